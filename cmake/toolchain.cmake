@@ -1,0 +1,40 @@
+set(DENTWORKS_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=, if anything")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# No fused multiply-add: a run must give the same numbers on every processor.
+add_compile_options(-O2 -g1 -ffp-contract=off -fno-math-errno)
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wno-restrict) # GCC 12 sees overlapping copies in plain string concatenation.
+add_compile_options(-Wno-range-loop-construct) # It takes glm's small vectors for costly copies.
+add_link_options(-fuse-ld=mold -Wl,--as-needed)
+
+if(DENTWORKS_SANITIZERS)
+    add_compile_options(-O1 -fsanitize=${DENTWORKS_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # Instrumented code makes GCC's flow analysis cry wolf inside the standard library.
+    add_compile_options(-Wno-maybe-uninitialized)
+    add_link_options(-fsanitize=${DENTWORKS_SANITIZERS})
+endif()
+
+# Paths are hashed relative to the checkout, so that several checkouts share one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+# Only headers that never change are precompiled, so that an edit never costs more than the sources that include it.
+set(PRECOMPILED_HEADERS
+    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
+    <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# Gives `target` every source under the current folder, and the precompiled headers.
+function(add_sources_here target)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    target_sources(${target} PRIVATE ${sources})
+    target_precompile_headers(${target} PRIVATE ${PRECOMPILED_HEADERS})
+endfunction()

@@ -1,0 +1,20 @@
+# Shared by ./play and ./check, which source it from the project's root.
+
+install_missing_packages() {
+    local package missing=() sudo=()
+    while read -r package; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    done < <(grep -Ev '^(#|$)' packages.txt)
+    ((${#missing[@]})) || return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET]; the variable JOBS limits how many compilers run at once.
+build() {
+    cmake --preset "$1" --log-level=WARNING >/dev/null
+    cmake --build --preset "$1" --parallel "${JOBS:-$(nproc)}" ${2:+--target "$2"}
+}
