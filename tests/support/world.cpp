@@ -1,6 +1,8 @@
 #include "support/world.hpp"
 
 #include "engine/math/random.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/platform/preferences.hpp"
 #include "engine/platform/wall_clock.hpp"
 
 namespace support {
@@ -8,6 +10,10 @@ namespace support {
 World::World() : World(std::filesystem::path()) {}
 
 World::World(const std::filesystem::path& dataFolder) : dataFolder_(dataFolder.empty() ? scratch_.path() : dataFolder) {
+    engine::Files::setDataFolder(dataFolder_).orThrow();
+    // Nothing can restart on the scratch folder, so its preferences may stay in memory and spare the disk.
+    if (!dataFolder.empty())
+        engine::Preferences::open(dataFolder_ / engine::Preferences::fileName).orThrow();
     engine::Random::global().reseed(1);
     engine::WallClock::set(engine::Instant::fromDate(2026, 6, 1) + 12h);
 }
