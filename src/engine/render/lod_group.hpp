@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/math/vector.hpp"
+
+#include <optional>
+
+namespace engine {
+
+class Renderer;
+
+/// Shows one of several sets of renderers, by the camera's distance from this object. Beyond the last, nothing.
+class LodGroup final : public Component {
+public:
+    std::optional<int> forcedLevel; ///< Shown at any distance; one past the last means the last.
+
+    /// From near to far; `reach` is in metres, before `Quality::detailReach`. A renderer may be in several levels.
+    void addLevel(float reach, const std::vector<Renderer*>& renderers);
+    int levelCount() const { return static_cast<int>(reaches_.size()); }
+    /// `levelCount` when too far away.
+    int levelFrom(Vec3 eye) const;
+
+private:
+    int priority() const override { return enginePriority; }
+
+    std::vector<float> reaches_;
+};
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/math/vector.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class Blend {
+    Opaque,
+    Alpha,
+    Premultiplied, ///< The shader has multiplied its colour by alpha, and may add light on top.
+    Additive,      ///< Adds colour times alpha.
+    Multiply,
+};
+
+/// How a surface meets what has been drawn before it.
+struct DrawState {
+    Blend blend = Blend::Opaque; ///< Blended surfaces come after the sky, far to near, and cast no shadow.
+    bool twoSided = false;
+    bool depthTest = true;  ///< Off: shows through whatever is in front.
+    bool depthWrite = true; ///< Only opaque surfaces ever write depth.
+    int depthBias = 0;      ///< Steps towards the camera, for markings that lie on another surface.
+    int order = 0;          ///< Among the opaque or among the blended surfaces, a higher one is drawn later.
+
+    bool operator==(const DrawState&) const = default;
+};
+
+/// One file of assets/shaders, whose README.md describes the format.
+class Shader {
+public:
+    struct Property {
+        enum class Kind { Float, Switch, Vector, Color, Texture };
+
+        std::string name;
+        Kind kind = Kind::Float;
+        Vec4 initial;
+    };
+
+    std::string name;
+    DrawState state; ///< What a new material starts with.
+    std::vector<Property> properties;
+    std::string code; ///< GLSL for both stages, with the includes pasted in and the declarations above taken out.
+
+    /// Reads assets/shaders/NAME.glsl, once. Throws if it is missing or malformed. Any thread may call it.
+    static std::shared_ptr<const Shader> load(const std::string& name);
+    /// Throws for a malformed declaration or a missing include.
+    static Shader parse(std::string name, std::string_view text);
+
+    const Property* findProperty(std::string_view propertyName) const;
+};
+
+} // namespace engine
