@@ -9,6 +9,7 @@ pkg_check_modules(png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 
 pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(harfbuzz REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(imgui REQUIRED IMPORTED_TARGET imgui)
 
 pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)

@@ -30,6 +30,9 @@ public:
     /// `name` is relative to the asset folder: "shaders/lit.frag".
     static Result<std::string> readAsset(std::string_view name);
 
+    /// Where the system keeps its fonts.
+    static Path fontFolder() { return "/usr/share/fonts"; }
+
     static Result<std::string> read(const Path& file, std::size_t sizeLimit = defaultSizeLimit);
     /// Makes the folders on the way. Whatever happens, the file holds either all its old bytes or all the new.
     static Result<> write(const Path& file, std::string_view bytes);

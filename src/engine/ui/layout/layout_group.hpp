@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/ui/layout/layout.hpp"
+
+namespace engine {
+
+/// Places the active children of its object.
+class LayoutGroup : public LayoutController, public SizeSource {
+public:
+    Insets padding;
+    Anchor alignment = Anchor::TopLeft; ///< Where the children go when they do not fill it.
+
+protected:
+    std::vector<RectTransform*> arrangedChildren() const;
+    /// Where something of that length starts in the padded room, from the left or top edge.
+    float alignedStart(int axis, float length) const;
+    float room(int axis) const { return rect().size()[axis] - padding.total()[axis]; }
+    static void put(RectTransform& child, int axis, float start, float length);
+};
+
+/// One row or one column. Children get their minimum, then their preferred size, then spare room by their weights.
+class LineLayout : public LayoutGroup {
+public:
+    float spacing = 0;
+    // Without control along an axis the children keep the size they have.
+    bool controlsWidth = true;
+    bool controlsHeight = true;
+    // With expansion every child takes spare room, as if it were flexible.
+    bool expandsWidth = true;
+    bool expandsHeight = true;
+
+    SizeRequest requestedSize(int axis) override;
+
+protected:
+    explicit LineLayout(int mainAxis) : mainAxis_(mainAxis) {}
+
+private:
+    void arrangeChildren(int axis) override;
+    void arrangeAlong(int axis);
+    void arrangeAcross(int axis);
+    SizeRequest requestOf(RectTransform& child, int axis) const;
+    bool controls(int axis) const { return axis == 0 ? controlsWidth : controlsHeight; }
+    bool expands(int axis) const { return axis == 0 ? expandsWidth : expandsHeight; }
+
+    int mainAxis_;
+};
+
+class HorizontalLayout final : public LineLayout {
+public:
+    HorizontalLayout() : LineLayout(0) {}
+};
+
+class VerticalLayout final : public LineLayout {
+public:
+    VerticalLayout() : LineLayout(1) {}
+};
+
+/// Equal cells, filled row by row; with a fixed number of rows, column by column.
+class GridLayout final : public LayoutGroup {
+public:
+    Vec2 cellSize{100};
+    Vec2 spacing;
+    int columns = 0; ///< 0 for as many as fit.
+    int rows = 0;    ///< 0 for as many as are needed.
+
+    SizeRequest requestedSize(int axis) override;
+
+private:
+    void arrangeChildren(int axis) override;
+    Vec2i cellCounts(int children) const;
+    float lengthOf(int cells, int axis) const;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/pointer_event.hpp"
+
+namespace engine {
+
+/// Sends touches and the mouse to the interface, early in each frame. The first canvas starts it.
+class Pointers {
+public:
+    /// Does nothing if it runs already.
+    static void start();
+    /// Switching it off lets go of everything that is pressed, without a click.
+    static void setEnabled(bool enabled);
+    static bool isEnabled();
+
+    /// Pixels that a pointer must move for a press to become a drag; 10 unless set.
+    static void setDragThreshold(float pixels);
+    static float dragThreshold();
+
+    /// Whether the mouse or any finger is on a graphic that takes pointers.
+    static bool isOverInterface();
+    /// The same for one finger, by its id, or for `PointerEvent::mouseId`.
+    static bool isOverInterface(int pointerId);
+
+    /// The object of the top graphic that takes pointers at a pixel, or null.
+    static Object* objectAt(Vec2 screenPoint);
+    /// All of them, from the top down.
+    static std::vector<Object*> objectsAt(Vec2 screenPoint);
+
+    /// Raised for every press, also one on nothing, before any handler hears of it.
+    static Event<const PointerEvent&>& anyPress();
+};
+
+} // namespace engine

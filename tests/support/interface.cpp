@@ -1,0 +1,134 @@
+#include "support/interface.hpp"
+
+#include "engine/core/runtime.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/ui/canvas_system.hpp"
+#include "engine/ui/pointers.hpp"
+#include "engine/ui/text/text.hpp"
+
+#include <fmt/ranges.h>
+
+namespace support {
+
+using namespace engine;
+
+namespace {
+
+void runFrame() {
+    Runtime::current().runFrame(1 / 60.f);
+}
+
+std::vector<Text*> textsOnShow() {
+    Canvas::refreshAll();
+    std::vector<Text*> texts;
+    for (const CanvasSheet& sheet : engineSystem<CanvasSystem>().sheets()) {
+        sheet.visitShown([&](Graphic& graphic) {
+            if (auto* text = dynamic_cast<Text*>(&graphic); text && !text->plainText().empty())
+                texts.push_back(text);
+        });
+    }
+    return texts;
+}
+
+/// The nearest object from `object` up that answers pointers; the object itself if none does.
+const Object& controlOf(const Object& object) {
+    for (const Object* at = &object; at; at = at->parent())
+        if (at->get<ClickHandler>() || at->get<PressHandler>() || at->get<DragHandler>())
+            return *at;
+    return object;
+}
+
+/// The middle of the object, having made sure that a touch there reaches it.
+Vec2 reachablePoint(const Object& object) {
+    Canvas::refreshAll();
+    const Vec2 point = screenPoint(object.require<RectTransform>());
+    if (!Rect{{}, Screen::size()}.contains(point))
+        throw std::runtime_error(fmt::format("\"{}\" is off the screen, at {}, {}", object.name, point.x, point.y));
+    const Object* hit = Pointers::objectAt(point);
+    if (!hit)
+        throw std::runtime_error(fmt::format("\"{}\" takes no touch", object.name));
+    if (!hit->transform().isUnder(object.transform()) && &controlOf(*hit) != &controlOf(object))
+        throw std::runtime_error(fmt::format("\"{}\" is covered by \"{}\"", object.name, hit->name));
+    return point;
+}
+
+void touch(Vec2 pixel, int finger = 0) {
+    InputFeed::touch(finger, pixel);
+    runFrame();
+}
+
+} // namespace
+
+RectTransform& findOnScreen(std::string_view labelOrName) {
+    const std::vector<Text*> texts = textsOnShow();
+    for (auto text = texts.rbegin(); text != texts.rend(); ++text)
+        if ((*text)->plainText() == labelOrName)
+            return (*text)->rect();
+    for (RectTransform* rect : Object::findAll<RectTransform>())
+        if (rect->name() == labelOrName)
+            return *rect;
+    throw std::runtime_error(
+        fmt::format("There is no \"{}\" on the screen, which reads {}", labelOrName, visibleTexts()));
+}
+
+Vec2 screenPoint(const RectTransform& rect, Vec2 share) {
+    return rect.localToScreen(rect.bounds().min + rect.size() * share);
+}
+
+void click(std::string_view labelOrName) {
+    click(findOnScreen(labelOrName).object());
+}
+
+void click(const Object& object) {
+    clickAt(reachablePoint(object));
+}
+
+void clickAt(Vec2 pixel) {
+    touch(pixel);
+    release();
+}
+
+void hold(std::string_view labelOrName, int finger) {
+    touch(reachablePoint(findOnScreen(labelOrName).object()), finger);
+}
+
+void release(int finger) {
+    InputFeed::liftTouch(finger);
+    runFrame();
+}
+
+void drag(Vec2 from, Vec2 to, int steps) {
+    for (int step = 0; step <= steps; ++step)
+        touch(lerp(from, to, static_cast<float>(step) / steps));
+    release();
+}
+
+void drag(std::string_view labelOrName, Vec2 offset, int steps) {
+    const Vec2 from = reachablePoint(findOnScreen(labelOrName).object());
+    drag(from, from + offset, steps);
+}
+
+void typeText(std::string text) {
+    InputFeed::text(std::move(text));
+    runFrame();
+}
+
+void pressKey(Key key) {
+    for (const bool down : {true, false}) {
+        InputFeed::key(key, down);
+        runFrame();
+    }
+}
+
+std::vector<std::string> visibleTexts() {
+    std::vector<std::string> texts;
+    for (Text* text : textsOnShow())
+        texts.push_back(text->plainText());
+    return texts;
+}
+
+bool isTextVisible(std::string_view text) {
+    return std::ranges::count(visibleTexts(), text) > 0;
+}
+
+} // namespace support
