@@ -17,6 +17,7 @@ struct DeviceInfo {
     std::string applicationId = "org.dentworks.game";
     std::string applicationVersion = "1.0.0";
     std::string engineVersion = "1.0.0";
+    bool isDevelopmentBuild = false; ///< Makes the log more talkative.
 
     std::string language = "English"; ///< The user's language by its English name; empty if it is not known.
     std::string model = "Generic phone";

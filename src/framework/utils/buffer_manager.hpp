@@ -1,0 +1,30 @@
+#pragma once
+
+#include <any>
+#include <map>
+#include <string>
+
+namespace qtx {
+
+/// A scratch table for passing values of any type between scenes.
+class BufferManager {
+public:
+    static void SetVar(const std::string& key, std::any value) { buffer()[key] = std::move(value); }
+    static void RemoveVar(const std::string& key) { buffer().erase(key); }
+
+    /// `defVar` if the key is absent or holds another type.
+    template <class T>
+    static T GetVar(const std::string& key, T defVar = {}) {
+        const auto found = buffer().find(key);
+        const T* value = found != buffer().end() ? std::any_cast<T>(&found->second) : nullptr;
+        return value ? *value : defVar;
+    }
+
+private:
+    static std::map<std::string, std::any>& buffer() {
+        static std::map<std::string, std::any> table;
+        return table;
+    }
+};
+
+} // namespace qtx
