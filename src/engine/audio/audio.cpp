@@ -1,0 +1,80 @@
+#include "engine/audio/audio.hpp"
+
+#include "engine/audio/mixer.hpp"
+
+namespace engine {
+namespace {
+
+Mixer& mixer() {
+    return engineSystem<Mixer>();
+}
+
+} // namespace
+
+float decibelsToGain(float decibels) {
+    return std::pow(10.f, decibels / 20);
+}
+
+bool Audio::openDevice() {
+    return mixer().open([] { return AudioDevice::openDefault(); });
+}
+
+bool Audio::openLoopback(int sampleRate) {
+    return mixer().open([&] { return AudioDevice::openLoopback(sampleRate); });
+}
+
+void Audio::renderLoopback(std::span<float> samples) {
+    std::ranges::fill(samples, 0.f);
+    if (AudioDevice* device = mixer().device())
+        device->render(samples);
+}
+
+AudioBus& Audio::bus(std::string_view path) {
+    return mixer().buses[std::string(path)];
+}
+
+bool Audio::setGlobalParameter(std::string_view name, float value) {
+    if (!std::isfinite(value))
+        return false;
+    mixer().globals[std::string(name)] = value;
+    return true;
+}
+
+float Audio::globalParameter(std::string_view name) {
+    const auto found = mixer().globals.find(name);
+    return found == mixer().globals.end() ? 0 : found->second;
+}
+
+float Audio::listenerVolume() {
+    return mixer().listenerVolume;
+}
+
+void Audio::setListenerVolume(float volume) {
+    mixer().listenerVolume = volume;
+}
+
+bool Audio::isListenerPaused() {
+    return mixer().listenerPaused;
+}
+
+void Audio::setListenerPaused(bool paused) {
+    mixer().listenerPaused = paused;
+}
+
+bool Audio::isMuted() {
+    return mixer().muted;
+}
+
+void Audio::setMuted(bool muted) {
+    mixer().muted = muted;
+}
+
+bool Audio::isSuspended() {
+    return mixer().suspended;
+}
+
+void Audio::setSuspended(bool suspended) {
+    mixer().suspended = suspended;
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/audio/emitters.hpp"
+
+#include "engine/audio/playback.hpp"
+
+namespace engine {
+
+SoundInstance& SoundEmitter::instance() {
+    if (std::exchange(instanceEvent_, event.get()) != event.get()) {
+        stop();
+        instance_ = SoundInstance(event);
+        instance_.follow(transform());
+    }
+    return instance_;
+}
+
+void SoundEmitter::onEnable() {
+    if (playOnEnable)
+        play();
+}
+
+void AudioSource::play() {
+    stop();
+    instance_ = SoundInstance(
+        std::make_shared<SoundEvent>(SoundEvent{.layers = {{.clips = {clip}, .loops = loops}}, .range = range}));
+    instance_.playback_->isPlainSource = true;
+    instance_.follow(transform());
+    instance_.start();
+    onLateUpdate();
+}
+
+void AudioSource::onEnable() {
+    if (playOnEnable)
+        play();
+}
+
+void AudioSource::onLateUpdate() {
+    instance_.setVolume(volume);
+    instance_.setPitch(pitch);
+}
+
+} // namespace engine
