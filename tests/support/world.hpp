@@ -15,7 +15,7 @@ namespace support {
 using Seconds = std::chrono::duration<double>;
 
 /// The engine without window or sound, stepped by the test. It has a data folder of its own, a seeded generator, and a
-/// wall clock that starts at noon on 1 June 2026 and runs with the frames.
+/// wall clock that starts at noon on 1 June 2026 and runs with the frames. Web requests reach only loopback.
 class World {
 public:
     float frameTime = 1 / 60.f; ///< Real seconds that each frame takes.

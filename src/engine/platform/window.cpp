@@ -1,7 +1,14 @@
 #include "engine/platform/window.hpp"
 
+#include "engine/core/runtime.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/input_devices.hpp"
+#include "engine/platform/preferences.hpp"
+
 #include <SDL.h>
 #include <fmt/format.h>
+
+#include <optional>
 
 namespace engine {
 namespace {
@@ -14,15 +21,46 @@ constexpr Vec2i smallestSize{320, 180};
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
+/// While this lives, SDL turns SIGTERM and SIGINT into the same event as closing the window.
 struct Video {
     explicit Video(bool offscreen) {
         if (offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             fail("Cannot open a window");
+        // Left to itself, SDL would run the game where nobody can see it.
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if ((!asked || !*asked) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+            SDL_Quit();
+            throw std::runtime_error("There is no display; SDL_VIDEODRIVER=offscreen runs without one");
+        }
     }
     ~Video() { SDL_Quit(); }
 };
+
+void describeDisplay(SDL_Window* window) {
+    constexpr float usualDpi = 96;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_DisplayMode mode;
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0)
+        dpi = usualDpi;
+    if (SDL_GetDesktopDisplayMode(display, &mode) == 0)
+        Screen::setDisplay({mode.w, mode.h}, dpi);
+}
+
+/// The desktop has its own time-out; all that the game can do is hold it off.
+void applySleepSetting() {
+    const bool maySleep = Screen::settings().sleepTimeout != ScreenSettings::neverSleep;
+    if (maySleep != static_cast<bool>(SDL_IsScreenSaverEnabled()))
+        maySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
+void goToBackground() {
+    Runtime::current().setPaused(true);
+    // A phone may end the game there without another word.
+    Preferences::flush();
+}
 
 } // namespace
 
@@ -30,6 +68,8 @@ struct Window::Native {
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, &SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, &SDL_GL_DeleteContext};
+    std::optional<InputDevices> devices;
+    bool displayDescribed = false;
 
     explicit Native(const WindowOptions& options) : video(options.offscreen) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -48,6 +88,24 @@ struct Window::Native {
         const Vec2i minimum = min(smallestSize, options.size);
         SDL_SetWindowMinimumSize(window.get(), minimum.x, minimum.y);
         SDL_GL_SetSwapInterval(1);
+        devices.emplace(*window);
+    }
+
+    void handle(const SDL_WindowEvent& event) {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return Runtime::current().setFocus(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            InputFeed::releaseAll();
+            return Runtime::current().setFocus(false);
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return goToBackground();
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return Runtime::current().setPaused(false);
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            return describeDisplay(window.get());
+        }
     }
 };
 
@@ -85,8 +143,23 @@ void Window::setFullScreen(bool fullScreen) {
 }
 
 void Window::pollEvents() {
+    if (!std::exchange(native_->displayDescribed, true))
+        describeDisplay(native_->window.get());
+    applySleepSetting();
+    native_->devices->applyRequests();
+
     SDL_PumpEvents();
     Screen::setSize(size());
+    // Only what that one pump brought in, so that the size cannot change under the mouse's positions.
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
+        if (event.type == SDL_QUIT)
+            Runtime::current().requestQuit();
+        else if (event.type == SDL_WINDOWEVENT)
+            native_->handle(event.window);
+        else if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat)
+            setFullScreen(!isFullScreen());
+        native_->devices->handle(event);
+    }
 }
 
 void Window::present() {

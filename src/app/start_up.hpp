@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/launch_options.hpp"
+
+namespace app {
+
+// The order in which the game comes up in a running engine, for the game, its tests and its tools alike. The caller
+// has set the data folder and the preferences; a window and graphics, if it wants them, come between these two.
+
+/// Registers the content. Throws if it lacks the scene or the car that `options` name.
+void prepare(const LaunchOptions& options = {});
+
+/// Runs the entry points and builds the first scene.
+void start(const LaunchOptions& options = {});
+
+} // namespace app

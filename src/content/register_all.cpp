@@ -1,0 +1,24 @@
+#include "content/register_all.hpp"
+
+#include "engine/core/scene.hpp"
+
+namespace content {
+namespace {
+
+void registerInitScene() {
+    engine::Scene::define("InitScene", [] {});
+}
+
+/// Scenes get their indices in this order.
+constexpr void (*registrars[])() = {
+    &registerInitScene,
+};
+
+} // namespace
+
+void registerAll() {
+    for (const auto registrar : registrars)
+        registrar();
+}
+
+} // namespace content
