@@ -1,0 +1,36 @@
+#pragma once
+
+#include "support/temporary_folder.hpp"
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+
+namespace support {
+
+/// A copy of the test's process that runs `work` and ends. Make it before any `World`. It is killed if it outlives
+/// this.
+class ChildProcess {
+public:
+    explicit ChildProcess(const std::function<void()>& work);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t id() const { return id_; }
+    void signal(int number);
+    /// The exit code, or minus the signal that ended it.
+    int wait();
+    /// What it has written to standard output and standard error.
+    std::string output() const;
+
+private:
+    TemporaryFolder folder_;
+    pid_t id_ = 0;
+};
+
+/// Waits in real time for something outside the engine; false if it has not happened after twenty seconds.
+[[nodiscard]] bool eventually(const std::function<bool()>& happened);
+
+} // namespace support
