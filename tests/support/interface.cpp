@@ -23,7 +23,8 @@ std::vector<Text*> textsOnShow() {
     std::vector<Text*> texts;
     for (const CanvasSheet& sheet : engineSystem<CanvasSystem>().sheets()) {
         sheet.visitShown([&](Graphic& graphic) {
-            if (auto* text = dynamic_cast<Text*>(&graphic); text && !text->plainText().empty())
+            if (auto* text = dynamic_cast<Text*>(&graphic);
+                text && text->style().typeface != Typeface::Icons && !text->plainText().empty())
                 texts.push_back(text);
         });
     }

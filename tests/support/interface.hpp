@@ -32,7 +32,7 @@ void typeText(std::string text);
 /// Down and up.
 void pressKey(engine::Key key);
 
-/// What can be read now, without tags, in drawing order.
+/// What can be read now, without tags and icons, in drawing order.
 std::vector<std::string> visibleTexts();
 bool isTextVisible(std::string_view text);
 

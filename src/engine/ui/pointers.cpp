@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/ui/canvas_system.hpp"
 
 namespace engine {
@@ -31,10 +32,27 @@ void send(const Ref<Object>& object, void (Handler::*hook)(const PointerEvent&),
             component->guard([&] { (handler->*hook)(event); });
 }
 
+bool isControlAt(Vec2 point) {
+    return findHandler<PressHandler, ClickHandler, DragHandler>(Pointers::objectAt(point)) != nullptr;
+}
+
+/// A finger is blunt. If it lands on nothing that answers, this leads from it to a control that it only just missed.
+Vec2 aimCorrection(Vec2 position) {
+    constexpr float reachInches = 1.5f / 25.4f;
+    if (isControlAt(position))
+        return {};
+    for (const float share : {0.5f, 1.f})
+        for (const Vec2 direction : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)})
+            if (const Vec2 offset = direction * (share * reachInches * Screen::dpi()); isControlAt(position + offset))
+                return offset;
+    return {};
+}
+
 /// One finger, or the mouse, from frame to frame.
 class Pointer {
 public:
     PointerEvent event;
+    Vec2 aim; ///< From its position to what it counts as touching.
 
     explicit Pointer(int id) { event.pointerId = id; }
 
@@ -43,7 +61,7 @@ public:
     void moveTo(Vec2 position, Vec2 delta) {
         event.position = position;
         event.delta = delta;
-        hover(Pointers::objectAt(position));
+        hover(Pointers::objectAt(position + aim));
     }
 
     void press() {
@@ -147,6 +165,8 @@ private:
 
     void follow(const Touch& touch) {
         Pointer& finger = pointer(touch.id);
+        if (touch.phase == TouchPhase::Began && touch.id != Touch::mouseId)
+            finger.aim = aimCorrection(touch.position);
         finger.moveTo(touch.position, touch.phase == TouchPhase::Began ? Vec2(0) : touch.delta);
         if (touch.phase == TouchPhase::Began)
             finger.press();

@@ -25,6 +25,12 @@ bool hasGroup(const RectTransform& rect) {
     return group && group->isEnabled();
 }
 
+bool isSizedByParent(const RectTransform& rect, int axis) {
+    const RectTransform* parent = rect.parent();
+    return parent && hasGroup(*parent) && parent->object().get<LayoutGroup>()->controls(axis) &&
+           LayoutGroup::arranges(rect.object());
+}
+
 void replaceIfSet(float& value, float wanted) {
     if (wanted >= 0)
         value = wanted;
@@ -37,7 +43,7 @@ void LayoutController::invalidate() {
 }
 
 void SizeFitter::fitSelf(int axis) {
-    if (axis == 0 ? fitsWidth : fitsHeight)
+    if ((axis == 0 ? fitsWidth : fitsHeight) && !isSizedByParent(rect(), axis))
         rect().setSize(axis, Layout::measure(rect(), axis).preferred);
 }
 
@@ -101,6 +107,7 @@ SizeRequest Layout::measure(const RectTransform& rect, int axis) {
         replaceIfSet(request.min, element.min[axis]);
         replaceIfSet(request.preferred, element.preferred[axis]);
         replaceIfSet(request.flexible, element.flexible[axis]);
+        request.rigid = element.flexible[axis] == 0;
     });
     request.preferred = std::max(request.preferred, request.min);
     return request;

@@ -9,6 +9,7 @@ struct SizeRequest {
     float min = 0;
     float preferred = 0;
     float flexible = 0; ///< Its weight when spare room is shared out.
+    bool rigid = false; ///< It refuses spare room, even in a group that expands its children.
 };
 
 /// A component that knows what size its object should be.
@@ -42,11 +43,11 @@ class LayoutElement final : public LayoutController {
 public:
     Vec2 min{-1};
     Vec2 preferred{-1};
-    Vec2 flexible{-1};
+    Vec2 flexible{-1};    ///< 0 makes it rigid.
     bool ignored = false; ///< The group leaves the object alone.
 };
 
-/// Makes its rectangle as large as its content asks.
+/// Makes its rectangle as large as its content asks, unless a layout group sizes it.
 class SizeFitter final : public LayoutController {
 public:
     bool fitsWidth;

@@ -14,13 +14,17 @@ int divideRoundingUp(int count, int divisor) {
 
 } // namespace
 
+bool LayoutGroup::arranges(const Object& child) {
+    const LayoutElement* element = child.get<LayoutElement>();
+    return !(element && element->isEnabled() && element->ignored);
+}
+
 std::vector<RectTransform*> LayoutGroup::arrangedChildren() const {
     std::vector<RectTransform*> children;
     for (const Transform* transform : transform().children()) {
         const Object& child = transform->object();
         RectTransform* rect = child.isActive() ? child.get<RectTransform>() : nullptr;
-        const LayoutElement* element = rect ? child.get<LayoutElement>() : nullptr;
-        if (rect && !(element && element->isEnabled() && element->ignored))
+        if (rect && arranges(child))
             children.push_back(rect);
     }
     return children;
@@ -78,7 +82,7 @@ void LineLayout::arrangeAlong(int axis) {
     SizeRequest total;
     for (RectTransform* child : children) {
         SizeRequest& request = requests.emplace_back(requestOf(*child, axis));
-        if (expands(axis))
+        if (expands(axis) && !request.rigid)
             request.flexible = std::max(request.flexible, 1.f);
         total = {total.min + request.min, total.preferred + request.preferred, total.flexible + request.flexible};
     }
@@ -100,7 +104,7 @@ void LineLayout::arrangeAlong(int axis) {
 void LineLayout::arrangeAcross(int axis) {
     for (RectTransform* child : arrangedChildren()) {
         const SizeRequest request = requestOf(*child, axis);
-        const bool fills = controls(axis) && (expands(axis) || request.flexible > 0);
+        const bool fills = controls(axis) && !request.rigid && (expands(axis) || request.flexible > 0);
         const float length = clamp(room(axis), request.min, fills ? infinity : request.preferred);
         put(*child, axis, alignedStart(axis, length), length);
     }

@@ -10,6 +10,11 @@ public:
     Insets padding;
     Anchor alignment = Anchor::TopLeft; ///< Where the children go when they do not fill it.
 
+    /// Whether it sets its children's lengths along the axis.
+    virtual bool controls(int /*axis*/) const { return true; }
+    /// False for a child that has asked to be left alone.
+    static bool arranges(const Object& child);
+
 protected:
     std::vector<RectTransform*> arrangedChildren() const;
     /// Where something of that length starts in the padded room, from the left or top edge.
@@ -30,6 +35,7 @@ public:
     bool expandsHeight = true;
 
     SizeRequest requestedSize(int axis) override;
+    bool controls(int axis) const override { return axis == 0 ? controlsWidth : controlsHeight; }
 
 protected:
     explicit LineLayout(int mainAxis) : mainAxis_(mainAxis) {}
@@ -39,7 +45,6 @@ private:
     void arrangeAlong(int axis);
     void arrangeAcross(int axis);
     SizeRequest requestOf(RectTransform& child, int axis) const;
-    bool controls(int axis) const { return axis == 0 ? controlsWidth : controlsHeight; }
     bool expands(int axis) const { return axis == 0 ? expandsWidth : expandsHeight; }
 
     int mainAxis_;

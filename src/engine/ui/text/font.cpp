@@ -225,8 +225,7 @@ public:
     FontFace& face(Typeface typeface) {
         const auto index = static_cast<std::size_t>(typeface);
         if (!faces_.at(index))
-            faces_[index].emplace(library_.get(), Files::fontFolder() / fontFiles[index],
-                                  typeface == Typeface::Icons ? iconDrop : 0);
+            faces_[index].emplace(library_.get(), Fonts::file(typeface), typeface == Typeface::Icons ? iconDrop : 0);
         return *faces_[index];
     }
 
@@ -255,6 +254,10 @@ Typeface boldOf(Typeface typeface) {
     default:
         return typeface;
     }
+}
+
+std::string Fonts::file(Typeface typeface) {
+    return Files::fontFolder() / fontFiles.at(static_cast<std::size_t>(typeface));
 }
 
 const Glyph& Fonts::glyph(Typeface typeface, char32_t character) {

@@ -55,6 +55,7 @@ struct GlyphPicture {
 /// The fonts, opened when first needed. Main thread only.
 class Fonts {
 public:
+    static std::string file(Typeface typeface);
     /// From another font if the typeface lacks the character. Icons come from the icon font in any typeface.
     static const Glyph& glyph(Typeface typeface, char32_t character);
     /// Ems to add between two neighbours.
