@@ -21,19 +21,21 @@ constexpr Vec2i smallestSize{320, 180};
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
+/// For when the environment names no driver: left to itself, SDL would fall back on running where nobody can see it.
+/// Wayland complains aloud if it is tried without its folder.
+const char* visibleDrivers() {
+    return std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM";
+}
+
 /// While this lives, SDL turns SIGTERM and SIGINT into the same event as closing the window.
 struct Video {
     explicit Video(bool offscreen) {
         if (offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        else
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleDrivers());
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
-            fail("Cannot open a window");
-        // Left to itself, SDL would run the game where nobody can see it.
-        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-        if ((!asked || !*asked) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
-            SDL_Quit();
-            throw std::runtime_error("There is no display; SDL_VIDEODRIVER=offscreen runs without one");
-        }
+            fail("Cannot reach a display (SDL_VIDEODRIVER=offscreen runs without one)");
     }
     ~Video() { SDL_Quit(); }
 };
