@@ -7,14 +7,19 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # No fused multiply-add: a run must give the same numbers on every processor.
-add_compile_options(-O2 -g1 -ffp-contract=off -fno-math-errno)
+add_compile_options(-O2 -pipe -ffp-contract=off -fno-math-errno)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 add_compile_options(-Wno-restrict) # GCC 12 sees overlapping copies in plain string concatenation.
 add_compile_options(-Wno-range-loop-construct) # It takes glm's small vectors for costly copies.
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
+# Thin archives: a changed source does not rewrite its whole library.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
 if(DENTWORKS_SANITIZERS)
-    add_compile_options(-O1 -fsanitize=${DENTWORKS_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-O1 -g1 -fsanitize=${DENTWORKS_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     # Instrumented code makes GCC's flow analysis cry wolf inside the standard library.
     add_compile_options(-Wno-maybe-uninitialized)
     add_link_options(-fsanitize=${DENTWORKS_SANITIZERS})
@@ -24,7 +29,7 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 # Only headers that never change are precompiled, so that an edit never costs more than the sources that include it.
@@ -32,9 +37,17 @@ set(PRECOMPILED_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
     <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
-# Gives `target` every source under the current folder, and the precompiled headers.
+# Precompiles those for `target`, and any that follow its name.
+function(precompile_headers target)
+    target_precompile_headers(${target} PRIVATE ${PRECOMPILED_HEADERS} ${ARGN})
+    # GCC never writes the same precompiled header twice, so ccache is told what went into it instead.
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+         CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${GTest_VERSION} ${PRECOMPILED_HEADERS} ${ARGN}")
+endfunction()
+
+# Gives `target` every source under the current folder. Further arguments go to precompile_headers.
 function(add_sources_here target)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     target_sources(${target} PRIVATE ${sources})
-    target_precompile_headers(${target} PRIVATE ${PRECOMPILED_HEADERS})
+    precompile_headers(${target} ${ARGN})
 endfunction()
