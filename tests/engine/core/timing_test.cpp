@@ -1,0 +1,179 @@
+#include "engine/core/jobs.hpp"
+#include "engine/core/time.hpp"
+#include "support/world.hpp"
+
+#include <numeric>
+
+namespace engine {
+namespace {
+
+/// Writes one letter for each thing that happens to it.
+class Ticker : public Component {
+public:
+    std::string trace;
+    bool tracesHooks = false;
+
+    void tick() { trace += 't'; }
+    void tickOnce() {
+        trace += 'o';
+        cancelCall(&Ticker::tickOnce);
+    }
+    void restart() {
+        trace += 'r';
+        cancelCall(&Ticker::restart);
+        callEvery(1, &Ticker::restart);
+    }
+    Routine mark(char letter, Wait wait) {
+        co_await wait;
+        trace += letter;
+    }
+    std::string take() { return std::exchange(trace, {}); }
+
+private:
+    void onPhysicsStep() override { trace += tracesHooks ? "S" : ""; }
+    void onUpdate() override { trace += tracesHooks ? "U" : ""; }
+    void onLateUpdate() override { trace += tracesHooks ? "L" : ""; }
+};
+
+class Timing : public testing::Test {
+protected:
+    support::World world;
+    Ticker& ticker = support::spawn<Ticker>();
+};
+
+TEST_F(Timing, TimersAndRoutinesInterleaveWithPhysicsSteps) {
+    Time::setStepLength(0.004f);
+    world.frameTime = 0.018f;
+    ticker.tracesHooks = true;
+    ticker.callEvery(0.004f, &Ticker::tick, 0.004f);
+    ticker.startRoutine(ticker.mark('e', endOfFrame()));
+    ticker.startRoutine(ticker.mark('f', nextFrame()));
+    ticker.startRoutine(ticker.mark('s', seconds(0.01f)));
+    ticker.startRoutine(ticker.mark('p', physicsStep()));
+    world.runFrames();
+    EXPECT_EQ(ticker.trace, "StpStStsStUfLe");
+}
+
+TEST_F(Timing, ARepeatingTimerCatchesUpAndOutlivesDeactivationButNotItsComponent) {
+    int fired = 0;
+    ticker.callEvery(
+        0.002f, [&] { ++fired; }, 0.001f);
+    ticker.object().setActive(false);
+    world.run(1s);
+    EXPECT_EQ(fired, 500);
+    ticker.destroyNow();
+    world.run(1s);
+    EXPECT_EQ(fired, 500);
+}
+
+TEST_F(Timing, ATimerMayCancelOrRestartItselfAndAtOnceMeansTheNextPass) {
+    world.frameTime = 0.02f;
+    ticker.callEvery(0.001f, &Ticker::tickOnce);
+    ticker.callEvery(0.001f, &Ticker::restart);
+    EXPECT_EQ(ticker.trace, "");
+    world.runFrames();
+    EXPECT_EQ(ticker.trace, "orr"); // One pass after the step, and one for the frame.
+    EXPECT_FALSE(ticker.isCallPending(&Ticker::tickOnce));
+    EXPECT_TRUE(ticker.isCallPending(&Ticker::restart));
+}
+
+TEST_F(Timing, AtTimeScaleZeroOnlyGameTimeStands) {
+    Time::setScale(0);
+    ticker.tracesHooks = true;
+    ticker.callAfter(0.01f, &Ticker::tick);
+    ticker.startRoutine(ticker.mark('s', seconds(0.01f)));
+    ticker.startRoutine(ticker.mark('r', realSeconds(0.02f)));
+    ticker.startRoutine(ticker.mark('z', realSeconds(0)));
+    EXPECT_EQ(ticker.trace, "");
+    world.runFrames(2);
+    EXPECT_EQ(ticker.trace, "UzLUrL");
+    EXPECT_EQ(Time::delta(), 0);
+}
+
+TEST_F(Timing, ALongFrameIsCappedAndTheStepMayChangeWithinIt) {
+    std::vector<float> steps;
+    ticker.startRoutine([&]() -> Routine {
+        while (true) {
+            co_await physicsStep();
+            steps.push_back(Time::delta());
+            Time::setStepLength(steps.size() < 4 ? 0.02f : 0.01f);
+        }
+    });
+    world.runtime().runFrame(5);
+    EXPECT_THAT(steps, testing::ElementsAre(0.02f, 0.02f, 0.02f, 0.02f, 0.01f, 0.01f));
+    EXPECT_EQ(Time::delta(), 0.1f);
+    EXPECT_EQ(Time::real(), 5);
+}
+
+TEST_F(Timing, NestedRoutinesStartAtOnceAndCostNoFrameOfTheirOwn) {
+    bool open = false;
+    const RoutineHandle outer = ticker.startRoutine([&]() -> Routine {
+        co_await ticker.mark('a', until([] { return true; }));
+        co_await ticker.mark('b', until([&] { return open; }));
+        ticker.trace += 'c';
+    });
+    ticker.startRoutine([&]() -> Routine {
+        co_await outer;
+        ticker.trace += 'd';
+    });
+    EXPECT_EQ(ticker.take(), "a");
+    world.runFrames(3);
+    open = true;
+    world.runFrames();
+    EXPECT_EQ(ticker.take(), "bcd");
+    EXPECT_FALSE(outer.isRunning());
+}
+
+TEST_F(Timing, RoutinesEndWithDeactivationButNotWithDisabling) {
+    ticker.startRoutine(ticker.mark('a', nextFrame()));
+    ticker.setEnabled(false);
+    world.runFrames();
+    ticker.startRoutine(ticker.mark('b', nextFrame()));
+    ticker.object().setActive(false);
+    support::expectError("inactive");
+    ticker.startRoutine(ticker.mark('c', nextFrame()));
+    ticker.object().setActive(true);
+    world.runFrames();
+    EXPECT_EQ(ticker.trace, "a");
+}
+
+TEST_F(Timing, ARoutineThatStopsItselfRunsToItsNextWaitAndOneThatThrowsEnds) {
+    ticker.startRoutine([&]() -> Routine {
+        co_await nextFrame();
+        ticker.stopAllRoutines();
+        ticker.trace += 'a';
+        co_await ticker.mark('b', nextFrame());
+    });
+    world.runFrames(3);
+    support::expectError("boom");
+    ticker.startRoutine([&]() -> Routine {
+        co_await ticker.mark('c', until([]() -> bool { throw std::runtime_error("boom"); }));
+        ticker.trace += 'd';
+    });
+    world.runFrames();
+    EXPECT_EQ(ticker.trace, "a");
+}
+
+TEST_F(Timing, ARoutineCanBeSteppedByHand) {
+    Routine routine = ticker.mark('a', seconds(99));
+    EXPECT_TRUE(routine.step());
+    EXPECT_FALSE(routine.step());
+    EXPECT_EQ(ticker.trace, "a");
+}
+
+TEST_F(Timing, WorkersCoverTheRangeAndPostBackToTheMainThread) {
+    std::vector<int> values(1000);
+    Job job([&] {
+        parallelFor(1000, 16, [&](int begin, int end) { std::iota(&values[begin], &values[end - 1] + 1, begin); });
+        Runtime::post([&] { ticker.trace += Runtime::isMainThread() ? 'm' : 'w'; });
+    });
+    job.start();
+    job.finish();
+    EXPECT_EQ(std::accumulate(values.begin(), values.end(), 0), 499500);
+    EXPECT_EQ(ticker.trace, "");
+    world.runFrames();
+    EXPECT_EQ(ticker.trace, "m");
+}
+
+} // namespace
+} // namespace engine
