@@ -4,6 +4,11 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene.hpp"
+#include "framework/ads/ads_manager.hpp"
+#include "framework/analytics/analytics_sinks.hpp"
+#include "framework/services/next_frame_call.hpp"
+#include "framework/services/pause_manager.hpp"
+#include "framework/services/qtx_settings.hpp"
 
 #include <fmt/format.h>
 
@@ -14,8 +19,18 @@ using namespace engine;
 
 EntryPoints entryPoints(const LaunchOptions&) {
     return {
-        .beforeScene = {},
-        .afterScene = {},
+        .beforeScene =
+            {
+                &qtx::QTXSettings::settings, // First, since the settings may veto the framework's other entry points.
+                [] { qtx::NextFrameCall::CheckAgent(); },
+                &qtx::AnalyticsVessaLog::Subscrbe,
+            },
+        .afterScene =
+            {
+                &qtx::PauseManager::StaticAwake,
+                &qtx::AdsManager::AwakeManager,
+                &qtx::AnalyticsFirebaseBridge::Subscribe,
+            },
     };
 }
 

@@ -1,5 +1,6 @@
 #include "content/register_all.hpp"
 
+#include "content/project_settings.hpp"
 #include "engine/core/scene.hpp"
 
 namespace content {
@@ -11,6 +12,7 @@ void registerInitScene() {
 
 /// Scenes get their indices in this order.
 constexpr void (*registrars[])() = {
+    &registerProjectSettings,
     &registerInitScene,
 };
 

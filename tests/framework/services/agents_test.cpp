@@ -57,6 +57,15 @@ TEST_F(Agents, AMissingPrefabIsLookedForAgain) {
     EXPECT_EQ(Greeter::Instance()->object().parent(), &ServiceContainer::gameObject());
 }
 
+TEST_F(Agents, AFaceCanGoBeneathTheOthersOnTheServiceCanvas) {
+    Resources::addPrefab("Greeting", [](Object& root) { root.add<Greeter>(); });
+    ServiceContainer::InstantiateUI({"Earlier", [](Object&) {}}, false);
+    ASSERT_TRUE(Greeter::CheckUIAgent("Greeting", true));
+    changeScene();
+    EXPECT_EQ(Greeter::Instance()->object().parent()->name, "ServiceCanvas");
+    EXPECT_EQ(Greeter::Instance()->transform().siblingIndex(), 0);
+}
+
 TEST_F(Agents, ApplicationEventsReachSubscribers) {
     std::vector<bool> pauses;
     const Delegate<bool> note = [&](bool paused) { pauses.push_back(paused); };

@@ -1,0 +1,19 @@
+#include "content/project_settings.hpp"
+
+#include "engine/core/resources.hpp"
+#include "engine/platform/services/ad_service.hpp"
+#include "framework/services/qtx_settings.hpp"
+
+namespace content {
+
+using namespace engine;
+
+void registerProjectSettings() {
+    Resources::add<qtx::QTXSettingsData>(std::string(qtx::QTXSettings::resourcePath), [] {
+        return qtx::QTXSettingsData{.locale_text_format = qtx::TextFormat::JsonSingleRoot};
+    });
+    // Nothing else spaces the ads between scene transitions.
+    AdService::current().settings.interstitialInterval = 30;
+}
+
+} // namespace content

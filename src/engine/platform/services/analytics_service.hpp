@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+/// Somewhere that events are reported to.
+class AnalyticsService {
+public:
+    /// The game reports to two services.
+    enum class Channel { Product, Engine };
+
+    struct Parameter {
+        std::string name;
+        std::variant<std::int64_t, double, std::string> value;
+    };
+
+    // The event, and its parameters, by which a service knows that the player has reached another screen.
+    static constexpr std::string_view screenViewEvent = "screen_shown";
+    static constexpr std::string_view screenClassParameter = "class";
+    static constexpr std::string_view screenNameParameter = "name";
+
+    bool limitsUserTracking = false;   ///< Nothing that tells one player from another may be sent.
+    bool sendsDeviceStatistics = true; ///< Whether events may say what device they come from.
+
+    virtual ~AnalyticsService() = default;
+
+    /// Unless another has been installed, a `LocalAnalytics` on `LocalAnalytics::fileOf(channel)`.
+    static AnalyticsService& of(Channel channel);
+    static void install(Channel channel, std::unique_ptr<AnalyticsService> service);
+
+    /// Never throws for a failure to deliver.
+    virtual void logEvent(std::string_view name, const std::vector<Parameter>& parameters) = 0;
+};
+
+/// Keeps events on this machine, one JSON object to a line: {"time": ..., "event": ..., "parameters": {...}}.
+/// A full file is renamed to end in ".old", in place of the one before, so the two never take more than twice the
+/// limit.
+class LocalAnalytics final : public AnalyticsService {
+public:
+    static constexpr std::size_t defaultSizeLimit = 512 << 10; ///< Bytes.
+
+    explicit LocalAnalytics(std::filesystem::path file, std::size_t sizeLimit = defaultSizeLimit)
+        : file_(std::move(file)), sizeLimit_(sizeLimit) {}
+
+    /// In the data folder.
+    static std::filesystem::path fileOf(Channel channel);
+
+    void logEvent(std::string_view name, const std::vector<Parameter>& parameters) override;
+
+private:
+    bool append(const std::string& line) const;
+
+    std::filesystem::path file_;
+    std::size_t sizeLimit_;
+    bool hasWarned_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "framework/ads/ads_interop.hpp"
+
+#include <optional>
+
+namespace qtx {
+
+/// Decides when and where the one banner shows: by default at the bottom centre of every scene but the boot scene, and
+/// not while the screen is faded. `AdsManager::replaceBannerLifecycle` puts another policy in charge.
+class BaseBannerLifecycle : public engine::Tracked {
+public:
+    virtual ~BaseBannerLifecycle() = default;
+
+    // Overrides of the scene's rules. They last until the next fade to dark or the next refresh.
+    void Show();
+    void Hide();
+    void SetPositionInternal(BannerPosition position);
+
+    /// Drops the overrides.
+    void RefreshForCurrentScene();
+    /// Shows or hides the banner as the active scene and the overrides say.
+    void RestoreImpression();
+    bool IsVisible() const { return visibleNow; }
+
+    void OnScreenBeganToGetDark();
+    void OnScreenBecameFullyVisible();
+    void OnVisibilityChanged(bool visible);
+
+protected:
+    virtual bool IsVisibleOnScene(std::string_view /*scene_name*/) const { return true; }
+    virtual BannerPosition GetPositionOnScene(std::string_view /*scene_name*/) const {
+        return BannerPosition::BottomCenter;
+    }
+    /// Anything but `Undefined` keeps the banner up during a fade.
+    virtual BannerPosition GetPositionOnScreenFade() const { return BannerPosition::Undefined; }
+    virtual void OnPositionChanged(BannerPosition) {}
+
+private:
+    friend class AdsManager;
+
+    void takeOver(const BaseBannerLifecycle* previous);
+    void clearOverrides();
+    bool IsVisible(std::string_view scene) const;
+    BannerPosition GetPosition(std::string_view scene) const;
+    bool IsAllowedToShow() const;
+    void SetPositionNative(BannerPosition position);
+    void ShowInternal();
+    void HideInternal();
+
+    std::optional<bool> visibleByAPI;
+    BannerPosition positionByAPI = BannerPosition::Undefined;
+    bool visibleNow = false;    ///< The banner is on screen.
+    bool shouldVisible = false; ///< It is wanted there.
+    bool screenIsFaded = false;
+};
+
+/// The policy until a game installs its own.
+class SmallBannerAdLifecycle : public BaseBannerLifecycle {};
+
+} // namespace qtx
