@@ -2,6 +2,8 @@
 
 #include "app/frame_pacer.hpp"
 #include "app/start_up.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/files.hpp"
@@ -32,6 +34,7 @@ void runFrames(Runtime& runtime, Window& window) {
     while (!runtime.isQuitRequested()) {
         window.pollEvents();
         const bool shown = !window.isMinimized();
+        Audio::setDevicePaused(!shown);
         if (shown) {
             runtime.runFrame(pacer.beginFrame(Clock::now()));
             window.present();
@@ -53,6 +56,8 @@ void play(const LaunchOptions& options) {
 
     window.emplace(WindowOptions{.title = Device::info().applicationName, .size = options.size});
     window->pollEvents();
+    if (!Audio::openDevice())
+        Log::info("There is no sound device");
     start(options);
     runFrames(runtime, *window);
 

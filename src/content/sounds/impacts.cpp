@@ -116,7 +116,7 @@ SoundEvent impactSound(const ImpactRecipe& recipe) {
         float delay;
     };
     /// Leaves room for the parts to add up.
-    constexpr float mixGain = 0.6f;
+    constexpr float mixGain = 0.85f;
     const Part parts[] = {{thump, recipe.thump, 0},
                           {metalCrunch, recipe.metal, 0},
                           {debris, recipe.debris, 0.12f},

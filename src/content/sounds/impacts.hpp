@@ -22,7 +22,7 @@ struct ImpactRecipe {
     float force = 0.5f;
     float thump = 1;
     float metal = 0.8f;
-    float debris = 0.25f;
+    float debris = 0.35f;
     float glass = 0;
     int takes = 3; ///< Of each part; they are combined freely, so few are needed.
     int seed = 0;

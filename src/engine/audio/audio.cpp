@@ -29,6 +29,11 @@ void Audio::renderLoopback(std::span<float> samples) {
         device->render(samples);
 }
 
+void Audio::setDevicePaused(bool paused) {
+    if (AudioDevice* device = mixer().device())
+        device->setPaused(paused);
+}
+
 AudioBus& Audio::bus(std::string_view path) {
     return mixer().buses[std::string(path)];
 }

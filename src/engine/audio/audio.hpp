@@ -32,6 +32,9 @@ public:
     /// The next stretch of the mix, left and right in turn.
     static void renderLoopback(std::span<float> samples);
 
+    /// For a game in the background, whose frames have stopped: holds the device's output at once.
+    static void setDevicePaused(bool paused);
+
     /// Made on first use, and valid for as long as the engine runs.
     static AudioBus& bus(std::string_view path);
 

@@ -217,6 +217,11 @@ void AudioDevice::freeUnusedBuffers() {
     });
 }
 
+void AudioDevice::setPaused(bool paused) {
+    if (!handles_->isLoopback && std::exchange(paused_, paused) != paused)
+        (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(handles_->device);
+}
+
 void AudioDevice::render(std::span<float> samples) {
     if (handles_->isLoopback)
         alcRenderSamplesSOFT(handles_->device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));

@@ -46,6 +46,8 @@ public:
     void beginChanges();
     void endChanges(float elapsedSeconds);
 
+    /// Does nothing to a loopback device.
+    void setPaused(bool paused);
     /// Does nothing unless this is a loopback device.
     void render(std::span<float> samples);
 
@@ -76,6 +78,7 @@ private:
     std::vector<Source> sources_;
     std::unordered_map<const AudioClip*, Buffer> buffers_;
     std::optional<Reverb> reverb_;
+    bool paused_ = false;
 };
 
 } // namespace engine
