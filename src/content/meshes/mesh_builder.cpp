@@ -2,6 +2,8 @@
 
 #include "engine/render/mesh.hpp"
 
+#include <map>
+
 namespace content {
 
 using namespace engine;
@@ -129,6 +131,34 @@ MeshBuilder& MeshBuilder::repeatAround(Vec3 axis, int count) {
     const MeshBuilder original = std::exchange(*this, {});
     for (int i = 0; i < count; ++i)
         add(MeshBuilder(original).place({{}, rotationAbout(axis, 360.f * i / count)}));
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::subdivide(float longestEdge) {
+    std::map<std::pair<int, int>, int> middles;
+    const auto middleOf = [&](int a, int b) {
+        const auto [entry, isNew] = middles.try_emplace(std::minmax(a, b), static_cast<int>(vertices.size()));
+        const Vertex from = vertices[a], to = vertices[b];
+        if (isNew)
+            addVertex({(from.position + to.position) / 2.f, unit(from.normal + to.normal), (from.uv + to.uv) / 2.f,
+                       lerp(from.color, to.color, 0.5f)});
+        return entry->second;
+    };
+    for (std::size_t index = 0; index < faces.size();) {
+        const auto [corners, slot] = faces[index];
+        const auto lengthOf = [&, &corners = corners](int edge) {
+            return distance(vertices[corners[edge]].position, vertices[corners[(edge + 1) % 3]].position);
+        };
+        const int edge = std::ranges::max({0, 1, 2}, {}, lengthOf);
+        if (!(lengthOf(edge) > longestEdge)) {
+            ++index;
+            continue;
+        }
+        const int a = corners[edge], b = corners[(edge + 1) % 3], c = corners[(edge + 2) % 3];
+        const int middle = middleOf(a, b);
+        faces[index].corners = {a, middle, c};
+        addTriangle(middle, b, c, slot);
+    }
     return *this;
 }
 

@@ -58,6 +58,8 @@ public:
     MeshBuilder& addMirrorImage();
     /// Becomes `count` copies, spread evenly round `axis`.
     MeshBuilder& repeatAround(engine::Vec3 axis, int count);
+    /// Halves edges until none is longer than `longestEdge`, so that it can be bent.
+    MeshBuilder& subdivide(float longestEdge);
     /// Turns it inside out.
     MeshBuilder& flip();
 

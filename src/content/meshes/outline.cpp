@@ -67,14 +67,17 @@ Outline rounded(const Outline& figure, float reach, int steps, Ends ends) {
     Outline result;
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 corner = figure[i];
-        if (reach <= 0 || steps < 1 || (ends == Ends::Open && (i == 0 || i + 1 == count))) {
+        const Vec2 back = figure[(i + count - 1) % count] - corner;
+        const Vec2 ahead = figure[(i + 1) % count] - corner;
+        const int pieces = roundToInt(steps * std::abs(signedAngle(-back, ahead)) / 90);
+        if (reach <= 0 || pieces < 1 || (ends == Ends::Open && (i == 0 || i + 1 == count))) {
             result.push_back(corner);
             continue;
         }
-        const Vec2 from = corner + clampLength((figure[(i + count - 1) % count] - corner) * shareOfSide, reach);
-        const Vec2 to = corner + clampLength((figure[(i + 1) % count] - corner) * shareOfSide, reach);
-        for (int step = 0; step <= steps; ++step) {
-            const float t = static_cast<float>(step) / steps;
+        const Vec2 from = corner + clampLength(back * shareOfSide, reach);
+        const Vec2 to = corner + clampLength(ahead * shareOfSide, reach);
+        for (int step = 0; step <= pieces; ++step) {
+            const float t = static_cast<float>(step) / pieces;
             result.push_back(lerp(lerp(from, corner, t), lerp(corner, to, t), t));
         }
     }

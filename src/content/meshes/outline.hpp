@@ -20,7 +20,7 @@ Outline rectangle(engine::Vec2 size, engine::Vec2 center = {});
 /// A closed band of the given width along an open line.
 Outline band(const Outline& line, float width);
 
-/// Each corner becomes an arc of `steps` pieces that begins up to `reach` before it.
+/// Each corner becomes an arc that begins up to `reach` before it, with `steps` pieces to a right angle.
 Outline rounded(const Outline& figure, float reach, int steps = 3, Ends ends = Ends::Closed);
 /// Every side moves outwards by `margin`, which is small against the sides if it is negative.
 Outline grown(const Outline& figure, float margin);

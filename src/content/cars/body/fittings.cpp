@@ -1,0 +1,179 @@
+#include "content/cars/body/fittings.hpp"
+
+#include "content/meshes/shapes.hpp"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr Coat paint{Surface::Paint};
+constexpr Coat chrome = metal(0xE8EAEE);
+constexpr Coat blackGloss = gloss(0x0B0C0E);
+constexpr Coat blackPlastic = matte(0x18191B);
+
+// Painted fittings have islands in the corners of the UV square, beside the caps.
+constexpr Rect mirrorUvs{{0.88f, 0.86f}, {0.99f, 0.98f}};
+constexpr std::array<Rect, 2> handleUvs{{{{0.01f, 0.94f}, {0.08f, 0.98f}}, {{0.01f, 0.88f}, {0.08f, 0.92f}}}};
+
+/// With z pointing into the body, so that what is made to face -z faces out.
+Pose poseOn(const BodySkin::Node& spot) {
+    return {spot.position, lookRotation(-spot.normal)};
+}
+
+/// A squarish dome of the given size, with its base in the plane z = 0 and its top towards -z.
+MeshBuilder pod(Vec3 size, int sides) {
+    MeshBuilder dome = lathe({{1, 0}, {0.98f, 0.35f}, {0.82f, 0.72f}, {0.45f, 0.94f}, {0, 1}}, sides).turn({-90, 0, 0});
+    for (MeshBuilder::Vertex& vertex : dome.vertices) {
+        const Vec2 flat(vertex.position);
+        const Vec2 heading = abs(normalized(flat));
+        const float squaring =
+            heading == Vec2(0) ? 0 : 1 / std::cbrt(std::pow(heading.x, 3.f) + std::pow(heading.y, 3.f));
+        vertex.position = Vec3(flat * squaring / 2.f, vertex.position.z) * size;
+    }
+    return dome.smooth(80);
+}
+
+MeshBuilder doorMirror(const CarRecord& car, const BodySkin& skin, CarDetail detail) {
+    const Vec3 foot = skin.onColumn(skin.lines().windowFoot, car.glazing.sideFront - 0.13f);
+    if (detail == CarDetail::Traffic)
+        return blackGloss(box({0.19f, 0.1f, 0.06f}).move(foot + Vec3(0.08f, 0.06f, 0)));
+
+    MeshBuilder head = paint(pod({0.19f, 0.112f, 0.085f}, 16).fitUvs(mirrorUvs).turn({0, 180, 0}));
+    head.add(blackPlastic(pod({0.19f, 0.112f, 0.012f}, 16)));
+    head.add(chrome(polygon(rounded(rectangle({0.15f, 0.082f}), 0.03f)).move({0, 0, -0.0125f})));
+    head.warp([](Vec3 p) { return Vec3(p.x, p.y * (1 - 1.1f * p.x) + 0.07f * p.x, p.z); });
+    const Vec3 center = foot + Vec3(0.135f, 0.078f, -0.02f);
+    head.turn({0, 14, 0}).move(center);
+    return head.add(blackGloss(sweep(circle(1, 8), {{}, {0, 0, 1}})
+                                   .scale({0.028f, 0.012f, 0.13f})
+                                   .place({foot + Vec3(-0.005f, -0.012f, 0.025f), lookRotation({1, 0.48f, -0.1f})})));
+}
+
+/// The z of a door seam at some height.
+float seamAt(const Outline& seam, float y) {
+    std::size_t i = 1;
+    while (i + 1 < seam.size() && seam[i].y < y)
+        ++i;
+    return lerp(seam[i - 1].x, seam[i].x, inverseLerp(seam[i - 1].y, seam[i].y, y));
+}
+
+MeshBuilder doorHandle(const CarRecord& car, const BodySkin& skin, std::size_t door) {
+    const Outline& rearSeam = car.doorLines[door + 1];
+    const float z = seamAt(rearSeam, skin.belt(rearSeam.back().x).y - 0.08f) + 0.19f;
+    const Vec2 spot(z, skin.belt(z).y - 0.085f);
+    MeshBuilder handle = paint(pod({0.2f, 0.028f, 0.026f}, 12).fitUvs(handleUvs.at(door)).move({0, 0, -0.004f}));
+    handle.add(blackPlastic(pod({0.2f, 0.034f, 0.012f}, 12).move({0, -0.004f, 0.002f})));
+    return handle.place(poseOn(skin.locate(BodyView::Side, spot)));
+}
+
+/// The trim on the inside of a door.
+MeshBuilder doorCard(const CarRecord& car, const BodySkin& skin, std::size_t door) {
+    const float elbow = car.cabin.eye.y - 0.5f;
+    const float front = std::min(seamAt(car.doorLines[door], elbow) - 0.1f, car.cabin.eye.z + 0.68f);
+    const float rear = seamAt(car.doorLines[door + 1], elbow) + 0.12f;
+    const float length = front - rear;
+    MeshBuilder card =
+        Coat{Surface::Matte, car.cabin.seats}(roundedBox({0.03f, 0.17f, length}, 0.014f, 0).move({0, 0.08f, 0}));
+    card.add(
+        matte(0x1E1F22)(roundedBox({0.11f, 0.05f, length * 0.72f}, 0.02f, 0).move({-0.01f, -0.01f, -0.1f * length})));
+    card.add(chrome(box({0.02f, 0.02f, 0.11f}).move({-0.012f, 0.12f, 0.3f * length})));
+    card.add(matte(0x141416)(rod({0, -0.2f, 0.28f * length}, {-0.018f, -0.2f, 0.28f * length}, 0.075f, 10)));
+    return card.subdivide(0.3f).move({0, elbow, (front + rear) / 2}).warp([&](Vec3 p) {
+        return p + Axis::right * (skin.halfWidth(std::min(p.y, skin.belt(p.z).y), p.z) - 0.078f);
+    });
+}
+
+MeshBuilder projector(const Fitting& lamp, const BodySkin& skin) {
+    MeshBuilder unit = chrome(lathe({{0.5f, -0.6f}, {0.5f, 0.05f}, {0.42f, 0.08f}, {0.36f, 0}}, 12, 60));
+    unit.add(Coat{Surface::Light}(lathe({{0.36f, 0}, {0.24f, 0.12f}, {0, 0.17f}}, 12, 80)));
+    BodySkin::Node spot = skin.locate(BodyView::Front, lamp.position);
+    spot.position -= spot.normal * 0.008f;
+    spot.normal = normalize(spot.normal + 0.5f * Axis::forward);
+    return unit.turn({-90, 0, 0}).scale({lamp.size.x, lamp.size.y, lamp.size.y}).place(poseOn(spot));
+}
+
+MeshBuilder exhaust(const Fitting& pipe, const BodySkin& skin) {
+    const Outline mouth = rounded(rectangle(pipe.size), 0.5f * pipe.size.y);
+    const auto ringAt = [&](float margin, float z) {
+        Path ring;
+        for (const Vec2 point : grown(mouth, margin))
+            ring.emplace_back(point, z);
+        return ring;
+    };
+    MeshBuilder tip = chrome(loft({ringAt(0, 0.12f), ringAt(0, -0.022f), ringAt(-0.007f, -0.024f)}, Ends::Closed, 60));
+    tip.add(matte(0x060606)(polygon(grown(mouth, -0.006f)).move({0, 0, -0.023f})));
+    return tip.move(skin.locate(BodyView::Rear, pipe.position).position);
+}
+
+/// The right half of the maker's mark: a chevron in a ring.
+MeshBuilder badge(const BodySkin& skin, BodyView view, float height) {
+    Outline arc;
+    for (int step = 0; step <= 8; ++step)
+        arc.push_back(Vec2(std::sin(pi * step / 8), std::cos(pi * step / 8)) * 0.04f);
+    MeshBuilder mark = extrusion(band(arc, 0.007f), 0.012f);
+    mark.add(extrusion({{0, 0.026f}, {0, 0.006f}, {0.02f, -0.026f}, {0.029f, -0.018f}}, 0.012f));
+    return chrome(mark.place(poseOn(skin.locate(view, {0, height}))));
+}
+
+MeshBuilder roofAerial(const CarRecord& car, const BodySkin& skin) {
+    const Vec3 base = skin.top(0, car.glazing.rearScreen->x + 0.06f);
+    const Vec3 nose = skin.top(0, base.z + 0.17f);
+    return blackGloss(MeshBuilder()
+                          .addFacet({nose, base + Vec3(0.025f, -0.002f, 0), base + Vec3(0, 0.06f, 0.01f)})
+                          .addFacet({base, base + Vec3(0, 0.06f, 0.01f), base + Vec3(0.025f, -0.002f, 0)}));
+}
+
+} // namespace
+
+void addFittings(Panels& panels, const CarRecord& car, const BodySkin& skin, CarDetail detail) {
+    panels[detail == CarDetail::Full ? Panel::FrontDoor : Panel::Body].add(doorMirror(car, skin, detail));
+    if (detail == CarDetail::Traffic)
+        return;
+
+    for (std::size_t door = 0; door + 1 < car.doorLines.size(); ++door)
+        panels[door == 0 ? Panel::FrontDoor : Panel::RearDoor]
+            .add(doorHandle(car, skin, door))
+            .add(doorCard(car, skin, door));
+    for (const Fitting& lamp : car.projectors)
+        panels[Panel::Body].add(projector(lamp, skin));
+    for (const Fitting& pipe : car.exhausts)
+        panels[Panel::BackBumper].add(exhaust(pipe, skin));
+
+    const BodyEnd& nose = car.shape.nose;
+    const BodyEnd& tail = car.shape.tail;
+    panels[nose.badgeHeight < nose.bumperTop ? Panel::FrontBumper : Panel::Hood].add(
+        badge(skin, BodyView::Front, nose.badgeHeight));
+    panels[tail.badgeHeight < tail.bumperTop ? Panel::BackBumper : Panel::Body].add(
+        badge(skin, BodyView::Rear, tail.badgeHeight));
+    if (car.glazing.rearScreen)
+        panels[Panel::Body].add(roofAerial(car, skin));
+}
+
+MeshBuilder plateShape() {
+    const Outline outline = rounded(rectangle({0.5f, 0.11f}), 0.012f, 1);
+    return Coat{Surface::Plate}(polygon(outline).fitUvs())
+        .add(blackPlastic(extrusion(grown(outline, 0.006f), 0.03f).move({0, 0, 0.016f})));
+}
+
+Pose platePose(const CarRecord& car, const BodySkin& skin) {
+    const Vec3 above = skin.locate(BodyView::Rear, {0, car.plateHeight + 0.05f}).position;
+    const Vec3 below = skin.locate(BodyView::Rear, {0, car.plateHeight - 0.05f}).position;
+    return {(above + below) / 2.f - Axis::forward * 0.006f, rotationBetween(Axis::up, above - below)};
+}
+
+MeshBuilder wipers(const CarRecord& car, const BodySkin& skin) {
+    const auto onScreen = [&](float x, float up) {
+        const float edge = skin.at(skin.cowlStation(), skin.lines().roofEdge).x;
+        return skin.top(x, car.shape.cowl().x - car.shape.nose.screenBow * square(x / edge) - up) + Axis::up * 0.012f;
+    };
+    MeshBuilder mesh;
+    for (const float pivot : {-0.56f, 0.02f})
+        mesh.add(tube({onScreen(pivot, -0.02f), onScreen(pivot + 0.1f, 0.02f), onScreen(pivot + 0.3f, 0.035f),
+                       onScreen(pivot + 0.55f, 0.045f)},
+                      0.007f, 4));
+    return blackPlastic(mesh);
+}
+
+} // namespace content

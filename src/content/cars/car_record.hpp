@@ -1,0 +1,161 @@
+#pragma once
+
+#include "content/cars/finish.hpp"
+#include "content/meshes/outline.hpp"
+#include "engine/core/result.hpp"
+
+#include <memory>
+
+namespace content {
+
+// Lengths are metres in the car's space: x to the right, y up from the road, z forwards from midway between the
+// outer axles. Only the right half is described. Lines along the car run from the nose to the tail.
+
+/// How a point on the body is given. `Front` and `Rear` are (distance round from the centre line, y) and reach round
+/// the corners; `Side` is (z, y); `Top` is (x, z).
+enum class BodyView { Front, Rear, Side, Top };
+
+constexpr auto enumNames(BodyView) {
+    using enum BodyView;
+    return std::to_array<engine::EnumName<BodyView>>({{Front, "front"}, {Rear, "rear"}, {Side, "side"}, {Top, "top"}});
+}
+
+struct WheelLayout {
+    std::vector<float> axles; ///< Their z, front first.
+    float radius = 0.34f;
+    float width = 0.235f;
+    float track = 1.6f;         ///< Between the centres of the left and right tyres.
+    float archRadius = 0.38f;   ///< Of the opening.
+    float archHeight = 0.34f;   ///< Of the opening's centre; above the axle on a car that stands tall.
+    float flare = 0.02f;        ///< How far the body swells round an arch.
+    float lipWidth = 0.03f;     ///< Of the flat band round an arch.
+    Finish lip = Finish::Paint; ///< What that band is made of.
+    int rim = 0;                ///< The factory's choice among `rimStyles`.
+    int tyre = 0;               ///< The factory's choice among `tyreStyles`.
+    engine::Color rimColor;     ///< The factory's.
+    engine::Color caliperColor; ///< The factory's.
+};
+
+/// The nose or the tail.
+struct BodyEnd {
+    Outline profile;          ///< (y, how far the face stands back there), bottom first.
+    float bow = 0.15f;        ///< How far the face curves back towards the sides, seen from above.
+    float corner = 0.15f;     ///< How much more it does so at the very corners.
+    float edgeRadius = 0.06f; ///< Where the face meets the top.
+    float bumperTop = 0.6f;   ///< The y of the seam above the bumper.
+    float screenBow = 0.2f;   ///< How far the foot of this end's screen bulges past its pillars.
+    engine::Vec2 lamp;        ///< Where this end's light comes from, in its own view.
+    float badgeHeight = 0.6f; ///< The y of the badge's centre.
+};
+
+/// The one skin that all panels are cut from.
+struct BodyShape {
+    struct FlankPoint {
+        float height = 0; ///< 0 at the sill, 1 at the belt.
+        float inset = 0;  ///< From the half width.
+        bool crease = false;
+    };
+
+    Outline hood;                  ///< (z, y) on the centre line, from the nose to the foot of the windscreen.
+    Outline roof;                  ///< Goes on from there to the foot of the rear screen, or to the tail of a van.
+    Outline boot;                  ///< Goes on from there to the tail; may be empty.
+    Outline belt;                  ///< (z, y) of the shoulder below the side windows.
+    Outline sill;                  ///< (z, y) of the lower edge.
+    Outline halfWidth;             ///< (z, x).
+    std::vector<FlankPoint> flank; ///< The section from sill to belt.
+    float crown = 0.05f;           ///< How much lower the roof is at its edges.
+    float tumblehome = 0.3f;       ///< How far the side windows lean in for each metre of height.
+    float hoodBulge = 0;           ///< Height of the raised middle of the hood; negative for a valley.
+    BodyEnd nose;
+    BodyEnd tail;
+
+    float noseZ() const { return hood.front().x; }
+    float tailZ() const { return (boot.empty() ? roof : boot).back().x; }
+    /// The (z, y) of the foot of the windscreen.
+    engine::Vec2 cowl() const { return hood.back(); }
+};
+
+struct Glazing {
+    struct Pillar {
+        float footZ = 0;
+        float headZ = 0;
+        float width = 0.1f;
+    };
+
+    float screenTop = 0;                    ///< The z where the windscreen meets the roof.
+    std::optional<engine::Vec2> rearScreen; ///< The z of its top and of its foot.
+    float sideFront = 0;                    ///< The z where the side windows begin.
+    Outline sideRear;                       ///< Where they end, top first, as (z, share of their height).
+    std::vector<Pillar> pillars;            ///< Black bars across the side windows.
+    Finish surround = Finish::Chrome;       ///< Of the strip round the side windows.
+};
+
+/// A patch of the body with a finish of its own: a lamp, a grille, a strip. Later ones cover earlier ones.
+struct Feature {
+    BodyView view = BodyView::Front;
+    Outline outline;        ///< A point on the centre line joins the patch to its mirror image.
+    float cornerRadius = 0; ///< Rounds the outline.
+    Finish finish = Finish::Black;
+    float depth = 0;       ///< How far it is sunk; negative stands proud.
+    float borderWidth = 0; ///< Of a frame round it.
+    Finish border = Finish::Black;
+    bool fine = false; ///< Too small to be seen on traffic.
+};
+
+/// A round or oblong piece set on the nose or tail.
+struct Fitting {
+    engine::Vec2 position; ///< In that end's view.
+    engine::Vec2 size;
+};
+
+/// The open load bed of a pickup.
+struct LoadBed {
+    float front = 0;     ///< Its z.
+    float rear = 0;      ///< Its z.
+    float halfWidth = 0; ///< Inside.
+    float floor = 0;     ///< Its y.
+};
+
+struct CabinLayout {
+    engine::Vec3 eye;     ///< The driver's; the seats and the dashboard are arranged round it.
+    float rear = 0;       ///< The z of the wall behind the last seats.
+    int seatRows = 2;     ///< 1 or 2.
+    engine::Color seats;  ///< Also the door cards and the lower dashboard.
+    engine::Color lining; ///< Of the roof and pillars.
+};
+
+struct PaintJob {
+    engine::Color color;
+    engine::Color pearl;     ///< Shows where the surface turns away.
+    float metal = 0.5f;      ///< 0..1.
+    float smoothness = 0.9f; ///< 0..1.
+};
+
+/// All that is written about one car, in assets/cars/carID.json.
+struct CarRecord {
+    int id = 0;
+    std::string brand;
+    std::string model;
+    PaintJob paint;
+    WheelLayout wheels;
+    BodyShape shape;
+    Glazing glazing;
+    std::vector<Outline> doorLines; ///< The seams before, between and behind the doors, as (z, y) from the foot up.
+    std::optional<float> bootSeam;  ///< The z where the boot lid or tailgate begins.
+    std::vector<Feature> features;
+    std::vector<Fitting> projectors; ///< The round lamps inside the headlamps.
+    std::vector<Fitting> exhausts;
+    float plateHeight = 0.5f; ///< The y of the centre of the plate on the tail.
+    std::optional<LoadBed> bed;
+    CabinLayout cabin;
+};
+
+/// A failure names `file` and the field at fault.
+engine::Result<CarRecord> parseCarRecord(std::string_view file, std::string_view text);
+
+/// The record of a car in the assets, read once. Throws if it is missing or refused.
+std::shared_ptr<const CarRecord> carRecord(int id);
+/// The cars that have a record, in rising order.
+std::vector<int> carIds();
+
+} // namespace content

@@ -1,0 +1,57 @@
+#include "content/cars/display_car.hpp"
+
+#include "content/cars/wheels.hpp"
+#include "engine/render/mesh_renderer.hpp"
+
+namespace content {
+
+using namespace engine;
+
+void addDisplayCar(Object& root, const CarModel& model, const CarMaterials& materials) {
+    for (const CarPart& part : model.parts)
+        if (!part.spare)
+            addCarPart(root, part, materials);
+    Object& wheels = root.addChild("Wheel Models");
+    for (int wheel = 0; wheel < std::ssize(model.landmarks.wheels); ++wheel) {
+        Object& hub = wheels.addChild("Wheel");
+        hub.transform().setLocalPosition(model.landmarks.wheels[wheel]);
+        addWheelModel(hub, model, materials, wheel);
+    }
+}
+
+void addDisplayCar(Object& root, const CarModel& model) {
+    addDisplayCar(root, model, CarMaterials(model));
+}
+
+Object& addCarPart(Object& parent, const CarPart& part, const CarMaterials& materials) {
+    Object& object = parent.addChild(part.name);
+    object.transform().setLocalPose(part.pose);
+    addMesh(object, part.mesh, materials.of(part));
+    return object;
+}
+
+Object& addWheelModel(Object& parent, const CarModel& model, const CarMaterials& materials, int wheel) {
+    const WheelLayout& layout = model.record->wheels;
+    Object& tire = parent.addChild("Tire");
+    tire.transform().setLocalScale({layout.width / stockWheelWidth, Vec2(layout.radius / stockWheelRadius)});
+    // Rolled over rather than turned round, so that the caliper stays behind the axle.
+    if (model.landmarks.wheels.at(wheel).x < 0)
+        tire.transform().setLocalEuler({0, 0, 180});
+    if (model.detail == CarDetail::Traffic) {
+        addMesh(tire, trafficWheelMesh(), materials[Surface::Matte]);
+        return tire;
+    }
+
+    addMesh(tire.addChild("tyre"), tyreMesh(layout.tyre), tyreMaterial(layout.tyre));
+    const auto addInside = [&](std::string name, std::shared_ptr<Mesh> mesh, MaterialPtr material) {
+        Object& object = tire.addChild(std::move(name));
+        object.transform().setLocalScale({1, Vec2(tyreStyles()[layout.tyre].rimScale)});
+        addMesh(object, std::move(mesh), std::move(material));
+    };
+    addInside("caliper", caliperMesh(), materials.caliper);
+    addInside("disc", brakeDiscMesh(), brakeDiscMaterial());
+    addInside("rim", rimMesh(layout.rim), materials.rim);
+    return tire;
+}
+
+} // namespace content

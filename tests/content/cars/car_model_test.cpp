@@ -1,0 +1,161 @@
+#include "content/cars/display_car.hpp"
+#include "content/cars/wheels.hpp"
+#include "content/meshes/shapes.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "support/world.hpp"
+
+namespace content {
+namespace {
+
+using namespace engine;
+using support::IsBetween;
+using support::IsNear;
+
+Bounds boundsInCar(const CarPart& part) {
+    return part.mesh->bounds().transformed(part.pose.matrix());
+}
+
+/// Calls `visit` with the vertex indices of each painted triangle.
+void forEachPainted(const CarModel& model, const std::function<void(const Mesh&, int, int, int)>& visit) {
+    for (const CarPart& part : model.parts)
+        if (part.slotOf(Surface::Paint) == 0)
+            for (auto corners = part.mesh->triangles(0); !corners.empty(); corners = corners.subspan(3))
+                visit(*part.mesh, corners[0], corners[1], corners[2]);
+}
+
+/// How many points of a lattice over the UV square lie in no painted triangle, in one, and in more.
+std::array<int, 3> paintCoverage(const CarModel& model) {
+    constexpr int size = 200;
+    std::vector<int> hits(size * size);
+    forEachPainted(model, [&](const Mesh& mesh, int a, int b, int c) {
+        const Outline triangle{mesh.uvs()[a] * float(size), mesh.uvs()[b] * float(size), mesh.uvs()[c] * float(size)};
+        const Rect area = boundsOf(triangle);
+        for (int y = floorToInt(area.min.y); y < area.max.y; ++y)
+            for (int x = floorToInt(area.min.x); x < area.max.x; ++x)
+                if (contains(triangle, {x + 0.41f, y + 0.57f}))
+                    ++hits.at(y * size + x);
+    });
+    std::array<int, 3> coverage{};
+    for (const int count : hits)
+        ++coverage[std::min(count, 2)];
+    return coverage;
+}
+
+TEST(CarModels, EveryCarIsSoundAndWithinItsBudget) {
+    ASSERT_THAT(carIds(), testing::Contains(0));
+    for (const int id : carIds())
+        for (const CarDetail detail : {CarDetail::Full, CarDetail::Traffic}) {
+            const CarModel& model = *carModel(id, detail);
+            const bool full = detail == CarDetail::Full;
+            SCOPED_TRACE(model.record->model + (full ? "" : " in traffic"));
+            EXPECT_THAT(model.triangleCount(), full ? IsBetween(12'000, 25'000) : IsBetween(1'000, 3'000));
+            for (const CarPart& part : model.parts) {
+                const Mesh& mesh = *part.mesh;
+                EXPECT_TRUE(mesh.isValid() && mesh.triangleCount() > 0) << part.name;
+                EXPECT_EQ(mesh.subMeshCount(), std::ssize(part.surfaces)) << part.name;
+                EXPECT_EQ(mesh.tangents().size(), mesh.vertices().size()) << part.name;
+                EXPECT_TRUE(std::ranges::all_of(mesh.vertices(), isFinite)) << part.name;
+                EXPECT_TRUE(std::ranges::all_of(mesh.normals(), [](Vec3 n) { return std::abs(length(n) - 1) < 0.01f; }))
+                    << part.name;
+            }
+            const auto [bare, once, overlapping] = paintCoverage(model);
+            EXPECT_GT(once, bare / 4);
+            EXPECT_EQ(overlapping, 0);
+        }
+}
+
+TEST(CarModels, PanelsAreMeshedFinelyEnoughToDent) {
+    float longest = 0;
+    forEachPainted(*carModel(0), [&](const Mesh& mesh, int a, int b, int c) {
+        const std::vector<Vec3>& at = mesh.vertices();
+        longest = std::max({longest, distance(at[a], at[b]), distance(at[b], at[c]), distance(at[c], at[a])});
+    });
+    EXPECT_LT(longest, 0.17f) << "the diagonal of a 12 cm square";
+}
+
+TEST(CarModels, PanelsLieWhereTheirNamesSayAndOpenOutwards) {
+    const struct {
+        const char* name;
+        Vec3 side;    ///< The signs of its middle's x and z.
+        Vec3 opening; ///< The way its middle moves as it opens.
+    } cases[] = {{"door_FL", {-1, 0, 1}, -Axis::right},   {"door_FR", {1, 0, 1}, Axis::right},
+                 {"door_RL", {-1, 0, -1}, -Axis::right},  {"door_RR", {1, 0, -1}, Axis::right},
+                 {"fender_FL", {-1, 0, 1}, -Axis::right}, {"fender_FR", {1, 0, 1}, Axis::right},
+                 {"hood", {0, 0, 1}, Axis::up},           {"frontBumper", {0, 0, 1}, -Axis::up},
+                 {"backBumper", {0, 0, -1}, -Axis::up}};
+    for (const auto& [name, side, opening] : cases) {
+        const CarPart& part = carModel(0)->part(name);
+        EXPECT_EQ(sign(part.pose.position) * Vec3(1, 0, 1), side) << name;
+        EXPECT_EQ(part.slotOf(Surface::Paint), 0) << name;
+        const Vec3 arm = part.pose.position - part.hinge.value().anchor;
+        EXPECT_GT(dot(rotationAbout(part.hinge->axis, part.hinge->openAngle) * arm - arm, opening), 0.05f) << name;
+    }
+    EXPECT_EQ(carModel(0)->part("door_FL").slotOf(Surface::SideGlass), 1);
+}
+
+TEST(CarModels, TheSkinCanBeSampledAndEnclosesWhatIsInside) {
+    const CarModel& model = *carModel(0);
+    const BodySkin& skin = model.skin;
+    EXPECT_THAT(skin.sill(0), IsNear(Vec3(0.875f, 0.165f, 0), 0.02f));
+    EXPECT_THAT(skin.belt(-0.4f), IsNear(Vec3(0.87f, 0.925f, -0.4f), 0.03f));
+    EXPECT_THAT(skin.top(0, -0.42f), IsNear(Vec3(0, 1.43f, -0.42f), 0.02f));
+    EXPECT_THAT(skin.raycast({{-5, 0.7f, 0}, Axis::right}).value().position,
+                IsNear(Vec3(-skin.halfWidth(0.7f, 0), 0.7f, 0), 0.005f));
+    EXPECT_FALSE(skin.raycast({{-5, 1.3f, 1.5f}, Axis::right}));
+
+    for (const char* name : {"Engine", "Radiator", "interior", "steeringWheel"}) {
+        const CarPart& part = model.part(name);
+        float farthestOut = -1;
+        for (const Vec3 vertex : part.mesh->vertices()) {
+            const Vec3 point = part.pose.toWorld(vertex);
+            farthestOut = std::max({farthestOut, point.y - skin.top(point.x, point.z).y,
+                                    std::abs(point.x) - skin.halfWidth(point.y, point.z)});
+        }
+        EXPECT_LT(farthestOut, 0.002f) << name;
+    }
+    EXPECT_TRUE(boundsInCar(model.part("door_FL")).grown(0.3f).contains(model.landmarks.driverEye));
+}
+
+TEST(DisplayCar, StandsOnItsTyresWithItsRimsOutsideAndItsMaterialsNamed) {
+    support::World world;
+    const CarModel& model = *carModel(0);
+    Object& car = Object::create();
+    addDisplayCar(car, model);
+
+    const CarPart& body = model.part("body");
+    const auto materials = CarMaterials(model).of(body);
+    EXPECT_EQ(materials.at(body.slotOf(Surface::BrakeLight))->name, "bloom");
+    EXPECT_NE(materials.at(body.slotOf(Surface::SideGlass))->name, CarMaterials(model)[Surface::Windscreen]->name);
+
+    const Transform& wheels = *car.transform().find("Wheel Models");
+    ASSERT_EQ(wheels.childCount(), 4);
+    for (const Transform* wheel : wheels.children()) {
+        const auto boundsOfChild = [&](int index) {
+            return wheel->find("Tire")->child(index).object().require<MeshRenderer>().bounds();
+        };
+        EXPECT_NEAR(boundsOfChild(0).min.y, 0, 0.003f);
+        EXPECT_LT(boundsOfChild(1).center().z, wheel->position().z);
+        EXPECT_GT(std::abs(boundsOfChild(2).center().x), std::abs(wheel->position().x));
+    }
+}
+
+TEST(WheelModels, EveryRimFitsEveryTyre) {
+    ASSERT_EQ(rimStyles().size(), 23u);
+    ASSERT_EQ(tyreStyles().size(), 6u);
+    for (int rim = 0; rim < 23; ++rim) {
+        const Bounds bounds = rimMesh(rim)->bounds();
+        EXPECT_EQ(bounds.max.y, rimMesh(0)->bounds().max.y) << rim;
+        EXPECT_LT(bounds.max.x, stockWheelWidth / 2 + 0.01f) << rim;
+    }
+    for (int tyre = 0; tyre < 6; ++tyre) {
+        float bead = infinity;
+        for (const Vec3 vertex : tyreMesh(tyre)->vertices())
+            bead = std::min(bead, length(Vec2(vertex.y, vertex.z)));
+        EXPECT_THAT(rimMesh(0)->bounds().max.y * tyreStyles()[tyre].rimScale - bead, IsBetween(0.002f, 0.01f)) << tyre;
+        EXPECT_NEAR(tyreMesh(tyre)->bounds().max.y, stockWheelRadius, 0.008f) << tyre;
+    }
+}
+
+} // namespace
+} // namespace content

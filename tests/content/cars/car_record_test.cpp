@@ -1,0 +1,39 @@
+#include "content/cars/car_record.hpp"
+#include "engine/platform/files.hpp"
+
+namespace content {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST(CarRecords, ABadRecordIsRefusedWithItsFileAndField) {
+    const struct {
+        std::string from, to, complaint;
+    } cases[] = {
+        {R"("brand")", R"("make")", "brand is missing"},
+        {R"("id": 0,)", R"("id": 0, "spoiler": true,)", "spoiler is not a known field"},
+        {R"("flare")", R"("flair")", "wheels.flair is not a known field"},
+        {R"("crease")", R"("sharp")", "].sharp is not a known field"},
+        {R"("radius": )", R"("radius": -)", "wheels.radius must be a number from 0.2 to 1"},
+        {R"("rim": 0)", R"("rim": 23)", "wheels.rim must be a whole number from 0 to 22"},
+        {R"("rimColor": "#)", R"("rimColor": "?)", "wheels.rimColor must be a colour"},
+        {R"("roof": [)", R"("roof": [[9, 1], )", "shape.roof[0] must lie behind the point before it"},
+        {R"("belt": [)", R"("belt": [[3], )", "shape.belt[0] must be two numbers"},
+        {R"("axles": [)", R"("axles": [-1, )", "wheels.axles[1] must be a number"},
+        {R"("finish": "grille")", R"("finish": "mesh")", "features[0].finish must be one of paint, glass,"},
+        {R"("paint": {)", R"("paint": 3, "other": {)", "paint must be a section"},
+        {R"("id": 0,)", R"("id": 0)", "parse error at line 4"},
+    };
+    const std::string sound = *engine::Files::readAsset("cars/car0.json");
+    ASSERT_EQ(parseCarRecord("car0.json", sound).error(), "");
+    for (const auto& [from, to, complaint] : cases) {
+        const std::string spoilt = std::string(sound).replace(sound.find(from), from.size(), to);
+        EXPECT_THAT(parseCarRecord("car0.json", spoilt).error(),
+                    AllOf(StartsWith("car0.json: "), HasSubstr(complaint)));
+    }
+    EXPECT_THAT([] { carRecord(998); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("car998.json")));
+}
+
+} // namespace
+} // namespace content
