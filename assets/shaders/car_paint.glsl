@@ -18,3 +18,100 @@
 #property float _DirtTransparency 0 // How dirty, 0..1.
 #property float _Wet 0
 #property float _BurnAmount 0
+
+#include "include/lighting.glsl"
+
+#ifdef FRAGMENT
+
+const vec3 bareMetal = vec3(0.5, 0.51, 0.53);
+const vec3 dryMud = vec3(0.16, 0.11, 0.06);
+
+vec3 paintColor(float facing) {
+    float pearl = saturate(_ShininessIntensity) * pow(1.0 - facing, mix(4.0, 0.5, saturate(_ShininessScale)));
+    vec3 color = mix(_Color.rgb, _PearlescentColor.rgb, pearl);
+    vec3 rainbow = saturate(abs(fract(facing * 1.6 + vec3(0.0, 0.667, 0.333)) * 6.0 - 3.0) - 1.0);
+    return mix(color, rainbow * rainbow * 0.8 + 0.03, saturate(_RefVisibility) * 0.7);
+}
+
+// Each flake lies at a slant of its own. They melt into an even sheen before they get smaller than a pixel.
+vec3 flakeTilt() {
+    const float perMetre = 420.0;
+    vec3 place = localPosition * perMetre;
+    return (hash(floor(place)) - 0.5) * 0.13 * saturate(1.6 - 0.5 * length(fwidth(place)));
+}
+
+float scratchAmount() {
+#ifdef HAS_MainTex
+    float damage = texture(_MainTex, tiled(uv, _MainTex_Tiling)).r;
+#ifdef HAS_Scratches
+    vec4 pattern = texture(_Scratches, tiled(uv, _Scratches_Tiling));
+    return saturate(pattern.r * pattern.a * damage * 1.6);
+#else
+    return damage * smoothstep(0.56, 0.66, texture(noiseMap, uv * vec2(2.0, 16.0)).b);
+#endif
+#else
+    return 0.0;
+#endif
+}
+
+// The dirt's colour, and how much of it there is.
+vec4 dirtLayer() {
+#ifdef HAS_Dirt
+    vec4 dirt = texture(_Dirt, tiled(uv, _Dirt_Tiling));
+    dirt.rgb = toLinear(dirt.rgb);
+#else
+    vec4 dirt = vec4(dryMud, 0.5);
+#endif
+#ifdef HAS_DirtMask
+    dirt.a = texture(_DirtMask, tiled(uv, _DirtMask_Tiling)).r * (0.5 + 0.5 * dirt.a);
+#endif
+    return vec4(dirt.rgb, dirtAmount(dirt.a, _DirtTransparency));
+}
+
+void main() {
+    vec3 normal = surfaceNormal();
+    vec3 toEye = directionToEye();
+    Surface base = Surface(paintColor(min(abs(dot(normal, toEye)), 0.999)), normal, _Metal, _Glossiness, 1.0);
+#ifdef HAS_Decal
+    vec4 decal = texture(_Decal, tiled(uv, _Decal_Tiling));
+    base.albedo = mix(base.albedo, toLinear(decal.rgb), decal.a);
+    base.metal = mix(base.metal, _DecalTransparency, decal.a);
+    base.smoothness = mix(base.smoothness, _DecalReflection, decal.a);
+#endif
+    // The gloss belongs to the coat. The paint under it scatters widely, and even at its most metallic keeps a body.
+    float gloss = saturate(base.smoothness);
+    base.smoothness = gloss * mix(0.35, 0.62, saturate(base.metal));
+    base.metal = saturate(base.metal) * 0.8;
+
+    float scratched = scratchAmount();
+    base.albedo = mix(base.albedo, bareMetal, scratched * 0.85);
+    vec4 dirt = dirtLayer();
+    cover(base, dirt.rgb, dirt.a);
+    float burnt = saturate(_BurnAmount);
+    cover(base, soot, burnt);
+    float wetness = saturate(_Wet);
+    base.albedo *= toLinear(vertexColor.rgb) * (1.0 - 0.2 * wetness);
+    float coat = mix(saturate(gloss * 1.25) * (1.0 - scratched) * (1.0 - dirt.a) * (1.0 - burnt), 1.0, wetness * 0.7);
+    float coatRoughness = (1.0 - gloss) * mix(0.7, 0.3, gloss) * (1.0 - 0.7 * wetness);
+
+    vec3 coatNormal = normal;
+#if !SIMPLE
+    base.normal = normalize(normal + flakeTilt() * base.metal);
+    coatNormal = normalize(normal + raindrop(wetness).xyz * 0.5);
+#ifdef HAS_NormalMap
+    base.normal = bumped(base.normal, texture(_NormalMap, tiled(uv, _Scratches_Tiling)).xyz, scratched);
+#endif
+#endif
+
+    float sunShare = sunlight(normal);
+    vec3 unused = vec3(0.0);
+    vec3 glints = sunColor * sunShare * saturate(dot(normal, toSun)) *
+                  highlight(coatNormal, toEye, toSun, max(coatRoughness, 0.1));
+    addLamps(coatNormal, toEye, coatRoughness, unused, glints);
+    float mirroring = mix(0.065, 0.85, fresnel(coatNormal, toEye)) * coat;
+    vec3 mirrored = reflectedLight(reflect(-toEye, coatNormal), coatRoughness) * luminance(vertexColor.rgb);
+    vec3 light = mix(shade(base, sunShare), mirrored, mirroring) + glints * 0.05 * coat;
+    fragmentColor = vec4(finishLight(light), 1.0);
+}
+
+#endif

@@ -5,3 +5,18 @@
 
 #property color _Color 1 1 1 1
 #property texture _MainTex
+
+#include "include/mesh.glsl"
+
+#ifdef FRAGMENT
+
+void main() {
+    vec4 puff = vertexColor;
+#ifdef HAS_MainTex
+    puff *= texture(_MainTex, tiled(uv, _MainTex_Tiling));
+#endif
+    vec3 light = ambientAbove + sunColor * 0.45;
+    fragmentColor = vec4(finishLight(toLinear(puff.rgb) * _Color.rgb * light), puff.a * _Color.a);
+}
+
+#endif

@@ -15,3 +15,54 @@
 #property float _DirtTransparency 0 // How dirty, 0..1.
 #property float _Wet 0
 #property float _BurnAmount 0
+
+#include "include/lighting.glsl"
+
+#ifdef FRAGMENT
+
+vec2 surfaceUv() {
+#ifdef HAS_WorldTiling
+    vec3 facing = abs(worldNormal);
+    vec3 place = worldPosition * _WorldTiling;
+    return facing.y > max(facing.x, facing.z) ? place.xz : facing.x > facing.z ? place.zy : place.xy;
+#else
+    return uv;
+#endif
+}
+
+void main() {
+    vec2 mainUv = tiled(surfaceUv(), _MainTex_Tiling);
+    vec4 paint = vertexColor;
+#ifdef HAS_MainTex
+    paint *= texture(_MainTex, mainUv);
+#endif
+    float alpha = paint.a * _Color.a;
+#ifdef HAS_Cutoff
+    if (alpha < _Cutoff)
+        discard;
+    alpha = 1.0;
+#endif
+
+    vec3 smoothNormal = surfaceNormal();
+    Surface surface = Surface(toLinear(paint.rgb) * _Color.rgb, smoothNormal, _Metal, _Glossiness, 1.0);
+#if defined(HAS_BumpMap) && !SIMPLE
+    surface.normal = bumped(smoothNormal, texture(_BumpMap, tiled(surfaceUv(), _BumpMap_Tiling)).xyz, _BumpScale);
+#endif
+#ifdef HAS_OcclusionMap
+    surface.occlusion = texture(_OcclusionMap, mainUv).r;
+#endif
+#ifdef HAS_Dirt
+    vec4 dirt = texture(_Dirt, tiled(uv, _Dirt_Tiling));
+    cover(surface, toLinear(dirt.rgb), dirtAmount(dirt.a, _DirtTransparency));
+#endif
+    cover(surface, soot, saturate(_BurnAmount));
+    wet(surface, _Wet);
+
+    vec3 emission = _EmissionColor.rgb;
+#ifdef HAS_EmissionMap
+    emission *= toLinear(texture(_EmissionMap, mainUv).rgb);
+#endif
+    fragmentColor = vec4(finishLight(shade(surface, sunlight(smoothNormal)) + emission), alpha);
+}
+
+#endif

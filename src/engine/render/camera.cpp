@@ -1,6 +1,7 @@
 #include "engine/render/camera.hpp"
 
 #include "engine/platform/screen.hpp"
+#include "engine/render/graphics.hpp"
 #include "engine/render/render_lists.hpp"
 #include "engine/render/texture.hpp"
 
@@ -89,7 +90,10 @@ bool Camera::reaches(int layer, const Bounds& bounds, Vec3 eye) const {
            (limit <= 0 || lengthSquared(bounds.closestPoint(eye) - eye) <= square(limit));
 }
 
-void Camera::render() {}
+void Camera::render() {
+    if (Graphics* graphics = Graphics::current(); graphics && target)
+        graphics->render(*this);
+}
 
 void Camera::onEnable() {
     engineSystem<RenderLists>().cameras.push_back(this);

@@ -43,13 +43,12 @@ std::shared_ptr<Texture> Material::getTexture(std::string_view property) const {
 }
 
 Vec2 Material::getTextureScale(std::string_view property) const {
-    const Value* value = find(property);
-    return value ? value->numbers : plainTiling;
+    return has(property) ? getVector(property) : plainTiling;
 }
 
 Vec2 Material::getTextureOffset(std::string_view property) const {
-    const Value* value = find(property);
-    return value ? Vec2(value->numbers.z, value->numbers.w) : Vec2(0);
+    const Vec4 tiling = getVector(property);
+    return {tiling.z, tiling.w};
 }
 
 Material& Material::setVector(std::string_view property, Vec4 value) {
@@ -78,7 +77,9 @@ const Material::Value* Material::find(std::string_view property) const {
 Material::Value& Material::edit(std::string_view property) {
     ++version_;
     const auto found = std::ranges::find(values_, property, &Value::property);
-    return found != values_.end() ? *found : values_.emplace_back(std::string(property), plainTiling);
+    if (found != values_.end())
+        return *found;
+    return values_.emplace_back(std::string(property), has(property) ? getVector(property) : plainTiling);
 }
 
 } // namespace engine

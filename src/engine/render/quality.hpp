@@ -25,6 +25,8 @@ struct Quality {
     float renderScale = 1; ///< Of the cameras' resolution, 0.25..2; the overlay is always sharp.
     float detailReach = 1; ///< Scales the distances of levels of detail.
 
+    bool isSimple() const { return pixelLights <= 0; }
+
     static Quality& current();
     static int level();
     /// Clamps the level.

@@ -46,6 +46,7 @@ public:
     bool isVisible() const;
     /// False if it belongs to a level of detail that is not the one shown from there.
     bool isShownFrom(Vec3 eye) const;
+    bool hasLevelsOfDetail() const { return static_cast<bool>(lodGroup_); }
 
 protected:
     int priority() const override { return enginePriority; }

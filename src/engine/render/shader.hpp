@@ -39,6 +39,8 @@ public:
         Vec4 initial;
     };
 
+    static constexpr std::size_t maxProperties = 64;
+
     std::string name;
     DrawState state; ///< What a new material starts with.
     std::vector<Property> properties;

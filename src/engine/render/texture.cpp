@@ -1,5 +1,8 @@
 #include "engine/render/texture.hpp"
 
+#include "engine/render/graphics.hpp"
+#include "engine/render/material.hpp"
+
 #include <stdexcept>
 
 namespace engine {
@@ -56,14 +59,26 @@ RenderTexture::RenderTexture(int width, int height, int samples) : Texture(Vec2i
     mipmaps = false;
 }
 
-void RenderTexture::clear(Color) {}
+void RenderTexture::clear(Color color) {
+    if (Graphics* graphics = Graphics::current())
+        graphics->clear(*this, color);
+}
 
-void RenderTexture::blit(const Texture&) {}
+void RenderTexture::blit(const Texture& source) {
+    if (&source != this)
+        blit(&source, Material("unlit"));
+}
 
-void RenderTexture::blit(const Texture*, const Material&) {}
+void RenderTexture::blit(const Texture* source, const Material& material) {
+    if (source == this)
+        throw std::invalid_argument("A render texture cannot be drawn into itself");
+    if (Graphics* graphics = Graphics::current())
+        graphics->blit(*this, source, material);
+}
 
 Image RenderTexture::read() const {
-    return {width(), height()};
+    Graphics* graphics = Graphics::current();
+    return graphics ? graphics->read(*this) : Image(width(), height());
 }
 
 } // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/render/gl/shadow_map.hpp"
+
+#include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/quality.hpp"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace engine::gl {
+namespace {
+
+constexpr float casterReach = 300;    ///< Metres towards the sun from which things still cast shadows.
+constexpr float nearCascadeShare = 0.2f; ///< Of the shadow distance.
+constexpr float minNearReach = 9;     ///< Metres: takes in the car from the chase camera.
+constexpr float maxNearReach = 22;
+constexpr float smallestCaster = 3; ///< Texels.
+
+struct Sphere {
+    Vec3 center;
+    float radius = 0;
+};
+
+/// Round the part of the view that is within `reach` of the camera.
+Sphere sphereAround(const Camera& camera, const View& view, float reach) {
+    const float halfDiagonal = length(camera.halfSizeAt(reach));
+    const float ahead = camera.orthographic ? reach / 2 : reach * std::min(0.5f, reach / std::hypot(reach, halfDiagonal));
+    const float radius = camera.orthographic ? std::hypot(ahead, halfDiagonal) : std::sqrt(square(reach) - square(ahead));
+    // Whole metres, so that a slowly changing field of view seldom changes the size of a texel.
+    return {view.position() + view.forward() * ahead, std::ceil(radius)};
+}
+
+} // namespace
+
+ShadowMap::ShadowMap() {
+    constexpr int awayFromSun = -2;
+    solid_.state = cutOut_.state = {.twoSided = true, .depthBias = awayFromSun};
+    cutOut_.setFloat("_Cutoff", 0.5f);
+}
+
+void ShadowMap::aim(const Camera& camera, const View& view, const Light& sun, FrameValues& frame) {
+    const Quality& quality = Quality::current();
+    size_ = clampInt(quality.shadowMapSize, 256, 2048);
+    const float reach = std::min(quality.shadowDistance, camera.farClip);
+    const std::array<float, cascadeCount> reaches{
+        std::min(reach, clamp(reach * nearCascadeShare, minNearReach, maxNearReach)), reach};
+
+    const Mat4 worldToSun = mat4_cast(conjugate(lookRotation(sun.transform().forward())));
+    const Sphere all = sphereAround(camera, view, reach);
+    const float centerDepth = (worldToSun * Vec4(all.center, 1)).z;
+    const float nearest = centerDepth - all.radius - casterReach;
+    const float farthest = centerDepth + all.radius;
+
+    for (int i = 0; i < cascadeCount; ++i) {
+        const Sphere sphere = sphereAround(camera, view, reaches[i]);
+        Cascade& cascade = cascades_[i];
+        cascade.casters.clear();
+        cascade.texelSize = 2 * sphere.radius / size_;
+        const Vec2 center = floor(Vec2(worldToSun * Vec4(sphere.center, 1)) / cascade.texelSize) * cascade.texelSize;
+        const Vec2 low = center - sphere.radius, high = center + sphere.radius;
+        cascade.worldToClip = glm::orthoLH_NO(low.x, high.x, low.y, high.y, nearest, farthest) * worldToSun;
+        cascade.frustum = Frustum(cascade.worldToClip);
+        frame.cascades[i] = {center, 1 / sphere.radius, cascade.texelSize};
+    }
+    frame.worldToLight = glm::orthoLH_ZO(-1.f, 1.f, -1.f, 1.f, nearest, farthest) * worldToSun;
+    frame.shadowStrength = clamp01(sun.shadowStrength);
+    frame.shadowDistance = reach;
+    frame.shadowMapSize = static_cast<float>(size_);
+}
+
+unsigned ShadowMap::cascadesOf(const Bounds& bounds) const {
+    unsigned set = 0;
+    for (int i = 0; i < cascadeCount; ++i)
+        if (maxComponent(bounds.size()) > smallestCaster * cascades_[i].texelSize &&
+            cascades_[i].frustum.touches(bounds))
+            set |= 1u << i;
+    return set;
+}
+
+void ShadowMap::addCaster(unsigned cascades, const DrawQueue::Kind& surface, const Instance& instance) {
+    const Texture* holes = surface.material->getFloat("_Cutoff") > 0 ? surface.material->mainTexture().get() : nullptr;
+    const DrawQueue::Kind kind{
+        .material = holes ? &cutOut_ : &solid_, .mainTexture = holes, .mesh = surface.mesh, .subMesh = surface.subMesh};
+    // The shadow shader has no use for a tint, and takes the tiling of the holes in its place.
+    const Instance caster{instance.rows, holes ? surface.material->getVector("_MainTex") : Vec4(0)};
+    for (int i = 0; i < cascadeCount; ++i)
+        if (cascades >> i & 1)
+            cascades_[i].casters.add(kind, caster, 0);
+}
+
+void ShadowMap::allocate() {
+    allocatedSize_ = size_;
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, depth_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size_ * cascadeCount, size_, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+}
+
+DrawCount ShadowMap::draw(Device& device) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (allocatedSize_ != size_)
+        allocate();
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    DrawCount drawn;
+    for (int i = 0; i < cascadeCount; ++i) {
+        glViewport(i * size_, 0, size_, size_);
+        device.setFrame({.worldToClip = cascades_[i].worldToClip});
+        drawn += cascades_[i].casters.drawOpaque(device, nullptr);
+    }
+    return drawn;
+}
+
+} // namespace engine::gl

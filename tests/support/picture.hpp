@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/platform/image.hpp"
+#include "engine/render/graphics.hpp"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace engine {
+
+inline void PrintTo(const Color32& color, std::ostream* out) {
+    *out << "(" << +color.r << ", " << +color.g << ", " << +color.b << ", " << +color.a << ")";
+}
+
+} // namespace engine
+
+namespace support {
+
+// These need a `World`, and no display.
+
+/// Starts the real renderer, if it is not running. Frames stay quick, because only captures are drawn.
+engine::Graphics& startGraphics();
+
+/// What the screen would show now, at `Screen::size`. The overlay is that of the last frame that was run.
+engine::Image takePicture();
+/// The same as a PNG file, to look at.
+void savePicture(const std::filesystem::path& file);
+
+/// The pixel at a place given in shares of the width and height, from the bottom left.
+engine::Color32 colorAt(const engine::Image& picture, float x, float y);
+/// 0..1.
+float brightnessAt(const engine::Image& picture, float x, float y);
+
+/// `EXPECT_THAT(colorAt(picture, 0.5f, 0.5f), IsColor(Color::red))`; the tolerance is in steps of 1 / 255.
+MATCHER_P2(IsColor, expected, tolerance, "") {
+    const engine::Vec4 difference = abs(arg.toColor().toVector() - engine::Color(expected).toVector());
+    return all(lessThanEqual(difference * 255.f, engine::Vec4(tolerance)));
+}
+
+inline auto IsColor(engine::Color expected) {
+    return IsColor(expected, 3);
+}
+
+} // namespace support
