@@ -9,6 +9,7 @@
 #include "engine/platform/files.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/window.hpp"
+#include "engine/render/graphics.hpp"
 
 #include <thread>
 
@@ -56,6 +57,7 @@ void play(const LaunchOptions& options) {
 
     window.emplace(WindowOptions{.title = Device::info().applicationName, .size = options.size});
     window->pollEvents();
+    Graphics::start();
     if (!Audio::openDevice())
         Log::info("There is no sound device");
     start(options);

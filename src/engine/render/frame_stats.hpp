@@ -6,7 +6,9 @@ struct DrawCount {
     int drawCalls = 0;
     int triangles = 0;
 
-    DrawCount& operator+=(DrawCount other) { return *this = {drawCalls + other.drawCalls, triangles + other.triangles}; }
+    DrawCount& operator+=(DrawCount other) {
+        return *this = {drawCalls + other.drawCalls, triangles + other.triangles};
+    }
 };
 
 /// What one frame drew, over all its cameras.

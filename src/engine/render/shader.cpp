@@ -74,7 +74,8 @@ private:
     bool readProperty(const Words& words) {
         constexpr std::size_t firstNumber = 3;
         const std::optional<Kind> kind = words.size() >= firstNumber ? lookUp(kindNames, words[1]) : std::nullopt;
-        if (!kind || words.size() > firstNumber + 4 || shader_.properties.size() == Shader::maxProperties || shader_.findProperty(words[2]))
+        if (!kind || words.size() > firstNumber + 4 || shader_.properties.size() == Shader::maxProperties ||
+            shader_.findProperty(words[2]))
             return false;
         Vec4 initial = kind == Kind::Texture ? Vec4(1, 1, 0, 0) : Vec4(0);
         for (std::size_t i = firstNumber; i < words.size(); ++i) {

@@ -47,7 +47,7 @@ void merge(const MeshRenderer& renderer, const Transform& root, float cellSize, 
     for (int slot = 0; slot < std::ssize(renderer.materials()); ++slot) {
         if (!renderer.material(slot))
             continue;
-        const BatchKind kind{renderer.material(slot),  {floorToInt(place.x), floorToInt(place.z)},
+        const BatchKind kind{renderer.material(slot),   {floorToInt(place.x), floorToInt(place.z)},
                              renderer.object().layer(), renderer.castsShadows,
                              renderer.receivesShadows,  renderer.usesReflections,
                              renderer.sortingOrder};

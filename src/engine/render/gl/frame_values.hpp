@@ -12,16 +12,16 @@ inline constexpr int cascadeCount = 2;
 /// defaults suit flat drawing: no projection, and plain white light.
 struct FrameValues {
     Mat4 worldToClip;
-    Mat4 clipToRay;           ///< Turns (x, y, 1) on the screen into a direction in the world.
-    Vec4 eye{0, 0, -1, 1};    ///< A point with w = 1, or a direction with w = 0.
+    Mat4 clipToRay;        ///< Turns (x, y, 1) on the screen into a direction in the world.
+    Vec4 eye{0, 0, -1, 1}; ///< A point with w = 1, or a direction with w = 0.
     Vec4 toSun{0, 1, 0, 0};
     Vec4 sunColor{0};
     Vec4 ambientAbove{1};
     Vec4 ambientAround{1};
     Vec4 ambientBelow{1};
     Vec4 fogColor{0};
-    Vec4 hazeColor{0};        ///< Added to the fog and the sky towards the sun.
-    Vec4 viewpoint{0};        ///< Where the camera is.
+    Vec4 hazeColor{0}; ///< Added to the fog and the sky towards the sun.
+    Vec4 viewpoint{0}; ///< Where the camera is.
 
     Mat4 worldToLight;                       ///< To metres across the sun's rays, and to shadow depth along them.
     std::array<Vec4, cascadeCount> cascades; ///< The centre in those metres, 1 / radius, and metres per texel.

@@ -20,8 +20,8 @@ public:
 private:
     /// As include/lighting.glsl reads it.
     struct Values {
-        Vec4 position;  ///< w is 1 / range squared.
-        Vec4 color;     ///< The cone's brightness is dot(heading, outwards) + color.w.
+        Vec4 position; ///< w is 1 / range squared.
+        Vec4 color;    ///< The cone's brightness is dot(heading, outwards) + color.w.
         Vec4 heading;
     };
 

@@ -9,9 +9,9 @@
 namespace engine::gl {
 namespace {
 
-constexpr float casterReach = 300;    ///< Metres towards the sun from which things still cast shadows.
+constexpr float casterReach = 300;       ///< Metres towards the sun from which things still cast shadows.
 constexpr float nearCascadeShare = 0.2f; ///< Of the shadow distance.
-constexpr float minNearReach = 9;     ///< Metres: takes in the car from the chase camera.
+constexpr float minNearReach = 9;        ///< Metres: takes in the car from the chase camera.
 constexpr float maxNearReach = 22;
 constexpr float smallestCaster = 3; ///< Texels.
 
@@ -23,8 +23,10 @@ struct Sphere {
 /// Round the part of the view that is within `reach` of the camera.
 Sphere sphereAround(const Camera& camera, const View& view, float reach) {
     const float halfDiagonal = length(camera.halfSizeAt(reach));
-    const float ahead = camera.orthographic ? reach / 2 : reach * std::min(0.5f, reach / std::hypot(reach, halfDiagonal));
-    const float radius = camera.orthographic ? std::hypot(ahead, halfDiagonal) : std::sqrt(square(reach) - square(ahead));
+    const float ahead =
+        camera.orthographic ? reach / 2 : reach * std::min(0.5f, reach / std::hypot(reach, halfDiagonal));
+    const float radius =
+        camera.orthographic ? std::hypot(ahead, halfDiagonal) : std::sqrt(square(reach) - square(ahead));
     // Whole metres, so that a slowly changing field of view seldom changes the size of a texel.
     return {view.position() + view.forward() * ahead, std::ceil(radius)};
 }

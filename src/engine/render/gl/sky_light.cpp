@@ -10,16 +10,16 @@ namespace engine::gl {
 namespace {
 
 constexpr unsigned cubeSize = 256;
-constexpr double reflectionLag = 0.5;   ///< Real seconds.
-constexpr float sunBrightness = 1.55f;  ///< Of a sun of intensity 1, on a white surface that faces it.
-constexpr float skyLightShare = 0.8f;   ///< Of the sky's own brightness.
+constexpr double reflectionLag = 0.5;        ///< Real seconds.
+constexpr float sunBrightness = 1.55f;       ///< Of a sun of intensity 1, on a white surface that faces it.
+constexpr float skyLightShare = 0.8f;        ///< Of the sky's own brightness.
 constexpr float skyLightColorfulness = 0.6f; ///< Shade in the sky's full colour would look painted blue.
-constexpr float fogCloses = 0.97f;      ///< The share of the far clip by which it must.
+constexpr float fogCloses = 0.97f;           ///< The share of the far clip by which it must.
 
 /// For each face of a cube map, where its x, its y and its centre point.
 constexpr Vec3 cubeFaces[][3] = {
-    {{0, 0, -1}, {0, -1, 0}, {1, 0, 0}}, {{0, 0, 1}, {0, -1, 0}, {-1, 0, 0}},  {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-    {{1, 0, 0}, {0, 0, -1}, {0, -1, 0}}, {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}},
+    {{0, 0, -1}, {0, -1, 0}, {1, 0, 0}}, {{0, 0, 1}, {0, -1, 0}, {-1, 0, 0}}, {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+    {{1, 0, 0}, {0, 0, -1}, {0, -1, 0}}, {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}},
 };
 
 /// Tileable, about 0.5 on average: red and green are two broad cloudy patterns, blue a fine one and alpha a smooth one.

@@ -62,10 +62,10 @@ GLuint TextureStore::samplerFor(const Texture& texture) {
     const bool linear = texture.filter == Texture::Filter::Linear;
     const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const GLint enlarging = linear ? GL_LINEAR : GL_NEAREST;
-    const GLint shrinking = !texture.mipmaps        ? enlarging
-                            : !linear               ? GL_NEAREST_MIPMAP_NEAREST
+    const GLint shrinking = !texture.mipmaps     ? enlarging
+                            : !linear            ? GL_NEAREST_MIPMAP_NEAREST
                             : quality.isSimple() ? GL_LINEAR_MIPMAP_NEAREST
-                                                    : GL_LINEAR_MIPMAP_LINEAR;
+                                                 : GL_LINEAR_MIPMAP_LINEAR;
     const float anisotropy = texture.mipmaps && linear ? std::min(anisotropyOf(quality.anisotropy), maxAnisotropy_) : 1;
 
     const auto [place, isNew] = samplers_.try_emplace({wrap, shrinking, enlarging, anisotropy});
