@@ -57,7 +57,7 @@ void play(const LaunchOptions& options) {
 
     window.emplace(WindowOptions{.title = Device::info().applicationName, .size = options.size});
     window->pollEvents();
-    Graphics::start();
+    Device::info().graphicsDevice = Graphics::start().deviceName();
     if (!Audio::openDevice())
         Log::info("There is no sound device");
     start(options);
