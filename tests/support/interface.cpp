@@ -114,13 +114,6 @@ void typeText(std::string text) {
     runFrame();
 }
 
-void pressKey(Key key) {
-    for (const bool down : {true, false}) {
-        InputFeed::key(key, down);
-        runFrame();
-    }
-}
-
 std::vector<std::string> visibleTexts() {
     std::vector<std::string> texts;
     for (Text* text : textsOnShow())

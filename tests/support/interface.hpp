@@ -29,8 +29,6 @@ void drag(engine::Vec2 from, engine::Vec2 to, int steps = 10);
 void drag(std::string_view labelOrName, engine::Vec2 offset, int steps = 10);
 
 void typeText(std::string text);
-/// Down and up.
-void pressKey(engine::Key key);
 
 /// What can be read now, without tags and icons, in drawing order.
 std::vector<std::string> visibleTexts();

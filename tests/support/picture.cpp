@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.hpp"
 #include "engine/platform/window.hpp"
+#include "engine/ui/canvas_system.hpp"
 
 namespace support {
 namespace {
@@ -26,6 +27,9 @@ Graphics& startGraphics() {
 }
 
 Image takePicture() {
+    // Canvases make no triangles until the graphics run.
+    if (!Graphics::current())
+        engineSystem<CanvasSystem>().submit();
     return startGraphics().capture();
 }
 

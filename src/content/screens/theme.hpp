@@ -13,7 +13,7 @@ struct Theme {
     static constexpr engine::Vec2 referenceSize{1280, 720}; ///< A canvas is never smaller either way.
     static constexpr engine::Vec2 bannerSize{600, 96};      ///< To be kept clear, at the bottom centre.
 
-    static constexpr Color panel = Color::hex(0x141923, 0.92f);
+    static constexpr Color panel = Color::hex(0x141923, 0.94f);
     static constexpr Color hudPanel = Color::hex(0x10141C, 0.6f); ///< Over the running game.
     static constexpr Color popup = Color::hex(0x262E3D);
     static constexpr Color raised = Color::hex(0x323C4F);      ///< What can be pressed.
@@ -42,7 +42,8 @@ struct Theme {
     static constexpr float iconSize = 32;
 
     static constexpr engine::TextStyle title{engine::Typeface::Display, 52, engine::Anchor::Left};
-    static constexpr engine::TextStyle heading{engine::Typeface::Display, 32, engine::Anchor::Left};
+    static constexpr engine::TextStyle heading{
+        .typeface = engine::Typeface::Display, .size = 32, .alignment = engine::Anchor::Left, .letterSpacing = 0.015f};
     static constexpr engine::TextStyle label{engine::Typeface::Medium, 22, engine::Anchor::Left};
     static constexpr engine::TextStyle note{engine::Typeface::Medium, 17, engine::Anchor::Left};
     static constexpr engine::TextStyle button{engine::Typeface::Bold, 22, engine::Anchor::Center};

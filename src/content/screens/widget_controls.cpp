@@ -9,7 +9,7 @@ namespace {
 
 constexpr ControlTints tints{.hovered{1.18f, 1.18f, 1.18f},
                              .pressed{0.78f, 0.78f, 0.78f},
-                             .disabled{0.8f, 0.8f, 0.8f, 0.38f},
+                             .disabled{0.9f, 0.9f, 0.9f, 0.45f},
                              .fadeTime = 0.08f};
 /// For a plate that is seen only under the pointer.
 constexpr ControlTints ghostTints{.normal = Color::white.withAlpha(0),
@@ -49,11 +49,15 @@ void followToggle(Toggle& toggle, bool on, const std::function<void(bool, float)
     toggle.shown.add(&toggle, [&toggle, show](bool now) { show(now, toggle.isRunning() ? switchTime : 0); });
 }
 
+/// Replaces the last glide of the same thing; without a duration it arrives at once.
+void glide(const void* thing, float seconds, FunctionRef<Tween()> start) {
+    Tween::killAllWithId(thing);
+    if (const Tween tween = start().id(thing).unscaled(); seconds <= 0)
+        tween.complete();
+}
+
 void blendColor(Graphic& graphic, Color color, float seconds) {
-    if (seconds > 0)
-        tweenColor(graphic, color, seconds).unscaled();
-    else
-        graphic.setColor(color);
+    glide(&graphic, seconds, [&] { return tweenColor(graphic, color, seconds); });
 }
 
 void buildDropdownList(Object& root) {
@@ -160,11 +164,9 @@ Widget<Toggle> WidgetBase::toggle(const Words& words, bool on, std::string_view 
     followToggle(control, on, [track, knob](bool now, float seconds) {
         blendColor(*track, now ? Theme::accent : Theme::raised, seconds);
         blendColor(*knob, now ? Color::white : Theme::mutedText, seconds);
-        const Vec2 rest{now ? travel : -travel, 0};
-        if (seconds > 0)
-            tweenAnchoredPosition(knob.rect(), rest, seconds).unscaled();
-        else
-            knob.rect().setAnchoredPosition(rest);
+        glide(&knob.rect(), seconds, [&] {
+            return tweenAnchoredPosition(knob.rect(), {now ? travel : -travel, 0}, seconds);
+        });
     });
     return control;
 }

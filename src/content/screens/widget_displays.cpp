@@ -37,7 +37,9 @@ Widget<Text> WidgetBase::note(const Words& words, Color color) const {
 
 Widget<Text> WidgetBase::hudText(const Words& words, float size, Color color) const {
     constexpr float outlineShare = 0.06f;
-    const auto made = text(words, {Typeface::Display, size, Anchor::Center}, color);
+    const auto made =
+        text(words, {.typeface = Typeface::Display, .size = size, .alignment = Anchor::Center, .letterSpacing = 0.02f},
+             color);
     made->setOutline(Theme::panel.withAlpha(0.75f), size * outlineShare);
     return made;
 }

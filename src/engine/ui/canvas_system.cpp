@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_system.hpp"
 
+#include "engine/render/graphics.hpp"
 #include "engine/ui/layout/layout.hpp"
 #include "engine/ui/pointers.hpp"
 #include "engine/ui/world_canvas_renderer.hpp"
@@ -47,6 +48,11 @@ void CanvasSystem::rebuildSheets() {
 
 void CanvasSystem::prepareOutput() {
     refresh();
+    if (Graphics::current())
+        submit();
+}
+
+void CanvasSystem::submit() {
     sheets();
     Overlay& overlay = engineSystem<Overlay>();
     for (CanvasSheet& sheet : sheets_) {

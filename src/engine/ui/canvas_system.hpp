@@ -18,6 +18,8 @@ public:
     void refresh();
     /// From the bottom up: canvases in the world, then overlays by their order.
     const std::vector<CanvasSheet>& sheets();
+    /// Hands the triangles to the overlay and the world renderers. Each frame does this while `Graphics` runs.
+    void submit();
 
 private:
     void prepareOutput() override;

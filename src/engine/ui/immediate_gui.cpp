@@ -85,7 +85,10 @@ private:
         context_ = ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = io.LogFilename = nullptr;
-        io.Fonts->AddFontFromFileTTF(Fonts::file(Typeface::Roboto).c_str(), bakedFontSize, nullptr,
+        ImFontConfig font;
+        font.OversampleH = 1;
+        io.Fonts->TexGlyphPadding = 4; // Smaller sizes read from mip levels, where neighbours would bleed in.
+        io.Fonts->AddFontFromFileTTF(Fonts::file(Typeface::Roboto).c_str(), bakedFontSize, &font,
                                      io.Fonts->GetGlyphRangesCyrillic());
         unsigned char* alphas = nullptr;
         Vec2i size;

@@ -1,7 +1,7 @@
 #include "content/screens/widgets.hpp"
 #include "engine/core/time.hpp"
 #include "support/interface.hpp"
-#include "support/world.hpp"
+#include "support/player_input.hpp"
 
 namespace content {
 namespace {
@@ -121,19 +121,19 @@ TEST_F(Widgets, AnInputFieldEditsCharactersAndShowsTagsAsTyped) {
     typeText("unheard");
     click("Name");
     typeText("<b>Юля!!");
-    pressKey(Key::LeftArrow);
-    pressKey(Key::Backspace);
+    press(world, Key::LeftArrow);
+    press(world, Key::Backspace);
     typeText("р");
     EXPECT_THAT(visibleTexts(), ElementsAre("<b>Юря"));
-    pressKey(Key::Return);
+    press(world, Key::Return);
     EXPECT_FALSE(Input::isTextEntryOn());
 
     click("<b>Юря");
-    pressKey(Key::Backspace);
-    pressKey(Key::Escape);
+    press(world, Key::Backspace);
+    press(world, Key::Escape);
     click("<b>Юря");
-    pressKey(Key::Home);
-    pressKey(Key::Delete);
+    press(world, Key::Home);
+    press(world, Key::Delete);
     clickAt({10, 10});
     EXPECT_THAT(*submitted, ElementsAre("<b>Юря"));
     EXPECT_THAT(*ended, ElementsAre("<b>Юря", "<b>Юря", "b>Юря"));

@@ -3,6 +3,7 @@
 #include "engine/render/effects/canvas_particles.hpp"
 #include "engine/render/effects/particle_system.hpp"
 #include "engine/ui/canvas.hpp"
+#include "support/picture.hpp"
 #include "support/world.hpp"
 
 namespace engine {
@@ -134,6 +135,7 @@ TEST_F(Particles, AStreakTrailsBehindItsParticle) {
 }
 
 TEST_F(Particles, InACanvasTheyAreDrawnOnTheScreenAtItsScale) {
+    support::startGraphics();
     Object& canvas = Canvas::create("Screen").object();
     canvas.add<CanvasScaler>(Vec2(640, 360));
     Object& spark = RectTransform::create(canvas, "Spark").place(Anchor::BottomLeft, {100, 50}, {}).object();
