@@ -9,6 +9,8 @@
 #include "framework/services/next_frame_call.hpp"
 #include "framework/services/pause_manager.hpp"
 #include "framework/services/qtx_settings.hpp"
+#include "game/state/bootstrap.hpp"
+#include "game/state/game_context.hpp"
 
 #include <fmt/format.h>
 
@@ -17,14 +19,21 @@ namespace {
 
 using namespace engine;
 
-EntryPoints entryPoints(const LaunchOptions&) {
+void chooseCar(std::optional<int> car) {
+    game::GameContext& context = *game::GameContext::Instance;
+    if (car)
+        context.SessionData.CurCar = context.PlayerProgress().SelectedCar = *car;
+}
+
+EntryPoints entryPoints(const LaunchOptions& options) {
     return {
-        .beforeScene =
-            {
-                &qtx::QTXSettings::settings, // First, since the settings may veto the framework's other entry points.
-                [] { qtx::NextFrameCall::CheckAgent(); },
-                &qtx::AnalyticsVessaLog::Subscrbe,
-            },
+        .beforeScene = {
+            &qtx::QTXSettings::settings, // First, since the settings may veto the framework's other entry points.
+            [] { qtx::NextFrameCall::CheckAgent(); },
+            &qtx::AnalyticsVessaLog::Subscrbe,
+            &game::Bootstrap::Initialize,
+            [car = options.car] { chooseCar(car); },
+        },
         .afterScene =
             {
                 &qtx::PauseManager::StaticAwake,

@@ -1,5 +1,7 @@
 #include "content/register_all.hpp"
 
+#include "content/context/context_prefab.hpp"
+#include "content/context/garage_tables.hpp"
 #include "content/project_settings.hpp"
 #include "engine/core/scene.hpp"
 
@@ -14,6 +16,8 @@ void registerInitScene() {
 constexpr void (*registrars[])() = {
     &registerProjectSettings,
     &registerInitScene,
+    &registerGameContext,
+    &registerGarageTables,
 };
 
 } // namespace

@@ -1,0 +1,29 @@
+#include "content/context/context_prefab.hpp"
+
+#include "content/context/catalogue.hpp"
+#include "engine/core/resources.hpp"
+#include "game/state/game_context.hpp"
+#include "game/state/save/player_progress_service.hpp"
+#include "game/state/scene_loader_service.hpp"
+
+namespace content {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+void buildContext(Object& root) {
+    // It comes first, so that the services find it as they are created.
+    auto& context = root.add<GameContext>();
+    context.PlayerProgressService = root.add<PlayerProgressService>();
+    context.SceneLoaderService = root.add<SceneLoaderService>();
+    context.CarsData = addCatalogue(root);
+}
+
+} // namespace
+
+void registerGameContext() {
+    Resources::addPrefab(GameContext::prefabPath, &buildContext);
+}
+
+} // namespace content

@@ -1,0 +1,83 @@
+#include "game/state/bootstrap.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/screen.hpp"
+#include "framework/services/application_event_agent.hpp"
+#include "game/progress/level_progress_service.hpp"
+#include "game/progress/reward_unlock_service.hpp"
+#include "game/state/game_context.hpp"
+#include "game/state/save/player_progress_service.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+constexpr std::array resolutionScales{1.f, 0.75f, 0.5f}; // By variant.
+
+} // namespace
+
+void Bootstrap::Initialize() {
+    Object& context = Resources::prefab(GameContext::prefabPath).instantiate();
+    context.keepAcrossScenes();
+    context.add<Bootstrap>();
+}
+
+void Bootstrap::onCreate() {
+    GameContext& context = *GameContext::Instance;
+    context.PlayerProgressService->Initialize();
+    addToCounter(context.PlayerProgress().SessionsCounter.Count);
+
+    InitializeServices();
+}
+
+void Bootstrap::onStart() {
+    // Going to the background must not set off the framework's pause, which would fight the game over the time scale.
+    qtx::ApplicationEventAgent::applicationPause.Clear();
+}
+
+void Bootstrap::InitializeServices() {
+    InitializeScreenResolution();
+    initializeLevels();
+    initializeGarage();
+}
+
+void Bootstrap::InitializeScreenResolution() {
+    const auto [variant, requiredMemory] = GameContext::Instance->PlayerProgress().ScreenResolutionVariantData;
+    const int memory = Device::info().memoryMegabytes;
+    Log::info("[ScreenResolution] Device RAM: {} MB. Required threshold: {} MB. Variant: {}", memory, requiredMemory,
+              variant);
+    if (memory >= requiredMemory || variant < 0 || variant >= std::ssize(resolutionScales))
+        return;
+
+    const float scale = resolutionScales[variant];
+    const Vec2i display = Screen::displaySize();
+    const Vec2i scaled(roundToInt(scale * display.x), roundToInt(scale * display.y));
+    Log::info("[ScreenResolution] Applying scale {} => {}x{} (from {}x{})", scale, scaled.x, scaled.y, display.x,
+              display.y);
+    Screen::requestResolution(scaled);
+}
+
+void Bootstrap::initializeLevels() {
+    GameContext& context = *GameContext::Instance;
+    if (!context.LevelProgressService)
+        context.LevelProgressService = object().add<LevelProgressService>();
+    context.LevelProgressService->Initialize(*context.PlayerProgressService);
+    if (!context.RewardUnlockService)
+        context.RewardUnlockService = object().add<RewardUnlockService>();
+    context.RewardUnlockService->Initialize(*context.LevelProgressService);
+}
+
+void Bootstrap::initializeGarage() {
+    if (const Prefab garage = Resources::prefab("GarageView/GarageCanvas"))
+        garage.instantiate(&transform());
+}
+
+void LoaderActivator::onEnable() {
+    _loaderRoot->setActive(Scene::active().name() == TARGET_SCENE_NAME);
+}
+
+} // namespace game

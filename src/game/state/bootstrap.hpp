@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+
+namespace game {
+
+/// Loads the save record and starts the game's services. In the boot scene they start during the switch to the next
+/// one, so that remote configuration can come first; in any other, at once.
+class Bootstrap : public engine::Component {
+public:
+    static constexpr const char* INIT_SCENE = "InitScene";
+
+    /// The entry point that makes the game's context, before the first scene is built.
+    static void Initialize();
+
+private:
+    void onCreate() override;
+    void onStart() override;
+
+    void InitializeServices();
+    void InitializeScreenResolution();
+    void initializeLevels();
+    void initializeGarage();
+};
+
+/// Shows the boot scene's own loading picture there, and hides it anywhere else.
+class LoaderActivator : public engine::Component {
+public:
+    static constexpr const char* TARGET_SCENE_NAME = Bootstrap::INIT_SCENE;
+
+    engine::Ref<engine::Object> _loaderRoot;
+
+private:
+    void onEnable() override;
+};
+
+} // namespace game

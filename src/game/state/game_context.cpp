@@ -1,0 +1,19 @@
+#include "game/state/game_context.hpp"
+
+#include "game/state/entry_lookup.hpp"
+#include "game/state/save/player_progress_service.hpp"
+
+namespace game {
+
+PlayerProgress& GameContext::PlayerProgress() const {
+    if (!PlayerProgressService->Progress)
+        throw std::logic_error("The save record has not been loaded yet");
+    return *PlayerProgressService->Progress;
+}
+
+CarCustomizationData& GameContext::GetOrDefaultCarCustomizationData(int carIndex, int savelot) const {
+    auto& holder = findOrAddEntry(PlayerProgress().CarCustomizationHolder, &CarCustomizationHolder::carIndex, carIndex);
+    return findOrAddEntry(holder.CarCustomizations, &CarCustomizationData::carSlot, savelot);
+}
+
+} // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "game/modes/scenario/scenario_custom_level_order.hpp"
+#include "game/state/save/player_progress.hpp"
+#include "game/state/session_data.hpp"
+
+namespace game {
+
+class carsData;
+class LevelProgressService;
+class PlayerProgressService;
+class RewardUnlockService;
+class SceneLoaderService;
+struct ScenarioData;
+
+/// The way to everything that lasts as long as the game runs. It is there before the first scene is built.
+class GameContext : public engine::Component {
+public:
+    static constexpr const char* prefabPath = "---[GameContext]---";
+    static inline engine::Ref<GameContext> Instance;
+
+    // Set by the prefab.
+    engine::Ref<game::PlayerProgressService> PlayerProgressService;
+    engine::Ref<game::SceneLoaderService> SceneLoaderService;
+    engine::Ref<carsData> CarsData;
+    std::vector<std::shared_ptr<const ScenarioData>> Scenarios;
+
+    // Set when the services start: after the boot scene, but before any other is built.
+    engine::Ref<game::LevelProgressService> LevelProgressService;
+    engine::Ref<game::RewardUnlockService> RewardUnlockService;
+
+    game::SessionData SessionData;
+    game::ScenarioCustomLevelOrder ScenarioCustomLevelOrder;
+
+    /// The save record.
+    game::PlayerProgress& PlayerProgress() const;
+    /// For the routines of things that are not components.
+    engine::Component& CoroutineRunner() { return *this; }
+
+    /// A car's looks in the save record, added if they are missing. The reference stays good.
+    CarCustomizationData& GetOrDefaultCarCustomizationData(int carIndex, int savelot) const;
+    CarCustomizationData& GetCarCustomizationData(int carIndex, int savelot) const {
+        return GetOrDefaultCarCustomizationData(carIndex, savelot);
+    }
+
+private:
+    void onCreate() override { Instance = this; }
+};
+
+} // namespace game

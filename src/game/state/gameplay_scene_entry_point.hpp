@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/prefab.hpp"
+
+namespace game {
+
+/// Gives a gameplay scene its HUD.
+class GameplaySceneEntryPoint : public engine::Component {
+public:
+    engine::Prefab _gameplayUiPrefab;
+
+private:
+    void onCreate() override;
+};
+
+} // namespace game

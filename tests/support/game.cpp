@@ -1,0 +1,42 @@
+#include "support/game.hpp"
+
+#include "app/start_up.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/platform/preferences.hpp"
+#include "game/state/save/player_progress_service.hpp"
+#include "game/state/save/record_json.hpp"
+#include "game/state/scene_loader_service.hpp"
+
+namespace support {
+
+using namespace engine;
+using namespace game;
+
+Game::Game(const GameOptions& options) : World(options.dataFolder) {
+    // The test's scene comes after the game's, which so keep their indices.
+    app::prepare();
+    if (options.build)
+        Scene::define(options.scene, options.build);
+    else if (Scene::indexOf(options.scene) < 0)
+        Scene::define(options.scene, [] {});
+
+    if (options.save) {
+        PlayerProgress record;
+        options.save(record);
+        Preferences::setString(PlayerProgressService::PREFS_KEY, toJson(record));
+    }
+    if (options.beforeStart)
+        options.beforeStart();
+    app::start({.scene = options.scene, .car = options.car});
+}
+
+PlayerProgress Game::storedProgress() const {
+    return *fromJson<PlayerProgress>(Preferences::getString(PlayerProgressService::PREFS_KEY));
+}
+
+bool Game::reachScene(std::string_view name, Seconds limit) {
+    return runUntil([&] { return Scene::active().name() == name && !context().SceneLoaderService->isLoading(); },
+                    limit);
+}
+
+} // namespace support
