@@ -3,6 +3,7 @@
 #include "content/context/context_prefab.hpp"
 #include "content/context/garage_tables.hpp"
 #include "content/project_settings.hpp"
+#include "content/screens/ad_placeholders.hpp"
 #include "engine/core/scene.hpp"
 
 namespace content {
@@ -15,6 +16,7 @@ void registerInitScene() {
 /// Scenes get their indices in this order.
 constexpr void (*registrars[])() = {
     &registerProjectSettings,
+    &registerAdPlaceholders,
     &registerInitScene,
     &registerGameContext,
     &registerGarageTables,
