@@ -56,6 +56,9 @@ void Playback::update(Mixer& mixer, float seconds) {
     const bool isHeld = mixer.suspended || (isPlainSource && mixer.listenerPaused);
     if (isHeld)
         seconds = 0;
+    // What is stopped while it cannot be heard must not come back to fade out, perhaps in another scene.
+    if (isHeld && state_ == PlaybackState::Stopping)
+        stop(StopMode::AtOnce);
     if (followed)
         position = followed->position();
     glideParameters(seconds);

@@ -93,6 +93,16 @@ TEST_F(HeardSounds, StoppingAndUnmutingDoNotClick) {
     EXPECT_LT(recorder.listen().peak(), 1e-4f);
 }
 
+TEST_F(HeardSounds, WhatStopsWhileSuspendedIsNotHeardAgain) {
+    SoundInstance sound = started(hum());
+    recorder.listen();
+    Audio::setSuspended(true);
+    sound.stop();
+    recorder.listen();
+    Audio::setSuspended(false);
+    EXPECT_LT(recorder.record(0.2s).left.peak(), 1e-4f);
+}
+
 TEST_F(HeardSounds, MoreLoudSoundsThanChannelsNeverClipAndLeaveNoChannelBusy) {
     const auto bang = std::make_shared<SoundEvent>(SoundEvent{.layers = {{.clips = {testTone(200, 0.2s, 1)}}}});
     for (int i = 0; i < 150; ++i)

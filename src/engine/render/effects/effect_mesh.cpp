@@ -7,7 +7,7 @@ Vec3 towardsEye(const View& view, Vec3 point) {
 }
 
 float viewHeightAt(const View& view, Vec3 point) {
-    const float depth = std::max((view.worldToClip * Vec4(point, 1)).w, 0.f);
+    const float depth = (view.worldToClip * Vec4(point, 1)).w;
     return 2 * depth / std::abs((view.worldToClip * Vec4(view.up(), 0)).y);
 }
 

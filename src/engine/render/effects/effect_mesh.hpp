@@ -22,7 +22,7 @@ inline constexpr Rect wholeTexture{{0, 0}, {1, 1}};
 
 /// The unit vector from a point towards whoever looks at it.
 Vec3 towardsEye(const View& view, Vec3 point);
-/// How much of the world the screen's height spans at that point, in metres.
+/// How much of the world the screen's height spans at that point, in metres; negative behind the camera.
 float viewHeightAt(const View& view, Vec3 point);
 
 /// A mesh that is written anew whenever it is needed, and allocates nothing once it has had its size.

@@ -3,7 +3,11 @@
 #include "engine/render/effects/lens_flare.hpp"
 #include "engine/render/effects/line_renderer.hpp"
 #include "engine/render/effects/skid_strips.hpp"
+#include "engine/render/effects/sprite_renderer.hpp"
 #include "engine/render/effects/text_mesh.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/ui/graphics/sprite.hpp"
+#include "support/picture.hpp"
 #include "support/world.hpp"
 
 namespace engine {
@@ -85,6 +89,21 @@ TEST_F(Effects, AFlareCarriesFarAndShowsNothingWhenBlackOrFacingAway) {
     EXPECT_TRUE(drawn(flare));
     flare.color = Color::black;
     EXPECT_FALSE(drawn(flare));
+}
+
+TEST_F(Effects, ASpriteIsDrawnUprightAndUnmirroredInItsTint) {
+    support::startGraphics();
+    camera.clear = Camera::Clear::SolidColor;
+    Image topLeftLit(2, 2, Color32::from(Color::black));
+    topLeftLit.at(0, 1) = Color32::from(Color::white);
+    auto& sign = support::spawn<SpriteRenderer>();
+    sign.setSprite(Sprite::from(topLeftLit), 12);
+    sign.tint = Color::green;
+    const Image picture = support::takePicture();
+    EXPECT_GT(support::colorAt(picture, 0.3f, 0.85f).g, 200);
+    EXPECT_LT(support::colorAt(picture, 0.3f, 0.85f).r, 60);
+    EXPECT_LT(support::brightnessAt(picture, 0.7f, 0.85f), 0.1f);
+    EXPECT_LT(support::brightnessAt(picture, 0.3f, 0.15f), 0.1f);
 }
 
 TEST_F(Effects, TextIsSetInMetresAndShrinksToItsBox) {
