@@ -6,6 +6,9 @@
 #include "engine/core/scene.hpp"
 #include "framework/ads/ads_manager.hpp"
 #include "framework/analytics/analytics_sinks.hpp"
+#include "framework/localization/localization_manager.hpp"
+#include "framework/scene_flow/scene_loader_base.hpp"
+#include "framework/scene_flow/service_fade.hpp"
 #include "framework/services/next_frame_call.hpp"
 #include "framework/services/pause_manager.hpp"
 #include "framework/services/qtx_settings.hpp"
@@ -31,12 +34,15 @@ EntryPoints entryPoints(const LaunchOptions& options) {
             &qtx::QTXSettings::settings, // First, since the settings may veto the framework's other entry points.
             [] { qtx::NextFrameCall::CheckAgent(); },
             &qtx::AnalyticsVessaLog::Subscrbe,
+            &qtx::SplashMovie::Play,
             &game::Bootstrap::Initialize,
             [car = options.car] { chooseCar(car); },
         },
         .afterScene =
             {
                 &qtx::PauseManager::StaticAwake,
+                &qtx::InitLocalization::Init,
+                &qtx::SceneLoaderBase::StaticAwake,
                 &qtx::AdsManager::AwakeManager,
                 &qtx::AnalyticsFirebaseBridge::Subscribe,
             },

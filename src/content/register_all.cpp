@@ -2,24 +2,18 @@
 
 #include "content/context/context_prefab.hpp"
 #include "content/context/garage_tables.hpp"
+#include "content/language_tables.hpp"
 #include "content/project_settings.hpp"
 #include "content/screens/ad_placeholders.hpp"
-#include "engine/core/scene.hpp"
+#include "content/screens/fade_screen.hpp"
 
 namespace content {
 namespace {
 
-void registerInitScene() {
-    engine::Scene::define("InitScene", [] {});
-}
-
 /// Scenes get their indices in this order.
 constexpr void (*registrars[])() = {
-    &registerProjectSettings,
-    &registerAdPlaceholders,
-    &registerInitScene,
-    &registerGameContext,
-    &registerGarageTables,
+    &registerProjectSettings, &registerAdPlaceholders, &registerInitScene,      &registerGameContext,
+    &registerGarageTables,    &registerFadeScreen,     &registerLanguageTables,
 };
 
 } // namespace

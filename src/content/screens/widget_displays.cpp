@@ -1,4 +1,5 @@
 #include "content/screens/widget_parts.hpp"
+#include "framework/localization/language_text_key.hpp"
 
 namespace content {
 
@@ -16,6 +17,8 @@ Widget<Text> addCaption(const WidgetBase& widget, const Words& words, TextStyle 
 Widget<Text> WidgetBase::text(const Words& words, const TextStyle& style, Color color) const {
     Text& made = child("Text").add<Text>(words.text, style, color);
     made.takesPointers = false;
+    if (!words.key.empty())
+        made.object().add<qtx::LanguageTextKey>(words.key);
     return made;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/scene.hpp"
 #include "engine/platform/device.hpp"
 #include "framework/ads/ads_manager.hpp"
+#include "framework/scene_flow/scene_loader_base.hpp"
+#include "framework/scene_flow/service_fade.hpp"
 #include "framework/services/qtx_debug.hpp"
 
 namespace qtx {
@@ -10,8 +12,6 @@ namespace qtx {
 using namespace engine;
 
 namespace {
-
-constexpr std::string_view bootScene = "InitScene";
 
 void note(std::string_view message) {
     QTXDebugExtensions::Log(QTXDebug::ADS, message);
@@ -25,8 +25,10 @@ bool refuse(std::string_view reason) {
 } // namespace
 
 void BaseBannerLifecycle::takeOver(const BaseBannerLifecycle* previous) {
+    ServiceFade::AddReceiver(*this);
     if (!previous)
         return;
+    ServiceFade::RemoveReceiver(*previous);
     visibleByAPI = previous->visibleByAPI;
     positionByAPI = previous->positionByAPI;
     visibleNow = previous->visibleNow;
@@ -111,7 +113,7 @@ void BaseBannerLifecycle::OnVisibilityChanged(bool visible) {
 bool BaseBannerLifecycle::IsVisible(std::string_view scene) const {
     if (visibleByAPI)
         return *visibleByAPI || refuse("lifecycle is overridden until end of scene.");
-    if (scene == bootScene || !IsVisibleOnScene(scene))
+    if (scene == SceneLoaderBase::zero_scene || !IsVisibleOnScene(scene))
         return refuse(fmt::format("Scene {} in lifecycle black list", scene));
     return true;
 }

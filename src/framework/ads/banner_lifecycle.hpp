@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ads/ads_interop.hpp"
+#include "framework/scene_flow/fade_receiver.hpp"
 
 #include <optional>
 
@@ -8,10 +9,8 @@ namespace qtx {
 
 /// Decides when and where the one banner shows: by default at the bottom centre of every scene but the boot scene, and
 /// not while the screen is faded. `AdsManager::replaceBannerLifecycle` puts another policy in charge.
-class BaseBannerLifecycle : public engine::Tracked {
+class BaseBannerLifecycle : public engine::Tracked, public IFadeCallbackReceiver {
 public:
-    virtual ~BaseBannerLifecycle() = default;
-
     // Overrides of the scene's rules. They last until the next fade to dark or the next refresh.
     void Show();
     void Hide();
@@ -23,8 +22,8 @@ public:
     void RestoreImpression();
     bool IsVisible() const { return visibleNow; }
 
-    void OnScreenBeganToGetDark();
-    void OnScreenBecameFullyVisible();
+    void OnScreenBeganToGetDark() override;
+    void OnScreenBecameFullyVisible() override;
     void OnVisibilityChanged(bool visible);
 
 protected:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/text/enum_names.hpp"
+
+#include <array>
 #include <cstdint>
 
 namespace qtx {
@@ -13,5 +16,17 @@ enum class TextFormat : std::uint8_t {
     JsonSeveralRoot = 4,
     XmlSeveralRoot = 5,
 };
+
+constexpr auto enumNames(TextFormat) {
+    using enum TextFormat;
+    return std::to_array<engine::EnumName<TextFormat>>({
+        {none, "none"},
+        {JsonSingleRoot, "JsonSingleRoot"},
+        {XmlSingleRoot, "XmlSingleRoot"},
+        {Obsolete, "Obsolete"},
+        {JsonSeveralRoot, "JsonSeveralRoot"},
+        {XmlSeveralRoot, "XmlSeveralRoot"},
+    });
+}
 
 } // namespace qtx

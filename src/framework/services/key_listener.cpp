@@ -1,6 +1,7 @@
 #include "framework/services/key_listener.hpp"
 
 #include "engine/input/input.hpp"
+#include "framework/scene_flow/scene_loader_base.hpp"
 
 namespace qtx {
 
@@ -51,6 +52,8 @@ void KeyListener::refresh() {
 }
 
 void KeyListener::onUpdate() {
+    if (SceneLoaderBase::IsLoadingLevel())
+        return;
     std::vector<Key> pressed;
     std::ranges::copy_if(keys_to_check(), std::back_inserter(pressed), [](Key key) { return Input::wasPressed(key); });
     for (const Key key : pressed)

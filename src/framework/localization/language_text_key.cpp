@@ -1,0 +1,24 @@
+#include "framework/localization/language_text_key.hpp"
+
+#include "engine/ui/text/text.hpp"
+#include "framework/localization/localization_manager.hpp"
+
+namespace qtx {
+
+void LanguageTextKey::onEnable() {
+    refresh();
+    LocalizationManager::OnLanguageLoaded.add(this, &LanguageTextKey::refresh);
+}
+
+void LanguageTextKey::onDisable() {
+    LocalizationManager::OnLanguageLoaded.remove(this, &LanguageTextKey::refresh);
+}
+
+void LanguageTextKey::refresh(Languages::Language) {
+    engine::Text& label = object().require<engine::Text>();
+    if (defaultValue.empty())
+        defaultValue = label.text();
+    label.setText(LocalizationManager::GetString(text_key, defaultValue));
+}
+
+} // namespace qtx
