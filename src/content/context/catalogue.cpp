@@ -1,8 +1,13 @@
 #include "content/context/catalogue.hpp"
 
+#include "content/cars/car_record.hpp"
 #include "content/textures/painter.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/text/strings.hpp"
+
+#include <fmt/format.h>
 
 namespace content {
 namespace {
@@ -10,14 +15,28 @@ namespace {
 using namespace engine;
 using namespace game;
 
-/// In the garage's order.
-constexpr int drivableCars[] = {0};
+CarBrandNames brandOf(const CarRecord& record) {
+    const auto brand = parseEnum<CarBrandNames>(toUpper(record.brand));
+    if (!brand)
+        throw std::runtime_error(fmt::format("The brand \"{}\" of car {} is not known", record.brand, record.id));
+    return *brand;
+}
 
-/// The one place where a car's entry is made.
-CarData makeCarData(int id) {
+/// The one place where a car's entry is made from its record.
+CarData makeCarData(const CarRecord& record) {
     CarData car;
-    car.ID = id;
+    car.ID = record.id;
+    car.name = record.model;
+    car.CarBrand = brandOf(record);
     car.Category = CarCategory::All;
+
+    car.DefaultTireIndex = record.wheels.tyre;
+    car.DefaultRimIndex = record.wheels.rim;
+    car.DefaultRimColor = record.wheels.rimColor;
+    car.IsHaveRims = true;
+    car.metalBody = record.paint.metal;
+    car.smoothnessBody = record.paint.smoothness;
+    car.driverCamera = record.cabin.eye;
     return car;
 }
 
@@ -37,14 +56,16 @@ void addSharedAssets(carsData& catalogue) {
     catalogue.clearTexture = std::make_shared<Texture>(1, 1, Color::clear);
     catalogue.bloomMat = Material::create("unlit_additive");
     catalogue.offBloomBacklights();
+
+    catalogue.hardFrictionMaterial = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.name = "Car body"});
 }
 
 } // namespace
 
 carsData& addCatalogue(Object& object) {
     auto& catalogue = object.add<carsData>();
-    for (const int id : drivableCars)
-        catalogue._carsData.push_back(std::make_shared<CarData>(makeCarData(id)));
+    for (const int id : carIds())
+        catalogue._carsData.push_back(std::make_shared<CarData>(makeCarData(*carRecord(id))));
     addSharedAssets(catalogue);
     return catalogue;
 }
