@@ -3,6 +3,7 @@
 #include "app/start_up.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/preferences.hpp"
+#include "framework/scene_flow/scene_loader_base.hpp"
 #include "game/state/save/player_progress_service.hpp"
 #include "game/state/save/record_json.hpp"
 #include "game/state/scene_loader_service.hpp"
@@ -35,8 +36,10 @@ PlayerProgress Game::storedProgress() const {
 }
 
 bool Game::reachScene(std::string_view name, Seconds limit) {
-    return runUntil([&] { return Scene::active().name() == name && !context().SceneLoaderService->isLoading(); },
-                    limit);
+    const auto isLoading = [this] {
+        return context().SceneLoaderService->isLoading() || qtx::SceneLoaderBase::IsLoadingLevel();
+    };
+    return runUntil([&] { return Scene::active().name() == name && !isLoading(); }, limit);
 }
 
 } // namespace support

@@ -30,7 +30,7 @@ public:
     /// The record as it was last saved. Throws if there is none.
     game::PlayerProgress storedProgress() const;
 
-    /// Runs until that scene is the active one and the game's loader is idle; false if `limit` passes first.
+    /// Runs until that scene is the active one and nothing is loading or fading; false if `limit` passes first.
     [[nodiscard]] bool reachScene(std::string_view name, Seconds limit = 10s);
 };
 

@@ -5,6 +5,9 @@
 #include "engine/core/scene.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/screen.hpp"
+#include "framework/localization/localization_manager.hpp"
+#include "framework/scene_flow/loadables/simple_loadables.hpp"
+#include "framework/scene_flow/scene_loader_base.hpp"
 #include "framework/services/application_event_agent.hpp"
 #include "game/progress/level_progress_service.hpp"
 #include "game/progress/reward_unlock_service.hpp"
@@ -31,12 +34,21 @@ void Bootstrap::onCreate() {
     context.PlayerProgressService->Initialize();
     addToCounter(context.PlayerProgress().SessionsCounter.Count);
 
-    InitializeServices();
+    if (Scene::active().name() == INIT_SCENE)
+        queueStartUp();
+    else
+        InitializeServices();
+}
+
+void Bootstrap::queueStartUp() {
+    qtx::SceneLoaderBase::AddLoadable(
+        std::make_shared<qtx::ActionLoadable>(Delegate<>(this, &Bootstrap::InitializeServices)));
 }
 
 void Bootstrap::onStart() {
     // Going to the background must not set off the framework's pause, which would fight the game over the time scale.
     qtx::ApplicationEventAgent::applicationPause.Clear();
+    qtx::LocalizationManager::SetLanguage(qtx::Languages::Language::English);
 }
 
 void Bootstrap::InitializeServices() {

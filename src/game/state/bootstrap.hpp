@@ -17,6 +17,8 @@ private:
     void onCreate() override;
     void onStart() override;
 
+    /// Lines up what runs while the boot scene is left, behind the covered screen.
+    void queueStartUp();
     void InitializeServices();
     void InitializeScreenResolution();
     void initializeLevels();

@@ -26,7 +26,7 @@ public:
     engine::Ref<carsData> CarsData;
     std::vector<std::shared_ptr<const ScenarioData>> Scenarios;
 
-    // Set when the services start: after the boot scene, but before any other is built.
+    // Set when the services start. Only the boot scene is ever built before that.
     engine::Ref<game::LevelProgressService> LevelProgressService;
     engine::Ref<game::RewardUnlockService> RewardUnlockService;
 

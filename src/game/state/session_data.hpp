@@ -1,14 +1,11 @@
 #pragma once
 
+#include "framework/scene_flow/scenes.hpp"
 #include "game/modes/arena/arena_game_settings.hpp"
 
 #include <map>
 #include <memory>
 #include <string>
-
-namespace qtx {
-enum class Scenes;
-}
 
 namespace game {
 
@@ -36,8 +33,8 @@ struct SessionData {
     std::shared_ptr<const game::FreeroamData> FreeroamData; ///< Null until a free-roam map is chosen.
     bool IsScenarioLevelCompleted = false;                  ///< The level is won or lost, and respawns are ignored.
     bool IsNowScenarioSession = false;                      ///< The run is a scenario's.
-    std::string LastLevel;       ///< The scene that the paint shop was opened from; empty for none.
-    qtx::Scenes SelectedScene{}; ///< The free-roam map chosen in the menu.
+    std::string LastLevel;                         ///< The scene that the paint shop was opened from; empty for none.
+    qtx::Scenes SelectedScene = qtx::Scenes::None; ///< The free-roam map chosen in the menu.
     game::SpawnPoint SpawnPoint = game::SpawnPoint::None;
     game::SessionFlow SessionFlow = game::SessionFlow::FreshEntry;
     int CurCar = 0;     ///< The id of the player's car.

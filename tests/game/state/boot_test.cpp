@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/screen.hpp"
+#include "framework/localization/localization_manager.hpp"
 #include "framework/services/application_event_agent.hpp"
 #include "game/progress/reward_unlock_service.hpp"
 #include "game/state/bootstrap.hpp"
@@ -32,6 +33,20 @@ TEST(Boot, ASceneStartedDirectlyIsBuiltWithTheServicesRunning) {
     EXPECT_FALSE(Object::findByName("Loader"));
 }
 
+TEST(Boot, FromTheBootSceneTheServicesStartOnTheWayToTheMenu) {
+    bool mapWasUnlocked = false;
+    Game game({.scene = "InitScene", .beforeStart = [&] {
+                   Scene::define("MainMenu", [&] {
+                       mapWasUnlocked = GameContext::Instance->RewardUnlockService->IsMapUnlocked("Quarry");
+                   });
+               }});
+    EXPECT_FALSE(game.context().LevelProgressService);
+    game.progress().LevelProgressSettingsData.Levels = {{2, 0, {RewardType::Map, "Quarry"}}};
+    ASSERT_TRUE(game.reachScene("MainMenu"));
+    EXPECT_TRUE(mapWasUnlocked);
+    EXPECT_EQ(game.storedProgress().SessionsCounter.Count, 0);
+}
+
 TEST(Boot, OnlyADeviceShortOfMemoryDrawsCoarser) {
     const struct {
         int megabytes;
@@ -53,14 +68,16 @@ TEST(Boot, OnlyADeviceShortOfMemoryDrawsCoarser) {
     EXPECT_TRUE(support::wasLogged("[ScreenResolution] Applying scale 0.75 => 1800x810 (from 2400x1080)"));
 }
 
-TEST(Boot, TheFrameworksPauseEventGoesQuietAtTheFirstFrame) {
+TEST(Boot, TheFirstFrameSilencesThePauseEventAndSelectsEnglish) {
     Game game;
+    qtx::LocalizationManager::SetLanguage(qtx::Languages::Language::Russian);
     int pauses = 0;
     qtx::ApplicationEventAgent::OnPause.add([&](bool) { ++pauses; });
     game.runtime().setPaused(true);
     game.runFrames();
     game.runtime().setPaused(false);
     EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(qtx::LocalizationManager::GetLanguage(), qtx::Languages::Language::English);
 }
 
 class GameSceneLoader : public testing::Test {

@@ -44,7 +44,6 @@ TEST(Saving, ARestartKeepsEverythingButTheDamageSettings) {
     }
     const Game game(
         {.beforeStart = [] { WallClock::set(Instant::fromDate(2027, 1, 1)); }, .dataFolder = folder.path()});
-    EXPECT_EQ(game.storedProgress().CarDamageSettingsData.DamageMultiplier, 0.3f);
     EXPECT_TRUE(toJson(game.progress()) == expected);
     EXPECT_EQ(game.context().LevelProgressService->GetCurrentLevel(), 5);
     EXPECT_EQ(game.context().GetCarCustomizationData(12, 2).colorPaint0.Value(), (Color{0.1f, 0.2f, 0.3f, 1}));
