@@ -17,10 +17,13 @@ constexpr Color coverColor = Color::hex(0x0E121A);
 
 /// It has no words to translate: it is on show before the first language table has arrived.
 void addLoadingDisplay(const Box& cover) {
-    constexpr float width = 380;
+    constexpr float width = 352;
     const Box display = cover.column(Theme::gap).named("Loading").at(Anchor::Center).width(width).hidden();
-    display.text("DENT<color=#" + Theme::accent.toHex() + ">WORKS</color>", {Typeface::Display, 56, Anchor::Center});
-    display.progressBar().height(Theme::small)->object().add<qtx::LoadingIndicator>();
+    display.text("DENT<color=#" + Theme::accent.toHex() + ">WORKS</color>", {Typeface::Display, 56, Anchor::Center})
+        ->setWraps(false);
+    const auto bar = display.progressBar().height(Theme::small);
+    bar.object().require<Graphic>().setColor(Theme::raised);
+    bar->object().add<qtx::LoadingIndicator>();
     display.note("").align(Anchor::Center).height(Theme::margin).add<qtx::LoadingPercent>();
 }
 
