@@ -105,11 +105,12 @@ void main() {
 
     float sunShare = sunlight(normal);
     vec3 unused = vec3(0.0);
-    vec3 glints = sunColor * sunShare * saturate(dot(normal, toSun)) *
-                  highlight(coatNormal, toEye, toSun, max(coatRoughness, 0.1));
+    vec3 glints = sunGlint(coatNormal, toEye, coatRoughness) * sunShare;
     addLamps(coatNormal, toEye, coatRoughness, unused, glints);
-    float mirroring = mix(0.065, 0.85, fresnel(coatNormal, toEye)) * coat;
+    float mirroring = mix(0.05, 0.85, fresnel(coatNormal, toEye)) * coat;
     vec3 mirrored = reflectedLight(reflect(-toEye, coatNormal), coatRoughness) * luminance(vertexColor.rgb);
+    // The full blue of the sky would turn red paint pink.
+    mirrored = mix(mirrored, vec3(luminance(mirrored)), 0.45);
     vec3 light = mix(shade(base, sunShare), mirrored, mirroring) + glints * 0.05 * coat;
     fragmentColor = vec4(finishLight(light), 1.0);
 }

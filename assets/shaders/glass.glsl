@@ -62,8 +62,8 @@ void main() {
 #endif
     // From behind, the pane faces a dark cabin.
     float side = gl_FrontFacing ? 1.0 : 0.25;
-    float mirroring = saturate(mix(0.13, 1.0, fresnel(normal, toEye)) * _RefIntensity * side + drop.w * 0.15);
-    vec3 glints = sunColor * sunShare * saturate(dot(normal, toSun)) * highlight(normal, toEye, toSun, max(roughness, 0.1));
+    float mirroring = saturate(mix(0.1, 1.0, fresnel(normal, toEye)) * _RefIntensity * side + drop.w * 0.15);
+    vec3 glints = sunGlint(normal, toEye, roughness) * sunShare;
     addLamps(normal, toEye, roughness, arriving, glints);
 
     // Layers from the back to the front, premultiplied.
@@ -76,10 +76,10 @@ void main() {
     if (_CrackVal > 0.0)
         pane = mix(pane, vec4(vec3(0.72, 0.8, 0.82) * arriving, 1.0), crackWeb() * saturate(_CrackVal));
 
-    // Blending happens after tone mapping, where a plain alpha would hide too much and mirror too little.
+    // Blending happens after tone mapping, where a plain alpha would hide too much, and mirror too little.
     vec3 glint = glints * 0.08 * _Specular * _SpecularUniq;
     vec3 own = toneMap(pane.rgb + glint);
-    float hidden = 1.0 - sqrt(1.0 - min(pane.a, 1.0)) * (1.0 - 0.6 * luminance(own));
+    float hidden = 1.0 - pow(1.0 - min(pane.a, 1.0), 0.75) * (1.0 - 0.6 * luminance(own));
     float there = step(1e-4, _Specular);
     fragmentColor = vec4(mix(own, finishColor(own, 1.0) * hidden, fogAmount()), hidden) * there;
 }

@@ -40,7 +40,7 @@ vec3 clearSky(vec3 direction) {
 vec3 sunDisc(vec3 direction) {
     float away = length(direction - toSun) / max(_SunRadius, 1e-5);
     vec3 tint = sunColor / max(luminance(sunColor), 0.05);
-    return tint * saturate((1.0 - away) * 8.0) * 8.0 + sunColor * (1.2 / (1.0 + 0.25 * away * away));
+    return tint * saturate((1.0 - away) * 4.0) * 10.0 + sunColor * (3.0 / (1.0 + 0.4 * away * away));
 }
 
 vec3 stars(vec3 direction) {
@@ -58,14 +58,14 @@ vec4 clouds(vec3 direction) {
     float threshold = mix(0.72, 0.2, _CloudCover);
     float thickness = shape.r - threshold;
 #if SIMPLE
-    float shaded = saturate(thickness * 3.0);
+    float shaded = saturate(thickness * 4.0);
 #else
     vec4 detail = textureLod(noiseMap, place * 3.7 - time * _CloudSpeed * 0.002, 0.0);
     thickness += (detail.g - 0.5) * 0.13 + (detail.b - 0.5) * 0.03;
     float towardsSun = textureLod(noiseMap, place + toSun.xz * 0.014, 0.0).r - threshold;
     float shaded = smoothstep(-0.08, 0.34, thickness * 0.6 + towardsSun * 0.4 + (towardsSun - thickness) * 0.7);
 #endif
-    return vec4(mix(_CloudLight.rgb, _CloudShade.rgb, shaded), smoothstep(0.0, 0.17, thickness));
+    return vec4(mix(_CloudLight.rgb * 1.25, _CloudShade.rgb, shaded), smoothstep(0.0, 0.17, thickness));
 }
 
 // A dark, uneven skyline gives curved paint something to show its shape with.
@@ -85,11 +85,11 @@ void main() {
 #ifdef HAS_Stars
     light += stars(direction);
 #endif
-#ifndef HAS_ForReflections
-    light += sunDisc(direction);
-#endif
     vec4 cloud = clouds(direction);
-    light = mix(light, cloud.rgb, cloud.a * smoothstep(0.0, 0.22, direction.y) * 0.96);
+    light = mix(light, cloud.rgb, cloud.a * smoothstep(0.0, 0.22, direction.y));
+#ifndef HAS_ForReflections
+    light += sunDisc(direction) * (1.0 - cloud.a * _CloudCover) * saturate(direction.y * 60.0);
+#endif
     light = mix(light, fogColor, square(saturate(1.0 - direction.y * 9.0))) + haze(direction);
 
 #if defined(HAS_Panorama)

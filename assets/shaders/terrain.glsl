@@ -49,13 +49,17 @@ void main() {
     ground = overlay(ground, _Layer3, _Layer3_Tiling, shares.b);
 #endif
 
+#if SIMPLE
+    vec2 patches = vec2(0.0);
+#else
     const float patchRepeat = 170.0; // Metres.
     vec2 patches = texture(noiseMap, worldPosition.xz / patchRepeat).rg - 0.5;
+#endif
     vec3 variation = 1.0 + _Variation * (patches.x * 2.0 + patches.y * vec3(1.6, 0.4, -0.4));
     Surface surface =
         Surface(toLinear(ground) * _Color.rgb * variation * shares.a, normalize(worldNormal), 0.0, _Glossiness, 1.0);
 #ifdef HAS_Wet
-    wet(surface, _Wet * saturate(0.7 - 3.0 * patches.y));
+    wet(surface, _Wet * saturate(0.55 - 2.0 * patches.y));
 #endif
     fragmentColor = vec4(finishLight(shade(surface)), 1.0);
 }

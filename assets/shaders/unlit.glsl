@@ -18,6 +18,9 @@ void main() {
     if (color.a < _Cutoff)
         discard;
 #endif
+#ifdef COLORLESS
+    color.rgb = vec3(luminance(color.rgb));
+#endif
 #ifdef FOG_FADES_OUT
     fragmentColor = vec4(color.rgb, color.a * (1.0 - fogAmount() * _Fog));
 #else

@@ -58,10 +58,12 @@ vec3 toDisplay(vec3 light) {
     return root * (1.135 - 0.135 * root);
 }
 
-// Leaves dark and middle tones alone, rolls highlights off and lets the brightest bleach, as film does.
+// Takes the grey veil out of dark tones, leaves middle ones alone, rolls highlights off and lets the brightest bleach.
 vec3 toneMap(vec3 light) {
-    const float knee = 0.68;
+    const float knee = 0.74;
     light = max(light * exposure, 0.0);
+    float veil = min(min(light.r, light.g), light.b);
+    light -= min(veil * 0.35, 0.018);
     float peak = max(max(light.r, light.g), max(light.b, 1e-5));
     float over = max(peak - knee, 0.0);
     float mapped = min(peak, knee) + (1.0 - knee) * over / (over + 1.0 - knee);

@@ -71,8 +71,8 @@ vec3 reflectedLight(vec3 direction, float roughness) {
     float sharpness = saturate(1.2 - 2.5 * roughness);
 #else
     // Never sharper than the pixel, or tight curves would sparkle.
-    float footprint = log2(max(length(fwidth(direction)) * 90.0, 1.0));
-    vec3 mirrored = unpackReflection(textureLod(reflectionMap, direction, max(roughness * 8.0, footprint)).rgb);
+    float blur = max(roughness * (15.0 - 9.0 * roughness), log2(max(length(fwidth(direction)) * 90.0, 1.0)));
+    vec3 mirrored = unpackReflection(textureLod(reflectionMap, direction, blur).rgb);
     float sharpness = saturate(2.2 - 2.4 * roughness);
 #endif
     return mix(ambientLight(direction), mirrored * reflectionIntensity, sharpness * reflectionShare);
@@ -91,6 +91,11 @@ float highlight(vec3 normal, vec3 toEye, vec3 toLight, float roughness) {
     float spread = square(saturate(dot(normal, halfway))) * (width * width - 1.0) + 1.00001;
     float shape = width * width / (spread * spread * max(square(dot(toLight, halfway)), 0.1) * (4.0 * width + 2.0));
     return min(shape, 400.0);
+}
+
+// The sun's highlight on a polished layer. It is never so tight that it could fall between pixels.
+vec3 sunGlint(vec3 normal, vec3 toEye, float roughness) {
+    return sunColor * saturate(dot(normal, toSun)) * highlight(normal, toEye, toSun, max(roughness, 0.1));
 }
 
 // Adds the point and spot lights: what arrives, and its highlights.
@@ -143,7 +148,7 @@ vec3 shade(Surface surface) {
 void wet(inout Surface surface, float amount) {
     amount = saturate(amount);
     surface.albedo *= 1.0 - 0.45 * amount * (1.0 - surface.smoothness);
-    surface.smoothness = mix(surface.smoothness, max(surface.smoothness, 0.86), amount);
+    surface.smoothness = mix(surface.smoothness, max(surface.smoothness, 0.74), amount);
 }
 
 // Covers a surface with something matt.

@@ -39,7 +39,7 @@ DaylightLook lookOf(Daylight daylight) {
                          .cloudShade = Color::hex(0x161D33),
                          .stars = 1},
                  .fog = {.start = 20, .end = 600},
-                 .ambientColor = Color::hex(0x46536F)},
+                 .ambientColor = Color::hex(0x4C5A78)},
                 Color::hex(0xAFC4FF),
                 0.16f,
                 35};

@@ -11,7 +11,7 @@ class Texture;
 
 /// The sky also gives the ambient light and what shiny things mirror. Its sun is the brightest sun `Light`.
 struct Sky {
-    Color zenith = Color::hex(0x3470CC);
+    Color zenith = Color::hex(0x2675CE);
     Color horizon = Color::hex(0xC2DAF0);
     Color ground = Color::hex(0x6B675C); ///< The land, as seen in reflections and as light from below.
     float sunSize = 1.1f;                ///< Degrees across the disc; 0 for none.

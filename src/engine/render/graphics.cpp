@@ -13,7 +13,7 @@ using gl::Surface;
 
 struct Graphics::Passes {
     gl::Device device;
-    SkyLight skyLight;
+    SkyLight skyLight{device};
     gl::CameraPass cameraPass{device, skyLight};
     gl::OverlayPass overlayPass{device};
     std::optional<Surface> scene; ///< Where the cameras draw when they are scaled or multisampled.
@@ -21,10 +21,9 @@ struct Graphics::Passes {
 
     FrameStats drawFrame(const Surface& screen, SkyLight::Refresh refresh) {
         FrameStats stats;
-        device.sweep();
         std::vector<Camera*> cameras = Camera::all();
         if (!cameras.empty())
-            skyLight.update(device, refresh);
+            skyLight.update(refresh);
         for (const Camera* camera : cameras)
             if (camera->target)
                 drawIntoTarget(*camera, stats);
@@ -71,6 +70,7 @@ Graphics::Graphics() {
 Graphics::~Graphics() = default;
 
 void Graphics::draw() {
+    passes_->device.sweep();
     if (drawsEveryFrame && !Window::current()->isMinimized())
         stats_ = passes_->drawFrame(Surface::ofWindow(Screen::size()), SkyLight::Refresh::Eventually);
 }
@@ -94,8 +94,7 @@ void Graphics::waitUntilDrawn() const {
 
 void Graphics::render(const Camera& camera) {
     FrameStats uncounted;
-    passes_->device.sweep();
-    passes_->skyLight.update(passes_->device, SkyLight::Refresh::Now);
+    passes_->skyLight.update(SkyLight::Refresh::Now);
     passes_->drawIntoTarget(camera, uncounted);
 }
 

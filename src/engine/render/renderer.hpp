@@ -40,6 +40,7 @@ public:
     /// In the world, round all that it draws.
     virtual Bounds bounds() const = 0;
     /// Called for each camera that sees its bounds or may see its shadow, so the mesh can be built for that view.
+    /// It must not enable or disable anything.
     virtual Geometry geometry(const View& view) = 0;
 
     /// Whether it is running and in the view of any running camera. Needs no `Graphics`.

@@ -28,7 +28,16 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
-/// One file of assets/shaders, whose README.md describes the format.
+/// One file of assets/shaders: GLSL ES 3.0 that is compiled once with VERTEX defined and once with FRAGMENT, and may
+/// have three more kinds of line.
+///
+///     #state blend alpha                 A field of `DrawState`; flags are 0 or 1.
+///     #property color _Color 1 1 1 1     A uniform that materials set by name, and its default.
+///     #include "include/lighting.glsl"   Pasted in once; include/mesh.glsl has the usual vertex stage.
+///
+/// A property is a `float`, a `vector`, a `color` (set in sRGB, read as linear light), a `switch` or a `texture`. A
+/// switch that is not 0, or a texture that is set, defines HAS_Name in a variant of its own; a texture's scale and
+/// offset are the vector _Name_Tiling. SIMPLE, FOG, SHADOWS and LAMPS are numbers that tell what the draw asks for.
 class Shader {
 public:
     struct Property {

@@ -39,7 +39,7 @@ void CameraPass::draw(const Camera& camera, const Surface& surface, FrameStats& 
     device_.setFrame(frame);
     stats.scene += opaque_.drawOpaque(device_, &lamps_);
     if (camera.clear == Camera::Clear::Sky)
-        skyLight_.drawSky(device_);
+        skyLight_.drawSky();
     stats.scene += blended_.drawBlended(device_, &lamps_);
 }
 

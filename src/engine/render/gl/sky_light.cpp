@@ -48,22 +48,22 @@ Vec4 desaturated(Vec4 color, float colorfulness) {
 
 } // namespace
 
-SkyLight::SkyLight() : noise_(makeNoise()) {
+SkyLight::SkyLight(Device& device) : device_(device), noise_(makeNoise()) {
+    device_.textures.bind(noise_, NoiseUnit);
     glActiveTexture(GL_TEXTURE0 + ReflectionUnit);
     glBindTexture(GL_TEXTURE_CUBE_MAP, cube_);
     glTexStorage2D(GL_TEXTURE_CUBE_MAP, std::bit_width(cubeSize), GL_RGBA8, cubeSize, cubeSize);
 }
 
-void SkyLight::update(Device& device, Refresh refresh) {
+void SkyLight::update(Refresh refresh) {
     const Environment& environment = Environment::current();
     workOutLight(environment);
     setUpSky(environment.sky);
-    device.textures.bind(noise_, NoiseUnit);
 
     const Look look{environment.sky, light_.fogColor, light_.toSun, light_.sunColor, environment.panorama};
     const bool mayWait = refresh == Refresh::Eventually && reflected_ && Time::real() < reflectedAt_ + reflectionLag;
     if (reflected_ != look && !mayWait)
-        drawReflections(device, look);
+        drawReflections(look);
     glActiveTexture(GL_TEXTURE0 + ReflectionUnit);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER,
                     Quality::current().isSimple() ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
@@ -112,11 +112,11 @@ FrameValues SkyLight::frameFor(float farClip) const {
     return frame;
 }
 
-void SkyLight::drawSky(Device& device) const {
-    device.drawCover(sky_, sky_.state, {.simple = Quality::current().isSimple()});
+void SkyLight::drawSky() const {
+    device_.drawCover(sky_, sky_.state, {.simple = Quality::current().isSimple()});
 }
 
-void SkyLight::drawReflections(Device& device, const Look& look) {
+void SkyLight::drawReflections(const Look& look) {
     Material surroundings = sky_;
     surroundings.setFloat("_ForReflections", 1).setFloat("_Stars", 0).setTexture("_Panorama", look.panorama);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -126,8 +126,8 @@ void SkyLight::drawReflections(Device& device, const Look& look) {
     for (GLenum face = GL_TEXTURE_CUBE_MAP_POSITIVE_X; const auto& axes : cubeFaces) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, face++, cube_, 0);
         frame.clipToRay = Mat3(axes[0], axes[1], axes[2]);
-        device.setFrame(frame);
-        device.drawCover(surroundings, {.depthTest = false});
+        device_.setFrame(frame);
+        device_.drawCover(surroundings, {.depthTest = false});
     }
     glActiveTexture(GL_TEXTURE0 + ReflectionUnit);
     glGenerateMipmap(GL_TEXTURE_CUBE_MAP);

@@ -11,14 +11,14 @@ public:
     /// `Eventually` lets the reflections lag a little, so that changing weather does not redraw them every frame.
     enum class Refresh { Now, Eventually };
 
-    SkyLight();
+    explicit SkyLight(Device& device);
 
     /// Call before the cameras are drawn. It changes the bound surface and frame.
-    void update(Device& device, Refresh refresh);
+    void update(Refresh refresh);
     /// The light and fog for a camera that sees so far.
     FrameValues frameFor(float farClip) const;
     /// Fills whatever the opaque surfaces have left open.
-    void drawSky(Device& device) const;
+    void drawSky() const;
 
 private:
     /// All that the reflections depend on.
@@ -34,8 +34,9 @@ private:
 
     void workOutLight(const Environment& environment);
     void setUpSky(const Sky& sky);
-    void drawReflections(Device& device, const Look& look);
+    void drawReflections(const Look& look);
 
+    Device& device_;
     FrameValues light_;
     Material sky_{"sky"};
     Texture noise_;
