@@ -1,5 +1,6 @@
 #include "game/progress/level_progress_service.hpp"
 #include "game/progress/reward_unlock_service.hpp"
+#include "game/state/catalogue/cars_data.hpp"
 #include "support/game.hpp"
 
 namespace game {
@@ -63,8 +64,10 @@ TEST(Levels, PointsRaiseOneEventAndAreSaved) {
     EXPECT_EQ(levels.LastAnimatedFinishPoints, 0);
 }
 
-TEST(Levels, ARewardCarThatDoesNotExistDoesNotLoseThePoints) {
+TEST(Levels, AMissingRewardCarDoesNotLoseThePoints) {
     const Game game({.save = [](auto& record) { record.LevelProgressSettingsData.Levels = {{2, 1, {.Car = 9999}}}; }});
+    game.context().LevelProgressService->OnLevelChanged.add([&](int) { game.context().CarsData->GetCarData(9999); });
+    support::expectError("The catalogue has no car 9999");
     EXPECT_TRUE(game.context().LevelProgressService->AddFinishPointsForRace());
     EXPECT_EQ(game.storedProgress().TotalFinishPoints, 1);
 }

@@ -15,7 +15,7 @@ struct InterstitialTimerData {
 struct InterstitialTriggerEntryData {
     std::string Source;
     bool CooldownEnabled = false; ///< It waits for the timer.
-    int Frequency = 0;            ///< It shows at every so many calls; 0 for no count.
+    int Frequency = 0;            ///< Otherwise it shows at every so many calls; 0 for never.
 };
 
 struct InterstitialTriggersData {

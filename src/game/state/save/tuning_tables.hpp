@@ -13,7 +13,7 @@ struct BotSettings {
     int ScenarioLevel = 0;                ///< The level of the duel that it is for.
     float MaxSpeed = 200;                 ///< km/h.
     float MotorTorque = 2000;             ///< N m.
-    float StartAcceleration = 10;         ///< The push off the line.
+    float StartAcceleration = 10;         ///< m/s that it leaves the line with.
     bool UseStabilityTorque = false;      ///< Keeps the car upright.
     float StabilityTorque = 5000;         ///< N m.
     bool UseStuckRotationTorque = false;  ///< Turns the car when it is stuck.
