@@ -37,7 +37,7 @@ vec3 paintColor(float facing) {
 vec3 flakeTilt() {
     const float perMetre = 420.0;
     vec3 place = localPosition * perMetre;
-    return (hash(floor(place)) - 0.5) * 0.13 * saturate(1.6 - 0.5 * length(fwidth(place)));
+    return (hash(floor(place)) - 0.5) * 0.07 * saturate(1.6 - 0.5 * length(fwidth(place)));
 }
 
 float scratchAmount() {

@@ -32,7 +32,7 @@ MaterialPtr paintMaterial(const PaintJob& job) {
 
 MaterialPtr glassMaterial(std::string name, float tint) {
     MaterialPtr glass = Material::create("glass", Color::hex(0x0A1014));
-    glass->setFloat("_Transprnt", tint);
+    glass->setFloat("_Transprnt", tint).setFloat("_RefIntensity", 0.55f);
     return named(std::move(name), glass);
 }
 
@@ -47,10 +47,10 @@ float honeycomb(Vec2 uv) {
 }
 
 MaterialPtr grilleMaterial() {
-    constexpr Vec2 tilesPerMetre{15, 19};
+    constexpr Vec2 tilesPerMetre{19, 27};
     MaterialPtr grille = Material::lit(Color::white, 0.55f);
     grille->setMainTexture(textureOf(
-        shadedImage(64, 64, [](Vec2 uv) { return lerp(Color::hex(0x020202), Color::hex(0x34363A), honeycomb(uv)); })));
+        shadedImage(64, 64, [](Vec2 uv) { return lerp(Color::hex(0x020202), Color::hex(0x282C34), honeycomb(uv)); })));
     grille->setTexture("_OcclusionMap", textureOf(shadedImage(64, 64, [](Vec2 uv) {
                            return lerp(Color::black, Color::white, honeycomb(uv));
                        })));
@@ -101,7 +101,7 @@ MaterialPtr instrumentsMaterial() {
 }
 
 MaterialPtr plateMaterial() {
-    Painter painter(256, 56, Color::hex(0xF0F0EA));
+    Painter painter(256, 56, Color::hex(0xDCDFE2));
     painter.rectangle({{0, 0}, {22, 56}}, Color::hex(0xE07B1A)).ring({11, 36}, 6, 2, Color::white);
     MaterialPtr plate = Material::lit(Color::white, 0.5f);
     plate->setMainTexture(textureOf(painter.image));
@@ -124,8 +124,9 @@ float treadRelief(const TyreStyle& style, Vec2 uv) {
     };
     const float lane = (uv.y - 0.5f) / 0.36f * (style.grooves + 1) + (style.grooves + 1) / 2.f;
     const float rings = style.grooves > 0 && across < 0.16f ? groove(lane, 0.13f) : 1;
-    const float sipes =
-        style.blocks > 0 && across > 0.04f ? groove(uv.x + 5 * across, across > 0.13f ? 0.13f : 0.06f) : 1;
+    const float sipes = style.blocks > 0 && across > 0.04f && across < 0.222f
+                            ? groove(uv.x + 5 * across, across > 0.13f ? 0.1f : 0.06f)
+                            : 1;
     return std::min(rings, sipes);
 }
 
@@ -134,7 +135,7 @@ MaterialPtr makeTyreMaterial(const TyreStyle& style) {
     const Image colors = shadedImage(32, 256, [&](Vec2 uv) {
         if (style.whiteWall && uv.y > 0.85f && uv.y < 0.96f)
             return Color::hex(0xE6E3DA);
-        return lerp(Color::hex(0x08080A), Color::hex(std::abs(uv.y - 0.5f) < 0.22f ? 0x2E2E30 : 0x232325), relief(uv));
+        return lerp(Color::hex(0x08080A), Color::hex(std::abs(uv.y - 0.5f) < 0.22f ? 0x242528 : 0x1B1C1F), relief(uv));
     });
     const Vec2 tiling(std::max(style.blocks, 1), 1);
     MaterialPtr rubber = Material::lit(Color::white, 0.3f);
@@ -161,15 +162,15 @@ MaterialPtr makeBrakeDiscMaterial() {
 } // namespace
 
 CarMaterials::CarMaterials(const CarModel& model)
-    : rim(named("rim", Material::lit(model.record->wheels.rimColor, 0.68f, 0.75f))),
+    : rim(named("rim", Material::lit(model.record->wheels.rimColor, 0.62f, 0.55f))),
       caliper(named("caliper", Material::lit(model.record->wheels.caliperColor, 0.7f))) {
     using enum Surface;
     // Traffic has no cabin to speak of, and hides that behind darker glass.
     const bool full = model.detail == CarDetail::Full;
     CarMaterials& self = *this;
     self[Paint] = paintMaterial(model.record->paint);
-    self[SideGlass] = glassMaterial("sideGlass", full ? 0.62f : 0.93f);
-    self[Windscreen] = glassMaterial("windscreen", full ? 0.45f : 0.9f);
+    self[SideGlass] = glassMaterial("sideGlass", full ? 0.8f : 0.96f);
+    self[Windscreen] = glassMaterial("windscreen", full ? 0.66f : 0.94f);
     self[BrakeLight] = brakeLightMaterial();
     self[Matte] = madeOnce([] { return named("matteTrim", Material::lit(Color::white, 0.25f)); });
     self[Gloss] = madeOnce([] { return named("glossTrim", Material::lit(Color::white, 0.9f)); });
@@ -188,7 +189,11 @@ std::vector<MaterialPtr> CarMaterials::of(const CarPart& part) const {
 }
 
 MaterialPtr brakeLightMaterial() {
-    return madeOnce([] { return named("bloom", Material::create("lamp", Color::hex(0xC4121A))); });
+    return madeOnce([] {
+        MaterialPtr lamp = Material::create("lamp", Color::hex(0xA00A10));
+        lamp->setColor("_EmissionColor", {1.05f, 0.04f, 0.02f});
+        return named("bloom", lamp);
+    });
 }
 
 MaterialPtr tyreMaterial(int style) {

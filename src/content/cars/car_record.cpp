@@ -195,6 +195,9 @@ CarRecord readRecord(const Field& root) {
     car.plateHeight = root["plateHeight"].number(0.1f, 2);
     if (const Field bed = root["bed"])
         car.bed = readBed(bed, car.shape);
+    if (const Field wing = root["wing"])
+        car.wing = {wing["z"].number(car.shape.tailZ(), 0), wing["height"].number(0.5f, 3),
+                    wing["halfSpan"].number(0.3f, 1.5f), wing["chord"].number(0.1f, 0.6f)};
     car.cabin = readCabin(root["cabin"], car.shape);
     return car;
 }

@@ -116,6 +116,14 @@ struct LoadBed {
     float floor = 0;     ///< Its y.
 };
 
+/// A wing on struts above the tail.
+struct RearWing {
+    float z = 0;
+    float height = 0; ///< Its y.
+    float halfSpan = 0;
+    float chord = 0; ///< Its length along the car.
+};
+
 struct CabinLayout {
     engine::Vec3 eye;     ///< The driver's; the seats and the dashboard are arranged round it.
     float rear = 0;       ///< The z of the wall behind the last seats.
@@ -147,6 +155,7 @@ struct CarRecord {
     std::vector<Fitting> exhausts;
     float plateHeight = 0.5f; ///< The y of the centre of the plate on the tail.
     std::optional<LoadBed> bed;
+    std::optional<RearWing> wing;
     CabinLayout cabin;
 };
 

@@ -1,7 +1,9 @@
 #include "content/cars/display_car.hpp"
 
 #include "content/cars/wheels.hpp"
+#include "engine/render/effects/text_mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/text/strings.hpp"
 
 namespace content {
 
@@ -11,6 +13,8 @@ void addDisplayCar(Object& root, const CarModel& model, const CarMaterials& mate
     for (const CarPart& part : model.parts)
         if (!part.spare)
             addCarPart(root, part, materials);
+    if (model.detail == CarDetail::Full)
+        addPlateText(root, model, toUpper(model.record->model));
     Object& wheels = root.addChild("Wheel Models");
     for (int wheel = 0; wheel < std::ssize(model.landmarks.wheels); ++wheel) {
         Object& hub = wheels.addChild("Wheel");
@@ -28,6 +32,20 @@ Object& addCarPart(Object& parent, const CarPart& part, const CarMaterials& mate
     object.transform().setLocalPose(part.pose);
     addMesh(object, part.mesh, materials.of(part));
     return object;
+}
+
+TextMesh& addPlateText(Object& parent, const CarModel& model, std::string text) {
+    constexpr Vec3 besideTheBand{0.021f, 0, -0.002f};
+    Object& object = parent.addChild("plate text");
+    object.transform().setLocalPose(model.landmarks.plate * Pose{besideTheBand, {}});
+    const TextStyle style{.typeface = Typeface::Bold,
+                          .alignment = Anchor::Center,
+                          .wraps = false,
+                          .richText = false,
+                          .bestFit = true,
+                          .minSize = 0.03f,
+                          .maxSize = 0.09f};
+    return object.add<TextMesh>(std::move(text), style, Color::hex(0x15171A), Vec2(0.42f, 0.11f));
 }
 
 Object& addWheelModel(Object& parent, const CarModel& model, const CarMaterials& materials, int wheel) {

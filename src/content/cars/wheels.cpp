@@ -18,7 +18,7 @@ constexpr float discFace = 0.035f;
 constexpr int roundSides = 36;
 
 constexpr auto rims = std::to_array<RimStyle>({
-    {.spokes = 5, .rootWidth = 0.03f, .tipWidth = 0.019f, .forkAt = 0.05f, .forkAngle = 23, .twoTone = true},
+    {.spokes = 5, .rootWidth = 0.04f, .tipWidth = 0.027f, .forkAt = 0.05f, .forkAngle = 22, .twoTone = true},
     {.spokes = 5, .rootWidth = 0.062f, .tipWidth = 0.048f},
     {.spokes = 10, .rootWidth = 0.026f, .tipWidth = 0.018f},
     {.spokes = 7, .rootWidth = 0.022f, .tipWidth = 0.013f, .forkAt = 0.4f, .forkAngle = 25},
@@ -172,7 +172,7 @@ MeshBuilder caliper() {
 }
 
 MeshBuilder trafficWheel() {
-    constexpr int sides = 12;
+    constexpr int sides = 18;
     constexpr float radius = stockWheelRadius, bead = 0.225f;
     MeshBuilder mesh = lathe({{0, -halfWidth},
                               {radius, -halfWidth},

@@ -59,6 +59,7 @@ TEST(CarModels, EveryCarIsSoundAndWithinItsBudget) {
                 EXPECT_TRUE(std::ranges::all_of(mesh.normals(), [](Vec3 n) { return std::abs(length(n) - 1) < 0.01f; }))
                     << part.name;
             }
+            EXPECT_GT(model.part("body").slotOf(Surface::BrakeLight), 0);
             const auto [bare, once, overlapping] = paintCoverage(model);
             EXPECT_GT(once, bare / 4);
             EXPECT_EQ(overlapping, 0);

@@ -13,7 +13,7 @@ constexpr Coat hardTrim = matte(0x161719);
 constexpr Coat brightTrim = metal(0xB4B8BF);
 
 // From the driver's eye, in metres.
-constexpr Vec3 toSteeringWheel{0, -0.335f, 0.55f};
+constexpr Vec3 toSteeringWheel{0, -0.32f, 0.55f};
 constexpr float toDashboard = 0.73f;
 constexpr float toDashboardTop = -0.24f;
 constexpr float toCushion = -0.74f;
@@ -41,7 +41,12 @@ public:
         if (car_.cabin.seatRows > 1)
             half.add(seat(0.54f, false)
                          .move({0.28f, cushionY_ + 0.02f, std::max(eye_.z + toSecondRow, car_.cabin.rear + 0.26f)}));
-        return half.addMirrorImage().add(console()).add(instruments()).add(rearViewMirror());
+        half.addMirrorImage().add(console());
+        // The sky lights the cabin as if it had no roof, so the gloom of the footwells is painted on.
+        for (MeshBuilder::Vertex& vertex : half.vertices)
+            vertex.color = lerp(Color::black, vertex.color,
+                                0.5f + 0.5f * inverseLerp(chassis_.floorY(), dashY_, vertex.position.y));
+        return half.add(instruments()).add(rearViewMirror());
     }
 
     MeshBuilder sketched() const {
@@ -121,12 +126,17 @@ private:
         MeshBuilder mesh = softTrim(extrusion(profile, 0.21f).turn({0, -90, 0}).subdivide(0.4f));
         mesh.add(leather_(roundedBox({0.19f, 0.07f, 0.34f}, 0.03f, 0).move({0, top + 0.025f, eye_.z + 0.07f})));
         mesh.add(gloss(0x0B0C0E)(box({0.15f, 0.008f, 0.26f}).move({0, top, eye_.z + 0.41f})));
+        const Pose slope{{0, (top + dashY_ - 0.18f) / 2, dashZ_ - 0.08f},
+                         rotationBetween(Axis::up, {0, dashY_ - 0.18f - top, 0.16f})};
+        MeshBuilder controls = gloss(0x0B0C0E)(box({0.17f, 0.1f, 0.008f}));
+        controls.add(brightTrim(rod({0.052f, 0.01f, 0}, {0.052f, 0.01f, -0.018f}, 0.018f, 10).addMirrorImage()));
+        mesh.add(controls.place(slope));
         return mesh.add(
             brightTrim(roundedBox({0.04f, 0.09f, 0.055f}, 0.016f, 0).move({0, top + 0.045f, eye_.z + 0.43f})));
     }
 
     MeshBuilder instruments() const {
-        const Vec3 dials(eye_.x, dashY_ + 0.005f, dashZ_ - 0.03f);
+        const Vec3 dials(eye_.x, dashY_ - 0.012f, dashZ_ - 0.03f);
         MeshBuilder mesh = display({0.29f, 0.105f}, dialUvs).turn({14, 0, 0}).move(dials);
         const Path cowling = spline(
             {{-0.175f, -0.06f, 0}, {-0.15f, 0.05f, 0}, {0, 0.076f, 0}, {0.15f, 0.05f, 0}, {0.175f, -0.06f, 0}}, 0.05f);
@@ -147,13 +157,15 @@ private:
     }
 
     MeshBuilder rearViewMirror() const {
-        const Vec3 mount = skin_.top(0, car_.glazing.screenTop + 0.07f) - Axis::up * 0.012f;
-        const Vec3 center = mount + Vec3(0, -0.062f, -0.02f);
-        MeshBuilder mesh = hardTrim(roundedBox({0.21f, 0.06f, 0.03f}, 0.014f, 0));
-        mesh.add(metal(0x8A9096)(polygon(rectangle({0.184f, 0.036f})).move({0, 0, -0.0155f})));
+        const Vec3 mount = skin_.top(0, car_.glazing.screenTop + 0.13f) - Axis::up * 0.006f;
+        const Vec3 center = mount + Vec3(0, -0.036f, -0.035f);
+        const Outline outline =
+            rounded({{-0.095f, -0.025f}, {0.095f, -0.025f}, {0.085f, 0.025f}, {-0.085f, 0.025f}}, 0.022f, 4);
+        MeshBuilder mesh = hardTrim(extrusion(outline, 0.016f));
+        mesh.add(metal(0x56606C)(polygon(grown(outline, -0.005f)).move({0, 0, -0.009f})));
         return mesh.turn({0, -14 * signOf(eye_.x), 0})
             .move(center)
-            .add(hardTrim(rod(mount, center + Axis::up * 0.02f, 0.01f, 6)));
+            .add(hardTrim(rod(mount, center + Vec3(0, 0.01f, 0.01f), 0.008f, 6)));
     }
 
     const CarRecord& car_;
@@ -175,8 +187,10 @@ MeshBuilder furnishCabin(const CarRecord& car, const BodySkin& skin, const Chass
 
 MeshBuilder steeringWheelShape() {
     constexpr float radius = 0.168f;
-    MeshBuilder mesh = matte(0x1B1C1F)(torus(radius, 0.032f, 28, 7).turn({90, 0, 0}));
-    mesh.add(softTrim(roundedBox({0.125f, 0.11f, 0.06f}, 0.028f).move({0, -0.008f, 0.008f})));
+    MeshBuilder mesh = matte(0x1B1C1F)(torus(radius, 0.03f, 32, 7).turn({90, 0, 0}));
+    mesh.add(softTrim(lathe({{0.05f, -0.04f}, {0.064f, 0}, {0.056f, 0.016f}, {0, 0.022f}}, 16, 70)
+                          .turn({-90, 0, 0})
+                          .move({0, -0.004f, 0})));
     mesh.add(brightTrim(torus(0.017f, 0.005f, 12, 3).turn({90, 0, 0}).move({0, -0.004f, -0.023f})));
     MeshBuilder spokes =
         gloss(0x0B0C0E)(extrusion({{0.05f, -0.036f}, {radius, -0.012f}, {radius, 0.02f}, {0.05f, 0.026f}}, 0.018f));

@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Coat underseal = matte(0x131315);
+constexpr Coat underseal = matte(0x161618);
 constexpr Coat carpet = matte(0x1D1E21);
 constexpr Coat primer = matte(0x3C3F45);
 constexpr Coat plastic = matte(0x1A1B1D);
@@ -27,7 +27,7 @@ Chassis::Chassis(const CarRecord& car, const BodySkin& skin, CarDetail detail)
       firewallZ_(car.shape.cowl().x - car.shape.nose.screenBow - 0.02f), radiatorZ_(skin.sill(infinity).z - 0.08f) {}
 
 MeshBuilder Chassis::structure() const {
-    MeshBuilder mesh = underseal(floor());
+    MeshBuilder mesh = carpet(floor());
     for (const float axle : car_.wheels.axles)
         mesh.add(underseal(wheelWell(axle)));
     if (car_.bed)
@@ -36,7 +36,11 @@ MeshBuilder Chassis::structure() const {
         return mesh.add(
             primer(box(Bounds{{0, floorY_ + 0.1f, firewallZ_}, {wellX_, roomUnderHood(radiatorZ_), radiatorZ_}})));
     mesh.add(carpet(bulkhead(firewallZ_))).add(carpet(bulkhead(car_.cabin.rear))).add(carpet(parcelShelf()));
-    mesh.add(engineBay()).add(bootTub()).add(crashBeam(BodyView::Front)).add(crashBeam(BodyView::Rear));
+    mesh.add(underside())
+        .add(engineBay())
+        .add(bootTub())
+        .add(crashBeam(BodyView::Front))
+        .add(crashBeam(BodyView::Rear));
     return car_.doorLines.size() > 2 ? mesh.add(doorPillar()) : mesh;
 }
 
@@ -53,6 +57,33 @@ MeshBuilder Chassis::floor() const {
                              [&](float edge) { return Vec2(0, std::min(wellX_, edge - clearance)); });
     return mesh.add(strip(wheels.axles[0] - wheels.archRadius, wheels.axles[1] + wheels.archRadius,
                           [&](float edge) { return Vec2(wellX_, edge - 0.01f); }));
+}
+
+/// What shows when the car is on its roof.  It hangs only a finger's width below the sills.
+MeshBuilder Chassis::underside() const {
+    const auto under = [&](float x, float z) { return Vec3(x, skin_.sill(z).y + 0.015f, z); };
+    const auto run = [&](float x, float front, float rear) {
+        Path path;
+        for (int row = 0, rows = rowsFor(0.7f * (front - rear)); row < rows; ++row)
+            path.push_back(under(x, lerp(front, rear, row / (rows - 1.f))));
+        return path;
+    };
+    const float front = car_.wheels.axles.front(), rear = car_.wheels.axles.back();
+    const float tail = skin_.sill(-infinity).z + 0.1f;
+    const Outline channel{{0.04f, 0}, {0.03f, -0.022f}, {-0.03f, -0.022f}, {-0.04f, 0}};
+    const Outline pan{{0.12f, 0}, {0.09f, -0.034f}, {-0.09f, -0.034f}, {-0.12f, 0}};
+
+    MeshBuilder mesh = primer(sweep(channel, run(wellX_ - 0.07f, radiatorZ_, tail), {.section = Ends::Open}));
+    mesh.add(alloy(tube(run(0.07f, front - 0.2f, rear - 0.3f), 0.024f, 5)));
+    mesh.add(alloy(sweep(pan, run(0.12f, front + 0.3f, front - 0.25f))));
+    mesh.add(alloy(sweep(pan, run(0.18f, rear - 0.25f, std::min(tail + 0.1f, rear - 0.4f)))));
+    for (const float axle : car_.wheels.axles) {
+        const Vec3 hub(car_.wheels.track / 2 - 0.1f, car_.wheels.radius - 0.06f, axle);
+        mesh.add(primer(sweep(channel, {under(0, axle), under(wellX_, axle)}, {.section = Ends::Open})));
+        mesh.add(
+            primer(tube({under(wellX_ - 0.05f, axle + 0.17f), hub, under(wellX_ - 0.05f, axle - 0.17f)}, 0.02f, 4)));
+    }
+    return mesh;
 }
 
 MeshBuilder Chassis::wheelWell(float axle) const {

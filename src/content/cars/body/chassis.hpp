@@ -22,6 +22,7 @@ public:
 
 private:
     MeshBuilder floor() const;
+    MeshBuilder underside() const;
     MeshBuilder wheelWell(float axle) const;
     MeshBuilder bulkhead(float z) const;
     MeshBuilder parcelShelf() const;

@@ -38,13 +38,17 @@ MeshBuilder pod(Vec3 size, int sides) {
 MeshBuilder doorMirror(const CarRecord& car, const BodySkin& skin, CarDetail detail) {
     const Vec3 foot = skin.onColumn(skin.lines().windowFoot, car.glazing.sideFront - 0.13f);
     if (detail == CarDetail::Traffic)
-        return blackGloss(box({0.19f, 0.1f, 0.06f}).move(foot + Vec3(0.08f, 0.06f, 0)));
+        return blackGloss(roundedBox({0.18f, 0.1f, 0.07f}, 0.03f, 0).move(foot + Vec3(0.08f, 0.06f, 0)));
 
     MeshBuilder head = paint(pod({0.19f, 0.112f, 0.085f}, 16).fitUvs(mirrorUvs).turn({0, 180, 0}));
     head.add(blackPlastic(pod({0.19f, 0.112f, 0.012f}, 16)));
-    head.add(chrome(polygon(rounded(rectangle({0.15f, 0.082f}), 0.03f)).move({0, 0, -0.0125f})));
+    // Shaded as if it bulged and leant back, so that the driver sees a horizon in it.
+    MeshBuilder pane = polygon(rounded(rectangle({0.162f, 0.088f}), 0.04f, 4)).move({0, 0, -0.0125f});
+    for (MeshBuilder::Vertex& vertex : pane.vertices)
+        vertex.normal = normalize(Vec3(0, 0.11f + 3 * vertex.position.y, -1));
+    head.add(metal(0xC4CCD6)(pane));
     head.warp([](Vec3 p) { return Vec3(p.x, p.y * (1 - 1.1f * p.x) + 0.07f * p.x, p.z); });
-    const Vec3 center = foot + Vec3(0.135f, 0.078f, -0.02f);
+    const Vec3 center = foot + Vec3(0.115f, 0.066f, -0.02f);
     head.turn({0, 14, 0}).move(center);
     return head.add(blackGloss(sweep(circle(1, 8), {{}, {0, 0, 1}})
                                    .scale({0.028f, 0.012f, 0.13f})
@@ -107,31 +111,65 @@ MeshBuilder exhaust(const Fitting& pipe, const BodySkin& skin) {
     return tip.move(skin.locate(BodyView::Rear, pipe.position).position);
 }
 
-/// The right half of the maker's mark: a chevron in a ring.
+/// The right half of the maker's mark: a winged kite.
 MeshBuilder badge(const BodySkin& skin, BodyView view, float height) {
-    Outline arc;
-    for (int step = 0; step <= 8; ++step)
-        arc.push_back(Vec2(std::sin(pi * step / 8), std::cos(pi * step / 8)) * 0.04f);
-    MeshBuilder mark = extrusion(band(arc, 0.007f), 0.012f);
-    mark.add(extrusion({{0, 0.026f}, {0, 0.006f}, {0.02f, -0.026f}, {0.029f, -0.018f}}, 0.012f));
+    MeshBuilder mark = extrusion({{0, 0.022f}, {0, -0.034f}, {0.02f, 0.006f}}, 0.012f);
+    mark.add(extrusion({{0.024f, 0.012f}, {0.02f, -0.002f}, {0.07f, 0.004f}, {0.085f, 0.018f}}, 0.012f));
     return chrome(mark.place(poseOn(skin.locate(view, {0, height}))));
 }
 
 MeshBuilder roofAerial(const CarRecord& car, const BodySkin& skin) {
-    const Vec3 base = skin.top(0, car.glazing.rearScreen->x + 0.06f);
-    const Vec3 nose = skin.top(0, base.z + 0.17f);
-    return blackGloss(MeshBuilder()
-                          .addFacet({nose, base + Vec3(0.025f, -0.002f, 0), base + Vec3(0, 0.06f, 0.01f)})
-                          .addFacet({base, base + Vec3(0, 0.06f, 0.01f), base + Vec3(0.025f, -0.002f, 0)}));
+    const auto ribAt = [&](float ahead, float width, float height) {
+        const Vec3 foot = skin.top(0, car.glazing.rearScreen->x + 0.05f + ahead) - Axis::up * 0.002f;
+        return Path{foot + Vec3(0, height, 0), foot + Vec3(0.3f * width, 0.7f * height, 0), foot + Vec3(width, 0, 0)};
+    };
+    return blackGloss(
+        loft({ribAt(0, 0, 0), ribAt(0.012f, 0.02f, 0.048f), ribAt(0.08f, 0.022f, 0.036f), ribAt(0.17f, 0, 0)},
+             Ends::Open, 70));
+}
+
+/// What holds a headlamp when the panels round it are gone.
+MeshBuilder lampHousing(const Feature& lamp, const BodySkin& skin) {
+    std::vector<Path> rings(3);
+    Vec3 middle;
+    for (const Vec2 point : lamp.outline) {
+        const BodySkin::Node spot = skin.locate(lamp.view, point);
+        rings[0].push_back(spot.position - spot.normal * (lamp.depth + 0.018f));
+        middle += rings[0].back() / static_cast<float>(lamp.outline.size());
+    }
+    const Vec3 back = middle + Vec3(-0.17f, -0.04f, -0.12f);
+    for (const Vec3 point : rings[0]) {
+        rings[1].push_back(lerp(point, back, 0.55f) + Vec3(-0.04f, -0.01f, -0.04f));
+        rings[2].push_back(back + Vec3(-0.05f, 0, -0.05f));
+    }
+    MeshBuilder housing = loft(rings, Ends::Closed);
+    return blackPlastic(housing.add(MeshBuilder(housing).flip()));
+}
+
+MeshBuilder rearWing(const RearWing& wing, const BodySkin& skin) {
+    const Outline aerofoil{{0.5f, 0}, {0.4f, 0.04f}, {0, 0.06f}, {-0.5f, 0.16f}, {-0.1f, -0.02f}, {0.35f, -0.05f}};
+    MeshBuilder mesh =
+        extrusion(aerofoil, 1, 60).scale({wing.chord, wing.chord, wing.halfSpan}).move({0, 0, -wing.halfSpan / 2});
+    mesh.add(
+        extrusion(rounded(rectangle(Vec2(1.15f, 0.4f) * wing.chord), 0.03f, 1), 0.008f).move({0, 0, -wing.halfSpan}));
+    const float strutX = 0.6f * wing.halfSpan;
+    const float drop = wing.height - skin.top(strutX, wing.z + 0.1f).y + 0.02f;
+    mesh.add(extrusion({{-0.04f, 0}, {0.04f, -drop}, {0.16f, -drop}, {0.05f, 0}}, 0.014f).move({0, 0, -strutX}));
+    return blackGloss(mesh.turn({0, -90, 0}).move({0, wing.height, wing.z}));
 }
 
 } // namespace
 
 void addFittings(Panels& panels, const CarRecord& car, const BodySkin& skin, CarDetail detail) {
     panels[detail == CarDetail::Full ? Panel::FrontDoor : Panel::Body].add(doorMirror(car, skin, detail));
+    if (car.wing)
+        panels[Panel::Body].add(rearWing(*car.wing, skin));
     if (detail == CarDetail::Traffic)
         return;
 
+    for (const Feature& feature : car.features)
+        if (feature.finish == Finish::Headlamp)
+            panels[Panel::Body].add(lampHousing(feature, skin));
     for (std::size_t door = 0; door + 1 < car.doorLines.size(); ++door)
         panels[door == 0 ? Panel::FrontDoor : Panel::RearDoor]
             .add(doorHandle(car, skin, door))
@@ -147,7 +185,7 @@ void addFittings(Panels& panels, const CarRecord& car, const BodySkin& skin, Car
         badge(skin, BodyView::Front, nose.badgeHeight));
     panels[tail.badgeHeight < tail.bumperTop ? Panel::BackBumper : Panel::Body].add(
         badge(skin, BodyView::Rear, tail.badgeHeight));
-    if (car.glazing.rearScreen)
+    if (car.glazing.rearScreen && !car.bed)
         panels[Panel::Body].add(roofAerial(car, skin));
 }
 
@@ -158,9 +196,15 @@ MeshBuilder plateShape() {
 }
 
 Pose platePose(const CarRecord& car, const BodySkin& skin) {
+    float standOff = 0.006f;
+    for (const Feature& feature : car.features)
+        if (feature.view == BodyView::Rear && contains(feature.outline, {0.1f, car.plateHeight}))
+            standOff = std::max(standOff, 0.006f - feature.depth);
     const Vec3 above = skin.locate(BodyView::Rear, {0, car.plateHeight + 0.05f}).position;
     const Vec3 below = skin.locate(BodyView::Rear, {0, car.plateHeight - 0.05f}).position;
-    return {(above + below) / 2.f - Axis::forward * 0.006f, rotationBetween(Axis::up, above - below)};
+    const Vec3 middle = skin.locate(BodyView::Rear, {0, car.plateHeight}).position;
+    const float z = std::min(middle.z, (above.z + below.z) / 2) - standOff;
+    return {{0, car.plateHeight, z}, rotationBetween(Axis::up, above - below)};
 }
 
 MeshBuilder wipers(const CarRecord& car, const BodySkin& skin) {

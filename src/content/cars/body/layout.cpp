@@ -13,12 +13,12 @@ using Change = FunctionRef<void(Label&)>;
 
 // In metres.
 constexpr float beyond = 20; ///< Takes a figure past every edge of the car.
-constexpr float panelThickness = 0.026f;
+constexpr float panelThickness = 0.02f;
 constexpr float doorThickness = 0.075f;
 constexpr float lipHeight = 0.004f;
-constexpr float screenBorder = 0.028f;
-constexpr float surroundWidth = 0.015f;
-constexpr float windowFrame = 0.018f;
+constexpr float screenBorder = 0.018f;
+constexpr float surroundWidth = 0.013f;
+constexpr float windowFrame = 0.013f;
 
 /// The share of the paint's UV square that the body between its caps takes; the left half mirrors it in v.
 constexpr Rect paintArea{{0.14f, 0.5f}, {0.86f, 0.995f}};
@@ -141,7 +141,7 @@ private:
     void openArches() {
         const WheelLayout& wheels = car_.wheels;
         const auto arch = [&](float axle, float radius) {
-            const int steps = full_ ? 20 : 7;
+            const int steps = full_ ? 24 : 9;
             Outline figure{{axle + radius, -1}};
             for (int step = 0; step <= steps; ++step)
                 figure.push_back(Vec2(axle, wheels.archHeight) +

@@ -16,8 +16,8 @@ constexpr Coat edgeCoat = matte(0x0C0C0D);
 constexpr Coat undersideCoat = matte(0x2B2C2F);
 
 constexpr Sheet::Tolerance outerTolerance{.longestEdge = 0.15f, .surface = 0.001f, .border = 0.0007f, .degrees = 1};
-constexpr Sheet::Tolerance innerTolerance{.longestEdge = 0.26f, .surface = 0.008f, .border = 0.003f, .degrees = 30};
-constexpr Sheet::Tolerance trafficTolerance{.longestEdge = 0.5f, .surface = 0.008f, .border = 0.005f, .degrees = 7};
+constexpr Sheet::Tolerance innerTolerance{.longestEdge = 0.3f, .surface = 0.007f, .border = 0.002f, .degrees = 150};
+constexpr Sheet::Tolerance trafficTolerance{.longestEdge = 0.5f, .surface = 0.005f, .border = 0.004f, .degrees = 8};
 
 bool isCap(Zone zone) {
     return zone == Zone::NoseCap || zone == Zone::TailCap;
@@ -134,7 +134,10 @@ private:
             position += normalized(shift->second) * seamHalfWidth;
         if (point.position.x == 0)
             position.x = 0;
-        return {position, normal, uvFor(label, point), coatFor(label).color};
+        // Little light gets to what is low and looks down.
+        const float shade =
+            1 - 0.4f * inverseLerp(0.45f * height_, 0, position.y) - 0.3f * inverseLerp(0, -0.6f, normal.y);
+        return {position, normal, uvFor(label, point), (coatFor(label).color * shade).withAlpha(1)};
     }
 
     Vec3 innerPosition(int index) const { return sheet_.points()[index].position + sheet_.points()[index].inwards; }

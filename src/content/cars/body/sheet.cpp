@@ -17,6 +17,10 @@ bool has(const Sheet::Face& face, int point) {
     return face.corners[0] == point || face.corners[1] == point || face.corners[2] == point;
 }
 
+float uvArea(const Sheet::Point& a, const Sheet::Point& b, const Sheet::Point& c) {
+    return determinant(glm::mat2(b.uv - a.uv, c.uv - a.uv));
+}
+
 /// The corner `steps` on from `point`.
 int cornerAfter(const Sheet::Face& face, int point, int steps = 1) {
     return face.corners[((face.corners[0] == point ? 0 : face.corners[1] == point ? 1 : 2) + steps) % 3];
@@ -127,8 +131,7 @@ private:
 /// One call of `simplify`. A point goes by being merged into a neighbour, which stays where it is.
 class Sheet::Simplifying {
 public:
-    Simplifying(Sheet& sheet, const Tolerance& tolerance)
-        : sheet_(sheet), tolerance_(tolerance), leastAgreement_(std::cos(tolerance.degrees * degToRad)) {}
+    Simplifying(Sheet& sheet, const Tolerance& tolerance) : sheet_(sheet), tolerance_(tolerance) {}
 
     void run() {
         // Short edges first, so that slivers go before anything that is evenly meshed.
@@ -199,8 +202,10 @@ private:
             const Point& b = sheet_.points_[cornerAfter(face, point)];
             const Point& c = sheet_.points_[cornerAfter(face, point, 2)];
             const Vec3 area = cross(b.position - a.position, c.position - a.position);
-            if (std::max(distance(a.position, b.position), distance(a.position, c.position)) > tolerance_.longestEdge ||
-                dot(area, normalize(a.normal + b.normal + c.normal)) <= 0.7f * length(area))
+            const float reach = std::max(distance(a.position, b.position), distance(a.position, c.position));
+            const bool folds = dot(area, normalize(a.normal + b.normal + c.normal)) <= 0.7f * length(area) ||
+                               uvArea(old, b, c) * uvArea(a, b, c) < 0;
+            if (folds || reach > tolerance_.longestEdge)
                 return false;
             const Vec3 closest = closestPointOnTriangle(old.position, a.position, b.position, c.position);
             if (const float gap = distance(closest, old.position); gap < nearest) {
@@ -209,7 +214,13 @@ private:
                     Mat3(a.normal, b.normal, c.normal) * barycentric(closest, a.position, b.position, c.position);
             }
         }
-        return nearest <= tolerance_.surface && dot(normalized(normalThere), normalize(old.normal)) >= leastAgreement_;
+        return nearest <= tolerance_.surface && distance(normalized(normalThere), normalize(old.normal)) <=
+                                                    allowedTurn(distance(old.position, a.position));
+    }
+
+    /// In radians. An error that spreads over a wide face shows as a ripple in reflections; on a sliver it cannot.
+    float allowedTurn(float moved) const {
+        return tolerance_.degrees * degToRad * lerp(2, 0.2f, inverseLerp(0, 0.35f * tolerance_.longestEdge, moved));
     }
 
     void merge(int point, int target) {
@@ -228,7 +239,7 @@ private:
 
     Sheet& sheet_;
     Tolerance tolerance_;
-    float leastAgreement_;
+
     std::vector<int> neighbours_;
     std::vector<int> targets_;
 };

@@ -39,7 +39,7 @@ public:
         float longestEdge = 0; ///< Metres.
         float surface = 0;     ///< Metres.
         float border = 0;      ///< Metres that a line between two labels may shift.
-        float degrees = 0;     ///< Of the normals.
+        float degrees = 0;     ///< Of the normals; twice this on slivers, a fifth of it on wide faces.
     };
 
     using Chart = engine::FunctionRef<engine::Vec2(const Point&)>;

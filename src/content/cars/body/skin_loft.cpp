@@ -12,7 +12,7 @@ namespace {
 constexpr float creaseRadius = 0.007f;
 constexpr Vec2 shoulder{0.034f, 0.024f};  ///< From the belt in and up to the foot of the windows.
 constexpr Vec2 fenderTop{0.085f, 0.028f}; ///< The least from there to the edge of the hood or roof.
-constexpr float roofEdgeRadius = 0.06f;
+constexpr float roofEdgeRadius = 0.042f;
 constexpr float pillarFoot = 0.28f;   ///< How far a pillar takes to sweep into the body.
 constexpr float cornerRadius = 0.15f; ///< Across the car, where the nose or tail meets the side.
 constexpr float endRounding = 0.11f;  ///< Along the car, for that corner and the edge above it.
@@ -25,12 +25,15 @@ struct Density {
     int end = 0;
     int window = 0;
     int roofEdge = 0;
-    int roof = 0;
+    std::span<const float> roof; ///< Where its columns lie, from 1 at its edge to 0 on the centre line.
     bool creases = false;
 };
 
-constexpr Density fullDensity{0.092f, 5, 4, 4, 8, true};
-constexpr Density trafficDensity{0.2f, 2, 1, 2, 3, false};
+// The close pair is the crease along the raised middle of the hood.
+constexpr std::array fullRoof{1.f, 0.9f, 0.8f, 0.632f, 0.608f, 0.47f, 0.32f, 0.16f, 0.f};
+constexpr std::array trafficRoof{1.f, 0.8f, 0.6f, 0.3f, 0.f};
+constexpr Density fullDensity{0.1f, 5, 4, 4, fullRoof, true};
+constexpr Density trafficDensity{0.17f, 3, 2, 2, trafficRoof, false};
 
 Curve curveThrough(const Outline& points) {
     Curve curve;
@@ -130,7 +133,7 @@ public:
         lines.windowFoot = lines.belt + (density.creases ? 2 : 1);
         lines.windowHead = lines.windowFoot + density.window + density.creases;
         lines.roofEdge = lines.windowHead + density.roofEdge;
-        lines.center = lines.roofEdge + density.roof;
+        lines.center = lines.roofEdge + static_cast<int>(density.roof.size()) - 1;
     }
 
     /// One station's nodes, before `sculpt`.
@@ -144,10 +147,11 @@ public:
 
         const float floor = line.front().y;
         const float edgeRadius = (station.along < spine_.cowl ? shape_.nose : shape_.tail).edgeRadius;
-        const Vec2 shrink =
-            1.f - station.tuck * Vec2(cornerRadius / halfWidth_.evaluate(z), edgeRadius / (line.back().y - floor));
-        for (Vec3& point : line)
-            point = {point.x * shrink.x, floor + (point.y - floor) * shrink.y, point.z};
+        const Vec2 size(halfWidth_.evaluate(z), line.back().y - floor);
+        for (Vec3& point : line) {
+            point.x -= station.tuck * cornerRadius * std::pow(point.x / size.x, 3.f);
+            point.y -= station.tuck * edgeRadius * (point.y - floor) / size.y;
+        }
         return line;
     }
 
@@ -250,6 +254,10 @@ private:
         const float bulge = shape_.hoodBulge * ease(0.05f, 0.6f, station.along) *
                             ease(spine_.cowl + 0.1f, spine_.cowl - 0.5f, station.along);
 
+        const float sideLength = distance(foot, edge);
+        const float reach = std::min(roofEdgeRadius, 0.4f * sideLength);
+        const float sideEnd = 1 - reach / sideLength;
+        const float topEnd = 1 - reach / edge.x;
         const auto onSide = [&](float t) {
             constexpr float curvature = 0.17f;
             const Vec3 chord = edge - foot;
@@ -257,12 +265,8 @@ private:
         };
         const auto onTop = [&](float share) {
             const Vec3 point = lerp(center, edge, square(share));
-            return Vec3(edge.x * share, point.y + bulge * ease(0.7f, 0.42f, share), point.z);
+            return Vec3(edge.x * share, point.y + bulge * inverseLerp(0.8f, 0.62f, share / topEnd), point.z);
         };
-        const float sideLength = distance(foot, edge);
-        const float reach = std::min(roofEdgeRadius, 0.4f * sideLength);
-        const float sideEnd = 1 - reach / sideLength;
-        const float topEnd = 1 - reach / edge.x;
 
         if (density_.creases)
             line.push_back(onSide(creaseRadius / sideLength));
@@ -272,8 +276,8 @@ private:
             const float t = static_cast<float>(step) / density_.roofEdge;
             line.push_back(lerp(lerp(onSide(sideEnd), edge, t), lerp(edge, onTop(topEnd), t), t));
         }
-        for (int step = density_.roof; step >= 0; --step)
-            line.push_back(onTop(topEnd * step / density_.roof));
+        for (const float share : density_.roof)
+            line.push_back(onTop(topEnd * share));
     }
 
     const BodyShape& shape_;
