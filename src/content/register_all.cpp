@@ -1,5 +1,6 @@
 #include "content/register_all.hpp"
 
+#include "content/collision_layers.hpp"
 #include "content/context/context_prefab.hpp"
 #include "content/context/garage_tables.hpp"
 #include "content/language_tables.hpp"
@@ -12,8 +13,8 @@ namespace {
 
 /// Scenes get their indices in this order.
 constexpr void (*registrars[])() = {
-    &registerProjectSettings, &registerAdPlaceholders, &registerInitScene,      &registerGameContext,
-    &registerGarageTables,    &registerFadeScreen,     &registerLanguageTables,
+    &registerProjectSettings, &registerCollisionLayers, &registerAdPlaceholders, &registerInitScene,
+    &registerGameContext,     &registerGarageTables,    &registerFadeScreen,     &registerLanguageTables,
 };
 
 } // namespace

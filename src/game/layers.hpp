@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/object.hpp"
+
+/// What the game uses the engine's layers for. Which of them meet is set in content/collision_layers.cpp.
+namespace game::layers {
+
+inline constexpr int scenery = 0;     ///< The map, and all else that has no layer of its own.
+inline constexpr int triggers = 2;    ///< A map's trigger volumes, which wheels and cameras look through.
+inline constexpr int car = 8;         ///< The player's car, but for the parts below.
+inline constexpr int looseWheel = 9;  ///< A wheel that has been torn off.
+inline constexpr int hull = 10;       ///< The trigger round the car that lists what its nodes may touch.
+inline constexpr int springNode = 14; ///< A node that hangs on spring joints.
+inline constexpr int paintMask = 24;  ///< The copies of the body that rays find paint coordinates on.
+inline constexpr int carBody = 26;    ///< The car's one solid collider.
+
+/// Everything that is, or was, a part of the player's car.
+inline constexpr engine::LayerMask playerCar = engine::layerMask(car, looseWheel, hull, springNode, paintMask, carBody);
+/// What a wheel can stand on and a camera must keep out of.
+inline constexpr engine::LayerMask solidWorld = ~(playerCar | engine::layerMask(triggers));
+
+} // namespace game::layers
