@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/object.hpp"
+
+#include <optional>
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class QVL_Camera;
+class QVL_CarControllerV3;
+
+/// Knows a scene's cars, which of them the player drives and which camera follows it. Create it before the camera is
+/// enabled.
+class QVL_SceneManager : public engine::Component {
+public:
+    static inline engine::Event<> OnControllerChanged;
+    static inline engine::Event<> OnBehaviorChanged;
+    static inline engine::Event<> OnVehicleChanged;
+
+    engine::Ref<QVL_CarControllerV3> activePlayerVehicle;
+    engine::Ref<QVL_Camera> activePlayerCamera;
+    engine::Ref<engine::Camera> activeMainCamera;
+    std::vector<engine::Ref<QVL_CarControllerV3>> allVehicles;
+    bool registerFirstVehicleAsPlayer = true; ///< Each new car becomes the player's.
+
+    /// The scene's; one is made if it has none.
+    static QVL_SceneManager* Instance();
+
+    /// Makes it the player's car and points the camera at it. What is not given stays as it is.
+    void RegisterPlayer(QVL_CarControllerV3& vehicle, std::optional<bool> isControllable = {},
+                        std::optional<bool> engineState = {});
+    void DeRegisterPlayer();
+
+    /// Selects a preset of the settings for every car.
+    static void SetBehavior(int index);
+    /// `index` is a `QVL_Settings::ControllerType`.
+    static void SetController(int index);
+    /// Puts the player's car there, at rest.
+    void Transport(const engine::Pose& pose);
+
+private:
+    void onCreate() override;
+    void onUpdate() override;
+    void onDisable() override;
+
+    void addVehicle(QVL_CarControllerV3& vehicle);
+    void removeVehicle(QVL_CarControllerV3& vehicle);
+    void holdSlowMotion() const;
+
+    static inline engine::Ref<QVL_SceneManager> instance;
+
+    engine::Ref<QVL_CarControllerV3> lastActivePlayerVehicle;
+    float orgTimeScale = 1; ///< What the slow-motion key goes back to.
+};
+
+} // namespace game
