@@ -3,6 +3,7 @@
 #include "app/start_up.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/platform/services/ad_service.hpp"
 #include "framework/scene_flow/scene_loader_base.hpp"
 #include "game/state/save/player_progress_service.hpp"
 #include "game/state/save/record_json.hpp"
@@ -26,6 +27,8 @@ Game::Game(const GameOptions& options) : World(options.dataFolder) {
         options.save(record);
         Preferences::setString(PlayerProgressService::PREFS_KEY, toJson(record));
     }
+    if (!options.interstitials)
+        AdService::current().settings.allowedFormats = ~AdTypeFlags::Interstitial;
     if (options.beforeStart)
         options.beforeStart();
     app::start({.scene = options.scene, .car = options.car});

@@ -13,6 +13,7 @@ struct GameOptions {
     /// Runs once the content is registered and before the game starts: to set the device, or to add or replace content.
     std::function<void()> beforeStart;
     std::optional<int> car;           ///< As on the command line.
+    bool interstitials = false;       ///< Unless set, no interstitial ad is ever loaded, so none can interrupt.
     std::filesystem::path dataFolder; ///< One that outlives the game, to test what is kept across a restart.
 };
 

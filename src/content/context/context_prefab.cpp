@@ -2,6 +2,8 @@
 
 #include "content/context/catalogue.hpp"
 #include "engine/core/resources.hpp"
+#include "game/services/game_ad_manager.hpp"
+#include "game/services/rate_us_service.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/save/player_progress_service.hpp"
 #include "game/state/scene_loader_service.hpp"
@@ -16,6 +18,8 @@ void buildContext(Object& root) {
     // It comes first, so that the services find it as they are created.
     auto& context = root.add<GameContext>();
     context.PlayerProgressService = root.add<PlayerProgressService>();
+    context.GameAdManager = root.add<GameAdManager>();
+    context.RateUsService = root.add<RateUsService>();
     context.SceneLoaderService = root.add<SceneLoaderService>();
     context.CarsData = addCatalogue(root);
 }

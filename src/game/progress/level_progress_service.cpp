@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/math/scalar.hpp"
+#include "game/services/game_analytics.hpp"
 #include "game/state/save/player_progress_service.hpp"
 
 namespace game {
@@ -80,6 +81,7 @@ bool LevelProgressService::AddFinishPoints(int amount) {
     const int previous = GetCurrentLevel();
     addToCounter(_progress->Progress->TotalFinishPoints, amount);
     const int level = GetCurrentLevel();
+    GameAnalytics::SendOpenCarAnalytics(previous, level);
     // A listener that fails must not cost the player the points, nor the result screen that follows.
     if (level > previous)
         guard([&] { OnLevelChanged.raise(level); });

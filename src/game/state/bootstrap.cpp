@@ -11,6 +11,8 @@
 #include "framework/services/application_event_agent.hpp"
 #include "game/progress/level_progress_service.hpp"
 #include "game/progress/reward_unlock_service.hpp"
+#include "game/services/game_ad_manager.hpp"
+#include "game/services/rate_us_service.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/save/player_progress_service.hpp"
 
@@ -32,6 +34,7 @@ void Bootstrap::Initialize() {
 void Bootstrap::onCreate() {
     GameContext& context = *GameContext::Instance;
     context.PlayerProgressService->Initialize();
+    context.RateUsService->Initialize(context.PlayerProgress().RateUsProgressData, context.SessionData.RateUsData);
     addToCounter(context.PlayerProgress().SessionsCounter.Count);
 
     if (Scene::active().name() == INIT_SCENE)
@@ -52,9 +55,15 @@ void Bootstrap::onStart() {
 }
 
 void Bootstrap::InitializeServices() {
+    initializeAds();
     InitializeScreenResolution();
     initializeLevels();
     initializeGarage();
+}
+
+void Bootstrap::initializeAds() {
+    GameContext& context = *GameContext::Instance;
+    context.GameAdManager->Initialize(context.PlayerProgress().InterstitialTimerData);
 }
 
 void Bootstrap::InitializeScreenResolution() {

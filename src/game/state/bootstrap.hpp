@@ -20,6 +20,7 @@ private:
     /// Lines up what runs while the boot scene is left, behind the covered screen.
     void queueStartUp();
     void InitializeServices();
+    void initializeAds();
     void InitializeScreenResolution();
     void initializeLevels();
     void initializeGarage();

@@ -8,8 +8,10 @@
 namespace game {
 
 class carsData;
+class GameAdManager;
 class LevelProgressService;
 class PlayerProgressService;
+class RateUsService;
 class RewardUnlockService;
 class SceneLoaderService;
 struct ScenarioData;
@@ -22,6 +24,8 @@ public:
 
     // Set by the prefab.
     engine::Ref<game::PlayerProgressService> PlayerProgressService;
+    engine::Ref<game::GameAdManager> GameAdManager;
+    engine::Ref<game::RateUsService> RateUsService;
     engine::Ref<game::SceneLoaderService> SceneLoaderService;
     engine::Ref<carsData> CarsData;
     std::vector<std::shared_ptr<const ScenarioData>> Scenarios;

@@ -3,6 +3,8 @@
 #include "engine/audio/audio.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
+#include "game/services/game_analytics.hpp"
+#include "game/services/levels_analytics.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/scene_loader_service.hpp"
 #include "game/state/time_manager.hpp"
@@ -36,6 +38,7 @@ void ScenarioUtils::StartScenario(std::shared_ptr<ScenarioArgs> scenarioArgs, bo
     const CarSpawnSettingsData& spawn = record().CarSpawnSettingsData;
     if (spawn.UnifiedSpawnEnabled && !scenarioArgs->TimeLimitedEvent && ingameMenu)
         session().CurCar = spawn.DefaultCar;
+    GameAnalytics::TapSpawnFromPause = !ingameMenu;
 
     scenarioArgs->CalculateLevelIndex();
     session().ScenarioArgs = scenarioArgs;
@@ -46,7 +49,12 @@ void ScenarioUtils::StartScenario(std::shared_ptr<ScenarioArgs> scenarioArgs, bo
 
 void ScenarioUtils::CompleteLevel() {
     session().IsScenarioLevelCompleted = true;
-    currentRun().CompleteLevel();
+    ScenarioArgs& run = currentRun();
+    run.CompleteLevel();
+    if (run.ScenarioData)
+        GameAnalytics::SendLevelCompletedEvent(run.GetProgress(), run.ScenarioData->LocationAnalyticsName);
+    if (run.TimeLimitedEvent)
+        GameAnalytics::SendTleFinishEvent(run, GameAnalytics::TleFinishResult::completed);
     OnCompleteLevel.raise();
 }
 
@@ -55,6 +63,12 @@ void ScenarioUtils::LoadNextScenarioScene() {
     TimeManager::SetTimeScale(1);
     const std::string scene =
         run.ScenarioData ? HandleNextScenarioScene(run.LevelIndex, *run.ScenarioData) : run.GetScene();
+    if (run.ScenarioData) {
+        LevelsAnalytics::SendLevelEvent(run.TimeLimitedEvent ? GameAnalytics::TLE_MODE_NAME
+                                                             : GameAnalytics::SCENARIO_MODE_NAME,
+                                        run.ScenarioData->LocationAnalyticsName, std::to_string(run.LevelIndex + 1));
+        GameAnalytics::IsChangingSceneScenario = true;
+    }
     // The next level's finish flow resumes it.
     Audio::setSuspended(true);
     session().IsNowScenarioSession = true;
