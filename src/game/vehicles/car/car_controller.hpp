@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "game/vehicles/car/driving_core.hpp"
 #include "game/vehicles/car/gear.hpp"
+#include "game/vehicles/input/player_controls.hpp"
 
 #include <array>
 #include <optional>
@@ -140,6 +141,7 @@ public:
     float indicatorTimer = 0;
 
     // The gamepad, as last reported.
+    PlayerControls controls; ///< Bound at creation, and on while the car is enabled.
     engine::Vec2 gamepadLStick{0};
     engine::Vec2 gamepadRStick{0};
     float gamepadRTrigger = 0;
@@ -274,7 +276,11 @@ private:
     void pressOntoRoad();
 
     // car_inputs.cpp
+    void bindGamepad();
     void Inputs();
+    void readDriver();
+    void limitInputs();
+    void addGamepad();
 
     // car_power_train.cpp
     void refreshEngineCurve();
