@@ -12,6 +12,7 @@
 #include "framework/services/next_frame_call.hpp"
 #include "framework/services/pause_manager.hpp"
 #include "framework/services/qtx_settings.hpp"
+#include "game/menus/loading_screen.hpp"
 #include "game/state/bootstrap.hpp"
 #include "game/state/game_context.hpp"
 
@@ -42,6 +43,7 @@ EntryPoints entryPoints(const LaunchOptions& options) {
             {
                 &qtx::PauseManager::StaticAwake,
                 &qtx::InitLocalization::Init,
+                &game::LoadingScreen::Initialization,
                 &qtx::SceneLoaderBase::StaticAwake,
                 &qtx::AdsManager::AwakeManager,
                 &qtx::AnalyticsFirebaseBridge::Subscribe,

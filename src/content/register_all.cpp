@@ -7,14 +7,16 @@
 #include "content/project_settings.hpp"
 #include "content/screens/ad_placeholders.hpp"
 #include "content/screens/fade_screen.hpp"
+#include "content/screens/loading_screen.hpp"
 
 namespace content {
 namespace {
 
 /// Scenes get their indices in this order.
 constexpr void (*registrars[])() = {
-    &registerProjectSettings, &registerCollisionLayers, &registerAdPlaceholders, &registerInitScene,
-    &registerGameContext,     &registerGarageTables,    &registerFadeScreen,     &registerLanguageTables,
+    &registerProjectSettings, &registerCollisionLayers, &registerAdPlaceholders,
+    &registerInitScene,       &registerGameContext,     &registerGarageTables,
+    &registerFadeScreen,      &registerLanguageTables,  &registerLoadingScreen,
 };
 
 } // namespace

@@ -24,7 +24,7 @@ bool refuse(std::string_view reason) {
 
 } // namespace
 
-void BaseBannerLifecycle::takeOver(const BaseBannerLifecycle* previous) {
+void BaseBannerLifecycle::takeOver(BaseBannerLifecycle* previous) {
     ServiceFade::AddReceiver(*this);
     if (!previous)
         return;
@@ -33,6 +33,9 @@ void BaseBannerLifecycle::takeOver(const BaseBannerLifecycle* previous) {
     positionByAPI = previous->positionByAPI;
     visibleNow = previous->visibleNow;
     shouldVisible = previous->shouldVisible;
+    OrderedViewsManager::RemoveView(previous);
+    if (shouldVisible)
+        ShowInternal();
 }
 
 void BaseBannerLifecycle::Show() {
@@ -145,12 +148,13 @@ void BaseBannerLifecycle::SetPositionNative(BannerPosition position) {
 void BaseBannerLifecycle::ShowInternal() {
     shouldVisible = true;
     if (IsAllowedToShow())
-        OnVisibilityChanged(true);
+        OrderedViewsManager::AddView(this, GetVisibleOrder());
 }
 
 void BaseBannerLifecycle::HideInternal() {
     visibleNow = false;
     shouldVisible = false;
+    OrderedViewsManager::RemoveView(this);
     AdsManager::setBannerActive(false);
 }
 

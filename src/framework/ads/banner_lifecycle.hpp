@@ -1,15 +1,17 @@
 #pragma once
 
 #include "framework/ads/ads_interop.hpp"
+#include "framework/dialogs/ordered_views_manager.hpp"
 #include "framework/scene_flow/fade_receiver.hpp"
 
+#include <limits>
 #include <optional>
 
 namespace qtx {
 
 /// Decides when and where the one banner shows: by default at the bottom centre of every scene but the boot scene, and
 /// not while the screen is faded. `AdsManager::replaceBannerLifecycle` puts another policy in charge.
-class BaseBannerLifecycle : public engine::Tracked, public IFadeCallbackReceiver {
+class BaseBannerLifecycle : public engine::Tracked, public IFadeCallbackReceiver, public IOrderedView {
 public:
     // Overrides of the scene's rules. They last until the next fade to dark or the next refresh.
     void Show();
@@ -24,10 +26,12 @@ public:
 
     void OnScreenBeganToGetDark() override;
     void OnScreenBecameFullyVisible() override;
-    void OnVisibilityChanged(bool visible);
+    void OnVisibilityChanged(bool visible) override;
 
 protected:
     virtual bool IsVisibleOnScene(std::string_view /*scene_name*/) const { return true; }
+    /// Among the ordered views; by default it gives way to them all.
+    virtual int GetVisibleOrder() const { return std::numeric_limits<int>::min(); }
     virtual BannerPosition GetPositionOnScene(std::string_view /*scene_name*/) const {
         return BannerPosition::BottomCenter;
     }
@@ -38,7 +42,7 @@ protected:
 private:
     friend class AdsManager;
 
-    void takeOver(const BaseBannerLifecycle* previous);
+    void takeOver(BaseBannerLifecycle* previous);
     void clearOverrides();
     bool IsVisible(std::string_view scene) const;
     BannerPosition GetPosition(std::string_view scene) const;

@@ -9,6 +9,7 @@
 #include "framework/scene_flow/loadables/simple_loadables.hpp"
 #include "framework/scene_flow/scene_loader_base.hpp"
 #include "framework/services/application_event_agent.hpp"
+#include "game/menus/loading_screen.hpp"
 #include "game/progress/level_progress_service.hpp"
 #include "game/progress/reward_unlock_service.hpp"
 #include "game/services/game_ad_manager.hpp"
@@ -46,6 +47,7 @@ void Bootstrap::onCreate() {
 void Bootstrap::queueStartUp() {
     qtx::SceneLoaderBase::AddLoadable(
         std::make_shared<qtx::ActionLoadable>(Delegate<>(this, &Bootstrap::InitializeServices)));
+    LoadingScreen::ShowLoadScreen(true);
 }
 
 void Bootstrap::onStart() {

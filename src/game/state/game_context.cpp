@@ -1,9 +1,16 @@
 #include "game/state/game_context.hpp"
 
+#include "game/menus/windows/window_manager_service.hpp"
 #include "game/state/entry_lookup.hpp"
 #include "game/state/save/player_progress_service.hpp"
 
 namespace game {
+
+void GameContext::onCreate() {
+    Instance = this;
+    if (!WindowManagerService)
+        WindowManagerService = object().getOrAdd<game::WindowManagerService>();
+}
 
 PlayerProgress& GameContext::PlayerProgress() const {
     if (!PlayerProgressService->Progress)

@@ -14,6 +14,7 @@ class PlayerProgressService;
 class RateUsService;
 class RewardUnlockService;
 class SceneLoaderService;
+class WindowManagerService;
 struct ScenarioData;
 
 /// The way to everything that lasts as long as the game runs. It is there before the first scene is built.
@@ -27,6 +28,7 @@ public:
     engine::Ref<game::GameAdManager> GameAdManager;
     engine::Ref<game::RateUsService> RateUsService;
     engine::Ref<game::SceneLoaderService> SceneLoaderService;
+    engine::Ref<game::WindowManagerService> WindowManagerService; ///< Added at creation if the prefab has none.
     engine::Ref<carsData> CarsData;
     std::vector<std::shared_ptr<const ScenarioData>> Scenarios;
 
@@ -49,7 +51,7 @@ public:
     }
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override;
 };
 
 } // namespace game

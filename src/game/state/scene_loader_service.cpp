@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
+#include "game/menus/loading_screen.hpp"
 
 namespace game {
 namespace {
@@ -68,6 +69,7 @@ Routine SceneLoaderService::unload(std::string sceneName, Delegate<> onCompleted
 
 void SceneLoaderService::setLoading(bool loading) {
     _isSceneLoading = loading;
+    LoadingScreen::ShowLoadScreen(loading);
 }
 
 } // namespace game

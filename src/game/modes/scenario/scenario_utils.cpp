@@ -1,6 +1,7 @@
 #include "game/modes/scenario/scenario_utils.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "game/menus/loading_screen.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/services/game_analytics.hpp"
@@ -43,8 +44,12 @@ void ScenarioUtils::StartScenario(std::shared_ptr<ScenarioArgs> scenarioArgs, bo
     scenarioArgs->CalculateLevelIndex();
     session().ScenarioArgs = scenarioArgs;
     session().IsNowScenarioSession = true;
-    if (sceneTransisiton)
-        loadScene(scenarioArgs->GetScene());
+    if (sceneTransisiton) {
+        // Finding the scene may throw, which must not leave the overlay up.
+        const std::string scene = scenarioArgs->GetScene();
+        LoadingScreen::ShowLoadScreen(true);
+        loadScene(scene);
+    }
 }
 
 void ScenarioUtils::CompleteLevel() {
@@ -72,6 +77,7 @@ void ScenarioUtils::LoadNextScenarioScene() {
     // The next level's finish flow resumes it.
     Audio::setSuspended(true);
     session().IsNowScenarioSession = true;
+    LoadingScreen::ShowLoadScreen(true);
     loadScene(scene);
 }
 

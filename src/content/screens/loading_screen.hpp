@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// The prefab "LoadingScreen".
+void registerLoadingScreen();
+
+} // namespace content
