@@ -10,6 +10,7 @@ namespace engine {
 class Camera;
 class Rigidbody;
 struct PointerEvent;
+struct RayHit;
 } // namespace engine
 
 namespace game {
@@ -141,6 +142,7 @@ public:
     // Occlusion.
     bool useOcclusion = true;                                 ///< Keeps the car in sight.
     engine::LayerMask occlusionLayerMask = engine::allLayers; ///< What the chase camera stays in front of.
+    float sightHeight = 0; ///< Metres above the car's origin, of the point that must be in sight.
 
     /// Starts afresh on the car that it holds, with the distance and height of the current car's record.
     void GetTarget();
@@ -166,6 +168,47 @@ public:
     engine::Routine AutoFocus(const engine::Transform& bounds1, const engine::Transform& bounds2);
     engine::Routine AutoFocus(const engine::Transform& bounds1, const engine::Transform& bounds2,
                               const engine::Transform& bounds3);
+
+private:
+    void onCreate() override;
+    void onEnable() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onLateUpdate() override;
+    void onDisable() override;
+
+    void noteView(CameraState view) { _cameraState = view; }
+    void SetTPSDistance(float metres);
+    engine::Routine easeFraming(engine::Vec2 distanceAndHeight, float duration);
+    engine::Routine restoreFramingLater();
+
+    // driving_camera_chase.cpp
+    void readOrbitInput();
+    void orbitBy(engine::Vec2 amount);
+    void lookAroundBy(engine::Vec2 amount);
+    void limitOrbit();
+    void easeThrottleDistance();
+    void easeDistance();
+    void swayWithGForce();
+    void chase();
+    float chaseYaw(float carYaw);
+    float rigYaw() const;
+    std::optional<engine::RayHit> obstacleInSight(engine::LayerMask mask) const;
+
+    // driving_camera_modes.cpp
+    void ResetCamera();
+    void mountOn(engine::Transform& mount, float fieldOfView);
+    bool isAvailable(CameraMode mode) const;
+    void leaveModeWithoutMount();
+    void runMode();
+    bool isCarHidden() const;
+    void lookFromAbove();
+
+    float yVelocity = 0;
+    float refDist = 0;
+    float refAdditionDistanceGas = 0;
+    engine::Vec3 velocity{0};         ///< Of the sway.
+    engine::Vec3 previousVelocity{0}; ///< The car's, a frame ago.
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/state/game_context.hpp"
 
 #include "game/menus/windows/window_manager_service.hpp"
+#include "game/state/catalogue/cars_data.hpp"
 #include "game/state/entry_lookup.hpp"
 #include "game/state/save/player_progress_service.hpp"
 
@@ -21,6 +22,11 @@ PlayerProgress& GameContext::PlayerProgress() const {
 CarCustomizationData& GameContext::GetOrDefaultCarCustomizationData(int carIndex, int savelot) const {
     auto& holder = findOrAddEntry(PlayerProgress().CarCustomizationHolder, &CarCustomizationHolder::carIndex, carIndex);
     return findOrAddEntry(holder.CarCustomizations, &CarCustomizationData::carSlot, savelot);
+}
+
+const CarData& currentCarData() {
+    const GameContext& context = *GameContext::Instance;
+    return context.CarsData->GetCarData(context.SessionData.CurCar);
 }
 
 } // namespace game

@@ -15,6 +15,7 @@ class RateUsService;
 class RewardUnlockService;
 class SceneLoaderService;
 class WindowManagerService;
+struct CarData;
 struct ScenarioData;
 
 /// The way to everything that lasts as long as the game runs. It is there before the first scene is built.
@@ -53,5 +54,8 @@ public:
 private:
     void onCreate() override;
 };
+
+/// The catalogue's entry for the player's car.
+const CarData& currentCarData();
 
 } // namespace game

@@ -1,0 +1,32 @@
+#include "game/cameras/camera_change.hpp"
+
+#include "engine/render/camera.hpp"
+#include "game/cameras/hood_camera.hpp"
+
+namespace game {
+
+using namespace engine;
+
+void cameraChange::onStart() {
+    mainCamera = Camera::main();
+    carCam = mainCamera->transform().child(0);
+}
+
+void cameraChange::GrassMaskCamera() {
+    const auto* anchor = Object::findAny<QVL_HoodCamera>();
+    const bool inCabin = anchor && anchor->move;
+    carCam->object().setActive(inCabin);
+    if (inCabin)
+        mainCamera->cullingMask &= ~layerMask(QVL_Layer);
+    else
+        mainCamera->cullingMask |= layerMask(QVL_Layer);
+}
+
+void cameraDistance::onEnable() {
+    auto& distances = object().require<Camera>().layerCullDistances;
+    distances.fill(0);
+    distances.at(layer1) = float(distance1);
+    distances.at(layer2) = float(distance2);
+}
+
+} // namespace game

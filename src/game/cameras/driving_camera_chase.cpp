@@ -1,0 +1,216 @@
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/ui/pointer_event.hpp"
+#include "game/cameras/driving_camera.hpp"
+#include "game/cameras/hood_camera.hpp"
+#include "game/state/catalogue/car_data.hpp"
+#include "game/state/force_time.hpp"
+#include "game/state/game_context.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/time_manager.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/car/driving_settings.hpp"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+using ControllerType = QVL_Settings::ControllerType;
+
+// Factors on the orbit speeds, for each unit of an input.
+constexpr float padAxisGain = 0.01f;
+constexpr float mouseGain = 0.02f;
+constexpr float stickGain = 0.02f;
+constexpr float pixelGain = 0.001f;
+constexpr float externalDragGain = 0.1f;
+
+constexpr float recentreDelay = 2;     // Seconds.
+constexpr float recentreSpeed = 25;    // km/h.
+constexpr float orbitYawLag = 0.025f;  // Seconds.
+constexpr float distanceLag = 0.4f;    // Seconds.
+constexpr float widestViewSpeed = 150; // km/h.
+constexpr float wallClearance = 0.2f;  // Metres.
+
+Vec2 axes(std::string_view x, std::string_view y) {
+    return {x.empty() ? 0 : Input::axis(x), y.empty() ? 0 : Input::axis(y)};
+}
+
+bool isLookingBack() {
+    const QVL_Settings& settings = *QVL_Settings::Instance();
+    if (settings.controllerType == ControllerType::XBox360One)
+        return !settings.Xbox_lookBackKB.empty() && Input::isButtonHeld(settings.Xbox_lookBackKB);
+    return settings.controllerType == ControllerType::Keyboard && Input::isHeld(settings.lookBackKB);
+}
+
+bool isSlowMotionOn() {
+    const auto hub = gameplayManager::instance;
+    return hub && hub->tForce && hub->tForce->force;
+}
+
+} // namespace
+
+void QVL_Camera::orbitBy(Vec2 amount) {
+    orbitX += amount.x * orbitXSpeed;
+    orbitY -= amount.y * orbitYSpeed;
+}
+
+void QVL_Camera::lookAroundBy(Vec2 amount) {
+    orbitBy(amount);
+    if (hoodCam)
+        hoodCam->OnDrag(amount.x * orbitXSpeed, amount.y * orbitXSpeed);
+}
+
+void QVL_Camera::OnDrag(const PointerEvent& pointer) {
+    lookAroundBy(pointer.delta * pixelGain);
+    orbitResetTimer = 0;
+}
+
+void QVL_Camera::OnDrag(float x, float y) {
+    orbitBy(Vec2(x, y) * externalDragGain);
+    orbitResetTimer = 0;
+}
+
+void QVL_Camera::readOrbitInput() {
+    const auto readPad = [this](std::string_view changeButton, std::string_view x, std::string_view y) {
+        if (!changeButton.empty() && Input::wasButtonPressed(changeButton))
+            ChangeCamera();
+        orbitBy(axes(x, y) * padAxisGain);
+    };
+    const QVL_Settings& settings = *QVL_Settings::Instance();
+    if (settings.controllerType == ControllerType::PS4)
+        readPad(settings.PS4_changeCameraKB, settings.PS4_mouseXInput, settings.PS4_mouseYInput);
+    else if (settings.controllerType == ControllerType::XBox360One)
+        readPad(settings.Xbox_changeCameraKB, settings.Xbox_mouseXInput, settings.Xbox_mouseYInput);
+    else if (settings.controllerType == ControllerType::Keyboard)
+        orbitBy(axes(settings.mouseXInput, settings.mouseYInput) * mouseGain);
+    lookAroundBy(playerCar->gamepadRStick * stickGain);
+
+    const float share = Time::unscaledDelta() * orbitSmooth;
+    orbitX_Smoothed = lerp(orbitX_Smoothed, orbitX, share);
+    orbitY_Smoothed = lerp(orbitY_Smoothed, orbitY, share);
+}
+
+void QVL_Camera::limitOrbit() {
+    orbitY = clamp(orbitY, minOrbitY, maxOrbitY);
+    if (orbitX != oldOrbitX || orbitY != oldOrbitY) {
+        oldOrbitX = orbitX;
+        oldOrbitY = orbitY;
+        orbitResetTimer = recentreDelay;
+    }
+    if (orbitResetTimer > 0 && !isSlowMotionOn())
+        orbitResetTimer -= Time::unscaledDelta();
+
+    if (orbitReset && orbitResetTimer <= 0 && playerSpeed >= recentreSpeed) {
+        orbitX = orbitY = 0;
+        if (hoodCam)
+            hoodCam->reset();
+    }
+}
+
+/// The camera drops back under throttle, and closes in under braking and in the lull of a gear change.
+void QVL_Camera::easeThrottleDistance() {
+    constexpr float standstill = 0.1f; // m/s
+    constexpr float closingHaste = 1.3f;
+    constexpr float settlingSlack = 1.7f;
+    const auto easeTo = [this](float metres, float lag) {
+        additiondistanceGas =
+            smoothDamp(additiondistanceGas, metres, refAdditionDistanceGas, lag, Time::unscaledDelta());
+    };
+
+    const bool moving = playerRigid->speed() > standstill;
+    if (moving && (nowGearChange || nowBrake))
+        easeTo(-maxAdditionDistanceGas, dampAdditionDistanceGas / closingHaste);
+    else if (nowGearChange)
+        return;
+    else if (nowGas && !nowBrake)
+        easeTo(maxAdditionDistanceGas, dampAdditionDistanceGas);
+    else
+        easeTo(0, dampAdditionDistanceGas * settlingSlack);
+}
+
+void QVL_Camera::easeDistance() {
+    if (!modeDist)
+        return;
+    const auto easeTo = [this](float metres) {
+        SetTPSDistance(smoothDamp(TPSDistance, metres, refDist, distanceLag, Time::unscaledDelta()));
+    };
+    const float target = modeDist->at(modeN) + additiondistanceGas * customCameraPresetGforceAffect;
+    easeTo(target);
+    if (!isCustomCameraPreset)
+        return;
+
+    easeTo(target + customCameraPresetDistance);
+    TPSHeight = currentCarData().heightCam + customCameraPresetHeight;
+    TPSMinimumFOV = customCameraPresetMinFov;
+    TPSMaximumFOV = customCameraPresetMaxFov;
+}
+
+void QVL_Camera::swayWithGForce() {
+    if (!useEnhanced) {
+        TPSOffset = Vec3(0);
+        return;
+    }
+    constexpr float shortestFrame = 0.0001f; // Seconds.
+    const float dt = Time::delta();
+    const Vec3 change = playerRigid->velocity() - previousVelocity;
+    previousVelocity = playerRigid->velocity();
+    const float strength = isCustomCameraPreset ? customCameraPresetGforceAffect : 1;
+    const Vec3 pull = playerCar->transform().directionToLocal(change) * (strength / std::max(dt, shortestFrame));
+
+    // One step in which the car's speed is not a number must not lose the camera for good.
+    if (!isFinite(velocity) || !isFinite(TPSOffset)) {
+        velocity = Vec3(0);
+        TPSOffset.x = TPSOffset.y = 0;
+    }
+    TPSOffset.x = smoothDamp(TPSOffset.x, pull.x * gForceFactorX, velocity.x, smoothTime, dt);
+    TPSOffset.y = smoothDamp(TPSOffset.y, pull.y * gForceFactorY, velocity.y, smoothTime, dt);
+}
+
+void QVL_Camera::chase() {
+    if (std::exchange(lastDirection, playerCar->direction) != playerCar->direction && TPSAutoReverse)
+        orbitX = orbitY = 0;
+
+    const Pose car = playerCar->transform().drawnPose();
+    const float pitch = useOrbitInTPSCameraMode && orbitY != 0 ? orbitY_Smoothed : 0;
+    const Quat bearing = fromEuler(pitch, chaseYaw(toEuler(car.rotation).y), 0);
+    transform().setRotation(bearing * fromEuler(TPSPitch, 0, TPSYaw));
+    if (TimeManager::GetTimeScale() != 0) {
+        const Vec3 followed = (nowStunt ? savePos : car.position) + car.rotation * TPSOffset;
+        transform().setPosition(followed - bearing * Axis::forward * TPSDistance + Axis::up * TPSHeight);
+    }
+    targetFieldOfView = lerp(TPSMinimumFOV, TPSMaximumFOV, std::abs(playerSpeed) / widestViewSpeed);
+
+    if (const auto obstacle = obstacleInSight(occlusionLayerMask))
+        transform().setPosition(obstacle->point + obstacle->normal * wallClearance);
+}
+
+float QVL_Camera::chaseYaw(float carYaw) {
+    const bool orbiting = useOrbitInTPSCameraMode && orbitX != 0;
+    const float offset = orbiting ? orbitX_Smoothed : isLookingBack() ? 180 : 0;
+    const float lag = orbiting ? orbitYawLag : 1 - TPSRotationDamping;
+    return smoothDampAngle(rigYaw(), carYaw + offset, yVelocity, lag, Time::unscaledDelta());
+}
+
+/// Read off the sideways axis: the Euler yaw turns half round once the rig looks down by more than a right angle.
+float QVL_Camera::rigYaw() const {
+    const Vec3 side = transform().rotation() * fromEuler(0, 0, -TPSYaw) * Axis::right;
+    return std::atan2(-side.z, side.x) * radToDeg;
+}
+
+std::optional<RayHit> QVL_Camera::obstacleInSight(LayerMask mask) const {
+    if (!useOcclusion)
+        return std::nullopt;
+    const Transform& car = playerCar->transform();
+    const Vec3 from = car.drawnPose().toWorld(Axis::up * sightHeight);
+    const Vec3 line = transform().drawnPose().position - from;
+    auto hit = Physics::raycast({from, normalized(line)}, length(line), mask, Triggers::Ignore);
+    if (hit && hit->collider->transform().isUnder(car))
+        return std::nullopt;
+    return hit;
+}
+
+} // namespace game
