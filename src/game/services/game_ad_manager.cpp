@@ -10,12 +10,11 @@ namespace game {
 using namespace engine;
 using qtx::AdsManager;
 
-int InterstitialTriggerCounter::RecordCallAndGetCount(GameAnalytics::InterstitialSource source) {
+int InterstitialTriggerCounter::RecordCallAndGetCount(InterstitialSource source) {
     return ++_sessionData.InterstitialTriggerCallCounts[nameOf(source)];
 }
 
-InterstitialTriggerCounter::TriggerConfig
-InterstitialTriggerCounter::GetTriggerConfig(GameAnalytics::InterstitialSource source) {
+InterstitialTriggerCounter::TriggerConfig InterstitialTriggerCounter::GetTriggerConfig(InterstitialSource source) {
     const auto& rules = GameContext::Instance->PlayerProgress().InterstitialTriggersData.Triggers;
     const auto rule = std::ranges::find(rules, nameOf(source), &InterstitialTriggerEntryData::Source);
     return rule == rules.end() ? TriggerConfig() : TriggerConfig{rule->CooldownEnabled, rule->Frequency};

@@ -18,9 +18,9 @@ public:
 
     explicit InterstitialTriggerCounter(SessionData& sessionData) : _sessionData(sessionData) {}
 
-    int RecordCallAndGetCount(GameAnalytics::InterstitialSource source);
+    int RecordCallAndGetCount(InterstitialSource source);
     /// The first rule with the source's exact name; without one, the default.
-    static TriggerConfig GetTriggerConfig(GameAnalytics::InterstitialSource source);
+    static TriggerConfig GetTriggerConfig(InterstitialSource source);
 
 private:
     SessionData& _sessionData;
@@ -29,8 +29,6 @@ private:
 /// Decides when an interstitial may interrupt play. Its cooldown runs in real time, also while the game is paused.
 class GameAdManager : public engine::Component {
 public:
-    using InterstitialSource = GameAnalytics::InterstitialSource;
-
     bool CanShowAd = false; ///< The cooldown has run out.
 
     /// Starts the first cooldown. Before any request.

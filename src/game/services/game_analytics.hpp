@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/text/enum_names.hpp"
+#include "game/services/interstitial_source.hpp"
 
-#include <array>
 #include <set>
 #include <vector>
 
@@ -23,19 +22,7 @@ enum class GarageCloseActionType { SpawnCar, OpenCustomization };
 /// ones included, and an enum is sent as its value's name.
 class GameAnalytics {
 public:
-    /// Who asks for an interstitial. The names are also the keys of the pacing rules.
-    enum class InterstitialSource {
-        none,
-        main_to_map,
-        pause_map_change,
-        respawn_click,
-        auto_respawn,
-        car_selection,
-        tray,
-        finish_mission,
-        fail,
-        result_screen,
-    };
+    using InterstitialSource = game::InterstitialSource;
     enum class TleFinishResult { none, completed, fail, restart, change_car };
     enum class TlePreStartScreenAction { none, show, close };
     enum class RewardedCallSource { garage, result_screen, tuning };
@@ -112,19 +99,5 @@ public:
 private:
     static inline std::set<std::string> SentOpenCarModels;
 };
-
-constexpr auto enumNames(GameAnalytics::InterstitialSource) {
-    using enum GameAnalytics::InterstitialSource;
-    return std::to_array<engine::EnumName<GameAnalytics::InterstitialSource>>({{none, "none"},
-                                                                               {main_to_map, "main_to_map"},
-                                                                               {pause_map_change, "pause_map_change"},
-                                                                               {respawn_click, "respawn_click"},
-                                                                               {auto_respawn, "auto_respawn"},
-                                                                               {car_selection, "car_selection"},
-                                                                               {tray, "tray"},
-                                                                               {finish_mission, "finish_mission"},
-                                                                               {fail, "fail"},
-                                                                               {result_screen, "result_screen"}});
-}
 
 } // namespace game
