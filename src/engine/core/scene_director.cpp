@@ -47,8 +47,11 @@ void SceneDirector::load(const std::string& name, LoadMode mode) {
         unload(loaded_.back().get() != active_ ? *loaded_.back() : *loaded_.front());
     empty(*active_);
     guarded("a scene listener", [&] { sceneUnloaded_.raise(*active_); });
-    empty(*active_);
-    engineSystem<Lifecycle>().finishFrame();
+    // The last words of kept objects that are doomed may still add to it.
+    do {
+        empty(*active_);
+        engineSystem<Lifecycle>().finishFrame();
+    } while (!active_->roots_.empty());
     loaded_.clear();
     active_ = &addScene(name);
     build(*active_, mode);

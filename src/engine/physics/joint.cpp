@@ -73,6 +73,8 @@ void Joint::onDisable() {
         std::erase(body_->joints_, this);
         body_->wakeUp();
     }
+    if (connected_)
+        connected_->wakeUp();
 }
 
 bool Joint::prepare(float dt) {
@@ -83,18 +85,20 @@ bool Joint::prepare(float dt) {
         return false;
     if (first_->isKinematic() && (toWorld || second_->isKinematic()))
         return false;
+    if (Simulation::oneCarriesTheOther(first_, second_))
+        return false;
 
-    Simulation::wakeEachOther(first_, second_);
     buildRows(frames(), dt);
-    // A sleeper stirs when it is asked to move: by a motor, new limits, or a partner that was carried off.
-    constexpr float stirringSpeed = 0.05f;
+    // A sleeper stirs when it is asked to move: by a motor, a spring, new limits, or a partner that was carried off.
     const auto stirs = [](const Row& row) {
-        return row.axis != Vec3(0) && row.softness == 0 &&
-               ((row.targetSpeed > stirringSpeed && row.maxForce > 0) ||
-                (row.targetSpeed < -stirringSpeed && row.minForce < 0));
+        constexpr float stirringSpeed = 0.05f;
+        const float speed = row.targetSpeed - row.softness * row.force;
+        return row.axis != Vec3(0) &&
+               ((speed > stirringSpeed && row.maxForce > 0) || (speed < -stirringSpeed && row.minForce < 0));
     };
-    if (first_->isSleeping() && std::ranges::any_of(rows_, stirs))
-        first_->wakeUp();
+    for (Rigidbody* body : {first_, second_})
+        if (body && body->isSleeping() && std::ranges::any_of(rows_, stirs))
+            body->wakeUp();
     return true;
 }
 

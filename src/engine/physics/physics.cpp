@@ -28,11 +28,11 @@ std::vector<Collider*> overlap(const Shape& shape, const Pose& pose, LayerMask m
 } // namespace
 
 Vec3 Physics::gravity() {
-    return engineSystem<Simulation>().gravity;
+    return engineSystem<Simulation>().gravity();
 }
 
 void Physics::setGravity(Vec3 gravity) {
-    engineSystem<Simulation>().gravity = gravity;
+    engineSystem<Simulation>().setGravity(gravity);
 }
 
 bool Physics::layersCollide(int a, int b) {

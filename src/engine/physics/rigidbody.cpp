@@ -177,6 +177,11 @@ bool Rigidbody::isRestless() const {
 void Rigidbody::readTransform() {
     if (!std::exchange(transformChanged_, false) || transform().pose() == transformPose_)
         return;
+    if (!isFinite(transform().position()) || !std::isfinite(transform().rotation().w)) {
+        Log::error("The pose of \"{}\" is not a number", name());
+        writeTransform();
+        return;
+    }
     pose_ = transformPose_ = transform().pose();
     previousPose_.reset();
     wakeUp();
@@ -215,7 +220,8 @@ void Rigidbody::integratePose(float dt) {
 }
 
 void Rigidbody::countRest(float dt) {
-    restTime_ = isRestless() ? 0 : restTime_ + dt;
+    // A weightless body stays awake: nothing would tell it that its gravity is back.
+    restTime_ = isRestless() || !useGravity ? 0 : restTime_ + dt;
     if (isSleeping())
         velocity_ = angularVelocity_ = Vec3(0);
 }
@@ -228,7 +234,8 @@ void Rigidbody::writeTransform() {
 
 void Rigidbody::interpolate(float share) {
     if (!previousPose_) {
-        transform().setDrawShift(std::nullopt);
+        // A sleeper must not inherit the shift of a parent that drives on without it.
+        transform().setDrawShift(isSleeping() ? std::optional(Pose()) : std::nullopt);
         return;
     }
     const Pose drawn{lerp(previousPose_->position, pose_.position, share),

@@ -53,6 +53,19 @@ TEST_F(SceneLoading, ASingleLoadReplacesAllButWhatIsKept) {
     EXPECT_EQ(Object::count(), 2u);
 }
 
+TEST_F(SceneLoading, WhatADyingObjectMakesDuringALoadGoesWithTheOldScene) {
+    class Litterer : public Component {
+        void onDestroy() override { Object::create("Litter"); }
+    };
+    startInA();
+    Object& kept = support::spawn<Litterer>().object();
+    kept.keepAcrossScenes();
+    Scene::unloaded().add([&](Scene&) { kept.destroy(); });
+    Scene::load("B");
+    world.runFrames();
+    ASSERT_EQ(Object::count(), 1u);
+}
+
 TEST_F(SceneLoading, AnAsynchronousLoadRestsWhileItIsHeld) {
     startInA();
     const auto operation = Scene::loadAsync("B");

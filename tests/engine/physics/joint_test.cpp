@@ -100,6 +100,28 @@ TEST_P(Joints, TeleportingTheCarTakesTheDoorAlong) {
     EXPECT_LT(anchorGap(), 0.002f);
 }
 
+TEST_P(Joints, ADoorThatCutsIntoItsCarPutsNoLoadOnItsHinge) {
+    door.transform().setPosition({0.87f, 0, 0});
+    hinge->setConnectedBody(&car);
+    hinge->collideConnected = true;
+    hinge->breakForce = 100;
+    door.continuous = true;
+    world.run(1s);
+    EXPECT_TRUE(hinge);
+}
+
+TEST_P(Joints, AFrozenDoorNeitherHoldsNorPushesTheCarThatCarriesIt) {
+    door.setKinematic(true);
+    car.addForce({0, 0, 5}, ForceMode::VelocityChange);
+    world.run(100ms);
+    EXPECT_THAT(car.velocity(), IsNear(Vec3(0, 0, 25)));
+
+    hinge->destroyNow();
+    door.transform().setLocalPosition({0.8f, 0, 0});
+    world.run(500ms);
+    EXPECT_NEAR(car.transform().position().x, 0, 0.001f);
+}
+
 TEST_P(Joints, AStiffUndampedSpringHoldsALightChain) {
     Rigidbody* above = nullptr;
     for (int i = 0; i < 4; ++i) {

@@ -161,6 +161,23 @@ TEST_P(Bodies, AContinuousOneCannotSkipAThinWall) {
     EXPECT_LT(shell.transform().position().x, 31);
 }
 
+TEST_P(Bodies, AContinuousOneHitsATargetThatFlees) {
+    Rigidbody& target = addFloater({10, 0, 0}, {50, 0, 0});
+    addFloater({}, {300, 0, 0}).continuous = true;
+    world.run(200ms);
+    EXPECT_NEAR(target.velocity().x, 175, 1);
+}
+
+TEST_P(Bodies, RefuseAPoseThatIsNotANumber) {
+    addFloor();
+    Rigidbody& body = addCrate({3, 0.5f, 0});
+    world.run(100ms);
+    expectError("not a number");
+    body.transform().setPosition(Vec3(std::nanf("")));
+    world.run(500ms);
+    EXPECT_THAT(body.transform().position(), IsNear(Vec3(3, 0.5f, 0), 0.01f));
+}
+
 TEST_P(Bodies, AreWokenAndPushedByMovingSceneryAndKinematicBodies) {
     addFloor();
     Rigidbody& lifted = addCrate({0, 1.5f, 0});
@@ -217,6 +234,20 @@ TEST(Triggers, ReportTrueOverlapToTheColliderAndItsBodyButNotWithinIt) {
     body.transform().setPosition({0, 50, 0});
     world.run(100ms);
     EXPECT_THAT(onSensor.take(), ElementsAre("exit Floor"));
+}
+
+TEST(Triggers, AListenerThatRemovesItselfHidesNothingFromTheNext) {
+    class OneShot : public Component {
+        void onTriggerEnter(Collider&) override { destroyNow(); }
+    };
+    World world;
+    Collider& zone = addBlock({});
+    zone.setTrigger(true);
+    zone.object().add<OneShot>();
+    TouchLog& log = zone.object().add<TouchLog>();
+    addFloater({});
+    world.run(100ms);
+    EXPECT_THAT(log.take(), ElementsAre("enter Block"));
 }
 
 TEST(Triggers, AKinematicHullSeesSceneryAndOtherTriggersAndKeepsThemWhenBent) {

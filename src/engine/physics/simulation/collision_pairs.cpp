@@ -1,6 +1,7 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/joint.hpp"
 #include "engine/physics/simulation/bullet_math.hpp"
+#include "engine/physics/simulation/contact_collector.hpp"
 #include "engine/physics/simulation/simulation.hpp"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
@@ -27,6 +28,12 @@ bool isInContact(ColliderPair& pair) {
 bool overlaps(const ColliderProxy& convex, const ColliderProxy& other) {
     return convex.bounds.intersects(other.bounds) &&
            other.shape->overlaps(*convex.shape, other.pose.inverse() * convex.pose);
+}
+
+/// Of two colliders, the one that ranks higher is more likely to be the ground under the other.
+auto groundRank(const ColliderProxy& proxy) {
+    return std::tuple(!proxy.shape->isConvex(), !proxy.collider.body(),
+                      proxy.shape->bullet().getShapeType() == BOX_SHAPE_PROXYTYPE);
 }
 
 void flipNormals(ColliderPair& pair) {
@@ -56,7 +63,7 @@ void CollisionWorld::addPair(ColliderProxy& a, ColliderProxy& b) {
         sparePairs_.push_back(std::make_unique<ColliderPair>());
     ColliderPair& pair = *pairs_.emplace_back(std::move(sparePairs_.back()));
     sparePairs_.pop_back();
-    pair = a.shape->isConvex() ? ColliderPair{&a, &b} : ColliderPair{&b, &a};
+    pair = groundRank(a) <= groundRank(b) ? ColliderPair{&a, &b} : ColliderPair{&b, &a};
     pair.isTrigger = a.collider.isTrigger() || b.collider.isTrigger();
     pair.birthStep = step_;
     a.pairs.push_back(&pair);
@@ -90,16 +97,25 @@ bool CollisionWorld::hasChanged(const ColliderPair& pair) const {
     return std::max({pair.birthStep, pair.a->changeStep, pair.b->changeStep}) + 1 >= step_;
 }
 
+const Joint* CollisionWorld::jointBetween(const Rigidbody* a, const Rigidbody* b) {
+    const Joint* found = nullptr;
+    if (a && b)
+        for (const auto& [body, other] : {std::pair(a, b), std::pair(b, a)})
+            for (const Joint* joint : body->joints_)
+                if (joint->connectedBody() == other && (!found || found->collideConnected))
+                    found = joint;
+    return found;
+}
+
+bool CollisionWorld::mayTouch(const Rigidbody* a, const Rigidbody* b) {
+    const Joint* joint = jointBetween(a, b);
+    return (!joint || joint->collideConnected) && !Simulation::oneCarriesTheOther(a, b);
+}
+
 void CollisionWorld::collide(ColliderPair& pair) {
-    const auto isJoined = [](const Rigidbody* body, const Rigidbody* other) {
-        return body && other && std::ranges::any_of(body->joints_, [other](const Joint* joint) {
-                   return !joint->collideConnected && joint->connectedBody() == other;
-               });
-    };
     const Rigidbody *bodyA = pair.a->collider.body(), *bodyB = pair.b->collider.body();
     pair.contactCount = 0;
-    if (!pair.a->bounds.grown(gContactBreakingThreshold).intersects(pair.b->bounds) || isJoined(bodyA, bodyB) ||
-        isJoined(bodyB, bodyA)) {
+    if (!pair.a->bounds.grown(gContactBreakingThreshold).intersects(pair.b->bounds) || !mayTouch(bodyA, bodyB)) {
         if (pair.manifold)
             pair.manifold->clearManifold();
         return;
@@ -110,16 +126,20 @@ void CollisionWorld::collide(ColliderPair& pair) {
                                      -1);
     const btCollisionObjectWrapper b(nullptr, objectB.getCollisionShape(), &objectB, objectB.getWorldTransform(), -1,
                                      -1);
-    if (!pair.algorithm)
-        pair.algorithm = dispatcher_.findAlgorithm(&a, &b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
-    btManifoldResult result(&a, &b);
-    pair.algorithm->processCollision(&a, &b, btDispatcherInfo(), &result);
-
-    manifolds_.resize(0);
-    pair.algorithm->getAllContactManifolds(manifolds_);
-    pair.manifold = manifolds_.size() > 0 ? manifolds_[0] : nullptr;
-    if (pair.manifold)
-        readContacts(pair);
+    ContactCollector collector(pair, a, b);
+    if (!pair.manifold || !collector.collideWithFace(*pair.manifold)) {
+        if (!pair.algorithm)
+            pair.algorithm = dispatcher_.findAlgorithm(&a, &b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+        pair.algorithm->processCollision(&a, &b, btDispatcherInfo(), &collector);
+        manifolds_.resize(0);
+        pair.algorithm->getAllContactManifolds(manifolds_);
+        pair.manifold = manifolds_.size() > 0 ? manifolds_[0] : nullptr;
+        if (!pair.manifold)
+            return;
+        collector.complete(*pair.manifold);
+    }
+    pair.joined = jointBetween(bodyA, bodyB);
+    readContacts(pair);
 }
 
 void CollisionWorld::readContacts(ColliderPair& pair) {
@@ -127,38 +147,39 @@ void CollisionWorld::readContacts(ColliderPair& pair) {
     pair.contactCount = pair.manifold->getNumContacts();
     for (int i = 0; i < pair.contactCount; ++i) {
         const btManifoldPoint& point = pair.manifold->getContactPoint(i);
-        Contact& contact = pair.contacts[i];
-        contact = {fromBullet(swapped ? point.getPositionWorldOnA() : point.getPositionWorldOnB()),
-                   fromBullet(point.m_normalWorldOnB) * (swapped ? -1.f : 1.f), point.getDistance()};
-        if (pair.b->shape->isConvex())
-            continue;
-        // The edges between a floor's triangles would trip whatever slides over them.
-        constexpr float sameFaceCosine = 0.7f;
-        const Vec3 face = pair.b->pose.rotation * pair.b->shape->triangleNormal(point.m_index1);
-        if (dot(face, contact.normal) > sameFaceCosine)
-            contact.normal = face;
+        pair.contacts[i] = {fromBullet(swapped ? point.getPositionWorldOnA() : point.getPositionWorldOnB()),
+                            fromBullet(point.m_normalWorldOnB) * (swapped ? -1.f : 1.f), point.getDistance()};
     }
 }
 
-const std::vector<ColliderPair*>& CollisionWorld::findContacts() {
+void CollisionWorld::beginStep() {
     ++step_;
     findNewPairs();
     solving_.clear();
+}
+
+bool CollisionWorld::findContacts() {
+    bool anyWoken = false;
     for (const auto& pair : pairs_) {
         if (!pair->a || pair->isTrigger || !(hasChanged(*pair) || isAwake(*pair)))
             continue;
         const bool wasInContact = pair->contactCount > 0;
-        collide(*pair);
+        if (std::exchange(pair->contactStep, step_) != step_)
+            updateContacts(*pair);
         if (pair->contactCount > 0 || wasInContact)
-            wakeOnContact(*pair);
-        pair->impulse = Vec3(0);
-        if (pair->contactCount == 0)
-            continue;
-        pair->relativeVelocity = velocityOf(pair->b->collider) - velocityOf(pair->a->collider);
-        runModifiers(*pair);
-        solving_.push_back(pair.get());
+            anyWoken |= wakeOnContact(*pair);
     }
-    return solving_;
+    return anyWoken;
+}
+
+void CollisionWorld::updateContacts(ColliderPair& pair) {
+    collide(pair);
+    pair.impulse = Vec3(0);
+    if (pair.contactCount == 0)
+        return;
+    pair.relativeVelocity = velocityOf(pair.b->collider) - velocityOf(pair.a->collider);
+    runModifiers(pair);
+    solving_.push_back(&pair);
 }
 
 bool CollisionWorld::isAwake(const ColliderPair& pair) {
@@ -166,14 +187,18 @@ bool CollisionWorld::isAwake(const ColliderPair& pair) {
     return isSimulated(pair.a->collider.body()) || isSimulated(pair.b->collider.body());
 }
 
-void CollisionWorld::wakeOnContact(const ColliderPair& pair) const {
+bool CollisionWorld::wakeOnContact(const ColliderPair& pair) const {
     for (const auto& [mover, touched] : {std::pair(pair.a, pair.b), std::pair(pair.b, pair.a)}) {
         const Rigidbody* body = mover->collider.body();
-        const bool moved =
-            body && !body->isKinematic() ? body->restTime_ == 0 && body->isRestless() : mover->changeStep + 1 >= step_;
-        if (moved && touched->collider.body())
-            touched->collider.body()->wakeUp();
+        Rigidbody* pushed = touched->collider.body();
+        if (pushed && (!body || body->isKinematic()) && mover->changeStep + 1 >= step_) {
+            const bool wasAsleep = pushed->isSleeping();
+            pushed->wakeUp();
+            if (wasAsleep)
+                return true;
+        }
     }
+    return Simulation::wakeEachOther(pair.a->collider.body(), pair.b->collider.body());
 }
 
 void CollisionWorld::report(PhysicsEvents& events) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Joint;
 class PhysicsEvents;
 struct ColliderPair;
 
@@ -39,7 +40,9 @@ struct ColliderPair {
     ColliderProxy* b;
     bool isTrigger = false;
     bool touching = false;
+    bool joined = false; ///< A joint ties their bodies together.
     std::uint64_t birthStep = 0;
+    std::uint64_t contactStep = 0; ///< The last step that its contacts were found for.
 
     btCollisionAlgorithm* algorithm = nullptr;
     btPersistentManifold* manifold = nullptr; ///< Owned by the algorithm.
@@ -64,6 +67,8 @@ public:
     void setLayersCollide(int a, int b, bool collide);
     /// By layer and body.
     bool mayMeet(const Collider& a, const Collider& b) const;
+    /// Not if one carries the other, or a joint between them forbids it. Either may be null.
+    static bool mayTouch(const Rigidbody* a, const Rigidbody* b);
 
     /// Also how a collider comes in.
     void markStale(ColliderProxy& proxy);
@@ -73,8 +78,11 @@ public:
     void refilter(ColliderProxy& proxy);
     void dropPairs(ColliderProxy& proxy);
 
+    void beginStep();
+    /// For the bodies that are awake. True if that woke others, whose contacts the next call finds.
+    bool findContacts();
     /// The pairs with contacts to solve, after the modifiers have had their say.
-    const std::vector<ColliderPair*>& findContacts();
+    const std::vector<ColliderPair*>& contacts() const { return solving_; }
     /// Once the bodies have moved: finds the trigger overlaps, and reports what began, went on and ended.
     void report(PhysicsEvents& events);
 
@@ -94,7 +102,10 @@ private:
     void releaseAlgorithm(ColliderPair& pair);
     bool hasChanged(const ColliderPair& pair) const;
     static bool isAwake(const ColliderPair& pair);
-    void wakeOnContact(const ColliderPair& pair) const;
+    bool wakeOnContact(const ColliderPair& pair) const;
+    /// Of several, one that keeps the bodies from colliding.
+    static const Joint* jointBetween(const Rigidbody* a, const Rigidbody* b);
+    void updateContacts(ColliderPair& pair);
     void collide(ColliderPair& pair);
     static void readContacts(ColliderPair& pair);
     void walkTree(FunctionRef<bool(const Bounds&)> enters, FunctionRef<void(ColliderProxy&)> action);

@@ -12,10 +12,16 @@ std::array<Object*, 2> receiversOf(const Collider& collider) {
     return {&collider.object(), bodyObject != &collider.object() ? bodyObject : nullptr};
 }
 
-/// By index, because a hook may add components.
+/// Finds its place again after each call, because a hook may add and remove components.
 void forEachComponent(Object* object, FunctionRef<void(Component&)> action) {
-    for (std::size_t i = 0; object && i < object->components().size(); ++i)
-        action(*object->components()[i]);
+    if (!object)
+        return;
+    const auto& components = object->components();
+    for (auto next = components.begin(); next != components.end();) {
+        Component& component = **next;
+        action(component);
+        next = std::ranges::upper_bound(components, component.instanceId(), {}, &Component::instanceId);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/simulation.hpp"
 
 #include "engine/core/time.hpp"
+#include "engine/physics/joint.hpp"
 
 namespace engine {
 namespace {
@@ -11,16 +12,38 @@ int depthOf(const Transform& transform) {
 
 } // namespace
 
+void Simulation::setGravity(Vec3 gravity) {
+    if (std::exchange(gravity_, gravity) != gravity)
+        std::ranges::for_each(bodies_, &Rigidbody::wakeUp);
+}
+
 void Simulation::add(Rigidbody& body) {
     bodies_.push_back(&body);
     hierarchyChanged();
 }
 
-void Simulation::wakeEachOther(Rigidbody* a, Rigidbody* b) {
-    if (a && b && (a->isRestless() || b->isRestless())) {
-        a->wakeUp();
-        b->wakeUp();
-    }
+void Simulation::remove(Rigidbody& body) {
+    std::erase(bodies_, &body);
+    hierarchyChanged();
+    for (Rigidbody* other : bodies_)
+        for (const Joint* joint : other->joints_)
+            if (joint->connectedBody() == &body)
+                other->wakeUp();
+}
+
+bool Simulation::wakeEachOther(Rigidbody* a, Rigidbody* b) {
+    if (!a || !b)
+        return false;
+    const auto restTimeOf = [](const Rigidbody& body) {
+        return !body.isKinematic() ? body.restTime_ : body.isRestless() ? 0 : Rigidbody::timeToSleep;
+    };
+    const bool anyAsleep = a->isSleeping() || b->isSleeping();
+    a->restTime_ = b->restTime_ = std::min(restTimeOf(*a), restTimeOf(*b));
+    return anyAsleep && !a->isSleeping() && !b->isSleeping();
+}
+
+bool Simulation::oneCarriesTheOther(const Rigidbody* a, const Rigidbody* b) {
+    return a && b && ((a->isKinematic() && a->carrier_ == b) || (b->isKinematic() && b->carrier_ == a));
 }
 
 /// Moving a parent drags its children's transforms along, so a child must be written after it.
@@ -46,12 +69,29 @@ void Simulation::readBodies(float dt) {
     }
 }
 
+bool Simulation::wakeJoinedBodies() {
+    bool anyWoken = false;
+    for (Rigidbody* body : bodies_)
+        for (const Joint* joint : body->joints_)
+            if (Rigidbody* other = joint->connectedBody(); other && other->isRunning())
+                anyWoken |= wakeEachOther(body, other);
+    return anyWoken;
+}
+
+void Simulation::findContacts() {
+    collisions_.beginStep();
+    for (bool anyWoken = true; anyWoken;) {
+        anyWoken = wakeJoinedBodies();
+        anyWoken |= collisions_.findContacts();
+    }
+}
+
 void Simulation::simulate(float dt) {
     lastStep_ = dt;
     sortParentsFirst();
     readBodies(dt);
+    findContacts();
 
-    const std::vector<ColliderPair*>& contacts = collisions_.findContacts();
     acting_.clear();
     for (Constraint* constraint : constraints_)
         if (constraint->prepare(dt))
@@ -59,8 +99,8 @@ void Simulation::simulate(float dt) {
 
     for (Rigidbody* body : bodies_)
         if (body->isSimulated())
-            body->integrateVelocity(dt, gravity);
-    solver_.solve(contacts, acting_, dt);
+            body->integrateVelocity(dt, gravity_);
+    solver_.solve(collisions_.contacts(), acting_, dt);
     for (Constraint* constraint : acting_)
         constraint->conclude(dt);
 
@@ -71,8 +111,10 @@ void Simulation::simulate(float dt) {
 
 void Simulation::moveBodies(float dt) {
     for (Rigidbody* body : bodies_)
-        if (body->isSimulated())
-            body->integratePose(body->continuous ? dt * freeShareOfTravel(*body, dt) : dt);
+        if (body->isSimulated()) {
+            body->integratePose(dt);
+            body->pose_.position -= overshoot(*body, dt);
+        }
 
     for (Rigidbody* body : bodies_) {
         if (body->isKinematic())
@@ -84,26 +126,40 @@ void Simulation::moveBodies(float dt) {
     }
 }
 
-/// Sweeps a ball that fits inside the body. Stopped there, the body overlaps what it hit, and the next step solves
-/// that.
-float Simulation::freeShareOfTravel(const Rigidbody& body, float dt) {
+/// The part of this step's move that would take the body too deep into something for contacts to bring it back.
+/// Without it the body still overlaps what it hit, and the next step solves that. Every body keeps its middle out of
+/// the scenery; a continuous one sweeps a ball that fits inside it, and against other bodies too.
+Vec3 Simulation::overshoot(const Rigidbody& body, float dt) {
     // A collider whose contacts are modified may be meant to pass through things.
-    const auto solid = std::ranges::find_if(body.colliders(), [](const Collider* collider) {
+    const auto isSolid = [](const Collider* collider) {
         return !collider->isTrigger() && collider->modifyContacts.empty() && collider->proxy().shape;
-    });
+    };
+    const auto solid = std::ranges::find_if(body.colliders(), isSolid);
     if (solid == body.colliders().end())
-        return 1;
-    const ColliderProxy& proxy = (*solid)->proxy();
-    const float radius = -maxComponent(-proxy.shape->bounds().extents()) * 0.7f;
-    const float travel = body.speed() * dt;
-    if (travel <= radius)
-        return 1;
-    const auto hit = collisions_.castNearest(
-        {proxy.bounds.center(), body.velocity() / body.speed()}, radius, travel, [&](const Collider& other) {
-            return !other.isTrigger() && !other.transform().isUnder(body.transform()) && other.modifyContacts.empty() &&
-                   collisions_.mayMeet(**solid, other);
-        });
-    return hit ? hit->distance / travel : 1;
+        return {};
+    const ColliderProxy& own = (*solid)->proxy();
+    const float radius = -maxComponent(-own.shape->bounds().extents()) * 0.7f;
+    if (body.speed() * dt <= radius || !own.shape->isConvex())
+        return {};
+
+    Vec3 longest;
+    const auto sweepAgainst = [&](const ColliderProxy& proxy) {
+        const Rigidbody* other = proxy.collider.body();
+        if ((other && !body.continuous) || !isSolid(&proxy.collider) || !collisions_.mayMeet(**solid, proxy.collider) ||
+            !CollisionWorld::mayTouch(&body, other))
+            return;
+        const Vec3 move = (body.velocity() - (other ? other->velocity() : Vec3(0))) * dt;
+        const Ray ray{own.bounds.center(), normalized(move)};
+        const auto ballHit = body.continuous ? CollisionWorld::cast(proxy, ray, radius, length(move)) : std::nullopt;
+        const auto hit = ballHit ? ballHit : CollisionWorld::cast(proxy, ray, 0, length(move));
+        if (!hit)
+            return;
+        const float excess = length(move) - std::max(0.f, hit->distance - (ballHit ? 0 : radius));
+        if (excess > length(longest))
+            longest = ray.direction * excess;
+    };
+    collisions_.visit({own.bounds.center(), normalized(body.velocity())}, radius, body.speed() * dt, sweepAgainst);
+    return longest;
 }
 
 void Simulation::afterSteps() {

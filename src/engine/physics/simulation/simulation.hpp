@@ -10,19 +10,23 @@ namespace engine {
 /// The physics step. This folder is private to physics: only its sources see Bullet.
 class Simulation : public System {
 public:
-    Vec3 gravity{0, -9.81f, 0};
+    Vec3 gravity() const { return gravity_; }
+    void setGravity(Vec3 gravity);
 
     CollisionWorld& collisions() { return collisions_; }
     PhysicsEvents& events() { return events_; }
 
     void add(Rigidbody& body);
-    void remove(Rigidbody& body) { std::erase(bodies_, &body); }
+    void remove(Rigidbody& body);
     void add(Constraint& constraint) { constraints_.push_back(&constraint); }
     void remove(Constraint& constraint) { std::erase(constraints_, &constraint); }
     void hierarchyChanged() { sorted_ = false; }
 
-    /// Whichever of the two is moving keeps the other awake. Either may be null.
-    static void wakeEachOther(Rigidbody* a, Rigidbody* b);
+    /// Bodies that touch or are joined sleep and wake as one, because the solver takes a sleeper for a wall.
+    /// Either may be null. True if one of them woke.
+    static bool wakeEachOther(Rigidbody* a, Rigidbody* b);
+    /// A kinematic child goes wherever its carrier does, so it can neither push nor hold it.
+    static bool oneCarriesTheOther(const Rigidbody* a, const Rigidbody* b);
 
 private:
     void simulate(float dt) override;
@@ -30,9 +34,12 @@ private:
 
     void sortParentsFirst();
     void readBodies(float dt);
+    void findContacts();
+    bool wakeJoinedBodies();
     void moveBodies(float dt);
-    float freeShareOfTravel(const Rigidbody& body, float dt);
+    Vec3 overshoot(const Rigidbody& body, float dt);
 
+    Vec3 gravity_{0, -9.81f, 0};
     CollisionWorld collisions_;
     Solver solver_;
     PhysicsEvents events_;

@@ -24,6 +24,19 @@ float combine(float a, float b, PhysicsMaterial::Combine rule) {
     }
 }
 
+/// A resting body may keep a little overlap, or it would jitter. Bullet's own slop would count a contact at no distance
+/// as a gap that may be closed, step after step, until the body has sunk through the ground.
+float withoutSlop(float separation) {
+    constexpr float slop = 0.001f; // m
+    return separation - clamp(separation, -slop, 0);
+}
+
+/// Between joined bodies, a contact that pushed apart, gripped or built up force would fight the joint until it broke.
+void makePlainStop(btManifoldPoint& point) {
+    point.setDistance(std::max(point.getDistance(), 0.f));
+    point.m_appliedImpulse = point.m_combinedFriction = 0;
+}
+
 btContactSolverInfo settingsFor(float dt) {
     btContactSolverInfo info;
     info.m_timeStep = dt;
@@ -34,7 +47,6 @@ btContactSolverInfo settingsFor(float dt) {
     // Overlap is always undone by moving, never by adding speed, and at about the same pace at any step length.
     info.m_splitImpulsePenetrationThreshold = 1;
     info.m_erp2 = std::min(0.4f, dt * 30);
-    info.m_linearSlop = 0.001f;
     return info;
 }
 
@@ -87,7 +99,8 @@ void Solver::addManifold(ColliderPair& pair, float stepRatio) {
             continue;
         manifold.setNumContacts(manifold.getNumContacts() + 1);
         btManifoldPoint& point = manifold.getContactPoint(manifold.getNumContacts() - 1);
-        point = btManifoldPoint(btVector3(0, 0, 0), btVector3(0, 0, 0), toBullet(contact.normal), contact.separation);
+        point = btManifoldPoint(btVector3(0, 0, 0), btVector3(0, 0, 0), toBullet(contact.normal),
+                                withoutSlop(contact.separation));
         point.m_positionWorldOnA = point.m_positionWorldOnB = toBullet(contact.point);
         point.m_index0 = i;
         point.m_appliedImpulse = warmStart;
@@ -95,6 +108,8 @@ void Solver::addManifold(ColliderPair& pair, float stepRatio) {
             combine(first.friction, second.friction, std::max(first.frictionCombine, second.frictionCombine));
         point.m_combinedRestitution =
             combine(first.bounciness, second.bounciness, std::max(first.bounceCombine, second.bounceCombine));
+        if (pair.joined)
+            makePlainStop(point);
     }
 }
 
