@@ -31,7 +31,7 @@ protected:
             const std::string homeSetting = "HOME=" + home.path().string();
             arguments.insert(arguments.begin(), game.c_str());
             arguments.push_back(nullptr);
-            environment.insert(environment.end(), {homeSetting.c_str(), "ALSOFT_DRIVERS=null", nullptr});
+            environment.insert(environment.end(), {homeSetting.c_str(), soundSystem, nullptr});
             std::filesystem::current_path(home.path());
             std::signal(SIGINT, SIG_DFL);
             execve(game.c_str(), const_cast<char**>(arguments.data()), const_cast<char**>(environment.data()));
@@ -39,6 +39,7 @@ protected:
     }
 
     support::TemporaryFolder home;
+    const char* soundSystem = "ALSOFT_DRIVERS=null";
 };
 
 bool catches(const support::ChildProcess& process, int signal) {
@@ -87,6 +88,15 @@ TEST_F(Program, QuitsProperlyOnASignal) {
         EXPECT_EQ(game.wait(), 0) << game.output();
         EXPECT_TRUE(Files::exists(home.path() / ".local/share/dentworks/preferences.db"));
     }
+}
+
+TEST_F(Program, RunsQuietlyWithoutASoundCard) {
+    soundSystem = "ALSOFT_DRIVERS=alsa";
+    support::ChildProcess game = launch({"--size", "320x180"}, {offscreen[0], "ALSA_CONFIG_PATH=/dev/null"});
+    ASSERT_TRUE(support::eventually([&] { return catches(game, SIGTERM); })) << game.output();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0);
+    EXPECT_THAT(game.output(), testing::Not(testing::ContainsRegex("(ALSA|AL) lib")));
 }
 
 TEST(StartUp, FollowsTheCommandLine) {

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_device.hpp"
 
+#include "engine/platform/muted_error_stream.hpp"
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -47,6 +49,8 @@ struct AudioDevice::Handles {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
+    // Every sound system that is tried and found wanting says so at length.
+    const MutedErrorStream muted;
     auto handles = std::make_unique<Handles>();
     handles->device = alcOpenDevice(nullptr);
     return start(std::move(handles), {});
