@@ -10,6 +10,7 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/render/quality.hpp"
 
 #include <thread>
 
@@ -26,6 +27,14 @@ void openSavedData(const LaunchOptions& options) {
         throw std::runtime_error("There is no home folder to save in; name a folder with --data-dir");
     Files::setDataFolder(folder).orThrow();
     Preferences::open(Files::dataFolder() / Preferences::fileName).orThrow();
+}
+
+/// The level is only where the game begins: the player's own settings are applied over it.
+void startGraphics() {
+    const Graphics& graphics = Graphics::start();
+    Device::info().graphicsDevice = graphics.deviceName();
+    if (graphics.isSoftware())
+        Quality::setLevel(0);
 }
 
 /// A minimised game stands still, as it would behind another on a phone.
@@ -57,7 +66,7 @@ void play(const LaunchOptions& options) {
 
     window.emplace(WindowOptions{.title = Device::info().applicationName, .size = options.size});
     window->pollEvents();
-    Device::info().graphicsDevice = Graphics::start().deviceName();
+    startGraphics();
     if (!Audio::openDevice())
         Log::info("There is no sound device");
     start(options);

@@ -4,6 +4,7 @@
 #include "engine/platform/window.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/gl/camera_pass.hpp"
+#include "engine/render/gl/device_name.hpp"
 #include "engine/render/gl/overlay_pass.hpp"
 
 namespace engine {
@@ -24,9 +25,10 @@ struct Graphics::Passes {
         std::vector<Camera*> cameras = Camera::all();
         if (!cameras.empty())
             skyLight.update(refresh);
-        for (const Camera* camera : cameras)
+        // A target that the device cannot make must not take the screen with it.
+        for (Camera* camera : cameras)
             if (camera->target)
-                drawIntoTarget(*camera, stats);
+                camera->guard([&] { drawIntoTarget(*camera, stats); });
         std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
 
         screen.clear(Color::black);
@@ -85,7 +87,11 @@ Image Graphics::capture() {
 }
 
 std::string Graphics::deviceName() const {
-    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::string(gl::deviceText(GL_RENDERER));
+}
+
+bool Graphics::isSoftware() const {
+    return gl::isSoftwareDevice();
 }
 
 void Graphics::waitUntilDrawn() const {

@@ -30,6 +30,8 @@ public:
     /// Of the latest frame or capture.
     const FrameStats& stats() const { return stats_; }
     std::string deviceName() const;
+    /// Whether the processor does the drawing, for want of a graphics card.
+    bool isSoftware() const;
     /// Returns when all that has been asked for is drawn; for timing.
     void waitUntilDrawn() const;
 

@@ -24,6 +24,8 @@ struct Quality {
     Anisotropy anisotropy = Anisotropy::On;
     float renderScale = 1; ///< Of the cameras' resolution, 0.25..2; the overlay is always sharp.
     float detailReach = 1; ///< Scales the distances of levels of detail.
+    /// Metres. With `shadows` off, cars and props this near the camera keep a coarse one, or they would seem to float.
+    float contactShadowDistance = 0;
 
     bool isSimple() const { return pixelLights <= 0; }
 

@@ -187,6 +187,21 @@ TEST_F(Drawing, ShadowsFallAwayFromTheSunEvenFromCastersOutOfView) {
     EXPECT_NEAR(brightnessAt(takePicture(), 0.75f, 0.25f), lit, 0.03f);
 }
 
+TEST_F(Drawing, TheLowestLevelKeepsTheShadowsOfSmallThingsOnly) {
+    Object::create().add<Light>(Light::Type::Sun).transform().lookAt({1, -1, 2});
+    addCard({0, 0, 5}, 5, Material::lit(Color::grey, 0));
+    Transform& caster = addCard({-2.5f, 2.5f, -5}, 1, Material::lit(Color::grey)).transform();
+    const auto shadedSpot = [] { return brightnessAt(takePicture(), 0.75f, 0.25f); };
+    Quality::current().shadows = Quality::Shadows::Off;
+    const float lit = shadedSpot();
+    EXPECT_EQ(graphics.stats().shadows.drawCalls, 0);
+
+    Quality::setLevel(0);
+    EXPECT_LT(shadedSpot(), lit * 0.6f);
+    caster.setLocalScale(Vec3(30));
+    EXPECT_NEAR(shadedSpot(), lit, 0.03f);
+}
+
 TEST_F(Drawing, LampsLightOnlyTheirRangeAndCone) {
     Environment::current().ambientIntensity = Environment::current().reflectionIntensity = 0;
     addCard({0, 0, 5}, 5, Material::lit(Color::white, 0));
@@ -308,7 +323,9 @@ TEST_F(Drawing, EveryShaderCompilesBareAndWithEverythingOn) {
     }
 }
 
-TEST_F(Drawing, ABrokenShaderIsReportedAndTheRestIsDrawn) {
+TEST_F(Drawing, ABrokenShaderOrTargetIsReportedAndTheRestIsDrawn) {
+    support::expectError("Cannot make a surface of 1000000x1 pixels");
+    Object::create().add<Camera>().target = std::make_shared<RenderTexture>(1'000'000, 1);
     support::expectError("Shader \"broken\" does not compile");
     addCard({0, 0, 2}, 1, std::make_shared<Material>(std::make_shared<Shader>(Shader::parse("broken", "nonsense"))));
     addCard({0, 0, 5}, 1, flat(Color::red));

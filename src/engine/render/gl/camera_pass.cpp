@@ -6,24 +6,13 @@
 #include "engine/render/renderer.hpp"
 
 namespace engine::gl {
-namespace {
-
-bool hasShadows(const Camera& camera, const Light* sun) {
-    const Quality& quality = Quality::current();
-    return quality.shadows != Quality::Shadows::Off && quality.shadowDistance > 0 && camera.drawsShadows && sun &&
-           sun->castsShadows && sun->intensity > 0;
-}
-
-} // namespace
 
 void CameraPass::draw(const Camera& camera, const Surface& surface, FrameStats& stats) {
     const View view = camera.view();
     FrameValues frame = frameOf(camera, view);
     features_ = {.simple = Quality::current().isSimple(), .fog = frame.fogRate > 0};
-    if (const Light* sun = Light::sun(); hasShadows(camera, sun)) {
-        features_.shadows = static_cast<std::uint8_t>(Quality::current().shadows);
-        shadowMap_.aim(camera, view, *sun, frame);
-    }
+    if (const Light* sun = Light::sun(); camera.drawsShadows && sun && sun->castsShadows && sun->intensity > 0)
+        features_.shadows = static_cast<std::uint8_t>(shadowMap_.aim(camera, view, *sun, frame));
     lamps_.gather(view);
 
     shadowsSeen_ = false;

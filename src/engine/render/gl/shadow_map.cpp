@@ -2,7 +2,6 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
-#include "engine/render/quality.hpp"
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -14,6 +13,8 @@ constexpr float nearCascadeShare = 0.2f; ///< Of the shadow distance.
 constexpr float minNearReach = 9;        ///< Metres: takes in the car from the chase camera.
 constexpr float maxNearReach = 22;
 constexpr float smallestCaster = 3; ///< Texels.
+constexpr int contactMapSize = 512;
+constexpr float largestContactCaster = 20; ///< Metres: a lorry, but not the land or a batch of scenery.
 
 struct Sphere {
     Vec3 center;
@@ -39,13 +40,26 @@ ShadowMap::ShadowMap() {
     cutOut_.setFloat("_Cutoff", 0.5f);
 }
 
-void ShadowMap::aim(const Camera& camera, const View& view, const Light& sun, FrameValues& frame) {
-    const Quality& quality = Quality::current();
-    size_ = clampInt(quality.shadowMapSize, 256, 2048);
-    const float reach = std::min(quality.shadowDistance, camera.farClip);
-    const std::array<float, cascadeCount> reaches{
-        std::min(reach, clamp(reach * nearCascadeShare, minNearReach, maxNearReach)), reach};
+ShadowMap::Plan ShadowMap::planFor(const Quality& quality, float farClip) {
+    if (quality.shadows == Quality::Shadows::Off) {
+        const float reach = std::min(quality.contactShadowDistance, farClip);
+        return {Quality::Shadows::Hard, contactMapSize, {reach, reach}, largestContactCaster};
+    }
+    const float reach = std::min(quality.shadowDistance, farClip);
+    const float nearReach = std::min(reach, clamp(reach * nearCascadeShare, minNearReach, maxNearReach));
+    return {quality.shadows, clampInt(quality.shadowMapSize, 256, 2048), {nearReach, reach}};
+}
 
+Quality::Shadows ShadowMap::aim(const Camera& camera, const View& view, const Light& sun, FrameValues& frame) {
+    plan_ = planFor(Quality::current(), camera.farClip);
+    if (!(plan_.reaches.back() > 0))
+        return Quality::Shadows::Off;
+    placeCascades(camera, view, sun, frame);
+    return plan_.kind;
+}
+
+void ShadowMap::placeCascades(const Camera& camera, const View& view, const Light& sun, FrameValues& frame) {
+    const float reach = plan_.reaches.back();
     const Mat4 worldToSun = mat4_cast(conjugate(lookRotation(sun.transform().forward())));
     const Sphere all = sphereAround(camera, view, reach);
     const float centerDepth = (worldToSun * Vec4(all.center, 1)).z;
@@ -53,10 +67,10 @@ void ShadowMap::aim(const Camera& camera, const View& view, const Light& sun, Fr
     const float farthest = centerDepth + all.radius;
 
     for (int i = 0; i < cascadeCount; ++i) {
-        const Sphere sphere = sphereAround(camera, view, reaches[i]);
+        const Sphere sphere = sphereAround(camera, view, plan_.reaches[i]);
         Cascade& cascade = cascades_[i];
         cascade.casters.clear();
-        cascade.texelSize = 2 * sphere.radius / size_;
+        cascade.texelSize = 2 * sphere.radius / plan_.size;
         const Vec2 center = floor(Vec2(worldToSun * Vec4(sphere.center, 1)) / cascade.texelSize) * cascade.texelSize;
         const Vec2 low = center - sphere.radius, high = center + sphere.radius;
         cascade.worldToClip = glm::orthoLH_NO(low.x, high.x, low.y, high.y, nearest, farthest) * worldToSun;
@@ -66,14 +80,18 @@ void ShadowMap::aim(const Camera& camera, const View& view, const Light& sun, Fr
     frame.worldToLight = glm::orthoLH_ZO(-1.f, 1.f, -1.f, 1.f, nearest, farthest) * worldToSun;
     frame.shadowStrength = clamp01(sun.shadowStrength);
     frame.shadowDistance = reach;
-    frame.shadowMapSize = static_cast<float>(size_);
+    frame.shadowMapSize = static_cast<float>(plan_.size);
 }
 
 unsigned ShadowMap::cascadesOf(const Bounds& bounds) const {
+    const float size = maxComponent(bounds.size());
+    if (size > plan_.largestCaster)
+        return 0;
+    // A coarse cascade that reaches no further than the fine one would never be seen.
+    const int used = plan_.reaches.back() > plan_.reaches.front() ? cascadeCount : 1;
     unsigned set = 0;
-    for (int i = 0; i < cascadeCount; ++i)
-        if (maxComponent(bounds.size()) > smallestCaster * cascades_[i].texelSize &&
-            cascades_[i].frustum.touches(bounds))
+    for (int i = 0; i < used; ++i)
+        if (size > smallestCaster * cascades_[i].texelSize && cascades_[i].frustum.touches(bounds))
             set |= 1u << i;
     return set;
 }
@@ -90,11 +108,11 @@ void ShadowMap::addCaster(unsigned cascades, const DrawQueue::Kind& surface, con
 }
 
 void ShadowMap::allocate() {
-    allocatedSize_ = size_;
+    allocatedSize_ = plan_.size;
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size_ * cascadeCount, size_, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, plan_.size * cascadeCount, plan_.size, 0, GL_DEPTH_COMPONENT,
+                 GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -105,7 +123,7 @@ void ShadowMap::allocate() {
 
 DrawCount ShadowMap::draw(Device& device) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    if (allocatedSize_ != size_)
+    if (allocatedSize_ != plan_.size)
         allocate();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -113,7 +131,7 @@ DrawCount ShadowMap::draw(Device& device) {
 
     DrawCount drawn;
     for (int i = 0; i < cascadeCount; ++i) {
-        glViewport(i * size_, 0, size_, size_);
+        glViewport(i * plan_.size, 0, plan_.size, plan_.size);
         device.setFrame({.worldToClip = cascades_[i].worldToClip});
         drawn += cascades_[i].casters.drawOpaque(device, nullptr);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/draw_queue.hpp"
+#include "engine/render/quality.hpp"
 #include "engine/render/view.hpp"
 
 namespace engine {
@@ -16,8 +17,8 @@ class ShadowMap {
 public:
     ShadowMap();
 
-    /// Places the cascades, and tells `frame` of them.
-    void aim(const Camera& camera, const View& view, const Light& sun, FrameValues& frame);
+    /// Places the cascades, and tells `frame` of them. Gives the kind of shadows to draw, which may be none.
+    Quality::Shadows aim(const Camera& camera, const View& view, const Light& sun, FrameValues& frame);
     /// One bit for each cascade that a thing may cast a shadow into.
     unsigned cascadesOf(const Bounds& bounds) const;
     void addCaster(unsigned cascades, const DrawQueue::Kind& surface, const Instance& instance);
@@ -25,6 +26,14 @@ public:
     DrawCount draw(Device& device);
 
 private:
+    /// What the quality asks for.
+    struct Plan {
+        Quality::Shadows kind = Quality::Shadows::Off;
+        int size = 0;                              ///< Texels across a cascade.
+        std::array<float, cascadeCount> reaches{}; ///< Metres from the camera, the nearest first.
+        float largestCaster = infinity;            ///< Metres.
+    };
+
     struct Cascade {
         Mat4 worldToClip;
         Frustum frustum;
@@ -32,12 +41,14 @@ private:
         DrawQueue casters;
     };
 
+    static Plan planFor(const Quality& quality, float farClip);
+    void placeCascades(const Camera& camera, const View& view, const Light& sun, FrameValues& frame);
     void allocate();
 
     std::array<Cascade, cascadeCount> cascades_;
     Material solid_{"shadow"};
     Material cutOut_{"shadow"};
-    int size_ = 0;
+    Plan plan_;
     int allocatedSize_ = 0;
     TextureName depth_;
     Framebuffer framebuffer_;

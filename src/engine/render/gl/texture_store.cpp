@@ -1,5 +1,6 @@
 #include "engine/render/gl/texture_store.hpp"
 
+#include "engine/render/gl/device_name.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/text/strings.hpp"
 
@@ -7,10 +8,6 @@
 
 namespace engine::gl {
 namespace {
-
-std::string_view deviceText(GLenum which) {
-    return reinterpret_cast<const char*>(glGetString(which));
-}
 
 float anisotropyOf(Quality::Anisotropy setting) {
     return setting == Quality::Anisotropy::Off ? 1 : setting == Quality::Anisotropy::On ? 4 : 16;
@@ -20,8 +17,7 @@ float anisotropyOf(Quality::Anisotropy setting) {
 
 TextureStore::TextureStore() {
     // Done in software, anisotropic filtering costs more than all the rest of a frame.
-    if (contains(deviceText(GL_EXTENSIONS), "GL_EXT_texture_filter_anisotropic") &&
-        !contains(deviceText(GL_RENDERER), "llvmpipe"))
+    if (contains(deviceText(GL_EXTENSIONS), "GL_EXT_texture_filter_anisotropic") && !isSoftwareDevice())
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
 }
 
