@@ -8,7 +8,10 @@
 namespace engine {
 
 bool Timeline::isAlive() const {
-    return !killed_ && std::ranges::all_of(targets, [](const auto& target) { return static_cast<bool>(target); });
+    // Nothing else would end an endless sequence whose scene has gone.
+    if (killed_ || (isEndless() && hasLostItsSteps()))
+        return false;
+    return std::ranges::all_of(targets, [](const auto& target) { return static_cast<bool>(target); });
 }
 
 void Timeline::advance(double seconds) {
@@ -172,6 +175,12 @@ void SequenceTimeline::turnOver() {
         forgetStart();
     else
         showStart();
+}
+
+bool SequenceTimeline::hasLostItsSteps() const {
+    const auto isTween = [](const Step& step) { return step.timeline != nullptr; };
+    const auto isLiveTween = [](const Step& step) { return step.timeline && step.timeline->isAlive(); };
+    return std::ranges::any_of(steps_, isTween) && std::ranges::none_of(steps_, isLiveTween);
 }
 
 void TweenPlayer::advance(TweenUpdate update) {

@@ -58,6 +58,8 @@ private:
     virtual void forgetStart() = 0;
     /// Between two passes that run the same way.
     virtual void turnOver() {}
+    /// Whether it is made of steps that have all ended with their targets.
+    virtual bool hasLostItsSteps() const { return false; }
 
     void showPass(double time, const Run& run);
     void moveTo(double elapsed, bool withCallbacks);
@@ -109,6 +111,7 @@ private:
     void showStart() override;
     void forgetStart() override;
     void turnOver() override;
+    bool hasLostItsSteps() const override;
     void runForwards(double from, double to, const Run& run);
     void runBackwards(double from, double to, const Run& run);
 

@@ -115,6 +115,22 @@ TEST_F(Tweens, ACallbackThatKillsItsSequenceStopsTheRest) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(Tweens, AnEndlessSequenceEndsWithTheLastTargetOfItsSteps) {
+    Dial& other = support::spawn<Dial>();
+    const Tween pulse = Sequence::create()
+                            .append(turnTo(1, 0.1f))
+                            .append(Tween::field(other, &Dial::value, 1, 0.1f))
+                            .appendCallback(count)
+                            .loops(Tween::endless);
+    other.destroyNow();
+    world.run(0.3s);
+    EXPECT_EQ(calls, 1);
+    dial.destroyNow();
+    world.run(1s);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(pulse.isActive());
+}
+
 TEST_F(Tweens, TurnInEachMode) {
     const std::tuple<RotateMode, Vec3, Vec3> halfWayForwards[] = {
         {RotateMode::Shortest, {0, 350, 0}, {0.6428f, 0, 0.766f}},
