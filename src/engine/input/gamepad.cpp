@@ -12,10 +12,6 @@ constexpr auto controlPaths = std::to_array<std::string_view>(
      "rightStickPress", "start", "select"});
 static_assert(controlPaths.size() == gamepadControlCount);
 
-void enqueue(InputState::Change change) {
-    engineSystem<InputState>().queue.push_back(std::move(change));
-}
-
 void feed(int pad, GamepadControl control, Vec2 value) {
     enqueue([=](InputState& input) {
         InputState::GamepadControlState& state = input.gamepads[pad][static_cast<std::size_t>(control)];

@@ -9,10 +9,6 @@ InputState& state() {
     return engineSystem<InputState>();
 }
 
-void enqueue(InputState::Change change) {
-    state().queue.push_back(std::move(change));
-}
-
 /// For a change that never has to wait.
 void enqueuePlain(auto change) {
     enqueue([change](InputState& input) {

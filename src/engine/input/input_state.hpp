@@ -79,4 +79,8 @@ private:
     bool mouseSeen_ = false;         ///< Until then there is no position to measure a delta from.
 };
 
+inline void enqueue(InputState::Change change) {
+    engineSystem<InputState>().queue.push_back(std::move(change));
+}
+
 } // namespace engine
