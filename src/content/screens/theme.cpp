@@ -42,7 +42,9 @@ std::shared_ptr<Sprite> slicedSquare(float radius, float reach, FunctionRef<floa
             length(glm::max(pastCorner, 0.f)) + std::min(std::max(pastCorner.x, pastCorner.y), 0.f) - radius;
         return Color::white.withAlpha(alphaAt(outside * texelsPerUnit));
     };
-    return Sprite::from(shadedImage(texels, texels, shade), texelsPerUnit, border);
+    const std::shared_ptr<Sprite> sprite = Sprite::from(shadedImage(texels, texels, shade), texelsPerUnit, border);
+    sprite->hollow = shade(Vec2(0.5f, border / side)).a == 0;
+    return sprite;
 }
 
 } // namespace

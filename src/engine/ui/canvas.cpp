@@ -3,10 +3,22 @@
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas_system.hpp"
-#include "engine/ui/controls/control.hpp"
+#include "engine/ui/controls/dropdown.hpp"
+#include "engine/ui/controls/input_field.hpp"
 #include "engine/ui/world_canvas_renderer.hpp"
 
 namespace engine {
+namespace {
+
+/// An open list hangs from the root canvas and the keyboard from none, so neither would go with the canvas by itself.
+void endInputUnder(const Object& object) {
+    for (Dropdown* dropdown : object.getAllInChildren<Dropdown>())
+        dropdown->close();
+    if (InputField* field = InputField::focused(); field && field->transform().isUnder(object.transform()))
+        field->unfocus();
+}
+
+} // namespace
 
 Canvas& Canvas::create(std::string name, int sortOrder) {
     Canvas& canvas = Object::create(std::move(name)).add<Canvas>();
@@ -52,6 +64,9 @@ void Canvas::onDisable() {
     if (auto* renderer = object().get<WorldCanvasRenderer>())
         renderer->setEnabled(false);
     engineSystem<CanvasSystem>().remove(*this);
+    // On an inactive object the controls are disabled too, and see to this themselves.
+    if (object().isActiveInHierarchy())
+        endInputUnder(object());
 }
 
 void Canvas::onDestroy() {

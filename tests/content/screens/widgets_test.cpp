@@ -139,6 +139,21 @@ TEST_F(Widgets, AnInputFieldEditsCharactersAndShowsTagsAsTyped) {
     EXPECT_THAT(*ended, ElementsAre("<b>Юря", "<b>Юря", "b>Юря"));
 }
 
+TEST_F(Widgets, ADisabledCanvasGivesUpTheKeyboardAndItsOpenList) {
+    Canvas& part = panel.add<Canvas>();
+    const auto field = panel.input("Name");
+    panel.dropdown({"One", "Two"});
+    click("Name");
+    part.setEnabled(false);
+    typeText("unheard");
+    EXPECT_EQ(field->text(), "");
+
+    part.setEnabled(true);
+    click("One");
+    part.setEnabled(false);
+    EXPECT_THAT(visibleTexts(), IsEmpty());
+}
+
 TEST_F(Widgets, AnInputFieldFiltersHidesAndScrollsItsText) {
     using enum InputField::Content;
     const auto field = panel.input();

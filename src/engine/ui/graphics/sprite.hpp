@@ -14,8 +14,9 @@ struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
     Rect uv{Vec2(0), Vec2(1)};
-    Vec2 size{100}; ///< Its natural size, in canvas units.
-    Insets border;  ///< In canvas units; with any, it is drawn in nine slices.
+    Vec2 size{100};      ///< Its natural size, in canvas units.
+    Insets border;       ///< In canvas units; with any, it is drawn in nine slices.
+    bool hollow = false; ///< The middle slice is clear, and so is not drawn.
 
     /// The whole of a texture.
     static std::shared_ptr<Sprite> from(std::shared_ptr<Texture> texture, float texelsPerUnit = 1, Insets border = {});

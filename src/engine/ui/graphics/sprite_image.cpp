@@ -101,6 +101,8 @@ void SpriteImage::buildMesh(GraphicMesh& mesh) {
                                   pointAt(sprite.uv, 1.f - sprite.border.high() / sprite.size), sprite.uv.max};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
+            if (sprite.hollow && row == 1 && column == 1)
+                continue;
             const auto slice = [=](const std::array<Vec2, 4>& at) {
                 return Rect{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
             };
