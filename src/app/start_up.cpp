@@ -13,6 +13,7 @@
 #include "framework/services/pause_manager.hpp"
 #include "framework/services/qtx_settings.hpp"
 #include "game/menus/loading_screen.hpp"
+#include "game/services/small_banner_lifecycle.hpp"
 #include "game/state/bootstrap.hpp"
 #include "game/state/game_context.hpp"
 
@@ -45,6 +46,7 @@ EntryPoints entryPoints(const LaunchOptions& options) {
                 &qtx::InitLocalization::Init,
                 &game::LoadingScreen::Initialization,
                 &qtx::SceneLoaderBase::StaticAwake,
+                &game::SmallBannerLifecycle::StaticAwake, // Before the ads, which show the banner as they start.
                 &qtx::AdsManager::AwakeManager,
                 &qtx::AnalyticsFirebaseBridge::Subscribe,
             },

@@ -2,8 +2,10 @@
 
 #include "content/context/catalogue.hpp"
 #include "engine/core/resources.hpp"
+#include "game/services/ad_components.hpp"
 #include "game/services/game_ad_manager.hpp"
 #include "game/services/rate_us_service.hpp"
+#include "game/services/remote_config/config_client.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/save/player_progress_service.hpp"
 #include "game/state/scene_loader_service.hpp"
@@ -19,6 +21,8 @@ void buildContext(Object& root) {
     auto& context = root.add<GameContext>();
     context.PlayerProgressService = root.add<PlayerProgressService>();
     context.GameAdManager = root.add<GameAdManager>();
+    root.add<FmodAutoMuterComponent>();
+    context.FirebaseRemoteConfig = root.add<FirebaseRemoteConfig>();
     context.RateUsService = root.add<RateUsService>();
     context.SceneLoaderService = root.add<SceneLoaderService>();
     context.CarsData = addCatalogue(root);

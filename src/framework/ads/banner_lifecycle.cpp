@@ -59,6 +59,16 @@ void BaseBannerLifecycle::SetPositionInternal(BannerPosition position) {
         SetPositionNative(position);
 }
 
+void BaseBannerLifecycle::OverrideSettings(std::optional<bool> visible, BannerPosition position) {
+    SetPositionInternal(position);
+    if (!visible)
+        visibleByAPI.reset();
+    else if (*visible)
+        Show();
+    else
+        Hide();
+}
+
 void BaseBannerLifecycle::clearOverrides() {
     visibleByAPI.reset();
     positionByAPI = BannerPosition::Undefined;

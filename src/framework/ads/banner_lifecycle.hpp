@@ -17,6 +17,8 @@ public:
     void Show();
     void Hide();
     void SetPositionInternal(BannerPosition position);
+    /// For older callers. Without `visible`, only the override is dropped: the banner stays as it is for now.
+    void OverrideSettings(std::optional<bool> visible, BannerPosition position);
 
     /// Drops the overrides.
     void RefreshForCurrentScene();

@@ -5,6 +5,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/screen.hpp"
+#include "framework/ads/ads_manager.hpp"
 #include "framework/localization/localization_manager.hpp"
 #include "framework/scene_flow/loadables/simple_loadables.hpp"
 #include "framework/scene_flow/scene_loader_base.hpp"
@@ -12,8 +13,11 @@
 #include "game/menus/loading_screen.hpp"
 #include "game/progress/level_progress_service.hpp"
 #include "game/progress/reward_unlock_service.hpp"
+#include "game/services/ads_bundle_analytic.hpp"
 #include "game/services/game_ad_manager.hpp"
 #include "game/services/rate_us_service.hpp"
+#include "game/services/remote_config/config_handlers.hpp"
+#include "game/services/remote_config/startup_sequence.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/save/player_progress_service.hpp"
 
@@ -23,6 +27,14 @@ namespace {
 using namespace engine;
 
 constexpr std::array resolutionScales{1.f, 0.75f, 0.5f}; // By variant.
+constexpr RemoteConfigService::Settings fetchSettings{.fetchTimeout = 5000, .minimumFetchInterval = 0};
+
+RemoteConfigDataHandlers makeRemoteHandlers() {
+    return {std::make_shared<AdsRemoteConfigDataHandler>("InterstitialTimer_cfg"),
+            std::make_shared<BotScenarioSettingsConfigDataHandler>("BotDuelSettings_cfg"),
+            std::make_shared<InterstitialRemoteConfigDataHandler>("InterstitialTriggers_cfg"),
+            std::make_shared<LevelProgressConfigDataHandler>("LevelProgress_cfg")};
+}
 
 } // namespace
 
@@ -30,6 +42,12 @@ void Bootstrap::Initialize() {
     Object& context = Resources::prefab(GameContext::prefabPath).instantiate();
     context.keepAcrossScenes();
     context.add<Bootstrap>();
+    qtx::AdsManager::onManagerInitialized.add(&onAdServiceReady);
+}
+
+void Bootstrap::onAdServiceReady(AdService& service) {
+    if (FirebaseLoading && FirebaseLoading->IsFinishedWithAnyResult())
+        AdsBundleAnalytic::Initialize(service);
 }
 
 void Bootstrap::onCreate() {
@@ -45,6 +63,9 @@ void Bootstrap::onCreate() {
 }
 
 void Bootstrap::queueStartUp() {
+    const FirebaseStartupSequence sequence(*GameContext::Instance->FirebaseRemoteConfig);
+    FirebaseLoading = std::make_shared<qtx::TaskLoading>(sequence.RunAsync(fetchSettings, makeRemoteHandlers()));
+    qtx::SceneLoaderBase::AddLoadable(FirebaseLoading);
     qtx::SceneLoaderBase::AddLoadable(
         std::make_shared<qtx::ActionLoadable>(Delegate<>(this, &Bootstrap::InitializeServices)));
     LoadingScreen::ShowLoadScreen(true);
@@ -65,6 +86,8 @@ void Bootstrap::InitializeServices() {
 
 void Bootstrap::initializeAds() {
     GameContext& context = *GameContext::Instance;
+    if (AdService* service = qtx::AdsManager::current())
+        AdsBundleAnalytic::Initialize(*service);
     context.GameAdManager->Initialize(context.PlayerProgress().InterstitialTimerData);
 }
 

@@ -8,6 +8,7 @@
 namespace game {
 
 class carsData;
+class FirebaseRemoteConfig;
 class GameAdManager;
 class LevelProgressService;
 class PlayerProgressService;
@@ -27,6 +28,7 @@ public:
     // Set by the prefab.
     engine::Ref<game::PlayerProgressService> PlayerProgressService;
     engine::Ref<game::GameAdManager> GameAdManager;
+    engine::Ref<game::FirebaseRemoteConfig> FirebaseRemoteConfig;
     engine::Ref<game::RateUsService> RateUsService;
     engine::Ref<game::SceneLoaderService> SceneLoaderService;
     engine::Ref<game::WindowManagerService> WindowManagerService; ///< Added at creation if the prefab has none.

@@ -7,8 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
 namespace engine {
 namespace {
 
@@ -43,22 +41,8 @@ std::filesystem::path LocalAnalytics::fileOf(Channel channel) {
 }
 
 void LocalAnalytics::logEvent(std::string_view name, const std::vector<Parameter>& parameters) {
-    if (!append(toLine(name, parameters)) && !std::exchange(hasWarned_, true))
-        Log::warning("Analytics events are being lost: cannot add to {}", file_.string());
-}
-
-bool LocalAnalytics::append(const std::string& line) const {
-    if (line.size() > sizeLimit_ || !Files::createFolder(file_.parent_path()))
-        return false;
-    std::error_code failure;
-    const std::uintmax_t size = std::filesystem::file_size(file_, failure);
-    if (!failure && size + line.size() > sizeLimit_) {
-        std::filesystem::rename(file_, file_.string() + ".old", failure);
-        if (failure)
-            return false;
-    }
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    return (out << line).flush().good();
+    if (!file_.append(toLine(name, parameters)) && !std::exchange(hasWarned_, true))
+        Log::warning("Analytics events are being lost: cannot add to {}", file_.path.string());
 }
 
 } // namespace engine

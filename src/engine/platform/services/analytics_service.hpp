@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/platform/services/rolling_file.hpp"
+
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <variant>
@@ -39,14 +40,12 @@ public:
 };
 
 /// Keeps events on this machine, one JSON object to a line: {"time": ..., "event": ..., "parameters": {...}}.
-/// A full file is renamed to end in ".old", in place of the one before, so the two never take more than twice the
-/// limit.
 class LocalAnalytics final : public AnalyticsService {
 public:
-    static constexpr std::size_t defaultSizeLimit = 512 << 10; ///< Bytes.
+    static constexpr std::size_t defaultSizeLimit = 512 << 10; ///< Bytes, as for any `RollingFile`.
 
     explicit LocalAnalytics(std::filesystem::path file, std::size_t sizeLimit = defaultSizeLimit)
-        : file_(std::move(file)), sizeLimit_(sizeLimit) {}
+        : file_{std::move(file), sizeLimit} {}
 
     /// In the data folder.
     static std::filesystem::path fileOf(Channel channel);
@@ -54,10 +53,7 @@ public:
     void logEvent(std::string_view name, const std::vector<Parameter>& parameters) override;
 
 private:
-    bool append(const std::string& line) const;
-
-    std::filesystem::path file_;
-    std::size_t sizeLimit_;
+    RollingFile file_;
     bool hasWarned_ = false;
 };
 

@@ -167,5 +167,15 @@ STORED_AS_JSON(InterstitialTimerData);
 STORED_AS_JSON(InterstitialTriggersData);
 STORED_AS_JSON(BotSettingsData);
 STORED_AS_JSON(LevelProgressSettingsData);
+STORED_AS_JSON(CarSpawnSettingsData);
+STORED_AS_JSON(AdsBundleData);
+STORED_AS_JSON(ArenaSettingsData);
+STORED_AS_JSON(CarRewardUnlockDataHolder);
+STORED_AS_JSON(FastStartEvironmentData);
+STORED_AS_JSON(MultipleBotsFinishDistance);
+STORED_AS_JSON(ScenarioRacesSettingsData);
+STORED_AS_JSON(ScreenResolutionVariantData);
+STORED_AS_JSON(SevenDaysRewardSettingsData);
+STORED_AS_JSON(TimeLimitedEventsData);
 
 } // namespace game

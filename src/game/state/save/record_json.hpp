@@ -7,8 +7,8 @@
 
 namespace game {
 
-// The stored form of `PlayerProgress` and of the four tables that remote configuration replaces:
-// `InterstitialTimerData`, `InterstitialTriggersData`, `BotSettingsData` and `LevelProgressSettingsData`.
+// The stored form of `PlayerProgress` and of the tables that remote configuration can replace, which are listed at the
+// end of record_json.cpp.
 
 /// Always gives a text that `fromJson` accepts: a number that is not finite is written as 0, and bytes that are not
 /// UTF-8 are replaced.

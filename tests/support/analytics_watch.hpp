@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace support {
+
+/// Stands in for the product's analytics service, from now until the running `World` ends. Screen views are left out.
+class AnalyticsWatch {
+public:
+    AnalyticsWatch();
+
+    /// The events since the last call, each like `user_level Source="X2" level=3`.
+    std::vector<std::string> take() const;
+
+private:
+    std::shared_ptr<std::vector<std::string>> events_;
+};
+
+} // namespace support
