@@ -1,5 +1,7 @@
 #include "content/register_all.hpp"
 
+#include "content/cars/driving_assets.hpp"
+#include "content/cars/player/player_car.hpp"
 #include "content/collision_layers.hpp"
 #include "content/context/context_prefab.hpp"
 #include "content/context/garage_tables.hpp"
@@ -14,9 +16,9 @@ namespace {
 
 /// Scenes get their indices in this order.
 constexpr void (*registrars[])() = {
-    &registerProjectSettings, &registerCollisionLayers, &registerAdPlaceholders,
-    &registerInitScene,       &registerGameContext,     &registerGarageTables,
-    &registerFadeScreen,      &registerLanguageTables,  &registerLoadingScreen,
+    &registerProjectSettings, &registerCollisionLayers, &registerAdPlaceholders, &registerInitScene,
+    &registerGameContext,     &registerGarageTables,    &registerFadeScreen,     &registerLanguageTables,
+    &registerLoadingScreen,   &registerDrivingAssets,   &registerPlayerCars,
 };
 
 } // namespace

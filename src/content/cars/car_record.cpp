@@ -199,6 +199,7 @@ CarRecord readRecord(const Field& root) {
         car.wing = {wing["z"].number(car.shape.tailZ(), 0), wing["height"].number(0.5f, 3),
                     wing["halfSpan"].number(0.3f, 1.5f), wing["chord"].number(0.1f, 0.6f)};
     car.cabin = readCabin(root["cabin"], car.shape);
+    car.driving = readDriving(root["driving"]);
     return car;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/cars/driving_record.hpp"
 #include "content/cars/finish.hpp"
 #include "content/meshes/outline.hpp"
 #include "engine/core/result.hpp"
@@ -157,6 +158,7 @@ struct CarRecord {
     std::optional<LoadBed> bed;
     std::optional<RearWing> wing;
     CabinLayout cabin;
+    DrivingRecord driving;
 };
 
 /// A failure names `file` and the field at fault.

@@ -1,11 +1,11 @@
 #include "content/context/catalogue.hpp"
 
-#include "content/cars/car_record.hpp"
-#include "content/textures/painter.hpp"
+#include "content/cars/car_materials.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/text/strings.hpp"
+#include "game/layers.hpp"
 
 #include <fmt/format.h>
 
@@ -37,12 +37,8 @@ CarData makeCarData(const CarRecord& record) {
     car.metalBody = record.paint.metal;
     car.smoothnessBody = record.paint.smoothness;
     car.driverCamera = record.cabin.eye;
+    describeDriving(record, car);
     return car;
-}
-
-Color tailLampGlow(Vec2 uv) {
-    const float nearness = clamp01(1 - 2 * distance(uv, Vec2(0.5f)));
-    return {1, 0.12f, 0.06f, nearness * nearness};
 }
 
 void addSharedAssets(carsData& catalogue) {
@@ -50,13 +46,12 @@ void addSharedAssets(carsData& catalogue) {
     catalogue.lineMat = Material::create("unlit", Color::hex(0x4fd8ff));
     catalogue.nodeMat = Material::create("unlit", Color::hex(0xffb020));
 
-    constexpr int glowSize = 64; // Texels.
-    catalogue.bloomTexture =
-        std::make_shared<Texture>(shadedImage(glowSize, glowSize, [](Vec2 uv) { return tailLampGlow(uv); }));
+    catalogue.bloomTexture = std::make_shared<Texture>(1, 1, Color::white);
     catalogue.clearTexture = std::make_shared<Texture>(1, 1, Color::clear);
-    catalogue.bloomMat = Material::create("unlit_additive");
+    catalogue.bloomMat = brakeLightMaterial();
     catalogue.offBloomBacklights();
 
+    catalogue.wheelMask = catalogue.floorMask = layers::solidWorld;
     catalogue.hardFrictionMaterial = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.name = "Car body"});
 }
 

@@ -5,7 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr float standardGravity = 9.81f;
 constexpr float crawlSpeed = 0.005f;  // m/s. Slip is measured against at least this, so a parked tyre is all but rigid.
 constexpr float slipReadoutSpeed = 3; // m/s. Reported slip is measured against at least this, to be quiet at rest.
 constexpr float maxWheelspin = 22;    // m/s over the ground's speed at which the motor gives up.
@@ -161,7 +160,8 @@ void Wheel::buildTyreRows(const Traits& traits, Vec2 slipVelocity, float rolling
                                        1e-3f) *
                               reference;
     const float combined = std::max(length(slipVelocity / peakVelocity), 1e-3f);
-    const float load = std::min(load_, standingLoad() * loadRating);
+    const float relativeLoad = clamp(load_ / standingLoad(), 0, loadRating);
+    const float load = standingLoad() * std::pow(relativeLoad, 1 - traits.loadSensitivity) * traits.grip;
 
     // The curve becomes a damper that gives its force at the present slip.
     const auto build = [&](Row& row, const FrictionCurve& curve, float grip, float peak) {

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+inline constexpr float standardGravity = 9.81f; ///< m/s².
+
 /// Grip against slip: it climbs to a peak, then falls to the value of a sliding tyre.
 struct FrictionCurve {
     float extremumSlip = 0.14f;
@@ -94,6 +96,8 @@ protected:
     struct Traits {
         FrictionCurve forwardCurve;
         FrictionCurve sideCurve;
+        float grip = 1;                 ///< Multiplies both forces.
+        float loadSensitivity = 0;      ///< 0 for grip in step with the load, towards 1 for less than that.
         float driveInertia = 0;         ///< kg m² that spin with the wheel.
         float maxDrivenSpin = infinity; ///< rad/s.
         float spinDamping = 0;          ///< N m per rad/s.

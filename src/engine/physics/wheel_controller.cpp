@@ -14,6 +14,8 @@ Wheel::Traits WheelController::traits() const {
     const bool driven = motorRPM > 0 && transmissionRatio > 0;
     return {.forwardCurve = activeFrictionPreset ? activeFrictionPreset->forward : forwardFriction.curve,
             .sideCurve = activeFrictionPreset ? activeFrictionPreset->side : sideFriction.curve,
+            .grip = activeFrictionPreset && idWheel >= 2 ? activeFrictionPreset->rearGrip : 1,
+            .loadSensitivity = activeFrictionPreset ? activeFrictionPreset->loadSensitivity : 0,
             .driveInertia = driveShaftInertia * square(transmissionRatio),
             .maxDrivenSpin = driven ? motorRPM * pi / 30 / (transmissionRatio * tallestGear) : infinity,
             .lean = transform().localPosition().x < 0 ? camber : -camber};

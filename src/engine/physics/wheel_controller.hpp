@@ -9,6 +9,9 @@ struct FrictionPreset {
     std::string name;
     FrictionCurve forward;
     FrictionCurve side;
+    float rearGrip = 1; ///< A factor on the rear tyres' grip; above 1, a car at its limit runs wide and does not spin.
+    /// 0..1: how far grip lags behind load. It keeps a lightened axle from letting go under braking.
+    float loadSensitivity = 0;
 };
 
 /// The wheel of the player's car: it has a tyre preset and a drive train behind it, and poses its own model.

@@ -46,7 +46,7 @@ struct CarData {
     float suspensionSlowRebound = 0;             ///< A factor on that rate below the division velocity.
     float suspensionFastRebound = 0;             ///< A factor on it above.
     float suspensionReboundDivisionVelocity = 0; ///< m/s.
-    float suspensionLoadRating = 0;              ///< N that a tyre is made to carry.
+    float suspensionLoadRating = 0;              ///< Grip grows with load up to this many times the standing load.
     float suspensionRolingResistanceTorque = 0;  ///< N m.
 
     // Grip: factors on the slip and on the force of the friction preset's curves.

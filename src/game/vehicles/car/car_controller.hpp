@@ -18,9 +18,12 @@ namespace game {
 
 class bodyMesh;
 class QVL_WheelCollider;
+class simulateDirt;
 struct CarData;
 
 inline constexpr float kmhPerMetreASecond = 3.6f;
+/// The friction preset that every car gets on the endless roads.
+inline constexpr const char* easyFrictionPresetPath = "frictionPresets/easyAllWheel";
 
 /// The driving core of a player's car, on its root beside the rigid body. Once a frame it reads the driver's inputs,
 /// and once a physics step it turns them into motor, brake and steering commands for the wheels.
@@ -39,6 +42,10 @@ public:
         std::vector<engine::Vec3> meshVerts;
     };
 
+    // Of the body, when it is not in mud.
+    static constexpr float freeDrag = 0.01f;
+    static constexpr float freeAngularDrag = 0.5f;
+
     static inline engine::Ref<QVL_CarControllerV3> instance; ///< The one created last: the player's car.
     /// At the end of the frame in which a car is enabled, unless something else drives it.
     static inline engine::Event<QVL_CarControllerV3&> OnQVLPlayerSpawned;
@@ -52,6 +59,7 @@ public:
     engine::Ref<engine::Rigidbody> rigid;
     engine::Ref<engine::Transform> COM; ///< Marks the centre of mass.
     engine::Ref<bodyMesh> meshBody;
+    engine::Ref<simulateDirt> dirt; ///< The mud that it is in.
 
     // Wheels: the models, and the components that drive them.
     engine::Ref<engine::Transform> FrontLeftWheelTransform;
@@ -229,6 +237,8 @@ public:
     void SetEngine(bool running);
     void CreateEngineCurve();
 
+    /// The one that is engaged; first gear in reverse and neutral.
+    const Gear& gear() const { return gears.at(currentGear); }
     bool isAutomaticGear() const;
     void GearShiftUp();
     void GearShiftDown();
@@ -239,6 +249,7 @@ public:
     /// Makes a table of `totalGears` gears.
     void InitGears();
 
+    void placeAtRest(const engine::Pose& pose);
     /// Stops it, puts it at `spawnPos` if that is given, and makes it wait for the start.
     void ResetCar(const engine::Transform* spawnPos);
 
@@ -266,6 +277,8 @@ private:
     void onPhysicsStep() override;
     void onDisable() override;
     void onDestroy() override;
+    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
 
     // car_controller.cpp
     void wireWheels();
@@ -288,12 +301,14 @@ private:
     void RevLimiter();
     void linkDrivenWheels();
     void Wheels();
-    void driveWheel(QVL_WheelCollider& wheel) const;
+    float meanDrivenRpm() const;
+    float driveTorque(const QVL_WheelCollider& wheel) const;
     void brakeWheel(QVL_WheelCollider& wheel) const;
     engine::Routine StartEngineDelayed();
 
     // car_gearbox.cpp
     void Clutch();
+    float clutchTarget() const;
     void AutomaticGearbox();
     void AutomaticReverse();
     void adaptShiftTime();

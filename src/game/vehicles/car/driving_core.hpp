@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.hpp"
+#include "engine/math/geometry.hpp"
 
 namespace game {
 
@@ -15,6 +16,10 @@ public:
     /// For authoring: a new child "Wheel Colliders" with a plain wheel for each wheel model, of its size and in its
     /// place.
     static void CreateWheelColliders(QVL_CarControllerV3& car);
+
+protected:
+    /// Round all the meshes of `model`, in the space of `frame`.
+    static engine::Bounds boundsIn(const engine::Transform& frame, const engine::Object& model);
 };
 
 /// A point of a route for a computer driver.

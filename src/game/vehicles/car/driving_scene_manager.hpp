@@ -39,6 +39,8 @@ public:
     static void SetBehavior(int index);
     /// `index` is a `QVL_Settings::ControllerType`.
     static void SetController(int index);
+    /// Steps the camera to its next mode.
+    void ChangeCamera();
     /// Puts the player's car there, at rest.
     void Transport(const engine::Pose& pose);
 

@@ -113,6 +113,8 @@ public:
     void ApplyBrakeTorque(float torque);
     /// `steerInput` is -1..1 and `angle` the car's lock in degrees. The inner wheel turns further than the outer.
     void ApplySteering(float steerInput, float angle);
+    /// Pulls the handbrake for a driver who lets the car roll to a halt. A plain wheel does not.
+    void holdAtStandstill();
     /// The motor must not drive: the car is too fast for itself or its gear, or the engine is off.
     bool OverTorque() const;
     /// Some wheel of the car slips more than this one's ground allows.
@@ -140,6 +142,8 @@ private:
     void onDisable() override;
 
     // wheel_collider.cpp
+    bool isOnlyForShow() const;
+    void takeMass();
     void hangModelFromPivot();
     void takeRoles();
     void takeDriveRole();
@@ -153,7 +157,6 @@ private:
     void createGroundEffects();
     void reportBumps();
     void showBrakeHeat();
-    void holdAtStandstill();
     void Frictions();
     void Drift();
     void measureSlip();

@@ -1,0 +1,124 @@
+#include "content/cars/driving_assets.hpp"
+
+#include "content/cars/made_once.hpp"
+#include "content/cars/tyre_effects.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/physics/wheel_controller.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/car/driving_settings.hpp"
+#include "game/vehicles/car/ground_materials.hpp"
+#include "game/vehicles/car/skidmarks_manager.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+struct GroundKind {
+    const char* name;
+    float grip;     ///< Of a plain wheel, against asphalt.
+    float skidSlip; ///< Soft ground gives way sooner.
+    float spinDrag; ///< N m per rad/s.
+    Color dust;     ///< What a skidding tyre throws up.
+    Color mark;     ///< What it leaves behind.
+};
+
+const std::array<GroundKind, 4> groundKinds{{
+    {"Asphalt", 1, 0.16f, 0.25f, Color::hex(0xE4E6EA), Color::hex(0x0A0A0C)},
+    {"Grass", 0.7f, 0.08f, 2, Color::hex(0x8C8A5E), Color::hex(0x33301A)},
+    {"Dirt", 0.75f, 0.07f, 1.5f, Color::hex(0xA98B68), Color::hex(0x3A2A1B)},
+    {"Sand", 0.6f, 0.06f, 4, Color::hex(0xDCC59A), Color::hex(0x8A7048)},
+}};
+
+QVL_GroundMaterials makeGroundTable() {
+    QVL_GroundMaterials table;
+    for (int index = 0; const GroundKind& kind : groundKinds)
+        table.frictions.push_back(
+            {.groundMaterial = groundMaterial(static_cast<Ground>(index++)),
+             .forwardStiffness = kind.grip,
+             .sidewaysStiffness = kind.grip,
+             .slip = kind.skidSlip,
+             .damp = kind.spinDrag,
+             .groundParticles = {kind.name, [&kind](Object& root) { addTyreCloud(root, kind.dust); }},
+             .skidmark = skidMarkMaterial(kind.mark)});
+    return table;
+}
+
+std::vector<FrictionPreset> makeFrictionPresets() {
+    // The side curves hardly fall beyond their peak, so that a slide builds gently and can be steered out of.
+    return {
+        {.name = "street",
+         .forward = {0.12f, 1.05f, 0.8f, 0.8f},
+         .side = {0.15f, 1, 0.9f, 0.9f},
+         .rearGrip = 1.25f,
+         .loadSensitivity = 0.3f},
+        {.name = "sport",
+         .forward = {0.1f, 1.2f, 0.8f, 0.9f},
+         .side = {0.12f, 1.15f, 0.8f, 1},
+         .rearGrip = 1.25f,
+         .loadSensitivity = 0.3f},
+        {.name = "offRoad",
+         .forward = {0.18f, 0.95f, 0.9f, 0.8f},
+         .side = {0.2f, 0.85f, 1, 0.8f},
+         .rearGrip = 1.25f,
+         .loadSensitivity = 0.35f},
+        {.name = "easyAllWheel",
+         .forward = {0.12f, 1.3f, 0.8f, 1.2f},
+         .side = {0.13f, 1.15f, 0.9f, 1.1f},
+         .rearGrip = 1.45f,
+         .loadSensitivity = 0.4f},
+    };
+}
+
+void nameGamepadControls(QVL_Settings& settings) {
+    // The engine gives every gamepad one layout.
+    settings.Xbox_horizontalInput = settings.PS4_horizontalInput = "Pad Left X";
+    settings.Xbox_verticalInput = settings.PS4_verticalInput = "Pad Left Y";
+    settings.Xbox_mouseXInput = settings.PS4_mouseXInput = "Pad Right X";
+    settings.Xbox_mouseYInput = settings.PS4_mouseYInput = "Pad Right Y";
+    settings.Xbox_triggerLeftInput = settings.PS4_triggerLeftInput = "Pad Left Trigger";
+    settings.Xbox_triggerRightInput = settings.PS4_triggerRightInput = "Pad Right Trigger";
+    settings.Xbox_handbrakeKB = settings.PS4_handbrakeKB = "Pad East";
+    settings.Xbox_boostKB = settings.PS4_boostKB = "Pad Left Stick";
+    settings.Xbox_lookBackKB = settings.PS4_lookBackKB = "Pad Right Stick";
+    settings.Xbox_startEngineKB = settings.PS4_startEngineKB = "Pad Select";
+}
+
+QVL_Settings makeSettings() {
+    QVL_Settings settings;
+    settings.behaviorTypes = {{.behaviorName = "Street", .ABS = true, .ESP = true, .TCS = true}};
+    // The on-screen controls answer to the keys too, and the mouse must be free to reach them.
+    settings.controllerType = QVL_Settings::ControllerType::Mobile;
+    settings.controllerSelectedIndex = static_cast<int>(settings.controllerType);
+    settings.lockAndUnlockCursor = false;
+    settings.boostKB = Key::X; // F opens the x-ray view.
+    nameGamepadControls(settings);
+    settings.skidmarksManager = {"Skidmarks Manager", [](Object& root) { root.add<QVL_SkidmarksManager>(); }};
+    return settings;
+}
+
+} // namespace
+
+std::shared_ptr<const PhysicsMaterial> groundMaterial(Ground ground) {
+    return madeOnce(ground, [ground] {
+        return std::make_shared<const PhysicsMaterial>(
+            PhysicsMaterial{.name = groundKinds[static_cast<int>(ground)].name});
+    });
+}
+
+std::shared_ptr<const FrictionPreset> frictionPreset(std::string_view name) {
+    const auto presets =
+        madeOnce([] { return std::make_shared<const std::vector<FrictionPreset>>(makeFrictionPresets()); });
+    const auto found = std::ranges::find(*presets, name, &FrictionPreset::name);
+    return found == presets->end() ? nullptr : std::shared_ptr<const FrictionPreset>(presets, &*found);
+}
+
+void registerDrivingAssets() {
+    Resources::add<QVL_Settings>(QVL_Settings::path, &makeSettings);
+    Resources::add<QVL_GroundMaterials>(QVL_GroundMaterials::path, &makeGroundTable);
+    Resources::add<FrictionPreset>(easyFrictionPresetPath, [] { return *frictionPreset("easyAllWheel"); });
+}
+
+} // namespace content

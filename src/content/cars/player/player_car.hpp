@@ -1,0 +1,55 @@
+#pragma once
+
+#include "content/cars/car_materials.hpp"
+#include "engine/core/object.hpp"
+
+namespace game {
+class bodyMesh;
+class QVL_CarControllerV3;
+} // namespace game
+
+namespace content {
+
+/// A player's car while it is being put together, at the origin. The game finds much of it by name, depth and order:
+///
+///     root                  rigid body, controller
+///       "Chassis"           `chassis`
+///         "collider"
+///         "Lamps"           `lamps`
+///           "bleft", "bright"
+///           "Shell"         `shell`
+///             "paintMesh"
+///             "Parts"       `parts`: "body", "hood" and the model's other parts
+///       "Wheel Models"      front left, front right, rear left, rear right, then any others
+///       "Wheel Colliders"   in the same order
+///       "COM", "neon", "plate text", four "burnout"
+///
+/// The four holders all stand for the car's space.
+struct PlayerCar {
+    const CarModel& model;
+    const CarMaterials materials;
+    engine::Object& root;
+    game::QVL_CarControllerV3& controller;
+    engine::Object& chassis;
+    engine::Object& lamps;
+    engine::Object& shell;
+    engine::Object& parts;
+
+    /// The object of one of the model's parts. Throws if there is none.
+    engine::Object& part(std::string_view name) const;
+    /// Once the bodywork is there.
+    game::bodyMesh& appearance() const;
+};
+
+// The steps of the build, in their order.
+void addBodywork(const PlayerCar& car);
+void addRunningGear(const PlayerCar& car);
+void addEffects(const PlayerCar& car);
+
+/// Builds the whole car on a fresh root, with hooks held back.
+void buildPlayerCar(engine::Object& root, const CarModel& model);
+
+/// The resource "gameplay/car" + id, for each car that has a record.
+void registerPlayerCars();
+
+} // namespace content

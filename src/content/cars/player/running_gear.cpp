@@ -1,0 +1,116 @@
+#include "content/cars/display_car.hpp"
+#include "content/cars/driving_assets.hpp"
+#include "content/cars/player/player_car.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/car/stop_rotation.hpp"
+#include "game/vehicles/car/wheel_collider.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr int cornerCount = 4;
+constexpr float rearBrakeShare = 0.5f; ///< Of a front brake's torque, as the controller deals it out.
+
+std::string wheelName(int wheel) {
+    constexpr std::array corners{"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"};
+    return wheel < cornerCount ? corners[wheel] : "Wheel_Extra";
+}
+
+void setUpChassis(const PlayerCar& car) {
+    const DrivingRecord& driving = car.model.record->driving;
+    const WheelLayout& wheels = car.model.record->wheels;
+    auto& body = car.root.require<Rigidbody>();
+    body.setMass(driving.mass);
+    body.drag = QVL_CarControllerV3::freeDrag;
+    body.angularDrag = QVL_CarControllerV3::freeAngularDrag;
+
+    QVL_CarControllerV3& controller = car.controller;
+    controller.COM = car.root.addChild("COM").transform();
+    controller.COM->setLocalPosition(
+        {0, driving.massHeight, lerp(wheels.axles.back(), wheels.axles.front(), driving.frontWeight)});
+    const float frontBrakesWorth = 2 + 2 * rearBrakeShare * static_cast<float>(wheels.axles.size() - 1);
+    controller.brakeTorque = driving.braking * driving.mass * standardGravity * wheels.radius / frontBrakesWorth;
+    controller.steerAngle = driving.steeringLock;
+    controller.downForce = driving.downForce;
+    controller.useTurbo = driving.engine.turbo;
+    controller.useNOS = driving.engine.nitro;
+    // The catalogue's entry sets every other layout.
+    if (driving.drivetrain == Drivetrain::SixWheel)
+        controller.wheelTypeChoise = QVL_CarControllerV3::WheelType::AWD;
+}
+
+/// Child 0 is the place for a hub cap, and child 1 the wheel itself.
+Transform& addWheelTransform(const PlayerCar& car, Object& holder, int wheel) {
+    Object& hub = holder.addChild(wheelName(wheel) + " Model");
+    hub.transform().setLocalPosition(car.model.landmarks.wheels[wheel]);
+    hub.addChild("cap");
+    addWheelModel(hub, car.model, car.materials, wheel).transform().find("caliper")->object().add<stopRotation>();
+    return hub.transform();
+}
+
+QVL_WheelCollider& addWheelCollider(const PlayerCar& car, Object& holder, int wheel) {
+    const CarRecord& record = *car.model.record;
+    Object& mount = holder.addChild(wheelName(wheel));
+    auto& running = mount.add<WheelController>();
+    auto& spare = mount.add<SimpleWheel>();
+    for (Wheel* either : std::initializer_list<Wheel*>{&running, &spare}) {
+        either->radius = record.wheels.radius;
+        either->width = record.wheels.width;
+        either->spring = {record.driving.suspension.travel, record.driving.suspension.sag};
+    }
+    spare.setEnabled(false);
+    running.activeFrictionPreset = frictionPreset(record.driving.tyres);
+    mount.transform().setLocalPosition(car.model.landmarks.wheels[wheel] - running.localPosition());
+
+    constexpr float handbrakeStrength = 2.5f; // Against a front brake: it locks the wheel on any tyre.
+    auto& bridge = mount.add<QVL_WheelCollider>();
+    bridge.useWheels3D = true;
+    bridge.width = record.wheels.width;
+    bridge.offset = 0;
+    bridge.handbrakeMultiplier = handbrakeStrength;
+    if (wheel >= cornerCount) {
+        // It goes by the number and the roles of the rear wheel on its side.
+        bridge.idWheel = 2 + wheel % 2;
+        bridge.canBrake = bridge.canHandbrake = true;
+        bridge.brakingMultiplier = rearBrakeShare;
+    }
+    return bridge;
+}
+
+void addWheels(const PlayerCar& car) {
+    Object& modelHolder = car.root.addChild("Wheel Models");
+    Object& colliderHolder = car.root.addChild("Wheel Colliders");
+    modelHolder.transform().setSiblingIndex(1);
+    colliderHolder.transform().setSiblingIndex(2);
+    std::vector<Ref<Transform>> models;
+    std::vector<Ref<QVL_WheelCollider>> colliders;
+    for (int wheel = 0; wheel < std::ssize(car.model.landmarks.wheels); ++wheel) {
+        models.push_back(addWheelTransform(car, modelHolder, wheel));
+        colliders.push_back(addWheelCollider(car, colliderHolder, wheel));
+    }
+
+    QVL_CarControllerV3& controller = car.controller;
+    controller.FrontLeftWheelTransform = models[0];
+    controller.FrontRightWheelTransform = models[1];
+    controller.RearLeftWheelTransform = models[2];
+    controller.RearRightWheelTransform = models[3];
+    controller.ExtraRearWheelsTransform.assign(models.begin() + cornerCount, models.end());
+    controller.FrontLeftWheelCollider = colliders[0];
+    controller.FrontRightWheelCollider = colliders[1];
+    controller.RearLeftWheelCollider = colliders[2];
+    controller.RearRightWheelCollider = colliders[3];
+    controller.ExtraRearWheelsCollider.assign(colliders.begin() + cornerCount, colliders.end());
+}
+
+} // namespace
+
+void addRunningGear(const PlayerCar& car) {
+    addWheels(car);
+    setUpChassis(car);
+}
+
+} // namespace content
