@@ -1,5 +1,6 @@
 #include "content/project_settings.hpp"
 
+#include "content/maps/gridmap/gridmap.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/platform/services/ad_service.hpp"
 #include "framework/services/qtx_settings.hpp"
@@ -10,7 +11,8 @@ using namespace engine;
 
 void registerProjectSettings() {
     Resources::add<qtx::QTXSettingsData>(std::string(qtx::QTXSettings::resourcePath), [] {
-        return qtx::QTXSettingsData{.locale_text_format = qtx::TextFormat::JsonSingleRoot};
+        return qtx::QTXSettingsData{.first_scene_name = gridmap::sceneName,
+                                    .locale_text_format = qtx::TextFormat::JsonSingleRoot};
     });
     // Nothing else spaces the ads between scene transitions.
     AdService::current().settings.interstitialInterval = 30;

@@ -1,15 +1,18 @@
 #include "content/register_all.hpp"
 
+#include "content/cameras/camera_rig.hpp"
 #include "content/cars/driving_assets.hpp"
 #include "content/cars/player/player_car.hpp"
 #include "content/collision_layers.hpp"
 #include "content/context/context_prefab.hpp"
 #include "content/context/garage_tables.hpp"
 #include "content/language_tables.hpp"
+#include "content/maps/maps.hpp"
 #include "content/project_settings.hpp"
 #include "content/screens/ad_placeholders.hpp"
 #include "content/screens/fade_screen.hpp"
 #include "content/screens/loading_screen.hpp"
+#include "content/screens/main_menu_scene.hpp"
 
 namespace content {
 namespace {
@@ -17,8 +20,9 @@ namespace {
 /// Scenes get their indices in this order.
 constexpr void (*registrars[])() = {
     &registerProjectSettings, &registerCollisionLayers, &registerAdPlaceholders, &registerInitScene,
-    &registerGameContext,     &registerGarageTables,    &registerFadeScreen,     &registerLanguageTables,
-    &registerLoadingScreen,   &registerDrivingAssets,   &registerPlayerCars,
+    &registerMainMenuScene,   &registerGameContext,     &registerGarageTables,   &registerFadeScreen,
+    &registerLanguageTables,  &registerLoadingScreen,   &registerMaps,           &registerDriverAnchor,
+    &registerDrivingAssets,   &registerPlayerCars,
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/game.hpp"
 
 #include "app/start_up.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/services/ad_service.hpp"
@@ -17,6 +18,8 @@ using namespace game;
 Game::Game(const GameOptions& options) : World(options.dataFolder) {
     // The test's scene comes after the game's, which so keep their indices.
     app::prepare();
+    // Tests of the boot end in the menu, which is quicker to build than a map.
+    Resources::load<qtx::QTXSettingsData>(qtx::QTXSettings::resourcePath)->first_scene_name = "MainMenu";
     if (options.build)
         Scene::define(options.scene, options.build);
     else if (Scene::indexOf(options.scene) < 0)

@@ -2,9 +2,11 @@
 
 #include "content/project_settings.hpp"
 #include "content/screens/fade_screen.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/ui/canvas.hpp"
 #include "framework/scene_flow/scene_loader_base.hpp"
 #include "framework/scene_flow/service_fade.hpp"
+#include "framework/services/qtx_settings.hpp"
 #include "support/world.hpp"
 
 namespace support {
@@ -14,6 +16,7 @@ class SceneFlow : public testing::Test {
 protected:
     SceneFlow() {
         content::registerProjectSettings();
+        engine::Resources::load<qtx::QTXSettingsData>(qtx::QTXSettings::resourcePath)->first_scene_name = "MainMenu";
         content::registerInitScene();
         content::registerFadeScreen();
         for (const char* name : {"MainMenu", "Arena", "RateMeScene"})

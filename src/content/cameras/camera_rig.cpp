@@ -113,6 +113,7 @@ void addCameraRig(gameplayManager& hub) {
     QVL_Camera& rig = addChaseRig();
     hub.cam = rig;
     hub.camMain = addMainCamera(*rig.pivot);
+    hub.mainPostCam = hub.camMain->object().get<copyPostCam>();
     addViewSwitcher();
     addOrbitArea(rig);
 }

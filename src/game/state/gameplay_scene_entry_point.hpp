@@ -11,6 +11,7 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
 };
 
 } // namespace game

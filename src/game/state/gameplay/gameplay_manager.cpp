@@ -1,17 +1,228 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
 
+#include "engine/audio/audio.hpp"
 #include "engine/audio/listener.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/math/random.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/quality.hpp"
+#include "game/cameras/camera_shake.hpp"
+#include "game/cameras/driving_camera.hpp"
+#include "game/cameras/reflection_probe_activator.hpp"
+#include "game/cameras/view_switcher.hpp"
+#include "game/hud/rumble_manager.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
+#include "game/services/car_analytics.hpp"
+#include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
+#include "game/state/gameplay/reset_button.hpp"
+#include "game/state/gameplay/spawn_points.hpp"
+#include "game/state/time_manager.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/car/driving_settings.hpp"
+#include "game/vehicles/input/mobile_buttons.hpp"
+#include "game/vehicles/input/ui_controller.hpp"
+
+#include <fmt/format.h>
 
 namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr float startLift = 0.1f; // Metres, so that no wheel starts inside the ground.
+constexpr int frameRate = 60;
+constexpr int fastQualityLevel = 1;
+constexpr int hdQualityLevel = 2;
+
+SessionData& session() {
+    return GameContext::Instance->SessionData;
+}
+
+/// The garage may have left a change of car to be reported once the car is driven.
+void reportCarChange() {
+    if (!CarAnalytics::IsPriceFilled())
+        CarAnalytics::SetPriceType(CarAnalytics::FREE_PRICE);
+    if (CarAnalytics::IsReadyToSend())
+        CarAnalytics::SendAnalyticsEvent(false);
+}
+
+SpawnPose poseOf(const Transform& transform) {
+    return {transform.position(), transform.euler()};
+}
+
+} // namespace
 
 carsData& gameplayManager::carsData() const {
     return *GameContext::Instance->CarsData;
 }
 
 int gameplayManager::ScenarioLevelIndex() const {
-    return GameContext::Instance->SessionData.ScenarioArgs->LevelIndex;
+    return session().ScenarioArgs->LevelIndex;
+}
+
+CarData& gameplayManager::currentRecord() const {
+    return carsData().GetCarData(session().CurCar);
+}
+
+void gameplayManager::show(const Ref<Object>& thing, bool shown) {
+    if (thing)
+        thing->setActive(shown);
+}
+
+void gameplayManager::onCreate() {
+    instance = this;
+    if (const Prefab pauseMenu = Resources::prefab("MainMenuCanvas"))
+        pauseCanvas = pauseMenu.instantiate();
+
+    session().IsScenarioLevelCompleted = false;
+    if (!session().ScenarioArgs)
+        session().ScenarioArgs = ScenarioArgs::Builder().WithScenarioData(DefaultScenarioData).Build();
+    // The last scene may have been left from its pause menu.
+    TimeManager::SetTimeScale(1);
+    Audio::setListenerVolume(1);
+
+    const SpawnPose start = startPose();
+    LoadCar(start.position, start.euler);
+    if (currentRecord().electric)
+        show(nitroBTN, false);
+    reportCarChange();
+}
+
+void gameplayManager::onEnable() {
+    CameraChangeViewController::OnChangeCameraView.add(this, &gameplayManager::onCameraViewChanged);
+}
+
+void gameplayManager::onDisable() {
+    CameraChangeViewController::OnChangeCameraView.remove(this, &gameplayManager::onCameraViewChanged);
+}
+
+void gameplayManager::onStart() {
+    resetBtn = resetButton::instance;
+    setKMH();
+    Runtime::current().targetFrameRate = frameRate;
+    if (camMain)
+        brownianMotion = camMain->object().getInParents<CameraShake>();
+}
+
+void gameplayManager::onUpdate() {
+    if (TimeManager::GetTimeScale() != 1 || !cam || !car)
+        return;
+    cam->nowGearChange = car->changingGear;
+    cam->nowBrake = car->brakeInput != 0 || car->handbrakeInput != 0;
+    cam->nowGas = car->throttleInput > 0;
+}
+
+void gameplayManager::onCameraViewChanged(CameraState view) {
+    _cameraState = view;
+    auto* reflections = loadedcar ? loadedcar->get<MeshesReflectionProbeActivator>() : nullptr;
+    if (!reflections)
+        return;
+    if (view == CameraState::DriverCamera)
+        reflections->SetDisabled();
+    else
+        reflections->SetDefaults();
+}
+
+void gameplayManager::LoadCar(Vec3 position, Vec3 euler) {
+    const CarData& record = currentRecord();
+    const std::string path = fmt::format("gameplay/car{}", session().CurCar);
+    const Prefab prefab = Resources::prefab(path);
+    if (!prefab)
+        throw std::runtime_error(fmt::format("There is no resource \"{}\"", path));
+
+    loadedcar = prefab.instantiate({position, fromEuler(euler)});
+    car = loadedcar->require<QVL_CarControllerV3>();
+    car->loadData(record);
+    OnCarLoaded.raise(*car);
+}
+
+void gameplayManager::ChangeCar() {
+    const SpawnPose place = poseOf(loadedcar->transform());
+    loadedcar->destroy();
+    LoadCar(place.position, place.euler);
+    Resources::releaseUnused();
+
+    TimeManager::SetTimeScale(1);
+    show(loadCarUI, false);
+    show(gameplayCanvas, true);
+    OnChangeCar.raise(*car);
+}
+
+void gameplayManager::UpdateCameraCar() {
+    cam->GetTarget();
+}
+
+SpawnPose gameplayManager::startPose() {
+    _spawnPointsHolderSO = Resources::load<game::SpawnPointsHolderSO>(SpawnPointsHolderSO::resourcePath);
+    if (_useCustomSpawnPoint) {
+        CustomSpawnPoint = _customSpawnPoint;
+        return poseOf(*CustomSpawnPoint);
+    }
+    SpawnPose pose = tablePose();
+    pose.position.y += startLift;
+    return pose;
+}
+
+SpawnPose gameplayManager::tablePose() const {
+    // A map can be entered without being chosen in the menu; the choice is then still that of another map.
+    const qtx::Scenes chosen = session().SelectedScene;
+    const bool isStale = SpawnPointsHolderSO::activeMap().value_or(chosen) != chosen;
+    const qtx::Scenes map = isStale ? qtx::Scenes::None : chosen;
+    return {_spawnPointsHolderSO->GetSpawnPosition(map, session().SpawnPoint),
+            _spawnPointsHolderSO->GetSpawnRotation(map, session().SpawnPoint)};
+}
+
+SpawnPose gameplayManager::GetPlayerSpawnPoint() const {
+    if (_useCustomSpawnPoint)
+        return poseOf(*CustomSpawnPoint);
+    const Transform* nearest =
+        _spawnPointsHolder ? _spawnPointsHolder->nearestTo(car->transform().position()) : nullptr;
+    return nearest ? poseOf(*nearest) : tablePose();
+}
+
+void gameplayManager::SetCustomSpawnPoint(Transform& point) {
+    _useCustomSpawnPoint = true;
+    CustomSpawnPoint = point;
+}
+
+void gameplayManager::setAutomaticGearbox(bool automatic) {
+    if (!currentRecord().electric)
+        QVL_Settings::Instance()->useAutomaticGear = automatic;
+}
+
+void gameplayManager::setArrowsControl() {
+    QVL_Settings::Instance()->mobileController = QVL_Settings::MobileController::TouchScreen;
+}
+
+void gameplayManager::setSteeringWheelControl() {
+    QVL_Settings::Instance()->mobileController = QVL_Settings::MobileController::SteeringWheel;
+}
+
+void gameplayManager::setAcceleratorControl() {
+    QVL_Settings::Instance()->mobileController = QVL_Settings::MobileController::Slider;
+}
+
+void gameplayManager::chooseGasPedal(bool gradual) {
+    QVL_MobileButtons& panel = *Ref(QVL_MobileButtons::Instance());
+    panel.gasButton = gradual ? nullptr : gasSimple;
+    panel.gradualGasButton = gradual ? gasGradual : nullptr;
+    gasSimple->object().setActive(!gradual);
+    gasGradual->object().setActive(gradual);
+}
+
+void gameplayManager::setHdMod() {
+    Quality::setLevel(hdQualityLevel);
+    show(lightFast, false);
+    show(lightHD, true);
+}
+
+void gameplayManager::setFastMod() {
+    Quality::setLevel(fastQualityLevel);
+    show(lightHD, false);
+    show(lightFast, true);
 }
 
 void gameplayManager::reverbZoneOn() {
@@ -22,8 +233,11 @@ void gameplayManager::reverbZoneOff() {
     reverb->setEnabled(false);
 }
 
-void gameplayManager::onCreate() {
-    instance = this;
+void gameplayManager::playSuspensionSfx(int /*wheel*/) {
+    if (!rumbleManager::instance)
+        return;
+    const float strength = Random::global().range(0.5f, 1.f);
+    rumbleManager::instance->pulse(0, strength, Random::global().range(0.1f, 0.2f));
 }
 
 } // namespace game

@@ -1,0 +1,78 @@
+#include "content/maps/gameplay_scene.hpp"
+
+#include "content/cameras/camera_rig.hpp"
+#include "content/maps/loose_wheels.hpp"
+#include "engine/audio/listener.hpp"
+#include "engine/core/scene.hpp"
+#include "game/modes/scenario/scenario_data.hpp"
+#include "game/state/force_time.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/spawn_points.hpp"
+#include "game/state/gameplay_scene_entry_point.hpp"
+#include "game/vehicles/car/driving_scene_manager.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+Object& addSunAndSky(const GameplaySetting& setting) {
+    Object& sun = Object::create("Sun");
+    Environment& environment = addDaylight(sun, setting.daylight, setting.sunBearing).settings;
+    environment.fog = setting.fog.value_or(environment.fog);
+    return sun;
+}
+
+forceTime& addTimeControl() {
+    Object& object = Object::create("Time control");
+    auto& control = object.add<forceTime>();
+    control.onoffText = {object.addChild("Stopped"), object.addChild("Running")};
+    return control;
+}
+
+/// It covers the whole scene, and the triggers of tunnels switch it on and off.
+ReverbZone& addReverb() {
+    auto& zone = Object::create("Reverb").add<ReverbZone>();
+    zone.innerRadius = zone.outerRadius = infinity;
+    zone.setEnabled(false);
+    return zone;
+}
+
+SpawnPointsHolder& addRespawnPoints(const std::vector<Pose>& poses) {
+    Object& object = Object::create("Spawn points");
+    for (const Pose& pose : poses)
+        object.addChild("Spawn point").transform().setPose(pose);
+    auto& holder = object.add<SpawnPointsHolder>();
+    holder.CollectSpawnPoints();
+    return holder;
+}
+
+/// Free roaming counts as a scenario of one level, so that the paint shop finds its way back to the scene.
+std::shared_ptr<const ScenarioData> roamingScenario(const std::string& scene) {
+    return std::make_shared<ScenarioData>(ScenarioData{.ScenarioName = scene, ._scenes = {scene}});
+}
+
+} // namespace
+
+gameplayManager& addGameplay(const GameplaySetting& setting) {
+    // The hub makes the car as it is created, so whatever must see the car arrive, or start before it, comes first.
+    Object::create("Driving scene manager").add<QVL_SceneManager>();
+    forceTime& timeControl = addTimeControl();
+    const auto looseWheels = addLooseWheels();
+    auto& entryPoint = Object::create("Entry point").add<GameplaySceneEntryPoint>();
+    entryPoint._gameplayUiPrefab = {"HUD", [](Object&) {}};
+
+    auto& hub = Object::create("Gameplay hub").add<gameplayManager>();
+    hub.tForce = timeControl;
+    hub.WheelPhys = looseWheels;
+    hub.reverb = addReverb();
+    hub.SceneLight = addSunAndSky(setting);
+    hub._spawnPointsHolder = addRespawnPoints(setting.respawnPoints);
+    hub.DefaultScenarioData = roamingScenario(Scene::active().name());
+    addCameraRig(hub);
+    return hub;
+}
+
+} // namespace content

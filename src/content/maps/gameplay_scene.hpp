@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/math/rotation.hpp"
+#include "engine/render/environment.hpp"
+
+#include <vector>
+
+namespace game {
+class gameplayManager;
+}
+
+namespace content {
+
+/// What sets one gameplay scene apart from another, besides its scenery.
+struct GameplaySetting {
+    engine::Daylight daylight = engine::Daylight::Day;
+    float sunBearing = 140;                  ///< Degrees clockwise from +z that the light comes from.
+    std::optional<engine::Fog> fog;          ///< That of the daylight, unless set.
+    std::vector<engine::Pose> respawnPoints; ///< Without any, a respawn goes back to where the car started.
+};
+
+/// For a scene's builder: adds all that makes a scene playable. The hub is returned to be adjusted.
+game::gameplayManager& addGameplay(const GameplaySetting& setting = {});
+
+} // namespace content

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "content/maps/kit/place.hpp"
+
+#include <array>
+
+/// The proving ground. All of its paved places but the circuit are level, at height 0; lengths are in metres.
+namespace content::gridmap {
+
+inline constexpr const char* sceneName = "one gridmap";
+
+/// On the centre line at one end of the straight, facing along it.
+inline constexpr Place straightStart{{-130, 0, -1400}};
+inline constexpr float straightLength = 2800;
+inline constexpr float straightWidth = 24;
+
+/// There is nothing on the pad.
+inline constexpr engine::Vec3 skidPadCenter{215, 0, -70};
+inline constexpr float skidPadRadius = 75;
+
+// Each crash lane ends at its obstacle. These are where its centre line meets the obstacle's face, looking at it.
+inline constexpr Place fullWall{{-22, 0, 70}};
+inline constexpr Place offsetWall{{-42, 0, 70}}; ///< Stands only to the left of `offsetWallEdge`.
+inline constexpr Place crashPole{{-62, 0, 70}};
+inline constexpr float offsetWallEdge = -0.18f; ///< To the right of the centre line: 40% of a saloon hits the wall.
+inline constexpr float runUp = 180;             ///< Clear road before each.
+
+/// In the yard, before the full wall, on the straight, and at the skid pad.
+inline constexpr std::array<Place, 4> starts{{
+    {{12, 0, -112}},
+    {{fullWall.position.x, 0, fullWall.position.z - 40}},
+    {{straightStart.position.x, 0, straightStart.position.z + 20}},
+    {{128, 0, skidPadCenter.z}, 90},
+}};
+
+void build();
+
+} // namespace content::gridmap

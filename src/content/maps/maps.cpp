@@ -1,0 +1,44 @@
+#include "content/maps/maps.hpp"
+
+#include "content/maps/gridmap/gridmap.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/scene.hpp"
+#include "game/state/gameplay/spawn_points.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+struct FreeroamMap {
+    const char* sceneName;
+    qtx::Scenes id;
+    void (*build)();
+    std::span<const Place> starts; ///< One to four; the first is the usual one.
+};
+
+constexpr FreeroamMap maps[] = {
+    {gridmap::sceneName, qtx::Scenes::Gridmap, &gridmap::build, gridmap::starts},
+};
+
+SpawnPointsHolderSO makeSpawnTable() {
+    SpawnPointsHolderSO table;
+    for (const FreeroamMap& map : maps) {
+        auto& points = table._sceneSpawnPointContainers.emplace_back(map.id)._spawnPointContainers;
+        for (int number = static_cast<int>(SpawnPoint::SpawnPoint0); const Place& start : map.starts)
+            points.push_back({static_cast<SpawnPoint>(number++), start.position, {0, start.heading, 0}});
+    }
+    return table;
+}
+
+} // namespace
+
+void registerMaps() {
+    for (const FreeroamMap& map : maps)
+        Scene::define(map.sceneName, map.build);
+    Resources::add<SpawnPointsHolderSO>(SpawnPointsHolderSO::resourcePath, &makeSpawnTable);
+}
+
+} // namespace content
