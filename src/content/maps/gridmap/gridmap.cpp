@@ -1,30 +1,30 @@
 #include "content/maps/gridmap/gridmap.hpp"
 
 #include "content/maps/gameplay_scene.hpp"
-#include "content/meshes/shapes.hpp"
-#include "engine/physics/collider.hpp"
-#include "engine/render/mesh_renderer.hpp"
+#include "content/maps/gridmap/grounds.hpp"
+#include "engine/render/static_batch.hpp"
 
 namespace content::gridmap {
 
 using namespace engine;
 
 void build() {
-    Object& ground = Object::create("Ground");
-    const auto mesh = heightGrid({{-400, -1600}, {400, 1600}}, {20, 80}, [](float, float) { return 0.f; }).build();
-    addMesh(ground, mesh, Material::lit(Color::hex(0x707276)));
-    ground.add<MeshCollider>(mesh);
+    constexpr float batchSize = 300; // Metres.
+    GameplaySetting setting{.sunBearing = 232, .fog = Fog{.start = 60, .end = 4200}};
+    // The first placement of the car takes the nearest of these, so each start must be one.
+    for (const Place& start : starts)
+        setting.respawnPoints.push_back(start.pose());
 
-    const auto addWall = [](Vec3 center, Vec3 size) {
-        Object& wall = Object::create("Wall");
-        wall.transform().setPosition(center);
-        addMesh(wall, box(size).build(), Material::lit(Color::hex(0xC9C6BE)));
-        wall.add<BoxCollider>(size);
-    };
-    addWall(fullWall.position + Vec3(0, 2, 1), {14, 4, 2});
-    addWall(offsetWall.position + Vec3(offsetWallEdge - 3.5f, 2, 1), {7, 4, 2});
-    addWall(crashPole.position + Vec3(0, 2, 0.15f), {0.3f, 4, 0.3f});
-    addGameplay();
+    Object& scenery = Object::create("Scenery");
+    Object& props = Object::create("Props");
+    Terrain land = makeLand();
+    addCircuit(scenery, land, setting.respawnPoints);
+    addStraight(scenery, land, setting.respawnPoints);
+    addSkidPad(scenery, props, land);
+    addYard(scenery, props, land);
+    addLandscape(scenery, land);
+    batchStatic(scenery, batchSize);
+    addGameplay(setting);
 }
 
 } // namespace content::gridmap

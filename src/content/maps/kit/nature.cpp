@@ -1,0 +1,117 @@
+#include "content/maps/kit/nature.hpp"
+
+#include "content/cars/made_once.hpp"
+#include "engine/math/random.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/lod_group.hpp"
+#include "engine/render/mesh_renderer.hpp"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr float nearReach = 170; // Metres within which a tree has its full shape.
+constexpr float farReach = 1500;
+constexpr float trunkRadius = 0.3f;
+
+enum class Distance { Near, Far };
+
+/// Moves each vertex by up to `amount`, and those in one place alike.
+MeshBuilder roughened(MeshBuilder shape, float amount, float seed) {
+    for (MeshBuilder::Vertex& vertex : shape.vertices) {
+        const Vec3 at = vertex.position * 1.7f + seed;
+        const Vec3 shift(noise(at.y + 9, at.z + at.x), noise(at.z + 31, at.x + at.y), noise(at.x + 57, at.y + at.z));
+        vertex.position += (shift * 2.f - 1.f) * amount;
+    }
+    return shape;
+}
+
+/// Dark below and sunlit on top, as if it shaded itself.
+MeshBuilder leafy(MeshBuilder shape, Color below, Color above) {
+    const Bounds bounds = shape.bounds();
+    for (MeshBuilder::Vertex& vertex : shape.vertices) {
+        vertex.color = lerp(below, above, inverseLerp(bounds.min.y, bounds.max.y, vertex.position.y));
+        vertex.normal = normalized(vertex.normal + Axis::up * 0.55f);
+    }
+    return shape;
+}
+
+MeshBuilder trunk(float height, Distance distance) {
+    return lathe({{trunkRadius * 1.2f, -0.8f}, {trunkRadius * 0.6f, height}}, distance == Distance::Near ? 6 : 3, 130)
+        .tint(Color::hex(0x6A5039));
+}
+
+MeshBuilder spruce(Distance distance) {
+    constexpr Color below = Color::hex(0x24502F);
+    constexpr Color above = Color::hex(0x4A8044);
+    if (distance == Distance::Far)
+        return leafy(lathe({{3.2f, 0.8f}, {1.5f, 7.5f}}, 5, 90), below, above)
+            .add(leafy(lathe({{2.1f, 6}, {0, 13}}, 5, 90), below, above));
+    MeshBuilder tree = trunk(4, distance);
+    for (int tier = 0; tier < 6; ++tier) {
+        const float radius = 3.3f - 0.46f * tier;
+        const float y = 1.7f + 1.68f * tier;
+        const MeshBuilder skirt = lathe({{0, y + 0.6f}, {radius, y}, {0, y + 3.9f - 0.2f * tier}}, 9, 60);
+        tree.add(leafy(roughened(skirt, radius * 0.2f, tier), below, above).turn({0, 25.f * tier, 0}));
+    }
+    return tree;
+}
+
+/// Clumps of leaves that together fill an egg of the given half sizes.
+MeshBuilder broadleaf(Vec3 crown, float crownHeight, Color below, Color above, Distance distance) {
+    MeshBuilder leaves;
+    if (distance == Distance::Far) {
+        leaves = lathe({{0, -0.9f}, {0.95f, -0.45f}, {0.8f, 0.5f}, {0, 1}}, 5, 120).scale(crown);
+    } else {
+        Random random(7);
+        leaves = roughened(sphere(0.72f, 8), 0.15f, 0).move({0, 0.28f, 0}).smooth(25);
+        for (int i = 0; i < 6; ++i) {
+            const Vec3 at = fromEuler(0, 60.f * i, 0) * Vec3(0, i % 2 ? -0.42f : -0.12f, 0.52f);
+            leaves.add(roughened(sphere(random.range(0.42f, 0.55f), 7), 0.12f, i).move(at).smooth(25));
+        }
+        leaves.scale(crown);
+    }
+    return leafy(leaves.move({0, crownHeight, 0}), below, above).add(trunk(crownHeight, distance));
+}
+
+MeshBuilder treeShape(TreeKind kind, Distance distance) {
+    switch (kind) {
+    case TreeKind::Oak:
+        return broadleaf({4.3f, 3.6f, 4.3f}, 5.8f, Color::hex(0x35622A), Color::hex(0x7DAE42), distance);
+    case TreeKind::Poplar:
+        return broadleaf({2.1f, 6, 2.1f}, 7.6f, Color::hex(0x466F2A), Color::hex(0x9DBA48), distance);
+    case TreeKind::Spruce:
+        break;
+    }
+    return spruce(distance);
+}
+
+MeshRenderer& addTreeModel(Object& object, TreeKind kind, Distance distance, Color tint) {
+    const auto model = madeOnce(std::pair(kind, distance), [&] {
+        return std::make_shared<const SceneryModel>(treeShape(kind, distance).slot(Stuff::Matte));
+    });
+    MeshRenderer& renderer = model->addTo(object);
+    renderer.tint = tint;
+    return renderer;
+}
+
+} // namespace
+
+void addTree(Object& map, const Place& place, TreeKind kind, float scale, Color tint) {
+    Object& tree = addPlaced(map, "Tree", place);
+    tree.transform().setLocalScale(Vec3(scale));
+    tree.add<CapsuleCollider>(trunkRadius, 7, 1, Vec3(0, 2.5f, 0));
+    auto& levels = tree.add<LodGroup>();
+    levels.addLevel(nearReach, {&addTreeModel(tree, kind, Distance::Near, tint)});
+    levels.addLevel(farReach, {&addTreeModel(tree.addChild("From afar"), kind, Distance::Far, tint)});
+}
+
+void addRock(Object& map, const Place& place, float size, unsigned seed) {
+    MeshBuilder rock = roughened(sphere(1, 7), 0.45f, seed % 100);
+    rock.scale(Vec3(0.55f, 0.38f, 0.45f) * size).move({0, size * 0.12f, 0}).smooth(0).slot(Stuff::Stone);
+    addScenery(map, "Rock", rock, place).add<MeshCollider>(rock.build(), true);
+}
+
+} // namespace content

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/maps/kit/scenery.hpp"
+
+namespace content {
+
+// Loose things that a car sends flying. They move, so keep them out from under what `batchStatic` merges. The place is
+// the middle of the underside.
+
+inline constexpr float barrelHeight = 0.9f; ///< Metres.
+inline constexpr float barrelRadius = 0.3f; ///< Metres.
+inline constexpr float crateSize = 0.9f;    ///< Metres.
+
+void addCone(engine::Object& props, const Place& place);
+void addBarrel(engine::Object& props, const Place& place, engine::Color color = Livery::red);
+void addCrate(engine::Object& props, const Place& place);
+
+} // namespace content

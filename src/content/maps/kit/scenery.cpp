@@ -1,0 +1,69 @@
+#include "content/maps/kit/scenery.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "engine/render/effects/text_mesh.hpp"
+#include "engine/render/lod_group.hpp"
+#include "engine/render/mesh_renderer.hpp"
+
+namespace content {
+
+using namespace engine;
+
+SceneryModel::SceneryModel(MeshBuilder shape) {
+    // Only the slots in use become sub-meshes.
+    std::vector<int> used;
+    for (MeshBuilder::Face& face : shape.faces) {
+        if (std::ranges::find(used, face.slot) == used.end()) {
+            used.push_back(face.slot);
+            materials.push_back(sceneryMaterial(face.slot));
+        }
+        face.slot = std::ranges::find(used, face.slot) - used.begin();
+    }
+    mesh = shape.build();
+}
+
+MeshRenderer& SceneryModel::addTo(Object& object) const {
+    return addMesh(object, mesh, materials);
+}
+
+MeshBuilder madeOf(Stuff::Slot stuff, Color color, MeshBuilder shape) {
+    shape.slot(stuff).tint(color);
+    return shape;
+}
+
+MeshBuilder block(Vec3 size, Vec3 foot) {
+    return box(size).move(foot + Axis::up * size.y / 2.f);
+}
+
+Object& addPlaced(Object& map, std::string name, const Place& place) {
+    Object& object = map.addChild(std::move(name));
+    object.transform().setLocalPose(place.pose());
+    return object;
+}
+
+Object& addScenery(Object& map, std::string name, MeshBuilder shape, const Place& place) {
+    Object& object = addPlaced(map, std::move(name), place);
+    SceneryModel(std::move(shape)).addTo(object);
+    return object;
+}
+
+Object& addFlatScenery(Object& map, std::string name, MeshBuilder shape, const Place& place) {
+    Object& object = addScenery(map, std::move(name), std::move(shape), place);
+    object.require<MeshRenderer>().castsShadows = false;
+    return object;
+}
+
+void addSolidBlock(Object& object, Vec3 size, Vec3 foot) {
+    object.add<BoxCollider>(size, foot + Axis::up * size.y / 2.f);
+}
+
+void addSignText(Object& map, std::string text, const Place& place, float size, Color color) {
+    constexpr float legibleFrom = 330; // Times its size.
+    constexpr Vec3 offTheFace{0, 0, -0.04f};
+    Object& object = addPlaced(map, "Lettering", place.moved(offTheFace));
+    const TextStyle style{.typeface = Typeface::Display, .size = size, .alignment = Anchor::Center, .wraps = false};
+    auto& lettering = object.add<TextMesh>(std::move(text), style, color);
+    object.add<LodGroup>().addLevel(size * legibleFrom, {&lettering});
+}
+
+} // namespace content
