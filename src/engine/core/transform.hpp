@@ -73,7 +73,7 @@ public:
     void lookAt(Vec3 target, Vec3 up = Axis::up);
 
     // Points take position, rotation and scale; vectors rotation and scale; directions only rotation.
-    Vec3 pointToWorld(Vec3 point) const { return world().pose.position + world_.basis * point; }
+    Vec3 pointToWorld(Vec3 point) const { return position() + vectorToWorld(point); }
     Vec3 pointToLocal(Vec3 point) const { return inverseBasis() * (point - position()); }
     Vec3 vectorToWorld(Vec3 vector) const { return world().basis * vector; }
     Vec3 vectorToLocal(Vec3 vector) const { return inverseBasis() * vector; }

@@ -14,9 +14,9 @@ TEST(Transforms, FollowTheirAncestorsAndConvertBothWays) {
 
     parent.setLocalPose({{10, 0, 0}, fromEuler(0, 90, 0)});
     parent.setLocalScale({1, 2, 3});
+    EXPECT_THAT(child.pointToWorld({1, 1, 1}), IsNear(Vec3(16, 2, -1))); // As the first reading since the move.
     EXPECT_THAT(child.position(), IsNear(Vec3(13, 0, 0)));
     EXPECT_THAT(child.forward(), IsNear(Axis::right));
-    EXPECT_THAT(child.pointToWorld({1, 1, 1}), IsNear(Vec3(16, 2, -1)));
     EXPECT_THAT(child.pointToLocal({16, 2, -1}), IsNear(Vec3(1)));
 }
 
