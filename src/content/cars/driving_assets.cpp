@@ -93,7 +93,7 @@ QVL_Settings makeSettings() {
     settings.controllerType = QVL_Settings::ControllerType::Mobile;
     settings.controllerSelectedIndex = static_cast<int>(settings.controllerType);
     settings.lockAndUnlockCursor = false;
-    settings.boostKB = Key::X; // F opens the x-ray view.
+    settings.boostKB = Key::V; // F opens the x-ray view, and X is slow motion.
     nameGamepadControls(settings);
     settings.skidmarksManager = {"Skidmarks Manager", [](Object& root) { root.add<QVL_SkidmarksManager>(); }};
     return settings;

@@ -2,10 +2,11 @@
 
 #include "content/cameras/camera_rig.hpp"
 #include "content/maps/loose_wheels.hpp"
+#include "content/screens/hud/hud.hpp"
 #include "engine/audio/listener.hpp"
 #include "engine/core/scene.hpp"
+#include "game/hud/rumble_manager.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
-#include "game/state/force_time.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/spawn_points.hpp"
 #include "game/state/gameplay_scene_entry_point.hpp"
@@ -23,13 +24,6 @@ Object& addSunAndSky(const GameplaySetting& setting) {
     Environment& environment = addDaylight(sun, setting.daylight, setting.sunBearing).settings;
     environment.fog = setting.fog.value_or(environment.fog);
     return sun;
-}
-
-forceTime& addTimeControl() {
-    Object& object = Object::create("Time control");
-    auto& control = object.add<forceTime>();
-    control.onoffText = {object.addChild("Stopped"), object.addChild("Running")};
-    return control;
 }
 
 /// It covers the whole scene, and the triggers of tunnels switch it on and off.
@@ -59,13 +53,13 @@ std::shared_ptr<const ScenarioData> roamingScenario(const std::string& scene) {
 gameplayManager& addGameplay(const GameplaySetting& setting) {
     // The hub makes the car as it is created, so whatever must see the car arrive, or start before it, comes first.
     Object::create("Driving scene manager").add<QVL_SceneManager>();
-    forceTime& timeControl = addTimeControl();
+    Object::create("Rumble").add<rumbleManager>();
     const auto looseWheels = addLooseWheels();
     auto& entryPoint = Object::create("Entry point").add<GameplaySceneEntryPoint>();
-    entryPoint._gameplayUiPrefab = {"HUD", [](Object&) {}};
+    entryPoint._gameplayUiPrefab = hudPrefab();
 
     auto& hub = Object::create("Gameplay hub").add<gameplayManager>();
-    hub.tForce = timeControl;
+    entryPoint._gameplayManager = hub;
     hub.WheelPhys = looseWheels;
     hub.reverb = addReverb();
     hub.SceneLight = addSunAndSky(setting);

@@ -16,15 +16,6 @@ struct SpriteCache : System {
     std::map<std::string, std::shared_ptr<Sprite>> sprites;
 };
 
-std::shared_ptr<Sprite> cached(const std::string& name, FunctionRef<std::shared_ptr<Sprite>()> make) {
-    std::shared_ptr<Sprite>& sprite = engineSystem<SpriteCache>().sprites[name];
-    if (!sprite) {
-        sprite = make();
-        sprite->name = name;
-    }
-    return sprite;
-}
-
 /// How much of a texel is inside an edge that its centre lies so many texels outside of.
 float coverage(float texelsOutside) {
     return clamp01(0.5f - texelsOutside);
@@ -49,20 +40,29 @@ std::shared_ptr<Sprite> slicedSquare(float radius, float reach, FunctionRef<floa
 
 } // namespace
 
+std::shared_ptr<Sprite> cachedSprite(const std::string& name, FunctionRef<std::shared_ptr<Sprite>()> make) {
+    std::shared_ptr<Sprite>& sprite = engineSystem<SpriteCache>().sprites[name];
+    if (!sprite) {
+        sprite = make();
+        sprite->name = name;
+    }
+    return sprite;
+}
+
 std::shared_ptr<Sprite> roundedSprite(float radius) {
-    return cached(fmt::format("Rounded {}", radius),
-                  [&] { return slicedSquare(radius, 0, [](float outside) { return coverage(outside); }); });
+    return cachedSprite(fmt::format("Rounded {}", radius),
+                        [&] { return slicedSquare(radius, 0, [](float outside) { return coverage(outside); }); });
 }
 
 std::shared_ptr<Sprite> frameSprite(float radius, float width) {
-    return cached(fmt::format("Frame {} {}", radius, width), [&] {
+    return cachedSprite(fmt::format("Frame {} {}", radius, width), [&] {
         return slicedSquare(
             radius, 0, [&](float outside) { return coverage(outside) - coverage(outside + width * texelsPerUnit); });
     });
 }
 
 std::shared_ptr<Sprite> haloSprite(float radius, float reach) {
-    return cached(fmt::format("Halo {} {}", radius, reach), [&] {
+    return cachedSprite(fmt::format("Halo {} {}", radius, reach), [&] {
         return slicedSquare(radius, reach, [&](float outside) {
             return (1 - coverage(outside)) * std::pow(1 - clamp01(outside / (reach * texelsPerUnit)), 2.5f);
         });
@@ -70,7 +70,7 @@ std::shared_ptr<Sprite> haloSprite(float radius, float reach) {
 }
 
 std::shared_ptr<Sprite> ringSprite(float thickness) {
-    return cached(fmt::format("Ring {}", thickness), [&] {
+    return cachedSprite(fmt::format("Ring {}", thickness), [&] {
         constexpr int texels = 256;
         constexpr float radius = texels / 2 - 1;
         const auto shade = [&](Vec2 uv) {
@@ -82,7 +82,7 @@ std::shared_ptr<Sprite> ringSprite(float thickness) {
 }
 
 std::shared_ptr<Sprite> iconSprite(std::string_view name) {
-    return cached(std::string(name), [&] {
+    return cachedSprite(std::string(name), [&] {
         constexpr int texels = 128;
         Image image(texels, texels, {255, 255, 255, 0});
         paintText(image, iconText(name), {Typeface::Icons, texels, Anchor::Center}, {{}, Vec2(texels)});

@@ -49,6 +49,10 @@ struct Theme {
     static constexpr engine::TextStyle button{engine::Typeface::Bold, 22, engine::Anchor::Center};
 };
 
+/// The sprite of that name, which is made at its first use.
+std::shared_ptr<engine::Sprite> cachedSprite(const std::string& name,
+                                             engine::FunctionRef<std::shared_ptr<engine::Sprite>()> make);
+
 // White shapes to be coloured and stretched; each is made once. A radius of half the height gives a pill or a disc.
 
 std::shared_ptr<engine::Sprite> roundedSprite(float radius);

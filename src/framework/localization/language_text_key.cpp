@@ -6,7 +6,9 @@
 namespace qtx {
 
 void LanguageTextKey::onEnable() {
-    refresh();
+    // A scene that is started directly is built before the first table arrives.
+    if (LocalizationManager::loaded_text_lang() != Languages::Language::None)
+        refresh();
     LocalizationManager::OnLanguageLoaded.add(this, &LanguageTextKey::refresh);
 }
 

@@ -1,13 +1,17 @@
 #include "game/state/gameplay_scene_entry_point.hpp"
 
+#include "game/hud/gameplay_ui_holder.hpp"
 #include "game/menus/loading_screen.hpp"
 #include "game/state/game_context.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
 
 namespace game {
 
 void GameplaySceneEntryPoint::onCreate() {
     GameContext::Instance->PlayerProgress().FirstSessionEventsData.IsFirstSessionReached = true;
-    _gameplayUiPrefab.instantiate();
+    engine::Object& hud = _gameplayUiPrefab.instantiate();
+    if (_gameplayManager)
+        hud.require<GameplayUiHolder>().Initialize(*_gameplayManager);
 }
 
 void GameplaySceneEntryPoint::onStart() {

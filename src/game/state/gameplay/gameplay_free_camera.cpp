@@ -7,6 +7,8 @@
 #include "game/cameras/free/drone_camera.hpp"
 #include "game/cameras/helpers/followers.hpp"
 #include "game/environment/speed_marker.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/views/panel_views.hpp"
 #include "game/modes/scenario/scenario_speed_win_lose.hpp"
 #include "game/state/force_time.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -77,6 +79,8 @@ void gameplayManager::checkSpeedMarker(int speed, Object& marker, int reward, sp
         speedmarker.EnableGalssEffect(false);
         OnCrossSpeedMarker.raise();
     } else {
+        if (GameplayUiHolder::Instance)
+            GameplayUiHolder::Instance->NeedMoreSpeedView->Show();
         verdict.NotReachSpeed();
         OnCrossSpeedMarker.raise();
     }

@@ -11,7 +11,9 @@
 #include "game/cameras/driving_camera.hpp"
 #include "game/cameras/reflection_probe_activator.hpp"
 #include "game/cameras/view_switcher.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/rumble_manager.hpp"
+#include "game/hud/views/panel_views.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/services/car_analytics.hpp"
 #include "game/state/catalogue/cars_data.hpp"
@@ -88,6 +90,7 @@ void gameplayManager::onCreate() {
     LoadCar(start.position, start.euler);
     if (currentRecord().electric)
         show(nitroBTN, false);
+    showPitchGauge();
     reportCarChange();
 }
 
@@ -101,6 +104,8 @@ void gameplayManager::onDisable() {
 
 void gameplayManager::onStart() {
     resetBtn = resetButton::instance;
+    if (GameplayUiHolder::Instance)
+        gameplayCanvas = GameplayUiHolder::Instance->object();
     setKMH();
     Runtime::current().targetFrameRate = frameRate;
     if (camMain)
@@ -148,7 +153,13 @@ void gameplayManager::ChangeCar() {
     TimeManager::SetTimeScale(1);
     show(loadCarUI, false);
     show(gameplayCanvas, true);
+    showPitchGauge();
     OnChangeCar.raise(*car);
+}
+
+void gameplayManager::showPitchGauge() const {
+    if (GameplayUiHolder::Instance)
+        GameplayUiHolder::Instance->JeepPitchDegreesView->SetActive(currentRecord().isOffroad);
 }
 
 void gameplayManager::UpdateCameraCar() {

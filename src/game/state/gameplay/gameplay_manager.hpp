@@ -190,6 +190,7 @@ private:
     SpawnPose startPose();
     SpawnPose tablePose() const;
     void onCameraViewChanged(CameraState view);
+    void showPitchGauge() const;
     void setAutomaticGearbox(bool automatic);
     void chooseGasPedal(bool gradual);
 

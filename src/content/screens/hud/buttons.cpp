@@ -1,0 +1,73 @@
+#include "content/screens/hud/hud_parts.hpp"
+#include "content/screens/widget_parts.hpp"
+#include "game/cameras/camera_change.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/views/button_views.hpp"
+#include "game/hud/views/panel_views.hpp"
+#include "game/menus/tweens/bounce_attention.hpp"
+#include "game/state/force_time.hpp"
+#include "game/state/gameplay/reset_button.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+void addMinimapFrame(const Hud& hud) {
+    // Hidden while the game has no pause menu to come back through.
+    const auto frame = hud.minimap.iconButton("pause", Hud::minimapSize, Theme::hudPanel).named("Minimap").hidden();
+    hud.holder.MinimapView = frame.add<MinimapView>();
+    hud.holder.MinimapView->_button = frame;
+}
+
+void addChangeCarButton(const Hud& hud) {
+    // Hidden while the game has no car selection to open.
+    const auto button = hudButton(hud.toolbar, "Change car", "directions_car").hidden();
+    hud.holder.ChangeCarButton = button.add<ChangeCarButton>();
+    hud.holder.ChangeCarButton->_button = button;
+}
+
+void addCameraButton(const Hud& hud) {
+    const auto button = hudButton(hud.actions, "Camera", "videocam");
+    button->clicked.add(&button.add<cameraChange>(), &cameraChange::change);
+}
+
+void addRespawnButton(const Hud& hud) {
+    const auto button = hudButton(hud.actions, "Respawn", "replay");
+    button.rect().setPivot(Vec2(0.5f));
+    button.add<resetButton>();
+    auto& bounce = button.add<BounceAttention>();
+    bounce.setEnabled(false);
+    hud.holder.RespawnButtonAnimation = button.add<RespawnButtonAnimation>();
+    hud.holder.RespawnButtonAnimation->_bounceAttention = bounce;
+}
+
+void addStepButtonHolder(const Hud& hud) {
+    hud.holder.TweenStepButtons = hud.tray.row(Theme::small).named("Step buttons")->transform();
+}
+
+void addRecorderBox(const Hud& hud) {
+    const Box plate =
+        hud.toolbar.hudPlate("Recorder").padding({Theme::small, Theme::gap, 0, 0}).height(Hud::buttonSize).hidden();
+    auto& box = plate.add<RecorderBox>();
+    box.startRecordBtn = plate.iconButton("fiber_manual_record", 48, Theme::danger).named("Record");
+    box.stopRecordBtn = plate.iconButton("stop", 48, Theme::danger).named("Stop recording").hidden();
+    box.secundomer = plate.text("00:00", Theme::button).width(72);
+    hud.holder.RecorderBox = box;
+}
+
+void addSlowMotionSlider(const Hud& hud) {
+    const Box plate = hud.tray.hudPlate("Slow motion").padding({Theme::gap, 0}).hidden();
+    plate.icon("slow_motion_video");
+    hud.holder.TimeChanger = plate.add<TimeChanger>();
+    hud.holder.TimeChanger->Slider = plate.slider(0.5f);
+
+    // Under the HUD it rests while the HUD is hidden, and so leaves a panel's pause alone.
+    Object& control = hud.holder.object().addChild("Time control");
+    auto& time = control.add<forceTime>();
+    time.currentrSlider = hud.holder.TimeChanger->Slider;
+    time.onoffText = {control.addChild("Stopped"), control.addChild("Running")};
+    hud.holder.tForce = time;
+}
+
+} // namespace content

@@ -1,0 +1,80 @@
+#include "content/screens/hud/hud_parts.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+/// In drawing order, and so from the left or the top within a row or column.
+constexpr void (*parts[])(const Hud&) = {
+    &addUnderwaterTint, &addTouchPanel,       &addDial,        &addPitchGauge,       &addSurvivalHolder,
+    &addMinimapFrame,   &addChangeCarButton,  &addRecorderBox, &addStepButtonHolder, &addCameraButton,
+    &addRespawnButton,  &addSlowMotionSlider, &addCountdown,   &addWarnings,         &addScenarioCard,
+    &addLevelTitle,     &addMessagePlaces,
+};
+
+constexpr float buttonGap = 12;
+constexpr int featuresToAColumn = 3;
+constexpr float noticesDepth = 112; // Units from the top: under the toolbar and the clock.
+
+Box centredColumn(const Box& area, std::string name) {
+    const Box column = area.column(Theme::small).named(std::move(name));
+    column.object().require<LineLayout>().expandsWidth = false;
+    return column;
+}
+
+Box featureColumns(const Box& area) {
+    const Box grid = area.grid(Vec2(Hud::buttonSize), 0, Theme::small).named("Features").align(Anchor::TopLeft);
+    grid.object().require<GridLayout>().rows = featuresToAColumn;
+    return grid;
+}
+
+Hud layOut(Object& root) {
+    constexpr float edge = Theme::margin;
+    const Box area = screen(root);
+    const Box backdrop = inside(root).box("Backdrop");
+    backdrop->transform().setAsFirstSibling();
+    return {
+        .holder = root.add<GameplayUiHolder>(),
+        .backdrop = backdrop,
+        .area = area,
+        .minimap = area.box("Minimap place").inset(Anchor::TopLeft).size(Hud::minimapSize, Hud::minimapSize),
+        .toolbar =
+            area.row(buttonGap).named("Toolbar").at(Anchor::TopLeft, {edge + Hud::minimapSize + Theme::gap, -edge}),
+        .features = featureColumns(area).at(Anchor::TopLeft, {edge, -edge - Hud::minimapSize - buttonGap}),
+        .readings = area.row(buttonGap)
+                        .named("Readings")
+                        .align(Anchor::TopRight)
+                        .at(Anchor::TopRight, {-edge - Hud::dialSize - Theme::gap, -edge}),
+        .actions =
+            area.row(buttonGap).named("Actions").at(Anchor::TopRight, {-edge, -edge - Hud::dialSize - Theme::large}),
+        .notices = centredColumn(area, "Notices").at(Anchor::Top, {0, -noticesDepth}),
+        .tray = centredColumn(area, "Tray").at(Anchor::Bottom, {0, Theme::bannerSize.y + Theme::small}),
+    };
+}
+
+void buildHud(Object& root) {
+    const Hud hud = layOut(root);
+    hud.holder.MainCanvas = root.require<Canvas>();
+    hud.holder.CanvasScaler = root.require<CanvasScaler>();
+    hud.holder.CanvasGroup = root.add<CanvasGroup>();
+    hud.holder.CanvasGroup->setInteractable(false);
+    hud.holder.CanvasGroup->setEnabled(false);
+    for (const auto addPart : parts)
+        addPart(hud);
+}
+
+} // namespace
+
+Widget<Button> hudButton(const Box& place, std::string name, std::string_view icon) {
+    return place.iconButton(icon, Hud::buttonSize, Theme::hudPanel).named(std::move(name));
+}
+
+Prefab hudPrefab() {
+    return {"HUD", &buildHud};
+}
+
+} // namespace content

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "content/screens/widgets.hpp"
+
+namespace game {
+class GameplayUiHolder;
+}
+
+namespace content {
+
+/// The places of the HUD that is being built. Its bottom corners belong to the driving controls, and its middle and the
+/// banner's place stay clear.
+///
+///     minimap   toolbar ...        clock        ... readings   dial
+///     features                    notices                   actions
+///     ...
+///     steering                     tray                      pedals
+///                                (banner)
+///
+/// To add something, write a function that builds it in one of these, and list that in hud.cpp.
+struct Hud {
+    static constexpr float buttonSize = Theme::controlHeight;
+    static constexpr float minimapSize = 168;
+    static constexpr float dialSize = 208;
+
+    game::GameplayUiHolder& holder;
+    Box backdrop; ///< The whole screen, behind everything else.
+    Box area;     ///< The safe area, for what finds its own place.
+    Box minimap;  ///< A square.
+    Box toolbar;  ///< A row that grows to the right.
+    Box features; ///< Round buttons, three to a column.
+    Box readings; ///< A row that grows to the left.
+    Box actions;  ///< A row of round buttons near the right thumb, which grows to the left.
+    Box notices;  ///< A column of warnings and offers.
+    Box tray;     ///< A column that grows upwards.
+};
+
+/// A round button for the toolbar, the features or the actions.
+Widget<engine::Button> hudButton(const Box& place, std::string name, std::string_view icon);
+
+/// The HUD of every gameplay scene.
+engine::Prefab hudPrefab();
+
+} // namespace content

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/screens/hud/hud.hpp"
+
+// What the HUD is made of.
+
+namespace content {
+
+// touch_panel.cpp
+void addTouchPanel(const Hud& hud);
+
+// instruments.cpp
+void addDial(const Hud& hud);
+void addPitchGauge(const Hud& hud);
+void addSurvivalHolder(const Hud& hud);
+
+// buttons.cpp
+void addMinimapFrame(const Hud& hud);
+void addChangeCarButton(const Hud& hud);
+void addCameraButton(const Hud& hud);
+void addRespawnButton(const Hud& hud);
+void addStepButtonHolder(const Hud& hud);
+void addRecorderBox(const Hud& hud);
+void addSlowMotionSlider(const Hud& hud);
+
+// notices.cpp
+void addUnderwaterTint(const Hud& hud);
+void addWarnings(const Hud& hud);
+void addCountdown(const Hud& hud);
+void addScenarioCard(const Hud& hud);
+void addLevelTitle(const Hud& hud);
+void addMessagePlaces(const Hud& hud);
+
+} // namespace content

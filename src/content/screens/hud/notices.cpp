@@ -1,0 +1,106 @@
+#include "content/screens/hud/hud_parts.hpp"
+#include "content/screens/widget_parts.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/views/panel_views.hpp"
+#include "game/hud/views/scenario_views.hpp"
+#include "game/menus/tweens/bounce_attention.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr TextStyle noticeStyle{Typeface::Bold, 26, Anchor::Center, false};
+
+/// A hidden plate with an icon and a text, which is its caption.
+Box addNotice(const Hud& hud, std::string name, std::string_view icon, Color color, const Words& words = {}) {
+    const Box plate = hud.notices.hudPlate(std::move(name)).hidden();
+    plate.icon(icon, Theme::iconSize, color);
+    plate.text(words, noticeStyle).named("Label");
+    return plate;
+}
+
+template <class View>
+View& withText(const Box& notice) {
+    View& view = notice.add<View>();
+    view._text = notice.caption();
+    return view;
+}
+
+Transform& addPlace(const Box& parent, std::string name, Anchor anchor, Vec2 offset) {
+    return parent.box(std::move(name)).at(anchor, offset).size(0, 0)->transform();
+}
+
+} // namespace
+
+void addUnderwaterTint(const Hud& hud) {
+    const auto tint = hud.backdrop.image(nullptr, Color::hex(0x14709A, 0.62f)).named("Underwater").fill().hidden();
+    tint->setGradient({0.3f, 0.4f, 0.55f, 1.3f}, Color::white);
+    hud.holder.UnderwaterView = tint.add<UnderwaterView>();
+}
+
+void addWarnings(const Hud& hud) {
+    GameplayUiHolder& holder = hud.holder;
+    holder.AutoRespawnView = withText<AutoRespawnView>(addNotice(hud, "Auto respawn", "replay", Theme::accent));
+    holder.HighSpeedIndicatorView =
+        withText<HighSpeedIndicatorView>(addNotice(hud, "High speed", "speed", Theme::accent));
+    holder.ReverseMovementDetectorView =
+        withText<ReverseMovementDetectorView>(addNotice(hud, "Wrong way", "do_not_disturb_on", Theme::danger));
+    holder.NeedMoreSpeedView =
+        addNotice(hud, "Need more speed", "speed", Theme::danger, {"Hud/NeedMoreSpeed", "You need more speed!"})
+            .add<NeedMoreSpeedView>();
+}
+
+void addCountdown(const Hud& hud) {
+    const Box clock = hud.area.row(Theme::small).named("Clock").inset(Anchor::Top);
+    const Box endless = clock.hudPlate("Endless road").height(Hud::buttonSize).hidden();
+    endless.icon("all_inclusive", 40, Theme::accent);
+    hud.holder.InfinityIcon = endless.object();
+
+    const Box timer = clock.hudPlate("Countdown").height(Hud::buttonSize).hidden();
+    timer.icon("timer");
+    auto& view = clock.add<TimeTrackScenarioView>();
+    view.TimeRoot = timer.object();
+    view.TimeText = timer.text("00:00", {Typeface::Display, 36, Anchor::Center, false}).width(112);
+    view.TimerBounceAttention = timer.add<BounceAttention>();
+    view.TimerBounceAttention->setEnabled(false);
+    view.HurryUpPanel = addNotice(hud, "Hurry up", "alarm", Theme::danger, {"Hud/HurryUp", "Hurry up!"}).object();
+    hud.holder.TimeTrackScenarioView = view;
+}
+
+void addScenarioCard(const Hud& hud) {
+    const Box card = hud.notices.panel("Scenario card").padding(Theme::gap).hidden();
+    const Box row = card.row();
+    auto& view = card.add<ScenarioView>();
+    view._scenarioImage = row.image(nullptr).size(72, 72);
+    view._scenarioImage->setKeepsAspect(true);
+    view._scenarioName = addCaption(row, "", {Typeface::Display, 28, Anchor::Left}, Theme::text).width(220);
+    view._startButton = row.primaryButton({"Hud/Start", "Start"}, "play_arrow");
+    view._startButton->clicked.add(&view, &ScenarioView::beginRun);
+    hud.holder.ScenarioView = view;
+}
+
+void addLevelTitle(const Hud& hud) {
+    constexpr float aboveScreen = 240; // Units; past a notch too.
+    constexpr float depth = 190;
+    // The title hangs from a point, so that a change of the screen's size moves both ends of its way alike.
+    const Box hook = inside(addPlace(hud.area, "Level title hook", Anchor::Top, {}).object());
+    const auto title =
+        hook.hudText("", 52).named("Level title").at(Anchor::Center, {0, aboveScreen}).size(760, 140).hidden();
+    auto& view = title.add<ScenarioLevelTextView>();
+    view._textRoot = title.object();
+    view._text = title;
+    view._target = addPlace(hook, "Level title place", Anchor::Center, {0, -depth});
+    hud.holder.ScenarioLevelTextView = view;
+}
+
+void addMessagePlaces(const Hud& hud) {
+    const Box messages = hud.area.box("Messages");
+    hud.holder.MsgParent = messages->transform();
+    hud.holder.MsgMissionPos = addPlace(messages, "Mission messages", Anchor::Center, {0, 160});
+    hud.holder.MsgIngamePos = addPlace(messages, "Game messages", Anchor::Center, {0, 80});
+}
+
+} // namespace content

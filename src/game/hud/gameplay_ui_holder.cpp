@@ -1,0 +1,22 @@
+#include "game/hud/gameplay_ui_holder.hpp"
+
+#include "engine/ui/rect_transform.hpp"
+#include "game/hud/views/button_views.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+
+namespace game {
+
+void GameplayUiHolder::Initialize(gameplayManager& hub) {
+    ChangeCarButton->Initialize(hub);
+    MinimapView->Initialize(hub);
+    hub.gasSimple = gasSimple;
+    hub.gasGradual = gasGradual;
+    hub.tForce = tForce;
+}
+
+void GameplayUiHolder::onCreate() {
+    Instance = this;
+    rectTransform = object().require<engine::RectTransform>();
+}
+
+} // namespace game

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/object.hpp"
+
+namespace engine {
+class Canvas;
+class CanvasGroup;
+class CanvasScaler;
+class RectTransform;
+} // namespace engine
+
+namespace game {
+
+class AutoRespawnView;
+class ChangeCarButton;
+class forceTime;
+class gameplayManager;
+class HighSpeedIndicatorView;
+class JeepPitchDegreesView;
+class MinimapView;
+class NeedMoreSpeedView;
+class QVL_UIController;
+class RecorderBox;
+class RespawnButtonAnimation;
+class ReverseMovementDetectorView;
+class ScenarioLevelTextView;
+class ScenarioView;
+class SurvivalChanceView;
+class TimeChanger;
+class TimeTrackScenarioView;
+class UnderwaterView;
+
+/// The root of the HUD, through which the rest of the game reaches its views.
+class GameplayUiHolder : public engine::Component {
+public:
+    static inline engine::Ref<GameplayUiHolder> Instance; ///< The newest; empty outside gameplay scenes.
+
+    engine::Ref<engine::RectTransform> rectTransform;
+    engine::Ref<engine::Canvas> MainCanvas;
+    engine::Ref<engine::CanvasScaler> CanvasScaler;
+    engine::Ref<engine::CanvasGroup> CanvasGroup; ///< Enabling it locks every control.
+
+    engine::Ref<game::ChangeCarButton> ChangeCarButton;
+    engine::Ref<game::MinimapView> MinimapView;
+    engine::Ref<game::RespawnButtonAnimation> RespawnButtonAnimation;
+    engine::Ref<game::TimeChanger> TimeChanger;
+    engine::Ref<game::RecorderBox> RecorderBox;
+    engine::Ref<engine::Transform> TweenStepButtons; ///< Holds the buttons of a car's moving parts.
+
+    engine::Ref<game::JeepPitchDegreesView> JeepPitchDegreesView;
+    engine::Ref<game::SurvivalChanceView> SurvivalChanceView;
+    engine::Ref<game::UnderwaterView> UnderwaterView;
+
+    engine::Ref<game::AutoRespawnView> AutoRespawnView;
+    engine::Ref<game::HighSpeedIndicatorView> HighSpeedIndicatorView;
+    engine::Ref<game::NeedMoreSpeedView> NeedMoreSpeedView;
+    engine::Ref<game::ReverseMovementDetectorView> ReverseMovementDetectorView;
+    engine::Ref<engine::Transform> MsgParent;                   ///< Passing messages are made under it.
+    engine::Ref<engine::Transform> MsgMissionPos, MsgIngamePos; ///< Places for them.
+
+    engine::Ref<game::ScenarioLevelTextView> ScenarioLevelTextView;
+    engine::Ref<game::ScenarioView> ScenarioView;
+    engine::Ref<game::TimeTrackScenarioView> TimeTrackScenarioView;
+    engine::Ref<engine::Object> InfinityIcon; ///< Shown on the endless road.
+
+    // What the hub is given.
+    engine::Ref<QVL_UIController> gasSimple, gasGradual;
+    engine::Ref<forceTime> tForce;
+
+    /// Binds the HUD and the scene's hub to each other; for use once.
+    void Initialize(gameplayManager& hub);
+    void Show() { object().setActive(true); }
+    void Hide() { object().setActive(false); }
+
+private:
+    void onCreate() override;
+};
+
+} // namespace game

@@ -1,0 +1,75 @@
+#include "game/hud/views/scenario_views.hpp"
+
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/sprite_image.hpp"
+#include "engine/ui/text/text.hpp"
+#include "framework/localization/localization_manager.hpp"
+#include "game/modes/scenario/scenario_args.hpp"
+#include "game/modes/scenario/scenario_data.hpp"
+#include "game/modes/scenario/scenario_utils.hpp"
+#include "game/services/levels_analytics.hpp"
+#include "game/state/game_context.hpp"
+#include "game/state/gameplay/reset_button.hpp"
+#include "game/state/session_data_manager.hpp"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+constexpr float titleSlideTime = 1; // Seconds.
+constexpr float titleStayTime = 3;  // Seconds between arriving and leaving.
+} // namespace
+
+void ScenarioLevelTextView::Show(std::string_view text) {
+    if (_showed)
+        return;
+    _text->setText(text);
+    _textRoot->setActive(true);
+}
+
+void ScenarioLevelTextView::onEnable() {
+    if (std::exchange(_showed, true))
+        return sequence.play();
+
+    // In the parent's space, which holds while the canvas is still being fitted to the screen.
+    Transform& title = _textRoot->transform();
+    const Vec3 _startPos = title.localPosition();
+    sequence = Sequence::create()
+                   .append(Tween::moveLocal(title, title.parent()->pointToLocal(_target->position()), titleSlideTime))
+                   .appendInterval(titleStayTime)
+                   .append(Tween::moveLocal(title, _startPos, titleSlideTime));
+    sequence.target(*this).onComplete({this, &ScenarioLevelTextView::Hide});
+}
+
+void ScenarioView::Show(std::shared_ptr<const ScenarioData> scenarioData) {
+    _scenarioData = std::move(scenarioData);
+    _scenarioName->setText(qtx::LocalizationManager::GetString(_scenarioData->ScenarioNameUIKey));
+    _scenarioImage->setSprite(_scenarioData->ScenarioIcon);
+    object().setActive(true);
+}
+
+void ScenarioView::beginRun() {
+    ScenarioUtils::StartScenario(ScenarioArgs::Builder().WithScenarioData(_scenarioData).Build(), false, true);
+}
+
+void ScenarioView::StartScenario() {
+    SessionDataManager::SetBool(ShowCutsceneKey, true);
+    if (const auto& run = GameContext::Instance->SessionData.ScenarioArgs)
+        LevelsAnalytics::SendLevelEvent("scenarios", _scenarioData->LocationAnalyticsName,
+                                        std::to_string(run->LevelIndex + 1));
+}
+
+void ScenarioView::onEnable() {
+    resetButton::OnResetCar.add(this, &ScenarioView::Hide);
+}
+
+void ScenarioView::onStart() {
+    _startButton->clicked.add(this, &ScenarioView::StartScenario);
+}
+
+void ScenarioView::onDisable() {
+    resetButton::OnResetCar.remove(this, &ScenarioView::Hide);
+}
+
+} // namespace game

@@ -1,0 +1,172 @@
+#include "content/screens/theme.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphics/sprite_image.hpp"
+#include "engine/ui/text/text.hpp"
+#include "framework/localization/localization_manager.hpp"
+#include "game/cameras/view_switcher.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/gauges.hpp"
+#include "game/hud/views/button_views.hpp"
+#include "game/hud/views/panel_views.hpp"
+#include "game/hud/views/scenario_views.hpp"
+#include "game/menus/tweens/bounce_attention.hpp"
+#include "game/modes/scenario/scenario_args.hpp"
+#include "game/modes/scenario/scenario_data.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
+#include "game/state/session_data_manager.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "support/game.hpp"
+#include "support/interface.hpp"
+#include "support/player_input.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+
+class Hud : public testing::Test {
+protected:
+    Hud() { world.run(0.5s); }
+
+    static GameplayUiHolder& hud() { return *GameplayUiHolder::Instance; }
+    static QVL_CarControllerV3& car() { return *gameplayManager::instance->car; }
+    static const std::string& reading(std::string_view name) {
+        return Object::findByName(name)->require<Text>().text();
+    }
+
+    Game world{{.scene = "one gridmap"}};
+};
+
+TEST_F(Hud, TheDialShowsSpeedRevsAndGear) {
+    auto& speed = *Object::findAny<speedometer>();
+    auto& revs = *Object::findAny<tachometer>();
+    car().setEnabled(false);
+    const auto show = [&](float kmh, float revShare) {
+        car().speed = kmh;
+        car().engineRPM = car().maxEngineRPM * revShare;
+        world.runFrames();
+    };
+
+    show(100.9f, 0.5f);
+    EXPECT_EQ(reading("Speed"), "100");
+    EXPECT_EQ(speed.fillImg[0]->fillAmount(), 1);
+    EXPECT_NEAR(speed.fillImg[1]->fillAmount(), 40.9f / 160, 1e-4f);
+    EXPECT_EQ(speed.fillImg[2]->fillAmount(), 0);
+    EXPECT_EQ(revs.img->fillAmount(), 0.5f);
+    EXPECT_EQ(revs.img->color(), revs.normColor);
+
+    show(300, 0.95f);
+    EXPECT_EQ(reading("Speed"), "100");
+    EXPECT_EQ(speed.fillImg[2]->fillAmount(), 1);
+    EXPECT_EQ(revs.img->color(), revs.overColor);
+
+    speed.mph = true;
+    speed.clickMPH();
+    show(100, 0);
+    EXPECT_EQ(reading("Speed"), "62");
+    EXPECT_TRUE(isTextVisible("mph"));
+
+    for (const auto& [neutral, direction, label] : {std::tuple{false, 1, "3"}, {false, -1, "R"}, {true, -1, "N"}}) {
+        car().currentGear = 2;
+        car().NGear = neutral;
+        car().direction = direction;
+        world.runFrames();
+        EXPECT_EQ(reading("Gear"), label);
+    }
+}
+
+TEST_F(Hud, TheGaugesFollowAChangeOfCarAndOfLanguage) {
+    gameplayManager::instance->ChangeCar();
+    qtx::LocalizationManager::SetLanguage(qtx::Languages::Language::Russian);
+    InputFeed::key(Key::W, true);
+    world.run(2s);
+    EXPECT_GT(std::stoi(reading("Speed")), 10);
+    EXPECT_TRUE(isTextVisible("км/ч"));
+
+    hud().JeepPitchDegreesView->Show();
+    car().transform().setPose({{0, 50, 0}, fromEuler(350, 0, 0)});
+    world.frameTime = 1e-4f;
+    world.runFrames();
+    EXPECT_TRUE(isTextVisible("-10°"));
+}
+
+TEST_F(Hud, ItsButtonsAndTheGamepadsRespawnChangeTheViewAndShift) {
+    int resets = 0;
+    std::vector<CameraState> views;
+    resetButton::OnResetCar.add(&hud(), [&] { ++resets; });
+    CameraChangeViewController::OnChangeCameraView.add(&hud(), [&](CameraState view) { views.push_back(view); });
+
+    click("Respawn");
+    press(world, GamepadControl::DPadLeft, 0.5s);
+    click("Camera");
+    press(world, GamepadControl::North);
+    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(views, (std::vector{CameraState::FarCamera, CameraState::HoodCamera}));
+
+    click("Gear up");
+    EXPECT_TRUE(world.runUntil([] { return car().currentGear == 1; }, 1s));
+}
+
+TEST_F(Hud, TheRespawnButtonBouncesUntilTheLastCallerLetsGo) {
+    RespawnButtonAnimation& attention = *hud().RespawnButtonAnimation;
+    EXPECT_FALSE(attention._bounceAttention->isEnabled());
+    attention.Activate(car());
+    attention.Activate(car());
+    attention.Activate(hud());
+    attention.Deactivate(hud());
+    world.run(0.2s);
+    EXPECT_GT(attention.transform().localScale().x, 1.1f);
+    attention.Deactivate(car());
+    EXPECT_EQ(attention.transform().localScale().x, 1);
+}
+
+TEST_F(Hud, TheLevelTitlePlaysOnceAndWaitsWhileTheHudIsHidden) {
+    ScenarioLevelTextView& title = *hud().ScenarioLevelTextView;
+    title.Show("Level 1");
+    world.run(2s);
+    EXPECT_LT(distance(title.transform().position(), title._target->position()), 0.5f);
+    hud().Hide();
+    world.run(5s);
+    hud().Show();
+    world.run(1.9s);
+    EXPECT_LT(distance(title.transform().position(), title._target->position()), 0.5f);
+    world.run(1.2s);
+    title.Show("Level 2");
+    EXPECT_FALSE(title._textRoot->isActive());
+}
+
+TEST_F(Hud, TheScenarioCardLeavesOnARespawnAndStartsItsScenario) {
+    const auto scenario = std::make_shared<ScenarioData>(
+        ScenarioData{.ScenarioName = "Test", .ScenarioNameUIKey = "Just_drive", ._scenes = {"one gridmap"}});
+    hud().ScenarioView->Show(scenario);
+    click("Respawn");
+    EXPECT_FALSE(hud().ScenarioView->IsActive());
+
+    hud().ScenarioView->Show(scenario);
+    world.runFrames();
+    EXPECT_TRUE(isTextVisible(qtx::LocalizationManager::GetString("Just_drive")));
+    click("Start");
+    EXPECT_EQ(world.session().ScenarioArgs->ScenarioData, scenario);
+    EXPECT_TRUE(SessionDataManager::GetBool("ShowCutscene"));
+}
+
+TEST_F(Hud, NoControlLeavesTheScreenOrLiesOnTheBannersPlace) {
+    for (const Vec2i size : {Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(2400, 1080)}) {
+        Screen::setSize(size);
+        world.runFrames(2);
+        const Vec2 banner = content::Theme::bannerSize * hud().MainCanvas->scaleFactor();
+        for (const Transform* control : Object::findByName("Touch panel")->transform().children()) {
+            const Rect area = control->object().require<RectTransform>().boundsIn(nullptr);
+            SCOPED_TRACE(fmt::format("{} at {}x{}", control->object().name, size.x, size.y));
+            EXPECT_TRUE(area.min.x >= 0 && area.min.y >= 0 && area.max.x <= size.x && area.max.y <= size.y);
+            EXPECT_TRUE(area.min.y >= banner.y || area.max.x <= (size.x - banner.x) / 2 ||
+                        area.min.x >= (size.x + banner.x) / 2);
+        }
+    }
+}
+
+} // namespace
+} // namespace game
