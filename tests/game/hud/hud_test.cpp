@@ -5,6 +5,7 @@
 #include "engine/ui/text/text.hpp"
 #include "framework/localization/localization_manager.hpp"
 #include "game/cameras/view_switcher.hpp"
+#include "game/hud/dashboard.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/gauges.hpp"
 #include "game/hud/views/button_views.hpp"
@@ -13,6 +14,7 @@
 #include "game/menus/tweens/bounce_attention.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
+#include "game/modes/scenario/scenario_utils.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/state/session_data_manager.hpp"
@@ -151,6 +153,32 @@ TEST_F(Hud, TheScenarioCardLeavesOnARespawnAndStartsItsScenario) {
     click("Start");
     EXPECT_EQ(world.session().ScenarioArgs->ScenarioData, scenario);
     EXPECT_TRUE(SessionDataManager::GetBool("ShowCutscene"));
+}
+
+TEST_F(Hud, ItLeavesTheScreenWhenALevelIsCompleted) {
+    EXPECT_TRUE(isTextVisible("km/h"));
+    ScenarioUtils::CompleteLevel();
+    EXPECT_FALSE(isTextVisible("km/h"));
+}
+
+TEST_F(Hud, ThePedalsAndTheSteeringMarkFollowTheDriver) {
+    Transform& throttle = Object::create().transform();
+    spawn<pedalsInput>([&](pedalsInput& pedals) {
+        pedals.car = car();
+        pedals.pedals[0] = throttle;
+        pedals.rot[0] = {0, 5, 0};
+    });
+    const auto& mark = spawn<gearLine>([](gearLine& line) {
+        line.car = car();
+        line.startX = 1;
+        line.maxX = 2;
+    });
+    car().setEnabled(false);
+    car().throttleInput = 0.5f;
+    car().steerInput = -1;
+    world.run(1s);
+    EXPECT_THAT(throttle.localEuler(), IsNear(Vec3(10, 5, 0)));
+    EXPECT_NEAR(mark.transform().localPosition().x, -1, 0.001f);
 }
 
 TEST_F(Hud, NoControlLeavesTheScreenOrLiesOnTheBannersPlace) {

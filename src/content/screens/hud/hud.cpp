@@ -70,7 +70,7 @@ void buildHud(Object& root) {
 } // namespace
 
 Widget<Button> hudButton(const Box& place, std::string name, std::string_view icon) {
-    return place.iconButton(icon, Hud::buttonSize, Theme::hudPanel).named(std::move(name));
+    return place.iconButton(icon, Hud::buttonSize, Hud::buttonColor).named(std::move(name));
 }
 
 Prefab hudPrefab() {

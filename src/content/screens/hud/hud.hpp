@@ -20,6 +20,7 @@ namespace content {
 /// To add something, write a function that builds it in one of these, and list that in hud.cpp.
 struct Hud {
     static constexpr float buttonSize = Theme::controlHeight;
+    static constexpr engine::Color buttonColor = Theme::hudPanel.withAlpha(0.8f); ///< Small plates need more cover.
     static constexpr float minimapSize = 168;
     static constexpr float dialSize = 208;
 

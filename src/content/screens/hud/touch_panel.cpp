@@ -187,7 +187,7 @@ Object& addGearButtons(const Box& panel) {
     const Box pair = panel.box("Gear buttons").inset(Anchor::TopRight).size(Hud::dialSize, Hud::dialSize);
     auto& gears = pair.add<gearButton>();
     const auto add = [&](std::string name, std::string_view icon, Anchor corner, Vec2 offset) {
-        return pair.iconButton(icon, size, Theme::hudPanel).named(std::move(name)).at(corner, offset);
+        return pair.iconButton(icon, size, Hud::buttonColor).named(std::move(name)).at(corner, offset);
     };
     add("Gear down", "remove", Anchor::BottomLeft, {-14, -18})->clicked.add(&gears, &gearButton::gearDown);
     add("Gear up", "add", Anchor::BottomRight, {14, -18})->clicked.add(&gears, &gearButton::gearUp);

@@ -1,4 +1,6 @@
 #include "game/modes/scenario/scenario_utils.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "game/menus/loading_screen.hpp"
@@ -54,6 +56,8 @@ void ScenarioUtils::StartScenario(std::shared_ptr<ScenarioArgs> scenarioArgs, bo
 
 void ScenarioUtils::CompleteLevel() {
     session().IsScenarioLevelCompleted = true;
+    if (GameplayUiHolder::Instance)
+        GameplayUiHolder::Instance->MainCanvas->setEnabled(false);
     ScenarioArgs& run = currentRun();
     run.CompleteLevel();
     if (run.ScenarioData)
