@@ -47,28 +47,13 @@ QVL_GroundMaterials makeGroundTable() {
 }
 
 std::vector<FrictionPreset> makeFrictionPresets() {
-    // The side curves hardly fall beyond their peak, so that a slide builds gently and can be steered out of.
+    // Name, forward curve, side curve, rear grip, load sensitivity. The side curves hardly fall beyond their peak, so
+    // that a slide builds gently and can be steered out of.
     return {
-        {.name = "street",
-         .forward = {0.12f, 1.05f, 0.8f, 0.8f},
-         .side = {0.15f, 1, 0.9f, 0.9f},
-         .rearGrip = 1.25f,
-         .loadSensitivity = 0.3f},
-        {.name = "sport",
-         .forward = {0.1f, 1.2f, 0.8f, 0.9f},
-         .side = {0.12f, 1.15f, 0.8f, 1},
-         .rearGrip = 1.25f,
-         .loadSensitivity = 0.3f},
-        {.name = "offRoad",
-         .forward = {0.18f, 0.95f, 0.9f, 0.8f},
-         .side = {0.2f, 0.85f, 1, 0.8f},
-         .rearGrip = 1.25f,
-         .loadSensitivity = 0.35f},
-        {.name = "easyAllWheel",
-         .forward = {0.12f, 1.3f, 0.8f, 1.2f},
-         .side = {0.13f, 1.15f, 0.9f, 1.1f},
-         .rearGrip = 1.45f,
-         .loadSensitivity = 0.4f},
+        {"street", {0.12f, 1.05f, 0.8f, 0.85f}, {0.12f, 1, 0.9f, 0.94f}, 1.36f, 0.25f},
+        {"sport", {0.1f, 1.2f, 0.8f, 0.95f}, {0.1f, 1.15f, 0.8f, 1.06f}, 1.36f, 0.25f},
+        {"offRoad", {0.18f, 0.95f, 0.9f, 0.8f}, {0.17f, 0.85f, 1, 0.8f}, 1.36f, 0.35f},
+        {"easyAllWheel", {0.12f, 1.3f, 0.8f, 1.2f}, {0.11f, 1.15f, 0.9f, 1.1f}, 1.55f, 0.3f},
     };
 }
 

@@ -4,8 +4,10 @@
 #include "content/cars/wheels.hpp"
 #include "content/meshes/shapes.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/layers.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/vehicles/car/extras/wheel_displays.hpp"
 
 namespace content {
 
@@ -51,8 +53,14 @@ std::array<Ref<Rigidbody>, 4> addLooseWheels() {
     const auto shape = rollingShape();
 
     std::array<Ref<Rigidbody>, 4> wheels;
-    for (int wheel = 0; wheel < std::ssize(wheels); ++wheel)
-        wheels[wheel] = makeLoose(addWheelModel(root, *model, materials, wheel), shape);
+    auto& looks = root.add<game::wheelsPhys>();
+    for (int wheel = 0; wheel < std::ssize(wheels); ++wheel) {
+        Object& tire = addWheelModel(root, *model, materials, wheel);
+        wheels[wheel] = makeLoose(tire, shape);
+        looks.wheels[wheel] = tire.transform().find("disc")->object().require<MeshRenderer>();
+        looks.rubbers[wheel] = tire.transform().find("tyre")->object().require<MeshFilter>();
+        looks.rims[wheel] = tire.transform().find("rim")->object().require<MeshFilter>();
+    }
     return wheels;
 }
 

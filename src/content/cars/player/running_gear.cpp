@@ -2,7 +2,7 @@
 #include "content/cars/driving_assets.hpp"
 #include "content/cars/player/player_car.hpp"
 #include "game/vehicles/car/car_controller.hpp"
-#include "game/vehicles/car/stop_rotation.hpp"
+#include "game/vehicles/car/extras/stop_rotation.hpp"
 #include "game/vehicles/car/wheel_collider.hpp"
 
 namespace content {

@@ -60,10 +60,8 @@ void QVL_WheelCollider::onDisable() {
 }
 
 void QVL_WheelCollider::onStart() {
-    if (useWheels3D) {
-        _wheelController->layerMask = GameContext::Instance->CarsData->wheelMask;
-        isGarage = !gameplayManager::instance;
-    }
+    wheel().layerMask = GameContext::Instance->CarsData->wheelMask;
+    isGarage = !gameplayManager::instance;
     meshBody = bodyMesh::instance;
     CheckBehavior();
     if (isOnlyForShow())

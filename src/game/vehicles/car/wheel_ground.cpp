@@ -65,7 +65,10 @@ void QVL_WheelCollider::createGroundEffects() {
 }
 
 void QVL_WheelCollider::reportBumps() {
-    bumps_.follow(wheel().localPosition().y, Time::delta());
+    constexpr float deepBump = 0.16f; // Metres.
+    const std::optional<float> rise = bumps_.follow(wheel().localPosition().y, Time::delta());
+    if (rise && gameplayManager::instance)
+        gameplayManager::instance->playSuspensionSfx(*rise >= deepBump ? 1 : 0);
 }
 
 void QVL_WheelCollider::showBrakeHeat() {

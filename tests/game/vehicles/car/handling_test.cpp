@@ -1,3 +1,4 @@
+#include "engine/core/time.hpp"
 #include "support/test_track.hpp"
 
 namespace {
@@ -5,6 +6,77 @@ namespace {
 using namespace engine;
 using namespace game;
 using support::TestTrack;
+
+/// Holds the keys for so long, and gives the widest slide in degrees.
+float widestSlide(TestTrack& track, std::initializer_list<Key> keys, float seconds) {
+    track.hold(keys);
+    float widest = 0;
+    for (float time = 0; time < seconds; time += track.frameTime) {
+        track.runFrames();
+        widest = std::max(widest, std::abs(track.slideAngle()));
+    }
+    return widest;
+}
+
+struct Pace {
+    float stepLength;
+    int framesASecond;
+};
+
+class HandlingAtAnyPace : public testing::TestWithParam<Pace> {};
+
+TEST_P(HandlingAtAnyPace, AcceleratesRunsStraightAndBrakesLikeASaloon) {
+    TestTrack track;
+    Time::setStepLength(GetParam().stepLength);
+    track.frameTime = 1.f / GetParam().framesASecond;
+    const Transform& car = track.car->transform();
+
+    const Vec3 start = car.position();
+    const double startTime = Time::now();
+    track.accelerateTo(100);
+    EXPECT_NEAR(Time::now() - startTime, 10, 4);
+    EXPECT_NEAR(car.position().x, start.x, 0.5f);
+
+    const Vec3 brakingPoint = car.position();
+    track.hold({Key::S});
+    ASSERT_TRUE(track.runUntil([&] { return track.car->localVelocity().z < 0.3f; }));
+    EXPECT_THAT(distance(car.position(), brakingPoint), testing::AllOf(testing::Gt(33), testing::Lt(60)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, HandlingAtAnyPace,
+                         testing::Values(Pace{0.02f, 30}, Pace{0.02f, 120}, Pace{0.002f, 30}, Pace{0.002f, 120}));
+
+TEST(Handling, FullLockNeverSpinsItAtSpeed) {
+    TestTrack track;
+    track.accelerateTo(180);
+    for (const Key side : {Key::A, Key::D, Key::A, Key::D})
+        EXPECT_LT(widestSlide(track, {Key::W, side}, 0.8f), 10) << "in a slalom";
+    EXPECT_LT(widestSlide(track, {Key::D}, 1), 10) << "lifting off";
+    EXPECT_LT(widestSlide(track, {Key::S, Key::D}, 2), 10) << "braking into the bend";
+}
+
+TEST(Handling, TheHandbrakeStartsASlideThatEndsWhenItIsLetGo) {
+    TestTrack track;
+    track.accelerateTo(80);
+    EXPECT_GT(widestSlide(track, {Key::D, Key::Space}, 1), 20);
+    EXPECT_TRUE(track.car->driftingNow);
+
+    EXPECT_LT(widestSlide(track, {}, 2), 75);
+    EXPECT_NEAR(track.slideAngle(), 0, 2);
+    EXPECT_GT(track.car->localVelocity().z, 5);
+}
+
+TEST(Handling, ItDrivesOnPlainWheelsToo) {
+    TestTrack track({.adjust = support::usePlainWheels});
+    track.accelerateTo(60);
+    track.hold({Key::D});
+    track.run(1s);
+    EXPECT_NEAR(track.car->transform().position().y, 0, 0.1f);
+    EXPECT_GT(track.car->transform().forward().x, 0.2f);
+    EXPECT_NE(track.car->frontSlip, 0) << "the helpers see a plain wheel's contact";
+    const QVL_WheelCollider& wheel = *track.car->RearLeftWheelCollider;
+    EXPECT_LT(distance(wheel.wheelModel->position(), wheel.wheel().worldPosition()), 0.001f);
+}
 
 TEST(Handling, StandsAtItsRideHeightAndHoldsStillOnASlope) {
     TestTrack track;

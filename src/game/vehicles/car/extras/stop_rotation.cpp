@@ -1,4 +1,4 @@
-#include "game/vehicles/car/stop_rotation.hpp"
+#include "game/vehicles/car/extras/stop_rotation.hpp"
 
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/wheel_collider.hpp"

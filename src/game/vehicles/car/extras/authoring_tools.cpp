@@ -1,0 +1,86 @@
+#include "game/vehicles/car/extras/authoring_tools.hpp"
+
+#include "engine/render/mesh_renderer.hpp"
+#include "game/damage/body_mesh.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/car/wheel_collider.hpp"
+#include "game/vehicles/parts/linkages.hpp"
+
+#include <fmt/format.h>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// From the middle of an axle to a suspension model's origin, at scale 1.
+struct SuspensionOrigin {
+    float frontZ;
+    float rearZ;
+    float y;
+};
+
+constexpr std::array<SuspensionOrigin, 3> suspensionOrigins{{
+    {-1.336307f, 1.314715f, -0.31858f},
+    {-1.62081f, 1.451206f, -0.4699f},
+    {-1.349041f, 1.27775f, -0.3131495f},
+}};
+
+Transform& childNamed(const Transform& parent, std::string_view name) {
+    return *Ref<Transform>(parent.find(name));
+}
+
+} // namespace
+
+void suspensionAutoPos::place() {
+    const Ref<QVL_CarControllerV3> car = object().getInParents<QVL_CarControllerV3>();
+    const Transform& models = childNamed(car->transform(), "Wheel Models");
+    const Transform& colliders = childNamed(car->transform(), "Wheel Colliders");
+    const int left = front ? 0 : 2;
+    flHolder->car = frHolder->car = car;
+    flHolder->target = models.child(left);
+    frHolder->target = models.child(left + 1);
+
+    if (beam) {
+        assemble([&] {
+            auto& axle = object().parent()->parent()->add<copyPosBetween>();
+            axle.beam = beam;
+            axle.wheels = {colliders.child(left).object().require<WheelController>(),
+                           colliders.child(left + 1).object().require<WheelController>()};
+            axle.p1 = flHolder->target;
+            axle.p2 = frHolder->target;
+            axle.replaceWheelCamber = true;
+        });
+    }
+
+    const SuspensionOrigin origin = suspensionOrigins.at(type);
+    const Vec3 offset = Vec3(0, origin.y, front ? origin.frontZ : origin.rearZ) * transform().localScale();
+    transform().setPosition((flHolder->target->position() + frHolder->target->position()) / 2.f + offset);
+}
+
+void carsetup::setup() {
+    Transform& own = transform();
+    own.setLocalPose({});
+    auto& body = childNamed(own.child(own.childCount() - 1), "body").object().require<bodyMesh>();
+    Transform& chassis = *own.parent()->parent();
+    auto& car = chassis.parent()->object().require<QVL_CarControllerV3>();
+    car.object().name = fmt::format("car{}", body.curCar);
+
+    for (int wheel = 0; wheel < 4; ++wheel) {
+        Transform& mark = own.child(wheel);
+        car.FrontLeftWheelTransform->parent()->child(wheel).setPosition(mark.position());
+        car.FrontLeftWheelCollider->transform().parent()->child(wheel).setPosition(mark.position());
+        mark.object().destroy();
+    }
+
+    auto& shell = childNamed(chassis, "collider").object().require<MeshCollider>();
+    shell.setMesh(body.renders.at(1)->object().require<MeshCollider>().mesh());
+    shell.transform().setPosition(body.transform().position());
+    for (const Ref<MeshRenderer>& part : body.renders)
+        if (auto* collider = part->object().get<MeshCollider>())
+            collider->destroy();
+    body.isGarage = false;
+}
+
+} // namespace game

@@ -1,0 +1,64 @@
+#include "content/cars/car_record.hpp"
+#include "content/maps/gridmap/gridmap.hpp"
+#include "game/cameras/camera_change.hpp"
+#include "lab/command.hpp"
+#include "lab/report.hpp"
+#include "lab/rig.hpp"
+
+#include <fmt/format.h>
+
+namespace lab {
+namespace {
+
+using namespace engine;
+
+struct Angle {
+    const char* name;
+    float bearing;   ///< Degrees clockwise from the car's nose.
+    float elevation; ///< Degrees.
+};
+
+constexpr std::array<Angle, 7> angles{{
+    {"front", 0, 6},
+    {"front_right", 38, 12},
+    {"right", 90, 4},
+    {"rear", 180, 8},
+    {"rear_left", 218, 14},
+    {"left", 270, 4},
+    {"top", 90, 85},
+}};
+
+/// The camera button leads through these from the view that a scene starts in, and then back to it.
+constexpr int playerViews = 4;
+
+void look(const Options& options) {
+    if (options.shots.empty())
+        throw std::invalid_argument("look needs a folder for its pictures: --shots DIR");
+    Rig rig(options, content::gridmap::sceneName);
+    const auto report = [&](const std::filesystem::path& picture) {
+        Report("look", options).add("picture", picture.string()).add("errors", rig.errors()).print();
+    };
+
+    constexpr float lengthsAway = 1.5f;
+    const content::BodyShape& shape = content::carRecord(options.car)->shape;
+    const Vec3 middle(0, content::boundsOf(shape.belt).center().y * 0.75f, (shape.noseZ() + shape.tailZ()) / 2);
+    const float away = lengthsAway * (shape.noseZ() - shape.tailZ());
+    for (const Angle& angle : angles) {
+        const Vec3 eye = middle + fromEuler(-angle.elevation, angle.bearing, 0) * Axis::forward * away;
+        report(rig.shoot(fmt::format("car{}_{}", options.car, angle.name), {eye, middle}));
+    }
+
+    for (int view = 0; view < playerViews; ++view) {
+        report(rig.shoot(fmt::format("car{}_view{}", options.car, view)));
+        game::cameraChange::OnClick.raise();
+        rig.run(1);
+    }
+}
+
+} // namespace
+
+Command lookCommand() {
+    return {"look", "Saves pictures of a car from all sides, and in each of the player's views", &look};
+}
+
+} // namespace lab

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace lab {
+
+/// What every command takes.
+struct Options {
+    int car = 0;
+    int epm = 1;                 ///< The player's performance setting.
+    int fps = 60;                ///< Frames to each second of the game's time.
+    std::uint64_t seed = 1;      ///< Of the game's random generator.
+    std::filesystem::path shots; ///< Where pictures go; empty for none.
+};
+
+} // namespace lab

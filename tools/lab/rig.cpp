@@ -1,0 +1,148 @@
+#include "lab/rig.hpp"
+
+#include "app/start_up.hpp"
+#include "engine/input/input.hpp"
+#include "engine/math/random.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/platform/http.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/platform/wall_clock.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/texture.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
+#include "game/state/save/player_progress_service.hpp"
+#include "game/state/save/record_json.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+
+#include <fmt/format.h>
+
+#include <random>
+
+namespace lab {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float settlingTime = 2.5f; ///< Seconds for a car to drop onto its wheels and come to rest.
+
+std::filesystem::path savePicture(const std::filesystem::path& folder, std::string_view name, const Image& picture) {
+    const std::filesystem::path file = folder / fmt::format("{}.png", name);
+    Files::write(file, encodePng(picture)).orThrow();
+    return file;
+}
+
+} // namespace
+
+Rig::Rig(Options options, const std::string& scene) : options_(std::move(options)) {
+    const app::LaunchOptions launch{.scene = scene, .car = options_.car};
+    app::prepare(launch);
+    if (!options_.shots.empty()) {
+        std::filesystem::create_directories(options_.shots);
+        window_.emplace(WindowOptions{.offscreen = true});
+        Graphics::start().drawsEveryFrame = false;
+    }
+    Log::addListener({this, &Rig::noteLogLine});
+    openScratchData();
+
+    // Nothing from outside may make one run differ from the next.
+    Http::setStandIn([](const std::string&) { return HttpResponse{.error = "The lab has no network"}; });
+    WallClock::set(Instant::fromDate(2026, 6, 1));
+    Random::global().reseed(options_.seed);
+    app::start(launch);
+    run(settlingTime);
+}
+
+Rig::~Rig() {
+    runtime_.quit();
+    Log::removeListener({this, &Rig::noteLogLine});
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+void Rig::noteLogLine(LogLevel level, std::string_view) {
+    errors_ += level == LogLevel::Error;
+}
+
+void Rig::openScratchData() {
+    do
+        dataFolder_ =
+            std::filesystem::temp_directory_path() / fmt::format("dentworks-lab-{:x}", std::random_device()());
+    while (!std::filesystem::create_directory(dataFolder_));
+    Files::setDataFolder(dataFolder_).orThrow();
+
+    PlayerProgress record;
+    record.SettingsData.EPM = options_.epm;
+    Preferences::setString(PlayerProgressService::PREFS_KEY, toJson(record));
+}
+
+QVL_CarControllerV3& Rig::car() const {
+    return *gameplayManager::instance->car;
+}
+
+void Rig::runFrame() {
+    runtime_.runFrame(frameTime());
+}
+
+void Rig::run(float seconds) {
+    runUntil([] { return false; }, seconds);
+}
+
+std::optional<float> Rig::runUntil(FunctionRef<bool()> done, float limit) {
+    const int lastFrame = roundToInt(limit / frameTime());
+    for (int frame = 0;; ++frame, runFrame()) {
+        if (done())
+            return static_cast<float>(frame) * frameTime();
+        if (frame >= lastFrame)
+            return std::nullopt;
+    }
+}
+
+void Rig::hold(std::vector<Key> keys) {
+    const auto changeMissing = [](const std::vector<Key>& from, const std::vector<Key>& in, bool down) {
+        for (const Key key : from)
+            if (std::ranges::find(in, key) == in.end())
+                InputFeed::key(key, down);
+    };
+    changeMissing(held_, keys, false);
+    changeMissing(keys, held_, true);
+    held_ = std::move(keys);
+}
+
+void Rig::place(const Pose& pose) {
+    hold({});
+    Object& marker = Object::create("Lab start");
+    marker.transform().setPose(pose);
+    resetButton::Repair(&marker.transform());
+    marker.destroy();
+    car().placeAtRest(pose);
+    run(settlingTime);
+}
+
+std::filesystem::path Rig::shoot(std::string_view name) {
+    if (!window_)
+        return {};
+    return savePicture(options_.shots, name, Graphics::current()->capture());
+}
+
+std::filesystem::path Rig::shoot(std::string_view name, const Viewpoint& viewpoint) {
+    if (!window_)
+        return {};
+    constexpr int samples = 4;
+    Object& object = Object::create("Lab camera");
+    const Pose carPose = car().transform().drawnPose();
+    object.transform().setPose(carPose * Pose{viewpoint.eye, lookRotation(viewpoint.target - viewpoint.eye)});
+    auto& camera = object.add<Camera>();
+    camera.fieldOfView = viewpoint.fieldOfView;
+    camera.farClip = Camera::main()->farClip;
+    camera.target = std::make_shared<RenderTexture>(Screen::width(), Screen::height(), samples);
+    camera.render();
+    const Image picture = camera.target->read();
+    object.destroyNow();
+    return savePicture(options_.shots, name, picture);
+}
+
+} // namespace lab

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/function_ref.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/input/key.hpp"
+#include "engine/math/rotation.hpp"
+#include "engine/platform/window.hpp"
+#include "lab/options.hpp"
+
+#include <atomic>
+#include <optional>
+
+namespace game {
+class QVL_CarControllerV3;
+}
+
+namespace lab {
+
+/// The real game on a fresh save record, without display, sound or network, stepped by a command at a fixed frame rate.
+/// It drives as a player does, by the keys. There can be one to a process.
+class Rig {
+public:
+    /// A picture's own camera, in the car's space.
+    struct Viewpoint {
+        engine::Vec3 eye;
+        engine::Vec3 target;
+        float fieldOfView = 32; ///< Degrees.
+    };
+
+    /// Returns once the player's car has settled at the start of the scene.
+    Rig(Options options, const std::string& scene);
+    ~Rig();
+
+    game::QVL_CarControllerV3& car() const;
+    /// How many have been logged.
+    int errors() const { return errors_; }
+
+    float frameTime() const { return 1.f / static_cast<float>(options_.fps); }
+    void runFrame();
+    void run(float seconds);
+    /// Tests `done` before each frame. Gives the seconds that it took, or nothing if `limit` passed first.
+    std::optional<float> runUntil(engine::FunctionRef<bool()> done, float limit);
+
+    /// Holds exactly these keys from the next frame on.
+    void hold(std::vector<engine::Key> keys);
+    /// Lets go of the keys, repairs the car, stands it at a place on the ground, and waits until it has settled.
+    void place(const engine::Pose& pose);
+
+    // These save NAME.png and give its path; without a folder for pictures they do nothing.
+    /// What the player sees.
+    std::filesystem::path shoot(std::string_view name);
+    /// The scene alone, from a camera that is put there for the picture.
+    std::filesystem::path shoot(std::string_view name, const Viewpoint& viewpoint);
+
+private:
+    void noteLogLine(engine::LogLevel level, std::string_view message);
+    void openScratchData();
+
+    Options options_;
+    std::filesystem::path dataFolder_;
+    std::atomic<int> errors_ = 0;
+    std::vector<engine::Key> held_;
+    std::optional<engine::Window> window_; ///< Outlives the engine, which needs its context to the last.
+    engine::Runtime runtime_;
+};
+
+} // namespace lab
