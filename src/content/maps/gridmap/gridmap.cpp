@@ -9,7 +9,7 @@ namespace content::gridmap {
 using namespace engine;
 
 void build() {
-    constexpr float batchSize = 300; // Metres.
+    constexpr float batchSize = 200; // Metres.
     GameplaySetting setting{.sunBearing = 232, .fog = Fog{.start = 60, .end = 4200}};
     // The first placement of the car takes the nearest of these, so each start must be one.
     for (const Place& start : starts)

@@ -21,8 +21,8 @@ float landHeight(Vec2 ground) {
     const float out = outsideValley(ground);
     const float knolls = 4 + 6 * landNoise(ground, 150, 2);
     const float hills = smoothStep(0, 1, out / 520) * (62 + 55 * landNoise(ground, 430));
-    const float ridges = 1 - std::abs(landNoise(ground + 3000.f, 1000, 4));
-    const float mountains = smoothStep(0, 1, (out - 450) / 800) * (50 + 290 * square(ridges));
+    const float ridges = 1 - std::abs(landNoise(ground + 3000.f, 1100, 3));
+    const float mountains = smoothStep(0, 1, (out - 450) / 800) * (50 + 250 * square(ridges) + 28 * landNoise(ground, 240, 2));
     return knolls + hills + mountains;
 }
 
@@ -34,7 +34,7 @@ float woodland(Vec2 ground) {
 GroundCover coverAt(const Terrain& land, Vec3 point, float slopeDegrees) {
     const Vec2 ground(point.x, point.z);
     const float wild = inverseLerp(5, 45, land.clearanceAt(ground));
-    const float bare = inverseLerp(190, 330, point.y + 70 * landNoise(ground, 260));
+    const float bare = inverseLerp(210, 340, point.y + 70 * landNoise(ground, 260));
     const float wood = woodland(ground) * wild * (1 - bare);
     return {.meadow = clamp01(0.3f + 0.9f * landNoise(ground + 700.f, 120)) * (1 - wood),
             .dirt = 0.7f * inverseLerp(0.45f, 0.8f, landNoise(ground - 400.f, 60)) * (1 - inverseLerp(0, 30, point.y)),

@@ -84,10 +84,8 @@ void addStraight(Object& map, Terrain& land, std::vector<Pose>& respawns) {
     for (float from = 0; from < straightLength; from += 200) {
         const Route piece = straight.stretch(from, from + 200);
         addMarking(map, dashedLine(piece, 0.2f, -laneWidth / 2).add(dashedLine(piece, 0.2f, laneWidth / 2)));
-        if (from > 0)
-            respawns.push_back(straight.at(from, from > straightLength / 2 ? -laneWidth : 0)
-                                   .moved({}, from > straightLength * 0.8f ? 180 : 0)
-                                   .pose());
+        // Each faces the longer way.
+        respawns.push_back(piece.at(100).moved({}, from < straightLength / 2 ? 0 : 180).pose());
     }
     addDistanceBoards(map, straight);
     addGuardRail(map, straight.stretch(20, straightLength - 20, -straightWidth / 2 - 2), Side::Left);
@@ -119,7 +117,7 @@ void addCircuit(Object& map, Terrain& land, std::vector<Pose>& respawns) {
     addGrandstand(map, line.moved({15, 0, 0}, 90), 48);
     addBarrier(map, circuit.stretch(55, 81, 9));
     addBarrier(map, circuit.stretch(89, 115, 9));
-    addLink(map, land, {{yardArea.max.x, 0, 90}, 90}, 31, "CIRCUIT");
+    addLink(map, land, {{yardArea.max.x, 0, 90}, 90}, 29.2f, "CIRCUIT");
 }
 
 void addSkidPad(Object& map, Object& props, Terrain& land) {

@@ -1,6 +1,7 @@
 #include "content/maps/gridmap/grounds.hpp"
 #include "content/maps/kit/buildings.hpp"
 #include "content/maps/kit/markings.hpp"
+#include "content/maps/kit/nature.hpp"
 #include "content/maps/kit/obstacles.hpp"
 #include "content/maps/kit/props.hpp"
 #include "content/maps/kit/roads.hpp"
@@ -29,10 +30,7 @@ void addLane(Object& map, const Place& start, float length, float width, Color l
 
 void addFloor(Object& map, Terrain& land) {
     const Rect floor{yardArea.min - Vec2(0, buildingDepth), yardArea.max + Vec2(0, buildingDepth)};
-    Path edge;
-    for (const Vec2 corner : rounded(rectangle(floor.size(), floor.center()), 6))
-        edge.insert(edge.begin(), {corner.x, 0, corner.y});
-    addPavedArea(map, Route(edge, Ends::Closed), Stuff::Slabs);
+    addPavedArea(map, edgeOf(floor, 6), Stuff::Slabs);
     land.makeRoomFor(floor);
 
     for (float z = yardArea.min.y + 35; z < yardArea.max.y; z += 45) {
@@ -84,7 +82,7 @@ void addCrateWall(Object& props, const Place& place, int base, int rows) {
             addCrate(props, place.moved({(i - (base - row - 1) / 2.f) * pitch, row * crateSize, 0}));
 }
 
-/// What the player sees first: barrels to scatter, a wall to either side, and a jump straight on.
+/// What the player sees first: barrels and crates to scatter, a wall to the right, and a jump straight on.
 void addAvenue(Object& map, Object& props) {
     constexpr float width = 16;
     const Place start = starts[0];
@@ -108,6 +106,7 @@ void addAvenue(Object& map, Object& props) {
 }
 
 void addJumps(Object& map, Object& props) {
+    addLane(map, at(42, -100), 170, 8, Livery::white);
     addRamp(map, at(42, -45), {.width = 6, .length = 7, .height = 0.8f, .color = Livery::teal});
     addRamp(map, at(42, 25), {.width = 6, .length = 10, .height = 1.8f, .color = Livery::blue});
     addCrateWall(props, at(42, 58), 5, 3);
@@ -121,6 +120,7 @@ void addJumps(Object& map, Object& props) {
     addRamp(map, at(62, 66, 180), {.width = 14, .length = 36, .height = 4, .deck = 3, .color = Livery::red});
 
     // For two wheels only, to roll the car.
+    addLane(map, at(79, -70), 130, 7, Livery::yellow);
     addRamp(map, at(80, -30), {.width = 1.6f, .length = 7, .height = 1.4f, .color = Livery::yellow});
     addRamp(map, at(80, 30), {.width = 1.6f, .length = 7, .height = 1.4f, .color = Livery::yellow});
 }
@@ -140,7 +140,25 @@ void addHandlingCourse(Object& map, Object& props) {
         addCone(props, gate);
         addMarking(map, solidLine(Route::ring({}, 0.7f), 0.12f), gate, Livery::orange);
     }
-    addBarrelPyramid(props, at(84, -88, 30), 3);
+    addBarrelPyramid(props, at(79, -88), 3);
+}
+
+void addGreenery(Object& map) {
+    constexpr float treeSpacing = 17;
+    constexpr Rect avenueBeds[] = {{{-11, -66}, {-2, -8}}, {{-11, 12}, {-2, 70}}, {{25, 62}, {34, 100}}};
+    for (const Rect& bed : avenueBeds) {
+        addLawn(map, bed);
+        for (float z = bed.min.y + 4; z < bed.max.y; z += treeSpacing)
+            addTree(map, at(bed.center().x, z, z * 40), TreeKind::Poplar, 0.8f);
+    }
+    constexpr Rect cornerBeds[] = {{{-27, -171}, {-12, -144}}, {{36, -171}, {44, -144}}, {{92, -122}, {110, -86}}};
+    for (const Rect& bed : cornerBeds) {
+        addLawn(map, bed);
+        for (float z = bed.min.y + 5; z < bed.max.y; z += treeSpacing)
+            addTree(map, at(bed.center().x, z, z * 40), TreeKind::Oak);
+    }
+    for (const Place& lane : {fullWall, offsetWall})
+        addLawn(map, Rect::fromSize({lane.position.x - 13, lane.position.z - 155}, {6, 130}));
 }
 
 void addBuildings(Object& map) {
@@ -167,6 +185,7 @@ void addYard(Object& map, Object& props, Terrain& land) {
     addAvenue(map, props);
     addJumps(map, props);
     addHandlingCourse(map, props);
+    addGreenery(map);
     addBuildings(map);
 }
 

@@ -55,11 +55,13 @@ std::shared_ptr<Texture> pebbles(Color color, unsigned seed) {
 }
 
 std::shared_ptr<Texture> crags(Color color) {
-    return texture([&](Vec2 uv) {
-        const auto slab = CellNoise{.cells = 9, .seed = 3}(uv);
-        return shifted(color, (slab.shade - 0.5f) * 0.16f + std::min(slab.toEdge, 0.06f) * 2 - 0.12f +
-                                  blotches(uv, 12, 4) * 0.4f);
-    });
+    return texture([&](Vec2 uv) { return shifted(color, blotches(uv, 3, 3) * 0.55f + blotches(uv, 20, 4) * 0.16f); });
+}
+
+/// Sprays of leaves, lit at their middles.
+Color leaves(Vec2 uv) {
+    const auto spray = CellNoise{.cells = 10, .seed = 13}(uv);
+    return shifted(Color::hex(0xE4E4E4), (spray.shade - 0.5f) * 0.24f + 0.12f - spray.toCenter * 0.36f);
 }
 
 Color asphalt(Vec2 uv) {
@@ -84,6 +86,10 @@ Color castConcrete(Vec2 uv) {
 Color ribbedSheet(Vec2 uv) {
     const float ribs = std::sin(uv.x * 2 * pi * 8);
     return shifted(Color::hex(0xE6E6E6), clamp(ribs * 2, -1, 1) * 0.07f + blotches(uv, 3, 10) * 0.06f);
+}
+
+Color wornPaint(Vec2 uv) {
+    return shifted(Color::hex(0xEAEAEA), blotches(uv, 16, 12) * 0.2f);
 }
 
 Color hazardStripes(Vec2 uv) {
@@ -115,6 +121,8 @@ std::shared_ptr<Material> makeMaterial(int slot) {
     switch (slot) {
     case Stuff::Matte:
         return Material::lit(Color::white, 0.05f);
+    case Stuff::Foliage:
+        return wallMaterial(texture(&leaves, 128), 4, 0.05f);
     case Stuff::Concrete:
         return wallMaterial(texture(&castConcrete), 4, 0.1f);
     case Stuff::Cladding:
@@ -133,12 +141,10 @@ std::shared_ptr<Material> makeMaterial(int slot) {
         return floorMaterial(texture(&slabs, 4 * textureSize), 20, 0.12f, 2);
     case Stuff::Asphalt:
         return floorMaterial(texture(&asphalt, 2 * textureSize), 7, 0.16f, 3);
+    case Stuff::Lawn:
+        return floorMaterial(turf(GroundPalette().grass, 14), 5, 0.3f, 3);
     case Stuff::Marking:
-        return stacked(
-            wallMaterial(
-                texture([](Vec2 uv) { return shifted(Color::hex(0xEAEAEA), blotches(uv, 16, 12) * 0.2f); }, 128), 3,
-                0.1f),
-            4);
+        return stacked(wallMaterial(texture(&wornPaint, 128), 3, 0.1f), 4);
     default:
         return Material::lit(Color::white, 0.45f);
     }
@@ -154,7 +160,7 @@ std::shared_ptr<Material> terrainMaterial(const GroundPalette& palette) {
     auto material = floorMaterial(turf(palette.grass, 20), 5, 0.35f, 0);
     material->setTexture("_Layer1", turf(palette.meadow, 21)).setTextureScale("_Layer1", Vec2(1 / 7.f));
     material->setTexture("_Layer2", pebbles(palette.dirt, 22)).setTextureScale("_Layer2", Vec2(1 / 4.f));
-    material->setTexture("_Layer3", crags(palette.rock)).setTextureScale("_Layer3", Vec2(1 / 90.f));
+    material->setTexture("_Layer3", crags(palette.rock)).setTextureScale("_Layer3", Vec2(1 / 160.f));
     return material;
 }
 

@@ -15,17 +15,19 @@ namespace content {
 struct Stuff {
     enum Slot {
         Paint,
-        Matte, ///< Leaves, bark, rubber.
+        Matte,
+        Foliage,
         Concrete,
         Cladding, ///< Ribbed sheet.
         Steel,
         Glazing,
         Hazard, ///< Yellow and black stripes.
         Stone,
-        // These lie on the ground, each over those before it. The first three take no tint.
+        // These lie on the ground, each over those before it. The first four take no tint.
         Gravel,
         Slabs,
         Asphalt,
+        Lawn,
         Marking,
         Count,
     };
@@ -48,10 +50,10 @@ struct Livery {
 
 /// The four grounds of a terrain.
 struct GroundPalette {
-    engine::Color grass = engine::Color::hex(0x63913A);
-    engine::Color meadow = engine::Color::hex(0x93A24A);
+    engine::Color grass = engine::Color::hex(0x5C8540);
+    engine::Color meadow = engine::Color::hex(0x8A9650);
     engine::Color dirt = engine::Color::hex(0x9A7F5B);
-    engine::Color rock = engine::Color::hex(0x8C8A86);
+    engine::Color rock = engine::Color::hex(0x787772);
 };
 
 /// Grass, with meadow, dirt and rock over it by the vertices' red, green and blue.

@@ -12,8 +12,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float nearReach = 170; // Metres within which a tree has its full shape.
-constexpr float farReach = 1500;
+constexpr float nearReach = 150; // Metres within which a tree has its full shape.
+constexpr float farReach = 1200;
 constexpr float trunkRadius = 0.3f;
 
 enum class Distance { Near, Far };
@@ -44,8 +44,8 @@ MeshBuilder trunk(float height, Distance distance) {
 }
 
 MeshBuilder spruce(Distance distance) {
-    constexpr Color below = Color::hex(0x24502F);
-    constexpr Color above = Color::hex(0x4A8044);
+    constexpr Color below = Color::hex(0x2A5536);
+    constexpr Color above = Color::hex(0x56894F);
     if (distance == Distance::Far)
         return leafy(lathe({{3.2f, 0.8f}, {1.5f, 7.5f}}, 5, 90), below, above)
             .add(leafy(lathe({{2.1f, 6}, {0, 13}}, 5, 90), below, above));
@@ -65,12 +65,18 @@ MeshBuilder broadleaf(Vec3 crown, float crownHeight, Color below, Color above, D
     if (distance == Distance::Far) {
         leaves = lathe({{0, -0.9f}, {0.95f, -0.45f}, {0.8f, 0.5f}, {0, 1}}, 5, 120).scale(crown);
     } else {
+        constexpr int clumps = 13;
+        constexpr float goldenAngle = 137.5f;
         Random random(7);
-        leaves = roughened(sphere(0.72f, 8), 0.15f, 0).move({0, 0.28f, 0}).smooth(25);
-        for (int i = 0; i < 6; ++i) {
-            const Vec3 at = fromEuler(0, 60.f * i, 0) * Vec3(0, i % 2 ? -0.42f : -0.12f, 0.52f);
-            leaves.add(roughened(sphere(random.range(0.42f, 0.55f), 7), 0.12f, i).move(at).smooth(25));
+        for (int i = 0; i < clumps; ++i) {
+            const float rise = 1 - 1.7f * i / (clumps - 1);
+            const Vec3 outwards = fromEuler(0, goldenAngle * i, 0) * Vec3(0, rise, std::sqrt(1 - rise * rise));
+            const Pose pose{outwards * random.range(0.48f, 0.62f), random.rotation()};
+            leaves.add(sphere(random.range(0.4f, 0.52f), 6).place(pose));
         }
+        // Lit partly as one crown, the clumps read as soft masses and not as balls.
+        for (MeshBuilder::Vertex& vertex : leaves.vertices)
+            vertex.normal = normalized(vertex.normal + vertex.position);
         leaves.scale(crown);
     }
     return leafy(leaves.move({0, crownHeight, 0}), below, above).add(trunk(crownHeight, distance));
@@ -79,9 +85,9 @@ MeshBuilder broadleaf(Vec3 crown, float crownHeight, Color below, Color above, D
 MeshBuilder treeShape(TreeKind kind, Distance distance) {
     switch (kind) {
     case TreeKind::Oak:
-        return broadleaf({4.3f, 3.6f, 4.3f}, 5.8f, Color::hex(0x35622A), Color::hex(0x7DAE42), distance);
+        return broadleaf({4.3f, 3.6f, 4.3f}, 5.8f, Color::hex(0x375C30), Color::hex(0x82A94E), distance);
     case TreeKind::Poplar:
-        return broadleaf({2.1f, 6, 2.1f}, 7.6f, Color::hex(0x466F2A), Color::hex(0x9DBA48), distance);
+        return broadleaf({2.1f, 6, 2.1f}, 7.6f, Color::hex(0x4A6C33), Color::hex(0xA3B857), distance);
     case TreeKind::Spruce:
         break;
     }
@@ -90,7 +96,7 @@ MeshBuilder treeShape(TreeKind kind, Distance distance) {
 
 MeshRenderer& addTreeModel(Object& object, TreeKind kind, Distance distance, Color tint) {
     const auto model = madeOnce(std::pair(kind, distance), [&] {
-        return std::make_shared<const SceneryModel>(treeShape(kind, distance).slot(Stuff::Matte));
+        return std::make_shared<const SceneryModel>(treeShape(kind, distance).slot(Stuff::Foliage));
     });
     MeshRenderer& renderer = model->addTo(object);
     renderer.tint = tint;

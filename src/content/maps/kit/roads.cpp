@@ -1,5 +1,6 @@
 #include "content/maps/kit/roads.hpp"
 
+#include "content/cars/driving_assets.hpp"
 #include "content/maps/kit/markings.hpp"
 #include "engine/physics/collider.hpp"
 
@@ -31,8 +32,16 @@ MeshBuilder roadSurface(const Route& route, float width) {
         .add(ribbon({{edge, vergeTop}, {edge + vergeWidth, vergeFoot}}, route, Stuff::Gravel));
 }
 
-void addPaving(Object& map, std::string name, const MeshBuilder& surface) {
-    addFlatScenery(map, std::move(name), surface).add<MeshCollider>(surface.build());
+void addPaving(Object& map, std::string name, const MeshBuilder& surface, Ground ground = Ground::Asphalt) {
+    addFlatScenery(map, std::move(name), surface).add<MeshCollider>(surface.build()).material = groundMaterial(ground);
+}
+
+MeshBuilder floorInside(const Route& edge) {
+    Outline figure;
+    for (const Vec3 point : edge.points())
+        figure.emplace_back(point.x, point.z);
+    std::ranges::reverse(figure);
+    return laidFlat(figure).move({0, edge.points().front().y, 0}).subdivide(longestEdge);
 }
 
 /// Calls `build` for each of the equal pieces, about `length` long, that the route falls into.
@@ -70,12 +79,23 @@ void addRoad(Object& map, const Route& route, const RoadStyle& style) {
 }
 
 void addPavedArea(Object& map, const Route& edge, Stuff::Slot surface) {
-    Outline figure;
-    for (const Vec3 point : edge.points())
-        figure.emplace_back(point.x, point.z);
-    std::ranges::reverse(figure);
-    MeshBuilder floor = laidFlat(figure).move({0, edge.points().front().y, 0}).subdivide(longestEdge).slot(surface);
-    addPaving(map, "Paving", floor.add(leftVerge(edge, 0)));
+    addPaving(map, "Paving", floorInside(edge).slot(surface).add(leftVerge(edge, 0)));
+}
+
+void addLawn(Object& map, const Rect& area) {
+    constexpr float height = 0.06f;
+    const Route edge = edgeOf(area, 3);
+    MeshBuilder lawn = floorInside(edge).move({0, height, 0}).slot(Stuff::Lawn);
+    lawn.add(ribbon({{-0.5f, 0}, {-0.25f, height}, {0, height}}, edge, Stuff::Concrete));
+    addPaving(map, "Lawn", lawn, Ground::Grass);
+}
+
+Route edgeOf(const Rect& area, float cornerRadius) {
+    Path edge;
+    for (const Vec2 corner : rounded(rectangle(area.size(), area.center()), cornerRadius, 5))
+        edge.emplace_back(corner.x, 0, corner.y);
+    std::ranges::reverse(edge);
+    return Route(std::move(edge), Ends::Closed);
 }
 
 void addKerb(Object& map, const Route& route) {

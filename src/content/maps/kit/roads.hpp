@@ -21,6 +21,11 @@ void addRoad(engine::Object& map, const Route& route, const RoadStyle& style = {
 /// Paves the inside of a level, closed route that runs clockwise.
 void addPavedArea(engine::Object& map, const Route& edge, Stuff::Slot surface = Stuff::Asphalt);
 
+/// A bed of grass, a kerb high, on paving at height 0.
+void addLawn(engine::Object& map, const engine::Rect& area);
+/// The edge of an area at height 0, with round corners.
+Route edgeOf(const engine::Rect& area, float cornerRadius);
+
 /// A low red and white kerb with the route as its middle.
 void addKerb(engine::Object& map, const Route& route);
 /// A row of concrete blocks, white and `color` in turn.
