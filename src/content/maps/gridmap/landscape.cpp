@@ -22,7 +22,8 @@ float landHeight(Vec2 ground) {
     const float knolls = 4 + 6 * landNoise(ground, 150, 2);
     const float hills = smoothStep(0, 1, out / 520) * (62 + 55 * landNoise(ground, 430));
     const float ridges = 1 - std::abs(landNoise(ground + 3000.f, 1100, 3));
-    const float mountains = smoothStep(0, 1, (out - 450) / 800) * (50 + 250 * square(ridges) + 28 * landNoise(ground, 240, 2));
+    const float mountains =
+        smoothStep(0, 1, (out - 450) / 800) * (50 + 250 * square(ridges) + 28 * landNoise(ground, 240, 2));
     return knolls + hills + mountains;
 }
 

@@ -22,7 +22,7 @@ std::shared_ptr<Material> letteringMaterial(const std::string& text) {
         material->mainTexture()->wrap = Texture::Wrap::Clamp;
         material->state.blend = Blend::Alpha;
         material->state.depthBias = sceneryMaterial(Stuff::Marking)->state.depthBias;
-        material->state.order = -1; // Under skid marks and smoke.
+        material->state.order = -10; // Under skid marks and smoke.
         return material;
     });
 }

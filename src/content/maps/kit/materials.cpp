@@ -103,9 +103,11 @@ std::shared_ptr<Material> wallMaterial(std::shared_ptr<Texture> picture, float m
     return material;
 }
 
-/// What lies on top is drawn first, so that what it hides is never shaded.
+/// What lies on top is drawn first, so that what it hides is never shaded. The levels under asphalt are pushed away
+/// from the camera: if asphalt came towards it instead, it would swallow tyres, skid marks and the feet of ramps.
 std::shared_ptr<Material> stacked(std::shared_ptr<Material> material, int level) {
-    material->state.depthBias = level;
+    constexpr int asphaltLevel = 3;
+    material->state.depthBias = level - asphaltLevel;
     material->state.order = Stuff::Count - level;
     return material;
 }

@@ -1,0 +1,109 @@
+#include "content/cars/driving_assets.hpp"
+#include "content/maps/gridmap/gridmap.hpp"
+#include "content/maps/kit/materials.hpp"
+#include "content/project_settings.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/layers.hpp"
+#include "game/menus/loading_screen.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "support/game.hpp"
+#include "support/picture.hpp"
+
+namespace {
+
+using namespace engine;
+using namespace content;
+using game::gameplayManager;
+
+constexpr LayerMask world = game::layers::solidWorld;
+
+std::optional<RayHit> groundUnder(Vec3 point) {
+    return Physics::raycast({point + Axis::up * 3.f, -Axis::up}, 10, world);
+}
+
+bool isLevelAsphalt(Vec3 point) {
+    const auto hit = groundUnder(point);
+    return hit && std::abs(hit->point.y) < 0.001f && hit->collider->material == groundMaterial(Ground::Asphalt);
+}
+
+/// How far a bumper gets from there.
+float freeRun(const Place& from) {
+    const Pose pose = from.moved({0, 0.5f, 0}).pose();
+    const auto hit = Physics::raycast({pose.position, pose.rotation * Axis::forward}, 4000, world);
+    return hit ? hit->distance : infinity;
+}
+
+TEST(Gridmap, TheGameBootsIntoItWithinBudgetAndTheCarCanScatterTheBarrels) {
+    support::Game game({.scene = "InitScene", .beforeStart = &registerProjectSettings});
+    EXPECT_EQ(Scene::indexOf("MainMenu"), 1);
+    ASSERT_TRUE(game.reachScene("one gridmap"));
+    game.run(2s);
+    EXPECT_FALSE(game::LoadingScreen::isShown());
+    Transform& car = gameplayManager::instance->loadedcar->transform();
+    EXPECT_LT(distance(car.position(), gridmap::starts[0].position), 0.3f);
+
+    support::takePicture();
+    EXPECT_LT(support::startGraphics().stats().scene.triangles, 150'000);
+    EXPECT_LT(support::startGraphics().stats().scene.drawCalls, 300);
+
+    for (const Rigidbody* prop : Object::findByName("Props")->getAllInChildren<Rigidbody>())
+        EXPECT_TRUE(prop->isSleeping()) << prop->name();
+    const Transform& barrel = Object::findByName("Barrel")->transform();
+    const Vec3 stoodAt = barrel.position();
+    car.setPosition({stoodAt.x, 0, car.position().z});
+    InputFeed::key(Key::W, true);
+    EXPECT_TRUE(game.runUntil([&] { return distance(barrel.position(), stoodAt) > 1; }, 5s));
+}
+
+TEST(Gridmap, ItsTestPlacesAreLevelClearAndWhereTheyAreSaidToBe) {
+    using namespace gridmap;
+    const support::Game game({.scene = sceneName});
+
+    for (float across = 1 - straightWidth / 2; across < straightWidth / 2; across += 2) {
+        EXPECT_GT(freeRun(straightStart.moved({across, 0, 0})), straightLength) << across;
+        for (float along = 1; along < straightLength; along += 13)
+            ASSERT_TRUE(isLevelAsphalt(straightStart.moved({across, 0, along}).position)) << across << ", " << along;
+    }
+    for (float heading = 0; heading < 360; heading += 3) {
+        EXPECT_GT(freeRun({skidPadCenter, heading}), skidPadRadius);
+        for (float out = 1; out < skidPadRadius - 2; out += 4)
+            ASSERT_TRUE(isLevelAsphalt(Place{skidPadCenter, heading}.moved({0, 0, out}).position));
+    }
+    for (const Place& obstacle : {fullWall, offsetWall, crashPole})
+        for (const float across : {-1.f, 0.f, 1.f})
+            for (float before = 1; before < runUp; before += 3)
+                ASSERT_TRUE(isLevelAsphalt(obstacle.moved({across, 0, -before}).position));
+    EXPECT_NEAR(freeRun(fullWall.moved({3, 0, -runUp})), runUp, 0.01f);
+    EXPECT_NEAR(freeRun(offsetWall.moved({offsetWallEdge - 0.05f, 0, -runUp})), runUp, 0.01f);
+    EXPECT_GT(freeRun(offsetWall.moved({offsetWallEdge + 0.05f, 0, -runUp})), runUp + 20);
+    EXPECT_NEAR(freeRun(crashPole.moved({0, 0, -runUp})), runUp, 0.01f);
+}
+
+TEST(Gridmap, NoLandShowsThroughARoadAndEveryRespawnIsOnOne) {
+    const support::Game game({.scene = gridmap::sceneName});
+    for (const MeshCollider* road : Object::findAll<MeshCollider>()) {
+        if (road->name() != "Road")
+            continue;
+        const Mesh& mesh = *road->mesh();
+        const std::span<const int> asphalt = mesh.triangles(Stuff::Asphalt);
+        for (const int corner : asphalt) {
+            const Vec3 edge = mesh.vertices()[corner];
+            const auto hit = groundUnder(edge);
+            ASSERT_TRUE(hit);
+            ASSERT_NE(hit->collider->name(), "Terrain") << edge.x << ", " << edge.z;
+        }
+    }
+    for (const Transform* point : Object::findByName("Spawn points")->transform().children()) {
+        const auto hit = groundUnder(point->position());
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider->material, groundMaterial(Ground::Asphalt));
+        EXPECT_NEAR(point->position().y - hit->point.y, 0.1f, 0.11f);
+        EXPECT_GT(freeRun({point->position(), point->euler().y}), 10);
+    }
+}
+
+} // namespace
