@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float nearReach = 150; // Metres within which a tree has its full shape.
+constexpr float nearReach = 135; // Metres within which a tree has its full shape.
 constexpr float farReach = 1200;
 constexpr float trunkRadius = 0.3f;
 
