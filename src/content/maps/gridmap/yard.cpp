@@ -82,11 +82,12 @@ void addCrateWall(Object& props, const Place& place, int base, int rows) {
             addCrate(props, place.moved({(i - (base - row - 1) / 2.f) * pitch, row * crateSize, 0}));
 }
 
-/// What the player sees first: barrels and crates to scatter, a wall to the right, and a jump straight on.
+/// What the player sees first: barrels and crates to scatter, a wall to the right, and straight on a jump with a wall
+/// beyond.
 void addAvenue(Object& map, Object& props) {
     constexpr float width = 16;
     const Place start = starts[0];
-    addLane(map, start.moved({0, 0, -20}), 232, width, Livery::white);
+    addLane(map, start.moved({0, 0, -20}), 238, width, Livery::white);
     addMarking(map, chequers({15, 2}, 1), start.moved({0, 0, 5}));
     addMarking(map, arrow(7), start.moved({0, 0, 13}));
     addGantry(map, start.moved({0, 0, 30}), width + 5, "DENTWORKS");
@@ -100,6 +101,7 @@ void addAvenue(Object& map, Object& props) {
     addBarrelPyramid(props, start.moved({-4.2f, 0, 38}), 4);
     addCrateWall(props, start.moved({4.4f, 0, 42}), 4, 3);
     addCrashWall(map, start.moved({17, 0, 40}, 15), 9);
+    addCrashWall(map, start.moved({0, 0, 218}), width);
     addRamp(map, start.moved({0, 0, 88}), {.width = 8, .length = 14, .height = 2, .deck = 14, .landing = 26});
     addMarking(map, dashedLine(Route::straight(start.moved({0, 0, 24}), 60), 0.2f));
     addMarking(map, dashedLine(Route::straight(start.moved({0, 0, 148}), 60), 0.2f));

@@ -21,12 +21,15 @@ MeshBuilder belt(Vec3 size, float from, float to, float proud) {
 MeshBuilder windowBand(Vec3 size, float from, float to, Color frameColor) {
     constexpr float paneWidth = 3;
     MeshBuilder mullions;
+    for (const float z : {0.f, size.z})
+        mullions.add(block({0.4f, to - from, 0.4f}, {size.x / 2, from, z}).addMirrorImage());
+    // Each of the others is a fin through the whole building, which shows on two walls.
     const int across = roundToInt(size.x / paneWidth);
-    for (int i = 0; i <= across; ++i)
-        mullions.add(block({0.25f, to - from, size.z + 0.3f}, {size.x * i / across - size.x / 2, from, size.z / 2}));
+    for (int i = 1; i < across; ++i)
+        mullions.add(block({0.16f, to - from, size.z + 0.3f}, {size.x * i / across - size.x / 2, from, size.z / 2}));
     const int deep = roundToInt(size.z / paneWidth);
-    for (int i = 0; i <= deep; ++i)
-        mullions.add(block({size.x + 0.3f, to - from, 0.25f}, {0, from, size.z * i / deep}));
+    for (int i = 1; i < deep; ++i)
+        mullions.add(block({size.x + 0.3f, to - from, 0.16f}, {0, from, size.z * i / deep}));
     return belt(size, from, to, 0.06f).slot(Stuff::Glazing).add(madeOf(Stuff::Paint, frameColor, mullions));
 }
 

@@ -132,7 +132,7 @@ std::shared_ptr<Material> makeMaterial(int slot) {
     case Stuff::Steel:
         return Material::lit(Color::hex(0xC4C9CE), 0.5f, 0.5f);
     case Stuff::Glazing:
-        return Material::lit(Color::hex(0x4F7391), 0.92f, 0.8f);
+        return Material::lit(Color::hex(0x5F8DB3), 0.92f, 0.55f);
     case Stuff::Hazard:
         return wallMaterial(texture(&hazardStripes, 128), 1, 0.3f);
     case Stuff::Stone:
