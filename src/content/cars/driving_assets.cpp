@@ -26,7 +26,7 @@ struct GroundKind {
 };
 
 const std::array<GroundKind, 4> groundKinds{{
-    {"Asphalt", 1, 0.16f, 0.25f, Color::hex(0xE4E6EA), Color::hex(0x0A0A0C)},
+    {"Asphalt", 1, 0.2f, 0.25f, Color::hex(0xE4E6EA), Color::hex(0x0A0A0C)},
     {"Grass", 0.7f, 0.08f, 2, Color::hex(0x8C8A5E), Color::hex(0x33301A)},
     {"Dirt", 0.75f, 0.07f, 1.5f, Color::hex(0xA98B68), Color::hex(0x3A2A1B)},
     {"Sand", 0.6f, 0.06f, 4, Color::hex(0xDCC59A), Color::hex(0x8A7048)},
@@ -50,9 +50,9 @@ std::vector<FrictionPreset> makeFrictionPresets() {
     // Name, forward curve, side curve, rear grip, load sensitivity. The side curves hardly fall beyond their peak, so
     // that a slide builds gently and can be steered out of.
     return {
-        {"street", {0.12f, 1.05f, 0.8f, 0.85f}, {0.12f, 1, 0.9f, 0.94f}, 1.36f, 0.25f},
-        {"sport", {0.1f, 1.2f, 0.8f, 0.95f}, {0.1f, 1.15f, 0.8f, 1.06f}, 1.36f, 0.25f},
-        {"offRoad", {0.18f, 0.95f, 0.9f, 0.8f}, {0.17f, 0.85f, 1, 0.8f}, 1.36f, 0.35f},
+        {"street", {0.12f, 1.05f, 0.8f, 0.85f}, {0.12f, 1, 0.9f, 0.92f}, 1.4f, 0.3f},
+        {"sport", {0.1f, 1.2f, 0.8f, 0.95f}, {0.1f, 1.15f, 0.8f, 1.06f}, 1.4f, 0.3f},
+        {"offRoad", {0.18f, 0.95f, 0.9f, 0.8f}, {0.17f, 0.85f, 1, 0.8f}, 1.4f, 0.35f},
         {"easyAllWheel", {0.12f, 1.3f, 0.8f, 1.2f}, {0.11f, 1.15f, 0.9f, 1.1f}, 1.55f, 0.3f},
     };
 }
