@@ -129,7 +129,7 @@ CarLandmarks findLandmarks(const CarRecord& car, const BodySkin& skin) {
                        .tailLamps = pairAt(BodyView::Rear, car.shape.tail.lamp),
                        .plate = platePose(car, skin),
                        .driverEye = car.cabin.eye,
-                       .hoodView = skin.top(0, car.shape.cowl().x) + Axis::up * 0.24f};
+                       .hoodView = car.shape.hoodView()};
     for (const Fitting& pipe : car.exhausts)
         std::ranges::copy(pairAt(BodyView::Rear, pipe.position), std::back_inserter(marks.exhausts));
 

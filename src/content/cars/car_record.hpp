@@ -74,6 +74,8 @@ struct BodyShape {
     float tailZ() const { return (boot.empty() ? roof : boot).back().x; }
     /// The (z, y) of the foot of the windscreen.
     engine::Vec2 cowl() const { return hood.back(); }
+    /// Where the camera sits in the hood view.
+    engine::Vec3 hoodView() const { return {0, cowl().y + 0.24f, cowl().x}; }
 };
 
 struct Glazing {

@@ -37,6 +37,7 @@ CarData makeCarData(const CarRecord& record) {
     car.metalBody = record.paint.metal;
     car.smoothnessBody = record.paint.smoothness;
     car.driverCamera = record.cabin.eye;
+    car.hoodCamera = record.shape.hoodView();
     describeDriving(record, car);
     return car;
 }
