@@ -11,8 +11,10 @@
 #include "content/project_settings.hpp"
 #include "content/screens/ad_placeholders.hpp"
 #include "content/screens/fade_screen.hpp"
+#include "content/screens/flags.hpp"
 #include "content/screens/loading_screen.hpp"
 #include "content/screens/main_menu_scene.hpp"
+#include "content/screens/service_panels.hpp"
 
 namespace content {
 namespace {
@@ -22,7 +24,7 @@ constexpr void (*registrars[])() = {
     &registerProjectSettings, &registerCollisionLayers, &registerAdPlaceholders, &registerInitScene,
     &registerMainMenuScene,   &registerGameContext,     &registerGarageTables,   &registerFadeScreen,
     &registerLanguageTables,  &registerLoadingScreen,   &registerMaps,           &registerDriverAnchor,
-    &registerDrivingAssets,   &registerPlayerCars,
+    &registerDrivingAssets,   &registerPlayerCars,      &registerServicePanels,  &registerFlags,
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "content/project_settings.hpp"
 #include "content/screens/fade_screen.hpp"
+#include "content/screens/service_panels.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/ui/canvas.hpp"
 #include "framework/scene_flow/scene_loader_base.hpp"
@@ -19,6 +20,7 @@ protected:
         engine::Resources::load<qtx::QTXSettingsData>(qtx::QTXSettings::resourcePath)->first_scene_name = "MainMenu";
         content::registerInitScene();
         content::registerFadeScreen();
+        content::registerServicePanels();
         for (const char* name : {"MainMenu", "Arena", "RateMeScene"})
             engine::Scene::define(name, [] {});
     }

@@ -49,15 +49,15 @@ Image wheelImage() {
     return wheel.disc(hub, 24, Theme::accent).disc(hub, 10, edgeColor).image;
 }
 
-/// Hazard tape along the top or bottom edge, long enough for the widest screen.
-void addTape(const Box& cover, Anchor edge) {
+/// Hazard tape long enough for the widest screen. It runs along the top, because the bottom is the banner's.
+void addTape(const Box& cover) {
     constexpr Vec2 size(2560, 14);
     constexpr float period = 40;
     const Image stripes = shadedImage(size.x, size.y, [size](Vec2 uv) {
         const float fromMiddle = std::abs(repeat(uv.x * size.x - uv.y * size.y, period) - period / 2);
         return Theme::accent.withAlpha(clamp01(0.5f + (period / 4 - fromMiddle) * 0.7f));
     });
-    cover.image(Sprite::from(stripes)).named("Tape").size(size.x, size.y).at(edge);
+    cover.image(Sprite::from(stripes)).named("Tape").size(size.x, size.y).at(Anchor::Top);
 }
 
 void addWheel(const Box& column) {
@@ -79,8 +79,7 @@ void buildLoadingScreen(Object& root) {
     const auto cover = inside(root).image(Sprite::from(glowImage())).named("Cover").fill();
     cover->takesPointers = true;
     cover.object().transform().setAsFirstSibling();
-    addTape(cover, Anchor::Top);
-    addTape(cover, Anchor::Bottom);
+    addTape(cover);
 
     const Box column = safe.column(Theme::gap).at(Anchor::Center, {0, Theme::margin}).width(640);
     addWheel(column);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/dialogs/pointer_click_base.hpp"
+#include "framework/dialogs/buttons/pointer_click_base.hpp"
 #include "framework/scene_flow/scenes.hpp"
 
 namespace qtx {

@@ -1,6 +1,7 @@
 #include "content/screens/widgets.hpp"
 #include "engine/core/time.hpp"
 #include "framework/analytics/analytics_manager.hpp"
+#include "framework/dialogs/warning_panel.hpp"
 #include "framework/scene_flow/go_to_scene_button.hpp"
 #include "framework/scene_flow/loadables/simple_loadables.hpp"
 #include "framework/scene_flow/scene_loader.hpp"
@@ -111,6 +112,8 @@ TEST_F(Transition, FallsBackToTheFirstSceneAndIsStuckWithoutIt) {
     expectError("Lemuria");
     EXPECT_EQ(travel("Atlantis"), "stuck");
     EXPECT_TRUE(wasLogged("First scene Lemuria are not found."));
+    EXPECT_TRUE(WarningPanel::Instance()->image->isRunning());
+    EXPECT_GT(WarningPanel::Instance()->transform().siblingIndex(), cover().transform().siblingIndex());
     EXPECT_EQ(coverAlpha(), 1);
 }
 

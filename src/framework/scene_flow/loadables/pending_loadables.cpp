@@ -1,6 +1,8 @@
 #include "engine/core/system.hpp"
 #include "engine/core/time.hpp"
 #include "engine/math/scalar.hpp"
+#include "framework/dialogs/service_message.hpp"
+#include "framework/localization/languages.hpp"
 #include "framework/scene_flow/flow_log.hpp"
 #include "framework/scene_flow/scene_loader_base.hpp"
 
@@ -31,6 +33,9 @@ bool advance(Routine& work) {
 /// One transition's run through the pending loadables, which may add and remove loadables as they go.
 class LoadResources {
 public:
+    /// Also takes the message down when the transition is stopped halfway.
+    ~LoadResources() { HandleMessage({}); }
+
     Routine run() {
         flowLog::info("Load resources for scene count: " + std::to_string(pending().size()));
         while (const LoadablePtr loadable = takeNext())
@@ -60,6 +65,7 @@ private:
                 // A condition is tested here, so that the bar moves meanwhile and its exceptions are the loadable's.
                 Wait wait = work.wait().kind == Wait::Kind::Condition ? nextFrame() : work.wait();
                 co_await wait;
+                HandleMessage(loadable->GetProgressBytesString());
             }
         } catch (...) {
             CatchedException::LogCurrent("Loadable");
@@ -73,9 +79,25 @@ private:
         SceneLoaderBase::ChangeLoadProgress(load_percent);
     }
 
+    void HandleMessage(const std::string& text) {
+        if (text.empty()) {
+            if (std::exchange(service_mes, nullptr))
+                ServiceMessage::Hide(0);
+            return;
+        }
+        if (!service_mes)
+            service_mes =
+                ServiceMessage::Show(loading_message, 0).SetPosition(Anchor::Bottom).SetAlligment(Anchor::TopRight);
+        service_mes->SetMessage(text + loading_message);
+    }
+
     /// Of the whole progress, for one loadable.
     static float share() { return 1.f / std::max<std::size_t>(pending().size(), 1); }
 
+    const std::string loading_message = Languages::GetLanguage() == Languages::Language::Russian
+                                            ? " Пожалуйста, подождите, скачивается обновление."
+                                            : " Please wait, the update is downloading.";
+    Ref<ServiceMessage> service_mes;  ///< While it is shown.
     float done_percent = 0;           ///< Where the present loadable's share begins.
     float load_percent = 0;           ///< What is shown; it moves by at most 1 in a game second.
     std::set<LoadablePtr> abandoned_; ///< They threw, so they will never be done.

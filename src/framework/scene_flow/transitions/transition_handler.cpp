@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/text/format.hpp"
 #include "framework/ads/ads_interop.hpp"
+#include "framework/dialogs/warning_panel.hpp"
 #include "framework/scene_flow/flow_log.hpp"
 #include "framework/scene_flow/scene_loader_base.hpp"
 #include "framework/scene_flow/service_fade.hpp"
@@ -189,6 +190,7 @@ bool TransitionHandler::startSceneLoad() {
     }
     if (!operation) {
         flowLog::error("First scene " + target_scene + " are not found.");
+        WarningPanel::ShowNoConnection(true, true);
         return false;
     }
     operation->allowActivation = allow_done_transition;
