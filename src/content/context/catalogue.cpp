@@ -15,6 +15,9 @@ namespace {
 using namespace engine;
 using namespace game;
 
+/// Of the tyre's radius: small enough that a kerb which the tyre can climb does not reach the node.
+constexpr float wheelNodeShare = 0.6f;
+
 CarBrandNames brandOf(const CarRecord& record) {
     const auto brand = parseEnum<CarBrandNames>(toUpper(record.brand));
     if (!brand)
@@ -34,6 +37,7 @@ CarData makeCarData(const CarRecord& record) {
     car.DefaultRimIndex = record.wheels.rim;
     car.DefaultRimColor = record.wheels.rimColor;
     car.IsHaveRims = true;
+    car.wheelsNodeRadius = record.wheels.radius * wheelNodeShare;
     car.metalBody = record.paint.metal;
     car.smoothnessBody = record.paint.smoothness;
     car.driverCamera = record.cabin.eye;
@@ -43,9 +47,10 @@ CarData makeCarData(const CarRecord& record) {
 }
 
 void addSharedAssets(carsData& catalogue) {
-    catalogue.suspensionMat = Material::lit(Color::hex(0x9aa3ad), 0.6f, 1);
-    catalogue.lineMat = Material::create("unlit", Color::hex(0x4fd8ff));
-    catalogue.nodeMat = Material::create("unlit", Color::hex(0xffb020));
+    catalogue.suspensionMat = Material::create("xray", Color::hex(0x5FE0FF));
+    catalogue.lineMat = Material::create("skeleton", Color::hex(0x8CFFB4, 0.45f));
+    catalogue.nodeMat = Material::create("skeleton", Color::hex(0xFFB020));
+    catalogue.nodeMat->state.order = catalogue.lineMat->state.order + 1;
 
     catalogue.bloomTexture = std::make_shared<Texture>(1, 1, Color::white);
     catalogue.clearTexture = std::make_shared<Texture>(1, 1, Color::clear);

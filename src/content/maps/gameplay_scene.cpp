@@ -1,6 +1,7 @@
 #include "content/maps/gameplay_scene.hpp"
 
 #include "content/cameras/camera_rig.hpp"
+#include "content/effects/crash_effects.hpp"
 #include "content/maps/loose_wheels.hpp"
 #include "content/screens/hud/hud.hpp"
 #include "engine/audio/listener.hpp"
@@ -54,6 +55,7 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     // The hub makes the car as it is created, so whatever must see the car arrive, or start before it, comes first.
     Object::create("Driving scene manager").add<QVL_SceneManager>();
     Object::create("Rumble").add<rumbleManager>();
+    addCollisionManager();
     const auto looseWheels = addLooseWheels();
     auto& entryPoint = Object::create("Entry point").add<GameplaySceneEntryPoint>();
     entryPoint._gameplayUiPrefab = hudPrefab();

@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/render/effects/lens_flare.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/damage/deformation_test.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -23,6 +24,9 @@ void bodyMesh::onStart() {
         return;
     car = object().getInParents<QVL_CarControllerV3>();
     car->meshBody = this;
+    deformationTest& damage = car->object().require<deformationTest>();
+    damage.setGlassMat(renders.at(nMatBody)->material(nMatGlass));
+    damage.setFrontGlassMat(frontGlass->material());
     const Transform& lamps = *transform().parent()->parent()->parent();
     backlights = {lamps.find("bleft")->object().require<LensFlare>(),
                   lamps.find("bright")->object().require<LensFlare>()};

@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.hpp"
 #include "game/damage/body_mesh.hpp"
+#include "game/damage/deformation_test.hpp"
 #include "game/layers.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 
@@ -19,6 +20,7 @@ PlayerCar layOut(Object& root, const CarModel& model) {
     root.setLayer(layers::car);
     root.add<Rigidbody>();
     auto& controller = root.add<QVL_CarControllerV3>();
+    root.add<deformationTest>(); // It must start before the wheels.
     Object& chassis = root.addChild("Chassis");
     Object& lamps = chassis.addChild("Lamps");
     Object& shell = lamps.addChild("Shell");
@@ -43,9 +45,13 @@ void buildPlayerCar(Object& root, const CarModel& model) {
     addBodywork(car);
     addRunningGear(car);
     addEffects(car);
+    addNets(car);
+    addXrayInterior(car);
+    wireDamage(car);
 }
 
 void registerPlayerCars() {
+    registerNetResources();
     for (const int id : carIds())
         Resources::addPrefab(fmt::format("gameplay/car{}", id),
                              [id](Object& root) { buildPlayerCar(root, *carModel(id)); });

@@ -12,14 +12,14 @@ namespace content {
 
 /// A player's car while it is being put together, at the origin. The game finds much of it by name, depth and order:
 ///
-///     root                  rigid body, controller
+///     root                  rigid body, controller, damage controller
 ///       "Chassis"           `chassis`
 ///         "collider"
 ///         "Lamps"           `lamps`
 ///           "bleft", "bright"
 ///           "Shell"         `shell`
 ///             "paintMesh"
-///             "Parts"       `parts`: "body", "hood" and the model's other parts
+///             "Parts"       `parts`: "body", "hood" and the model's other parts, each with its nodes; the hull
 ///       "Wheel Models"      front left, front right, rear left, rear right, then any others
 ///       "Wheel Colliders"   in the same order
 ///       "COM", "neon", "plate text", four "burnout"
@@ -45,11 +45,16 @@ struct PlayerCar {
 void addBodywork(const PlayerCar& car);
 void addRunningGear(const PlayerCar& car);
 void addEffects(const PlayerCar& car);
+void addNets(const PlayerCar& car);
+void addXrayInterior(const PlayerCar& car);
+void wireDamage(const PlayerCar& car);
 
 /// Builds the whole car on a fresh root, with hooks held back.
 void buildPlayerCar(engine::Object& root, const CarModel& model);
 
 /// The resource "gameplay/car" + id, for each car that has a record.
 void registerPlayerCars();
+/// What building a net loads.
+void registerNetResources();
 
 } // namespace content

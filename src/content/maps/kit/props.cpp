@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/lod_group.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/softbody/collision/dynamic_collider.hpp"
 
 namespace content {
 
@@ -65,6 +66,7 @@ void addProp(Object& props, const Place& place, const PropKind& kind, Color tint
     renderer.tint = tint;
     prop.add<LodGroup>().addLevel(seenWithin, {&renderer});
     prop.add<MeshCollider>(kind.hull, true);
+    prop.add<game::dynamicCollider>();
 
     auto& body = prop.add<Rigidbody>();
     body.setMass(kind.mass);

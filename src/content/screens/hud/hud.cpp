@@ -10,10 +10,10 @@ namespace {
 
 /// In drawing order, and so from the left or the top within a row or column.
 constexpr void (*parts[])(const Hud&) = {
-    &addUnderwaterTint, &addTouchPanel,       &addDial,        &addPitchGauge,       &addSurvivalHolder,
-    &addMinimapFrame,   &addChangeCarButton,  &addRecorderBox, &addStepButtonHolder, &addCameraButton,
-    &addRespawnButton,  &addSlowMotionSlider, &addCountdown,   &addWarnings,         &addScenarioCard,
-    &addLevelTitle,     &addMessagePlaces,
+    &addUnderwaterTint,   &addTouchPanel,   &addDial,          &addPitchGauge,       &addDamageIndicator,
+    &addSurvivalChance,   &addViewButtons,  &addMinimapFrame,  &addChangeCarButton,  &addRecorderBox,
+    &addStepButtonHolder, &addCameraButton, &addRespawnButton, &addSlowMotionSlider, &addCountdown,
+    &addWarnings,         &addScenarioCard, &addLevelTitle,    &addMessagePlaces,
 };
 
 constexpr float buttonGap = 12;

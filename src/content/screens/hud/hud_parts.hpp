@@ -12,7 +12,9 @@ void addTouchPanel(const Hud& hud);
 // instruments.cpp
 void addDial(const Hud& hud);
 void addPitchGauge(const Hud& hud);
-void addSurvivalHolder(const Hud& hud);
+void addDamageIndicator(const Hud& hud);
+void addSurvivalChance(const Hud& hud);
+void addViewButtons(const Hud& hud);
 
 // buttons.cpp
 void addMinimapFrame(const Hud& hud);

@@ -98,8 +98,4 @@ void addPitchGauge(const Hud& hud) {
         plate.text("0°", {Typeface::Bold, 20, Anchor::Center, false}, Theme::accent).at(Anchor::Center, {2, -25});
 }
 
-void addSurvivalHolder(const Hud& hud) {
-    hud.holder.SurvivalChanceView = hud.readings.column(Theme::tiny).named("Survival chance").add<SurvivalChanceView>();
-}
-
 } // namespace content

@@ -6,6 +6,7 @@
 #include "framework/localization/localization_manager.hpp"
 #include "game/cameras/free/drone_camera.hpp"
 #include "game/cameras/helpers/followers.hpp"
+#include "game/damage/deformation_test.hpp"
 #include "game/environment/speed_marker.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/views/panel_views.hpp"
@@ -104,7 +105,7 @@ void gameplayManager::clickCloseSpeedCam() {
 
 void gameplayManager::openDrone() {
     show(reflectProbe, true);
-    if (car->speed >= standstillSpeed)
+    if (car->speed >= standstillSpeed || deform->deformNow)
         tForce->stopTime();
     openFreeCamera(droneCanvas, droneOffset, 0);
     OnEnableDron.raise(true);

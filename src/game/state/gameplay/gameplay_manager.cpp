@@ -11,11 +11,13 @@
 #include "game/cameras/driving_camera.hpp"
 #include "game/cameras/reflection_probe_activator.hpp"
 #include "game/cameras/view_switcher.hpp"
+#include "game/damage/deformation_test.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/rumble_manager.hpp"
 #include "game/hud/views/panel_views.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/services/car_analytics.hpp"
+#include "game/softbody/collision/collision_manager.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/gameplay/reset_button.hpp"
@@ -141,13 +143,16 @@ void gameplayManager::LoadCar(Vec3 position, Vec3 euler) {
     loadedcar = prefab.instantiate({position, fromEuler(euler)});
     car = loadedcar->require<QVL_CarControllerV3>();
     car->loadData(record);
+    deform = loadedcar->get<deformationTest>();
     OnCarLoaded.raise(*car);
 }
 
 void gameplayManager::ChangeCar() {
     const SpawnPose place = poseOf(loadedcar->transform());
     loadedcar->destroy();
+    CollisionManager::instance->initAwake();
     LoadCar(place.position, place.euler);
+    CollisionManager::instance->initStart(true);
     Resources::releaseUnused();
 
     TimeManager::SetTimeScale(1);

@@ -2,8 +2,10 @@
 
 #include "engine/core/object.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "game/damage/deformation_test.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/services/game_ad_manager.hpp"
+#include "game/softbody/collision/collision_manager.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 
@@ -45,8 +47,16 @@ void resetButton::reset(InterstitialSource interstitialSource, bool fromCollisio
         OnResetCar.raise();
 }
 
-void resetButton::Repair(Transform*) {
+void resetButton::Repair(Transform* respawn) {
+    const Ref<CollisionManager> softBody = CollisionManager::instance;
+    if (softBody)
+        softBody->canPlaySfx = false;
+    deformationTest::instance->repair(respawn);
     gameplayManager::instance->reverbZoneOff();
+    if (softBody) {
+        softBody->repairAll();
+        deformationTest::instance->glasRestore();
+    }
     OnResetCarDelayEvent.raise();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/slider.hpp"
 #include "game/cameras/camera_change.hpp"
 #include "game/damage/simulate_dirt.hpp"
+#include "game/softbody/views/view_buttons.hpp"
 #include "game/state/force_time.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/state/time_manager.hpp"
@@ -96,9 +97,15 @@ void QVL_CarControllerV3::checkPressedDPads() {
     }
 }
 
-void QVL_CarControllerV3::clickNodesShow() {}
+void QVL_CarControllerV3::clickNodesShow() {
+    if (nodesShowerBtn::instance)
+        nodesShowerBtn::instance->click();
+}
 
-void QVL_CarControllerV3::clickBeamsShow() {}
+void QVL_CarControllerV3::clickBeamsShow() {
+    if (beamsShowerBtn::instance)
+        beamsShowerBtn::instance->click();
+}
 
 void QVL_CarControllerV3::onTriggerEnter(Collider& other) {
     if (other.object().tag != mudTag)

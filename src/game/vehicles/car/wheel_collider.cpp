@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/math/random.hpp"
 #include "game/damage/body_mesh.hpp"
+#include "game/softbody/collision/simulate_single.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -62,6 +63,8 @@ void QVL_WheelCollider::onDisable() {
 void QVL_WheelCollider::onStart() {
     wheel().layerMask = GameContext::Instance->CarsData->wheelMask;
     isGarage = !gameplayManager::instance;
+    if (useWheels3D && !isGarage)
+        addNode();
     meshBody = bodyMesh::instance;
     CheckBehavior();
     if (isOnlyForShow())
@@ -84,6 +87,17 @@ void QVL_WheelCollider::onStart() {
             _wheelCollider->destroy();
         _wheelController->visualTransform = wheelModel;
     }
+}
+
+void QVL_WheelCollider::addNode() {
+    const GameContext& context = *GameContext::Instance;
+    const CarDamageSettingsData& settings = context.PlayerProgress().CarDamageSettingsData;
+    simulateSingle& node = object().add<simulateSingle>();
+    node.isWheel = true;
+    node.idWheel = idWheel;
+    node.canPool = context.CarsData->GetCarData(context.SessionData.CurCar).canPoolWheel && settings.CanPullWheels;
+    node.assignWheel();
+    node.deformationMultiplyer = settings.DamageMultiplier;
 }
 
 void QVL_WheelCollider::takeMass() {

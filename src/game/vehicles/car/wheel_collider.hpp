@@ -143,6 +143,8 @@ private:
 
     // wheel_collider.cpp
     bool isOnlyForShow() const;
+    /// Makes the wheel a node of the soft body.
+    void addNode();
     void takeMass();
     void hangModelFromPivot();
     void takeRoles();

@@ -1,5 +1,6 @@
 #include "game/vehicles/car/extras/stop_rotation.hpp"
 
+#include "game/softbody/collision/simulate_single.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/wheel_collider.hpp"
 
@@ -39,6 +40,8 @@ void stopRotation::leaveWheel() {
     holder = wheel->object().addChild("holderCaliper").transform();
     holder->setParent(wheel->parent());
     transform().setParent(holder.get());
+    if (simulateSingle* node = driving ? driving->object().get<simulateSingle>() : nullptr)
+        node->Caliper = object();
 }
 
 } // namespace game

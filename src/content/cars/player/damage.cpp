@@ -1,0 +1,35 @@
+#include "content/cars/player/player_car.hpp"
+#include "content/effects/crash_effects.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/damage/deformation_test.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+void wireDamage(const PlayerCar& car) {
+    auto& damage = car.root.require<deformationTest>();
+    damage.main = true;
+    for (const CarPart& part : car.model.parts)
+        damage.deformableMeshFilters.push_back(car.part(part.name).require<MeshFilter>());
+    damage.collider = car.chassis.transform().find("collider")->object().require<MeshCollider>();
+    damage.colliderMesh = damage.collider->mesh();
+    for (MeshCollider* mask : car.shell.transform().find("paintMesh")->object().getAllInChildren<MeshCollider>())
+        damage.rendColliders.push_back(mask);
+
+    const QVL_CarControllerV3& controller = car.controller;
+    damage.wheels = {controller.FrontLeftWheelTransform, controller.FrontRightWheelTransform,
+                     controller.RearLeftWheelTransform, controller.RearRightWheelTransform};
+    damage.steeringWheel = controller.SteeringWheel;
+    damage.originalFrontGlassLocalPos = car.part("glass").transform().localPosition();
+
+    constexpr Vec3 windowsShare{0.85f, 0.2f, 0.45f}; // Of the car's size.
+    damage.sparkle = impactSparks();
+    damage.glassParticles = addGlassSplinters(car.root, car.model.skin.bounds().size() * windowsShare);
+    damage.glassParticles->transform().setLocalPosition(car.model.landmarks.driverEye * Vec3(0, 1, 1));
+}
+
+} // namespace content

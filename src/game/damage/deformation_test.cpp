@@ -1,0 +1,196 @@
+#include "game/damage/deformation_test.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/physics/wheel_controller.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/text/strings.hpp"
+#include "game/damage/body_mesh.hpp"
+#include "game/layers.hpp"
+#include "game/softbody/collision/render_mesh_collider.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/time_manager.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/car/wheel_collider.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+constexpr std::size_t steeringWheelMesh = 5;
+constexpr float looseWheelDrop = 5000; // m
+
+bool isDeformable(const MeshFilter& filter) {
+    const Object* parent = filter.object().parent();
+    return filter.mesh() && filter.name() != "col(Soft)[render]" && !(parent && parent->name == "Tire") &&
+           !contains(filter.name(), "TrackBelt_");
+}
+
+} // namespace
+
+void deformationTest::onCreate() {
+    if (!gameplayManager::instance) {
+        setEnabled(false);
+        return;
+    }
+    car = object().get<QVL_CarControllerV3>();
+    rigid = object().get<Rigidbody>();
+    if (main)
+        instance = this;
+    InitDamage();
+    LoadOriginalMeshData();
+    collider->object().tag = "Player";
+    hood = deformableMeshFilters.at(1)->transform().parent()->find("hood");
+}
+
+void deformationTest::InitDamage() {
+    colliderMesh = std::make_shared<Mesh>(*colliderMesh);
+    if (deformableMeshFilters.empty())
+        for (MeshFilter* filter : object().getAllInChildren<MeshFilter>())
+            if (isDeformable(*filter))
+                deformableMeshFilters.push_back(filter);
+}
+
+void deformationTest::LoadOriginalMeshData() {
+    for (const Ref<MeshFilter>& filter : deformableMeshFilters) {
+        const Mesh& mesh = *filter->ownMesh();
+        originalMeshData.push_back({mesh.vertices(), mesh.normals(), mesh.tangents()});
+    }
+}
+
+void deformationTest::onStart() {
+    collider->setEnabled(false);
+    if (meshBody && !steeringWheel)
+        steeringWheel = meshBody->transform().parent()->find("steeringWheel");
+    meshBody = object().getInChildren<bodyMesh>();
+    findWheels();
+    if (steeringWheel)
+        car->SteeringWheel = steeringWheel;
+    else if (deformableMeshFilters.size() > steeringWheelMesh)
+        car->SteeringWheel = deformableMeshFilters[steeringWheelMesh]->transform();
+    if (meshBody->glassDeform)
+        frontGlassTransform = meshBody->glassDeform->transform();
+}
+
+void deformationTest::findWheels() {
+    wheelCollidersQVL = car->cornerWheels();
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        wheelsModelsRigid[i] = gameplayManager::instance->WheelPhys.at(i);
+        wheelModels[i] = wheels[i]->child(1).object();
+        wheelModelHolders[i] = wheels[i];
+        if (const SimpleWheel* wheel = wheelCollidersQVL[i]->object().get<SimpleWheel>())
+            defaultWheelSizes_[i] = {wheel->radius, wheel->spring.maxLength};
+    }
+}
+
+void deformationTest::repair(const Transform* targetRespawn) {
+    if (deformNow || nowEndCrash)
+        return;
+    car->hydroShock = false;
+    crashed = hardCrashed = ultraCrashed = false;
+    rigid->setKinematic(false);
+    car->StartEngine();
+    repairWheels();
+    repairMeshes();
+    place(targetRespawn);
+
+    if (hood)
+        hood->setLocalRotation({});
+    if (frontGlassTransform)
+        frontGlassTransform->setLocalPosition(originalFrontGlassLocalPos +
+                                              Axis::right * (differencePositionsFrontGlass.z / 2));
+    if (cloak) {
+        const Vec3 offset = differencePositionsCloak * multiplierCloak;
+        cloak->setLocalPosition(originalCloakLocalPos + Vec3(offset.z, offset.y, offset.x));
+    }
+    if (renderMeshCollider::instance)
+        renderMeshCollider::instance->repair();
+}
+
+void deformationTest::repairWheels() {
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        QVL_WheelCollider& wheel = *wheelCollidersQVL[i];
+        if (wheel.useWheels3D) {
+            wheel.object().require<WheelController>().setEnabled(true);
+        } else {
+            SimpleWheel& simple = wheel.object().require<SimpleWheel>();
+            simple.radius = defaultWheelSizes_[i].radius;
+            simple.spring.maxLength = defaultWheelSizes_[i].suspension;
+        }
+        wheel.axleRepair();
+        wheelModelHolders[i]->setLocalRotation({});
+        wheelModels[i]->setActive(true);
+        wheelsModelsRigid[i]->setKinematic(true);
+        wheelsModelsRigid[i]->transform().translate(-Axis::up * looseWheelDrop);
+        pooledWheel[i] = false;
+    }
+}
+
+void deformationTest::repairMeshes() {
+    for (std::size_t i = 0; i < originalMeshData.size(); ++i) {
+        Mesh& mesh = *deformableMeshFilters[i]->ownMesh();
+        mesh.setVertices(originalMeshData[i].meshVerts);
+        mesh.setNormals(originalMeshData[i].meshNormals);
+        mesh.setTangents(originalMeshData[i].meshTangents);
+    }
+    collider->setMesh(colliderMesh);
+}
+
+void deformationTest::place(const Transform* targetRespawn) {
+    gameplayManager& hub = *gameplayManager::instance;
+    if (std::exchange(hub.loadedNewCar, false)) {
+        // It stays where it was loaded.
+    } else if (targetRespawn) {
+        transform().setPose({targetRespawn->position() + Axis::up});
+    } else {
+        const auto [at, euler] = hub.GetPlayerSpawnPoint();
+        transform().setPose({at, fromEuler(euler)});
+        Log::info("{0} | {0}", fmt::format("({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z));
+    }
+    rigid->setVelocity(Vec3(0));
+    rigid->setAngularVelocity(Vec3(0));
+}
+
+void deformationTest::forceEndCrash() {
+    nowEndCrash = false;
+    TimeManager::SetTimeScale(1);
+    if (!ultraCrashed)
+        rigid->setKinematic(false);
+}
+
+void deformationTest::findCornerVertices() {
+    meshBody = object().getInChildren<bodyMesh>();
+    const Mesh& mesh = *meshBody->object().require<MeshFilter>().mesh();
+    constexpr Vec3 places[] = {{-1, -1, 1}, {1, -1, 1}, {-1, -1, -1}, {1, -1, -1}, {-1, 0, 0}, {1, 0, 0}};
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        const Vec3 corner = mesh.bounds().center() + mesh.bounds().extents() * places[i];
+        const auto nearest =
+            std::ranges::min_element(mesh.vertices(), {}, [&](Vec3 vertex) { return distance(vertex, corner); });
+        idsCornerVertices[i] = static_cast<int>(nearest - mesh.vertices().begin());
+        cornerVerticesPosition[i] = *nearest;
+    }
+}
+
+void deformationTest::preparePaintCar() {
+    const auto& renderers = object().getInChildren<bodyMesh>()->renders;
+    const auto addTwin = [](Object& parent, std::string name, const Transform& original) -> Object& {
+        Object& twin = parent.addChild(std::move(name));
+        twin.setLayer(layers::paintMask);
+        twin.transform().setPose(original.pose());
+        twin.transform().setLocalScale(original.localScale());
+        return twin;
+    };
+    const Transform& parts = *renderers.at(0)->transform().parent();
+    Object& paintMesh = addTwin(parts.parent()->object(), "paintMesh", parts);
+    Rigidbody& body = paintMesh.add<Rigidbody>();
+    body.setKinematic(true);
+    body.useGravity = false;
+
+    rendColliders.clear();
+    for (const auto& renderer : renderers)
+        rendColliders.push_back(addTwin(paintMesh, renderer->name() + " ForMask", renderer->transform())
+                                    .add<MeshCollider>(renderer->object().require<MeshFilter>().mesh()));
+}
+
+} // namespace game

@@ -1,0 +1,129 @@
+#include "engine/core/time.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/damage/deformation_test.hpp"
+#include "game/hud/survival_chance.hpp"
+#include "game/softbody/collision/collision_manager.hpp"
+#include "game/softbody/collision/simulate_single.hpp"
+#include "game/softbody/collision/soft_collision_checker.hpp"
+#include "game/softbody/net/simulate_cloth.hpp"
+#include "game/vehicles/car/driving_settings.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+constexpr float kmhPerMps = 3.6f;
+constexpr float forceThresholdInertion = 500000; // N, at the shortest step.
+constexpr float effectsCooldown = 0.35f;         // s
+constexpr float farthestContact = 10;            // m from the car, beyond which the last contact was not this impact.
+constexpr float airbagSpeed = 22;                // km/h
+
+constexpr float rattleSize = 0.05f;      // m
+constexpr float strongRattleSpeed = 80;  // km/h below which it is half that.
+constexpr float delaySpeed = 25;         // m/s at which it spreads through the car.
+constexpr float speedRatteTest = 25;     // 1/s at which it rises and falls.
+constexpr float impulseDistConst = 0.8f; // How quickly it weakens with distance.
+constexpr float nearestRattle = 0.2f;    // m. Any nearer, and it would grow without bound.
+
+constexpr float parkingSpeed = 40;    // km/h up to which scenery pushes back twice as hard.
+constexpr float softeningSpeed = 130; // km/h above which the push-back softens.
+constexpr float softeningSpan = 200;  // km/h for each unit of `collisionForce`.
+constexpr float maxSoftening = 10;
+
+} // namespace
+
+void CollisionManager::rearmEffects() {
+    if (canPlaySfx)
+        return;
+    canPlaySfx = canPlaySfxTime <= 0;
+    canPlaySfxTime = canPlaySfx ? effectsCooldown : canPlaySfxTime - Time::unscaledDelta();
+}
+
+void CollisionManager::checkInertion() {
+    isCollisionAboveCar = latestPointCollision.y > rigid->transform().position().y;
+    if (chanceSurvival)
+        updateSurvival();
+
+    const Vec3 velocity = rigid->velocity();
+    const Vec3 change = velocity - std::exchange(previousVelocity, velocity);
+    const float force = length(change) * rigid->mass() / Time::stepLength();
+    if (force <= forceThresholdInertion / multiplierForceDynamic)
+        return;
+    if (std::exchange(canPlaySfx, false))
+        playCrashEffects();
+    OnColision.raise(force);
+    OnColisionInfo.raise(latestPointCollision, change * rigid->mass(), normalized(change));
+}
+
+void CollisionManager::updateSurvival() {
+    const auto attached =
+        std::ranges::count_if(allWheels, [](const Ref<simulateSingle>& wheel) { return !wheel->pooled; });
+    health = 1;
+    for (const Ref<SimulateCloth>& part : allCloth)
+        health *= part->currentHealth;
+    const bool drivable = attached > 2 || allWheels.empty();
+    health = drivable ? health * static_cast<float>(100 - allWheels.size()) + static_cast<float>(attached) : 0;
+    chanceSurvival->SetCurrentChance(health);
+}
+
+void CollisionManager::playCrashEffects() {
+    updAllNormals();
+    ApplyRattle();
+
+    const bool bodyWasHit = !approximately(latestPointCollision, Vec3(0)) &&
+                            distance(latestPointCollision, rigid->transform().position()) <= farthestContact;
+    if (bodyWasHit && rigid->speed() * kmhPerMps > airbagSpeed)
+        collisionChecker->airBagsShoted = true;
+    if (!QVL_Settings::Instance()->dontUseAnyParticleEffects)
+        deformationTest::instance->sparkle.instantiate(Pose{latestPointCollision, transform().rotation()});
+}
+
+void CollisionManager::ApplyRattle() {
+    const float strongRattle = rigid->speed() * kmhPerMps < strongRattleSpeed ? 0.5f : 1;
+    displaceRattle = latestNormalCollision * rattleSize * strongRattle;
+    for (int index = 0; index < std::ssize(allControlPoints); ++index)
+        startRoutine(RattleNode(distance(allControlPoints[index]->position(), latestPointCollision), index));
+}
+
+Routine CollisionManager::RattleNode(float delay, int index) {
+    const Ref<Transform> wrapper = offsetControlPoints[index];
+    const auto shift = [&](float share) {
+        if (wrapper)
+            wrapper->setLocalPosition(displaceRattle * clamp01(share) /
+                                      (std::max(delay, nearestRattle) * impulseDistConst));
+    };
+    for (float left = delay; left > 0; left -= Time::delta() * delaySpeed)
+        co_await nextFrame();
+    for (float share = 0; share < 1; share += Time::delta() * speedRatteTest) {
+        shift(share);
+        co_await nextFrame();
+    }
+    for (float share = 1; share > 0; share -= Time::delta() * speedRatteTest) {
+        shift(share);
+        co_await nextFrame();
+    }
+}
+
+void CollisionManager::calculateCollisionForce() {
+    if (!dynamicCollisionForce || !rigid || !collisionChecker)
+        return;
+    const float speed = rigid->speed() * kmhPerMps;
+    if (speed <= parkingSpeed) {
+        latestCollisionForce = 1;
+        collisionForce = collisionChecker->penetrateDynamicColliders.empty() ? 0.5f : 1;
+        return;
+    }
+
+    const bool fading = latestCollisionForce > 1;
+    latestCollisionForce -= fading ? Time::delta() : 0;
+    collisionForce = fading ? latestCollisionForce : 1;
+    if (speed <= softeningSpeed)
+        return;
+    const float wanted = speed / softeningSpan + 1;
+    const bool rising = latestCollisionForce <= wanted;
+    latestCollisionForce = rising ? wanted : latestCollisionForce - 3 * Time::delta();
+    collisionForce = rising ? std::min(wanted, maxSoftening) : latestCollisionForce;
+}
+
+} // namespace game

@@ -1,0 +1,99 @@
+#include "game/softbody/collision/soft_collision_checker.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/layers.hpp"
+#include "game/softbody/collision/collision_manager.hpp"
+#include "game/softbody/collision/dynamic_collider.hpp"
+#include "game/softbody/skinning/fast_node.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+constexpr float checkPeriod = 0.002f; // s
+constexpr float restingSpeed = 0.2f;  // m/s
+
+} // namespace
+
+void softCollisionChecker::onCreate() {
+    object().setLayer(layers::hull);
+    if (!gameplayManager::instance) {
+        setEnabled(false);
+        return;
+    }
+    instance = this;
+    colSoft->setTrigger(true);
+}
+
+void softCollisionChecker::onStart() {
+    transform().setLocalScale(_scale);
+    callEvery(checkPeriod, &softCollisionChecker::NUpdate);
+}
+
+void softCollisionChecker::onTriggerEnter(Collider& other) {
+    const Object& thing = other.object();
+    if (thing.layer() == layers::hull || thing.layer() == layers::car || thing.tag == "reverbZone" ||
+        thing.tag == "wet" || other.isTrigger() || std::ranges::count(penetrateMeshes, &other, &Ref<Collider>::get) > 0)
+        return;
+    penetrateMeshes.push_back(other);
+    dynamicCollider* tracker = thing.get<dynamicCollider>();
+    if (tracker && std::ranges::count(penetrateDynamicColliders, tracker, &Ref<dynamicCollider>::get) == 0) {
+        penetrateDynamicColliders.push_back(tracker);
+        penetrateDynamicCollidersInstanceID.push_back(other.instanceId());
+    }
+}
+
+void softCollisionChecker::onTriggerExit(Collider& other) {
+    if (std::erase(penetrateMeshes, &other) == 0)
+        return;
+    const dynamicCollider* tracker = other.object().get<dynamicCollider>();
+    forgetTrackers([&](std::size_t index) { return penetrateDynamicColliders[index] == tracker; });
+}
+
+void softCollisionChecker::forgetTrackers(FunctionRef<bool(std::size_t)> isGone) {
+    for (std::size_t index = penetrateDynamicColliders.size(); index-- > 0;)
+        if (isGone(index)) {
+            penetrateDynamicColliders.erase(penetrateDynamicColliders.begin() + index);
+            penetrateDynamicCollidersInstanceID.erase(penetrateDynamicCollidersInstanceID.begin() + index);
+        }
+}
+
+bool softCollisionChecker::isMoving(const Collider& collider) const {
+    return std::ranges::count(penetrateDynamicCollidersInstanceID, collider.instanceId()) > 0;
+}
+
+float softCollisionChecker::fastestColliderSpeed() const {
+    float fastest = 0;
+    for (const Ref<dynamicCollider>& tracker : penetrateDynamicColliders)
+        if (tracker)
+            fastest = std::max(fastest, tracker->speed);
+    return fastest;
+}
+
+void softCollisionChecker::NUpdate() {
+    forgetTrackers([this](std::size_t index) { return !penetrateDynamicColliders[index]; });
+    calculateAll();
+}
+
+void softCollisionChecker::calculateAll() {
+    penetrating = !penetrateMeshes.empty() && (rigid->speed() > restingSpeed || fastestColliderSpeed() > restingSpeed);
+    const bool contactEnded = std::exchange(wasAnyPenetrate, penetrating) && !penetrating;
+    if (contactEnded && Time::scale() == 1 && CollisionManager::instance) {
+        CollisionManager::instance->updAllNormals();
+        CollisionManager::instance->forceRedraw();
+    }
+}
+
+void softCollisionChecker::repair() {
+    penetrateMeshes.clear();
+    forgetTrackers([](std::size_t) { return true; });
+    airBagsShoted = false;
+    colliderRebuilder->repair();
+    // What is still inside must come in again, or the car would drive through the walls of a one-piece map.
+    colSoft->forgetOverlaps();
+}
+
+} // namespace game
