@@ -20,6 +20,7 @@ void addSharedOptions(CLI::App& parser, lab::Options& options) {
 
 int main(int argc, char** argv) {
     const std::array commands{
+        lab::crashCommand(),
         lab::driveCommand(),
         lab::lookCommand(),
     };

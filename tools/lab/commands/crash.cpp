@@ -1,0 +1,211 @@
+#include "content/maps/gridmap/gridmap.hpp"
+#include "engine/core/jobs.hpp"
+#include "engine/physics/wheel.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/damage/deformation_test.hpp"
+#include "game/softbody/collision/collision_manager.hpp"
+#include "game/softbody/net/simulate_cloth.hpp"
+#include "game/state/gameplay/reset_button.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "lab/command.hpp"
+#include "lab/report.hpp"
+#include "lab/rig.hpp"
+
+#include <CLI/App.hpp>
+#include <fmt/format.h>
+
+#include <bit>
+#include <ctime>
+#include <numeric>
+
+namespace lab {
+namespace {
+
+using namespace engine;
+using namespace game;
+namespace gridmap = content::gridmap;
+
+constexpr float kmhPerMps = 3.6f;
+constexpr float aftermath = 3; // Seconds from the first contact that are watched.
+constexpr float wallDepth = 2; // m
+
+/// One way to crash. All obstacles face the world's negative z.
+struct Test {
+    const char* name;
+    Vec3 obstacle;
+    float turn;   ///< Degrees that the car is turned from its way.
+    Vec3 hitSide; ///< In the car's space.
+    bool drops = false;
+};
+
+const Test tests[] = {
+    {"frontal", gridmap::fullWall.position, 0, Axis::forward},
+    {"offset", gridmap::offsetWall.position, 0, Axis::forward},
+    {"side", gridmap::fullWall.position, 90, -Axis::right},
+    {"pole", gridmap::crashPole.position, 90, -Axis::right},
+    {"rear", gridmap::fullWall.position, 180, -Axis::forward},
+    {"drop", gridmap::skidPadCenter, 0, Axis::up, true},
+};
+
+struct CrashOptions {
+    std::string test = "frontal";
+    float kmh = 56;
+    int threads = 0;
+};
+
+std::vector<Vec3> nodePlaces(const Transform& car) {
+    std::vector<Vec3> places;
+    for (const Ref<SimulateCloth>& part : CollisionManager::instance->allCloth)
+        for (const Ref<Transform>& node : part->controlPoints)
+            places.push_back(car.pointToLocal(node->position()));
+    return places;
+}
+
+/// Of each node from its rest, within its own part.
+std::vector<float> nodeDisplacements() {
+    std::vector<float> displacements;
+    for (const Ref<SimulateCloth>& part : CollisionManager::instance->allCloth)
+        for (int node = 0; node < part->nodeCount(); ++node)
+            displacements.push_back(part->displacement(node));
+    return displacements;
+}
+
+std::vector<Vec3> vertices() {
+    std::vector<Vec3> all;
+    for (const Ref<MeshFilter>& filter : deformationTest::instance->deformableMeshFilters)
+        all.insert(all.end(), filter->mesh()->vertices().begin(), filter->mesh()->vertices().end());
+    return all;
+}
+
+std::string hashOf(std::span<const Vec3> points) {
+    std::uint64_t hash = 14695981039346656037u; // FNV-1a
+    for (const Vec3 point : points)
+        for (int axis = 0; axis < 3; ++axis)
+            hash = (hash ^ std::bit_cast<std::uint32_t>(point[axis])) * 1099511628211u;
+    return fmt::format("{:016x}", hash);
+}
+
+/// Sends the car at the obstacle from just far enough that the soft body has adapted to the speed when it arrives.
+void launch(Rig& rig, const Test& test, float speed, float reach) {
+    Rigidbody& body = *rig.car().rigid;
+    const float gap = reach + 0.3f + speed * 0.06f;
+    if (test.drops) {
+        body.transform().setPose({test.obstacle + Axis::up * gap, fromEuler(0, 0, 180)});
+        body.setVelocity(-Axis::up * speed);
+        return;
+    }
+    body.transform().translate(Axis::forward * (test.obstacle.z - gap - body.transform().position().z));
+    body.setVelocity(Axis::forward * speed);
+    for (Wheel* wheel : body.object().getAllInChildren<Wheel>())
+        wheel->setRpm(dot(body.velocity(), body.transform().forward()) / wheel->radius * 30 / pi);
+}
+
+/// Runs the crash, and reports how the car moved and what its frames cost.
+void watch(Rig& rig, const Test& test, Report& report) {
+    const Rigidbody& body = *rig.car().rigid;
+    const Vec3 way = test.drops ? -Axis::up : Axis::forward;
+    const auto approach = [&] { return dot(body.velocity(), way); };
+    const Vec3 untouched = CollisionManager::instance->latestPointCollision;
+    const float launchSpeed = approach();
+    const auto touched = [&] {
+        return CollisionManager::instance->latestPointCollision != untouched || approach() < launchSpeed / 2;
+    };
+
+    std::vector<double> costs;
+    double pulse = 0, rebound = 0;
+    bool stopped = false, passedThrough = false;
+    for (float elapsed = 0; elapsed < aftermath; elapsed += rig.frameTime()) {
+        const std::clock_t start = std::clock();
+        rig.runFrame();
+        if (costs.empty() && !touched())
+            continue;
+        costs.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+        pulse += stopped ? 0 : 1000 * rig.frameTime();
+        stopped |= approach() < launchSpeed / 20;
+        rebound = std::max<double>(rebound, -approach() * kmhPerMps);
+        const bool besideIt = std::abs(body.transform().position().x - test.obstacle.x) > 1;
+        passedThrough |= !stopped && !besideIt && dot(body.worldCenterOfMass() - test.obstacle, way) > wallDepth;
+    }
+    if (costs.empty())
+        throw std::runtime_error("The car never reached the obstacle");
+    std::ranges::sort(costs);
+    report.add("pulse_ms", pulse).add("rebound_kmh", rebound).add("passed_through", passedThrough);
+    report.add("sim_ms_mean", std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size()));
+    report.add("sim_ms_p99", costs[costs.size() * 99 / 100]);
+}
+
+void reportDamage(const Test& test, const std::vector<Vec3>& restNodes, const Transform& car, Report& report) {
+    constexpr float farShare = 0.25f; // Of the car, seen from the side that was hit.
+    const auto along = [&](Vec3 node) { return dot(node, test.hitSide); };
+    const auto [farthest, nearest] = std::ranges::minmax(restNodes, {}, along);
+    const std::vector<float> displacements = nodeDisplacements();
+    float farEnd = 0;
+    for (std::size_t i = 0; i < restNodes.size(); ++i)
+        if (along(restNodes[i]) < lerp(along(farthest), along(nearest), farShare))
+            farEnd = std::max(farEnd, displacements[i]);
+
+    std::vector<Vec3> state = vertices();
+    state.push_back(car.position());
+    const deformationTest& damage = *deformationTest::instance;
+    report.add("crush_m", std::ranges::max(displacements)).add("far_end_m", farEnd);
+    report.add("finite", std::ranges::all_of(state, isFinite)).add("state_hash", hashOf(state));
+    report.add("glass_broken", damage.glassDestructed || damage.glassFrontDestructed);
+    report.add("wheels_lost", std::ranges::count(damage.pooledWheel, true));
+    report.add("survival", CollisionManager::instance->health);
+}
+
+void crash(const Options& options, const CrashOptions& own) {
+    const Test& test = *std::ranges::find(tests, own.test, &Test::name);
+    setWorkerLimit(own.threads);
+    Rig rig(options, gridmap::sceneName);
+    const auto shoot = [&](std::string_view moment) {
+        const Vec3 across = test.hitSide.z != 0 ? -Axis::right : Axis::forward;
+        const Vec3 middle = Axis::up * 0.6f;
+        rig.shoot(fmt::format("car{}_{}_{}_{}", options.car, own.test, own.kmh, moment),
+                  {middle + test.hitSide * 5.f + across * 4.5f + Axis::up * 1.8f, middle + test.hitSide * 0.5f});
+    };
+    const Pose start{test.obstacle - Axis::forward * 20.f, fromEuler(0, test.turn, 0)};
+    rig.place(start);
+    const Pose standing = rig.car().transform().pose();
+    const std::vector<Vec3> restNodes = nodePlaces(rig.car().transform());
+    const std::vector<Vec3> newVertices = vertices();
+    shoot("before");
+
+    Report report("crash", options);
+    report.add("test", own.test).add("kmh", own.kmh);
+    const auto reach = [&](Vec3 node) { return dot(node, test.hitSide); };
+    launch(rig, test, own.kmh / kmhPerMps, reach(std::ranges::max(restNodes, {}, reach)));
+    watch(rig, test, report);
+    reportDamage(test, restNodes, rig.car().transform(), report);
+    rig.shoot(fmt::format("car{}_{}_{}_player", options.car, own.test, own.kmh));
+    rig.car().placeAtRest(standing);
+    rig.run(0.5f);
+    shoot("after");
+
+    resetButton::Repair(nullptr);
+    rig.run(1);
+    const std::vector<Vec3> repaired = vertices();
+    float repairError = 0;
+    for (std::size_t i = 0; i < repaired.size(); ++i)
+        repairError = std::max(repairError, distance(repaired[i], newVertices.at(i)));
+    shoot("repaired");
+    report.add("repair_error_m", repairError).add("errors", rig.errors()).print();
+}
+
+} // namespace
+
+Command crashCommand() {
+    const auto own = std::make_shared<CrashOptions>();
+    const auto addOptions = [own](CLI::App& parser) {
+        std::vector<std::string> names;
+        for (const Test& test : tests)
+            names.emplace_back(test.name);
+        parser.add_option("--test", own->test, "What the car hits, and how")->check(CLI::IsMember(names));
+        parser.add_option("--kmh", own->kmh, "How fast")->check(CLI::Range(10, 400));
+        parser.add_option("--threads", own->threads, "How many may work at once; 0 for all")->check(CLI::Range(0, 256));
+    };
+    return {"crash", "Crashes a car, repairs it, and measures both",
+            [own](const Options& options) { crash(options, *own); }, addOptions};
+}
+
+} // namespace lab
