@@ -16,7 +16,9 @@ using namespace engine;
 using namespace game;
 
 /// Of the tyre's radius: small enough that a kerb which the tyre can climb does not reach the node.
-constexpr float wheelNodeShare = 0.6f;
+constexpr float wheelNodeShare = 0.75f;
+/// Above 1 a node that has sunk into a wall between two ticks is still pushed clear, also at 200 km/h.
+constexpr float nodePushReach = 1.4f;
 
 CarBrandNames brandOf(const CarRecord& record) {
     const auto brand = parseEnum<CarBrandNames>(toUpper(record.brand));
@@ -38,6 +40,7 @@ CarData makeCarData(const CarRecord& record) {
     car.DefaultRimColor = record.wheels.rimColor;
     car.IsHaveRims = true;
     car.wheelsNodeRadius = record.wheels.radius * wheelNodeShare;
+    car.radiusesMultiplier = nodePushReach;
     car.metalBody = record.paint.metal;
     car.smoothnessBody = record.paint.smoothness;
     car.driverCamera = record.cabin.eye;

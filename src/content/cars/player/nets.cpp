@@ -1,3 +1,4 @@
+#include "content/cars/display_car.hpp"
 #include "content/cars/player/player_car.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/physics/collider.hpp"
@@ -21,7 +22,7 @@ using namespace game;
 // is drawn tight round the nodes, a little after.
 constexpr float nodeDepth = 0.1f;       // m
 constexpr float panelNodeDepth = 0.07f; // m
-constexpr float glassNodeDepth = 0.16f; // m. Deeper than the body's, which must take a blow first.
+constexpr float glassNodeDepth = 0.13f; // m. Deeper than the body's, which must take a blow first.
 constexpr float floorClearance = 0.1f;  // m by which the floor's nodes lie above the sill.
 constexpr float endClearance = 0.1f;    // m more at the nose and tail, for ramps.
 constexpr int bodyRows = 9;
@@ -41,10 +42,18 @@ Vec3 mirrored(Vec3 point, float side) {
     return point * Vec3(side, 1, 1);
 }
 
+/// Spreads each node's pull wider than a skinner does by itself, so that metal bends in waves and not in lumps.
+void smoothSkinning(fastNode& skinner) {
+    skinner.manualWeight = true;
+    skinner.weight = 4;
+    skinner.weightMin = 0.008f;
+}
+
 /// The first seven steps, which need the grid still flat.
 SimulateCloth& beginNet(Object& part) {
     SimulateCloth& cloth = part.add<SimulateCloth>();
     cloth.prepareModelForNodes();
+    smoothSkinning(*cloth.nodeController);
     cloth.createNet();
     cloth.buildVars();
     cloth.prepareNet();
@@ -60,11 +69,12 @@ void finishNet(SimulateCloth& cloth) {
         cloth.editorRayCollider->destroyNow();
 }
 
-void addNet(Object& part, Placing placing) {
+SimulateCloth& addNet(Object& part, Placing placing) {
     SimulateCloth& cloth = beginNet(part);
     for (int node = 0; node < cloth.nodeCount(); ++node)
         cloth.controlPoints[node]->setPosition(placing(node));
     finishNet(cloth);
+    return cloth;
 }
 
 /// A point under the skin, found from outside along `inwards`.
@@ -108,13 +118,31 @@ SimulateCloth& addBodyNet(Object& body, const BodySkin& skin) {
 }
 
 /// A 4 x 4 net lying on top of the car, whose nodes run rear to front in columns from left to right.
-void addTopNet(Object& part, const CarModel& model, float depth, float spread) {
+SimulateCloth& addTopNet(Object& part, const CarModel& model, float depth) {
     const Bounds whole = boundsOf(model.part(part.name));
-    const Bounds box = Bounds::fromCenter(whole.center(), (whole.size() - 2 * depth) * spread);
-    addNet(part, [&](int node) {
+    const Bounds box = Bounds::fromCenter(whole.center(), whole.size() - 2 * panelNodeDepth);
+    return addNet(part, [&](int node) {
         const Vec3 place = box.min + box.size() * Vec3(share(node / 4, 4), 0, share(node % 4, 4));
         return model.skin.top(place.x, place.z) - Axis::up * depth;
     });
+}
+
+/// The hood and the fenders pass each push on as a wave that multiplies it; small nodes keep the pushes small.
+void softenWave(SimulateCloth& cloth, float nodeRadius) {
+    cloth.useInspectorSettings = true;
+    cloth.rangeNode = nodeRadius;
+    cloth.f1 = 0.2f;
+    cloth.TOLERANCE = 0.1f; // Slack enough to crumple, where a taut net would fold over itself.
+}
+
+void addHoodNet(Object& hood, const CarModel& model) {
+    // A ridge across the net makes the hood fold up in the middle, as a real one is made to.
+    constexpr float rowLift[] = {0, 0.1f, 0.06f, 0.02f}; // m
+    SimulateCloth& cloth = addTopNet(hood, model, panelNodeDepth);
+    for (int node = 0; node < cloth.nodeCount(); ++node)
+        cloth.controlPoints[node]->translate(Axis::up * rowLift[node % 4]);
+    cloth.calculateInitDistances();
+    softenWave(cloth, 0.09f);
 }
 
 /// A net standing in the car's side, from shares of the panel's length and height.
@@ -140,6 +168,7 @@ void addDoorNet(Object& door, const CarModel& model) {
 void addFenderNet(Object& fender, const CarModel& model) {
     addSideNet(fender, boundsOf(model.part(fender.name)), model.skin,
                [](int node) { return Vec2(share(node % 4, 4), node < 4 ? 1 : 0.45f); });
+    softenWave(fender.require<SimulateCloth>(), 0.075f);
 }
 
 void addBumperNet(Object& bumper, const CarModel& model) {
@@ -163,6 +192,7 @@ void skinToBody(Object& part, const SimulateCloth& body) {
     part.transform().setPose(body.transform().pose());
 
     fastNode& skinner = part.add<fastNode>();
+    smoothSkinning(skinner);
     skinner.noAttachFromChildren = true;
     skinner.controlPoints = body.controlPoints;
     body.nodeController->followers.push_back(skinner);
@@ -204,9 +234,14 @@ void addNets(const PlayerCar& car) {
     const SimulateCloth& body = addBodyNet(*part("body"), model.skin);
     parts.getInChildren<renderMeshCollider>(Inactive::Include)->rend = false;
     skinToBody(*part("interior"), body);
+    // The radiator's node alone would leave it standing whole in a nose that is crushed on one side.
+    Object& core = addCarPart(parts, model.part("Radiator"), car.materials);
+    core.name = "cooler";
+    skinToBody(core, body);
+    part("Radiator")->require<MeshRenderer>().setEnabled(false);
 
-    addTopNet(*part("hood"), model, panelNodeDepth, 1);
-    addTopNet(*part("glass"), model, glassNodeDepth, 0.8f);
+    addHoodNet(*part("hood"), model);
+    addTopNet(*part("glass"), model, glassNodeDepth);
     for (const char* name : {"frontBumper", "backBumper"})
         addBumperNet(*part(name), model);
     for (const char* name : {"fender_FL", "fender_FR"})

@@ -11,8 +11,10 @@ constexpr float nearestDistance = 0.001f; // m, added so that a vertex on a node
 
 float pullAt(float distance, float falloff) {
     const float inverse = 1 / (distance + nearestDistance);
-    // Nearly every skinner uses 5, and `pow` would be most of the cost of loading a car.
-    return falloff == 5 ? square(square(inverse)) * inverse : std::pow(inverse, falloff);
+    // For the usual falloffs `pow` would be most of the cost of loading a car.
+    if (falloff == 4 || falloff == 5)
+        return square(square(inverse)) * (falloff == 5 ? inverse : 1);
+    return std::pow(inverse, falloff);
 }
 
 } // namespace
