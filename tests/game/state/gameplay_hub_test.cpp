@@ -20,6 +20,7 @@
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/analytics_watch.hpp"
 #include "support/game.hpp"
+#include "support/player_input.hpp"
 
 namespace {
 
@@ -135,6 +136,30 @@ TEST_F(Hub, APauseEndsSlowMotionButNeverStartsItAndResumingBringsTheSoundBack) {
         EXPECT_EQ(Time::scale(), 1) << slowMotion;
         EXPECT_EQ(Audio::listenerVolume(), 1);
     }
+}
+
+TEST_F(Hub, TheSlowMotionKeyNeitherEndsAPauseNorBringsItIntoTheNextScene) {
+    hub().clickPause();
+    support::press(game, Key::G, 100ms);
+    EXPECT_EQ(Time::scale(), 0);
+
+    enter("Quarry");
+    support::press(game, Key::G, 100ms);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(Hub, TheGamepadEntersDeepensAndLeavesSlowMotionButNotAPause) {
+    support::press(game, GamepadControl::DPadDown, 1s);
+    EXPECT_FLOAT_EQ(Time::scale(), 0.01f);
+    support::press(game, GamepadControl::DPadUp, 500ms);
+    EXPECT_NEAR(Time::scale(), 0.105f, 0.01f);
+    support::press(game, GamepadControl::DPadUp, 1s);
+    EXPECT_EQ(Time::scale(), 1);
+
+    hub().clickPause();
+    support::press(game, GamepadControl::DPadUp, 100ms);
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_FALSE(hub().tForce->force);
 }
 
 TEST_F(Hub, TheDroneStartsBehindTheCarAndStopsTimeOnlyForOneThatMoves) {

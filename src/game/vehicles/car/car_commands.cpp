@@ -28,7 +28,8 @@ void toggleSlowMotion() {
 }
 
 void leaveSlowMotionAtTop(const Slider& strength) {
-    if (strength.value() >= 1 && TimeManager::GetTimeScale() != 1)
+    // A scale other than 1 may also be a menu's pause, which the toggle would end.
+    if (strength.value() >= 1 && forceTime::instance->force && TimeManager::GetTimeScale() != 0)
         toggleSlowMotion();
 }
 

@@ -7,6 +7,7 @@
 #include "game/state/time_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/driving_settings.hpp"
+#include "game/vehicles/input/input_manager.hpp"
 
 namespace game {
 
@@ -27,9 +28,15 @@ void QVL_SceneManager::onCreate() {
     QVL_Camera::OnQZNCameraSpawned.add(this, [this](Object& rig) { activePlayerCamera = rig.get<QVL_Camera>(); });
     QVL_CarControllerV3::OnQVLPlayerSpawned.add(this, &QVL_SceneManager::addVehicle);
     QVL_CarControllerV3::OnQVLPlayerDestroyed.add(this, &QVL_SceneManager::removeVehicle);
-    orgTimeScale = TimeManager::GetTimeScale();
     if (settings.lockAndUnlockCursor)
         Input::setCursorLocked(true);
+}
+
+void QVL_SceneManager::onStart() {
+    // Not at creation: until the hub has set time going, the scale is that of the menu which the last scene was left
+    // by.
+    if (const float scale = TimeManager::GetTimeScale(); scale != 0)
+        orgTimeScale = scale;
 }
 
 void QVL_SceneManager::onDisable() {
@@ -105,13 +112,14 @@ void QVL_SceneManager::onUpdate() {
     activeMainCamera = Camera::main();
 }
 
-void QVL_SceneManager::holdSlowMotion() const {
+void QVL_SceneManager::holdSlowMotion() {
     constexpr float slowTimeScale = 0.2f;
-    const Key key = QVL_Settings::Instance()->slowMotionKB;
-    if (Input::isHeld(key))
-        TimeManager::SetTimeScale(slowTimeScale);
-    else if (Input::wasReleased(key))
-        TimeManager::SetTimeScale(orgTimeScale);
+    // The key must not set the game going behind a menu that has stopped it.
+    if (TimeManager::GetTimeScale() == 0)
+        return;
+    const bool held = QVL_InputManager::GetKey(QVL_Settings::Instance()->slowMotionKB);
+    if (std::exchange(slowedByKey_, held) || held)
+        TimeManager::SetTimeScale(held ? slowTimeScale : orgTimeScale);
 }
 
 } // namespace game

@@ -46,17 +46,19 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
     void onDisable() override;
 
     void addVehicle(QVL_CarControllerV3& vehicle);
     void removeVehicle(QVL_CarControllerV3& vehicle);
-    void holdSlowMotion() const;
+    void holdSlowMotion();
 
     static inline engine::Ref<QVL_SceneManager> instance;
 
     engine::Ref<QVL_CarControllerV3> lastActivePlayerVehicle;
     float orgTimeScale = 1; ///< What the slow-motion key goes back to.
+    bool slowedByKey_ = false;
 };
 
 } // namespace game
