@@ -57,7 +57,10 @@ Camera& addMainCamera(Object& pivot) {
 QVL_Camera& addChaseRig() {
     Object& root = Object::create("Camera rig");
     auto& rig = root.add<QVL_Camera>();
-    rig.TPSPitch = 9;
+    rig.TPSPitch = 7;
+    // Those of the close view, in which a scene opens: the rig takes them by itself only on a change of view.
+    rig.TPSMinimumFOV = 35;
+    rig.TPSMaximumFOV = 55;
     rig.TPSAutoFocus = false;
     rig.orbitReset = true;
     rig.minOrbitY = -12;

@@ -110,6 +110,8 @@ void addSidePanels(CarModel& model, Panels& panels) {
 
 void addInnards(CarModel& model, const Chassis& chassis) {
     const CarRecord& car = *model.record;
+    model.landmarks.pedalHinge = pedalHinge(car.cabin, chassis);
+    model.landmarks.dials = dialsPose(car.cabin);
     model.parts.push_back(makePart("interior", furnishCabin(car, model.skin, chassis, model.detail)));
     model.parts.push_back(makePart("steeringWheel", steeringWheelShape(), steeringWheelPose(car.cabin)));
     model.parts.push_back(makePart("Engine", chassis.engineBlock()));

@@ -43,6 +43,8 @@ struct CarLandmarks {
     engine::Pose plate; ///< The middle of the plate's face, which is read looking along z.
     engine::Vec3 driverEye;
     engine::Vec3 hoodView;
+    engine::Vec3 pedalHinge; ///< What the brake pedal hangs from; the other two are beside it.
+    engine::Pose dials;      ///< The middle of the instruments' face, which is read looking along z.
 };
 
 /// The shape of a car, as plain data.

@@ -27,6 +27,17 @@ CarBrandNames brandOf(const CarRecord& record) {
     return *brand;
 }
 
+void placeCameras(const CarRecord& record, CarData& car) {
+    // The close view has a long lens, and needs this much room to show the whole car standing on its tyres.
+    constexpr float distancePerLength = 1.85f;
+    constexpr float heightPerRoofHeight = 1.4f;
+    const BodyShape& shape = record.shape;
+    car.distCam = (shape.noseZ() - shape.tailZ()) * distancePerLength;
+    car.heightCam = boundsOf(shape.roof).max.y * heightPerRoofHeight;
+    car.driverCamera = record.cabin.eye;
+    car.hoodCamera = shape.hoodView();
+}
+
 /// The one place where a car's entry is made from its record.
 CarData makeCarData(const CarRecord& record) {
     CarData car;
@@ -43,8 +54,7 @@ CarData makeCarData(const CarRecord& record) {
     car.radiusesMultiplier = nodePushReach;
     car.metalBody = record.paint.metal;
     car.smoothnessBody = record.paint.smoothness;
-    car.driverCamera = record.cabin.eye;
-    car.hoodCamera = record.shape.hoodView();
+    placeCameras(record, car);
     describeDriving(record, car);
     return car;
 }

@@ -1,7 +1,9 @@
 #include "content/maps/gridmap/gridmap.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/effects/lens_flare.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/cameras/view_switcher.hpp"
 #include "game/damage/body_mesh.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/vehicles/car/car_controller.hpp"
@@ -28,6 +30,36 @@ TEST(PlayerCar, ItsBrakeLightsFollowThePedalAndStayDarkWhileItIsParked) {
     game.run(500ms);
     EXPECT_EQ(catalogue.bloomMat->mainTexture(), catalogue.bloomTexture);
     EXPECT_GT(body.backlights[1]->color.r, 0.9f);
+}
+
+TEST(PlayerCar, ItsCabinMirrorsNoSkyWhileThePlayerSitsInIt) {
+    support::Game game({.scene = content::gridmap::sceneName});
+    game.runFrames(3);
+    auto& views = *Object::findAny<CameraChangeViewController>();
+    const auto& cabin = bodyMesh::instance->transform().parent()->find("interior")->object().require<MeshRenderer>();
+    views.ChangeState(CameraState::DriverCamera);
+    EXPECT_FALSE(cabin.usesReflections);
+    views.ResetCamera();
+    EXPECT_TRUE(cabin.usesReflections);
+}
+
+TEST(PlayerCar, TheChaseViewsShowAllOfItAndTheFarOneShowsItSmaller) {
+    support::Game game({.scene = content::gridmap::sceneName});
+    auto& views = *Object::findAny<CameraChangeViewController>();
+    // How far from the picture's middle the road under its tail lies, as a share of the way to the lower edge.
+    const auto tailInPicture = [&] {
+        game.run(3s);
+        const Camera& camera = *Camera::main();
+        const Vec3 tail = QVL_CarControllerV3::instance->transform().pointToWorld({0, 0, -2.45f});
+        const Vec3 seen = camera.transform().pointToLocal(tail);
+        return -seen.y / seen.z / std::tan(camera.fieldOfView / 2 * degToRad);
+    };
+    const float atStart = tailInPicture();
+    EXPECT_LT(atStart, 0.8f);
+    views.ChangeState(CameraState::FarCamera);
+    EXPECT_LT(tailInPicture(), atStart);
+    views.ResetCamera();
+    EXPECT_NEAR(tailInPicture(), atStart, 0.03f);
 }
 
 TEST(PlayerCar, IsLaidOutAsTheGameLooksForIt) {

@@ -162,23 +162,23 @@ TEST_F(Hud, ItLeavesTheScreenWhenALevelIsCompleted) {
 }
 
 TEST_F(Hud, ThePedalsAndTheSteeringMarkFollowTheDriver) {
-    Transform& throttle = Object::create().transform();
-    spawn<pedalsInput>([&](pedalsInput& pedals) {
-        pedals.car = car();
-        pedals.pedals[0] = throttle;
-        pedals.rot[0] = {0, 5, 0};
-    });
-    const auto& mark = spawn<gearLine>([](gearLine& line) {
-        line.car = car();
-        line.startX = 1;
-        line.maxX = 2;
-    });
+    const auto& cockpit = *car().object().getInChildren<pedalsInput>();
+    const Transform& mark = car().object().getInChildren<gearLine>()->transform();
     car().setEnabled(false);
     car().throttleInput = 0.5f;
     car().steerInput = -1;
     world.run(1s);
-    EXPECT_THAT(throttle.localEuler(), IsNear(Vec3(10, 5, 0)));
-    EXPECT_NEAR(mark.transform().localPosition().x, -1, 0.001f);
+    EXPECT_NEAR(angleBetween(cockpit.pedals[0]->localRotation(), fromEuler(-10, 0, 0)), 0, 0.1f);
+    EXPECT_NEAR(angleBetween(cockpit.pedals[1]->localRotation(), Quat()), 0, 0.1f);
+    EXPECT_NEAR(mark.localPosition().x, -0.1f, 0.001f);
+}
+
+TEST_F(Hud, TheCallForMoreSpeedLeavesByItself) {
+    hud().NeedMoreSpeedView->Show();
+    world.run(2.5s);
+    EXPECT_TRUE(hud().NeedMoreSpeedView->IsActive());
+    world.run(1s);
+    EXPECT_FALSE(hud().NeedMoreSpeedView->IsActive());
 }
 
 TEST_F(Hud, NoControlLeavesTheScreenOrLiesOnTheBannersPlace) {

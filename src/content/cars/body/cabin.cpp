@@ -136,8 +136,8 @@ private:
     }
 
     MeshBuilder instruments() const {
-        const Vec3 dials(eye_.x, dashY_ - 0.012f, dashZ_ - 0.03f);
-        MeshBuilder mesh = display({0.29f, 0.105f}, dialUvs).turn({14, 0, 0}).move(dials);
+        const Pose dials = dialsPose(car_.cabin);
+        MeshBuilder mesh = display({0.29f, 0.105f}, dialUvs).place(dials);
         const Path cowling = spline(
             {{-0.175f, -0.06f, 0}, {-0.15f, 0.05f, 0}, {0, 0.076f, 0}, {0.15f, 0.05f, 0}, {0.175f, -0.06f, 0}}, 0.05f);
         std::vector<Path> hood(4);
@@ -147,7 +147,7 @@ private:
             hood[2].push_back(point * 1.06f + Vec3(0, 0, 0));
             hood[3].push_back(point * Vec3(0.8f, 0.1f, 1) + Vec3(0, -0.01f, 0.26f));
         }
-        mesh.add(softTrim(loft(hood, Ends::Open, 70).move(dials)));
+        mesh.add(softTrim(loft(hood, Ends::Open, 70).move(dials.position)));
         mesh.add(display({0.27f, 0.115f}, mapUvs)
                      .turn({12, 12 * -signOf(eye_.x), 0})
                      .move({0, dashY_ - 0.005f, dashZ_ - 0.035f}));
@@ -202,6 +202,24 @@ MeshBuilder steeringWheelShape() {
 
 Pose steeringWheelPose(const CabinLayout& cabin) {
     return {cabin.eye + toSteeringWheel, fromEuler(20, 0, 0)};
+}
+
+MeshBuilder pedalShape(float width) {
+    constexpr Vec3 toPad{0, -0.2f, -0.06f};
+    MeshBuilder mesh = hardTrim(rod({}, toPad, 0.008f, 4));
+    return mesh.add(matte(0x74787F)(box({width, 0.075f, 0.016f}).turn({25, 0, 0}).move(toPad)));
+}
+
+Vec3 pedalHinge(const CabinLayout& cabin, const Chassis& chassis) {
+    constexpr float aboveFloor = 0.33f;
+    constexpr float beforeFirewall = 0.05f;
+    constexpr float furthest = 1.05f; // From the driver's eye.
+    return {cabin.eye.x, chassis.floorY() + aboveFloor,
+            std::min(chassis.firewallZ() - beforeFirewall, cabin.eye.z + furthest)};
+}
+
+Pose dialsPose(const CabinLayout& cabin) {
+    return {cabin.eye + Vec3(0, toDashboardTop - 0.012f, toDashboard - 0.03f), fromEuler(14, 0, 0)};
 }
 
 } // namespace content

@@ -11,4 +11,9 @@ MeshBuilder furnishCabin(const CarRecord& car, const BodySkin& skin, const Chass
 MeshBuilder steeringWheelShape();
 engine::Pose steeringWheelPose(const CabinLayout& cabin);
 
+/// It hangs from the origin, with its pad towards -z. `width` is its pad's, in metres.
+MeshBuilder pedalShape(float width);
+engine::Vec3 pedalHinge(const CabinLayout& cabin, const Chassis& chassis);
+engine::Pose dialsPose(const CabinLayout& cabin);
+
 } // namespace content

@@ -45,6 +45,7 @@ void buildPlayerCar(Object& root, const CarModel& model) {
     addBodywork(car);
     addRunningGear(car);
     addEffects(car);
+    addCockpit(car);
     addNets(car);
     addXrayInterior(car);
     wireDamage(car);

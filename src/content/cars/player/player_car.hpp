@@ -45,6 +45,7 @@ struct PlayerCar {
 void addBodywork(const PlayerCar& car);
 void addRunningGear(const PlayerCar& car);
 void addEffects(const PlayerCar& car);
+void addCockpit(const PlayerCar& car);
 void addNets(const PlayerCar& car);
 void addXrayInterior(const PlayerCar& car);
 void wireDamage(const PlayerCar& car);

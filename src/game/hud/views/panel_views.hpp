@@ -43,8 +43,17 @@ class ReverseMovementDetectorView : public HudTextView {};
 class SurvivalChanceView : public HudView {};
 /// Holds the pitch gauge of an off-road car.
 class JeepPitchDegreesView : public HudView {};
-/// Tells the player that a speed check was passed too slowly.
-class NeedMoreSpeedView : public HudView {};
+/// Tells the player that a speed check was passed too slowly. Nobody takes it away, so it leaves by itself.
+class NeedMoreSpeedView : public HudView {
+public:
+    float duration = 3; ///< Seconds on the screen.
+
+private:
+    void onEnable() override { shownFor_ = 0; }
+    void onUpdate() override;
+
+    float shownFor_ = 0;
+};
 /// Tints the screen while the camera is under water.
 class UnderwaterView : public HudView {};
 
