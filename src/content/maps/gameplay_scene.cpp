@@ -6,6 +6,7 @@
 #include "content/screens/hud/hud.hpp"
 #include "engine/audio/listener.hpp"
 #include "engine/core/scene.hpp"
+#include "game/hud/features/fun_staff_manager.hpp"
 #include "game/hud/rumble_manager.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -59,6 +60,7 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     const auto looseWheels = addLooseWheels();
     auto& entryPoint = Object::create("Entry point").add<GameplaySceneEntryPoint>();
     entryPoint._gameplayUiPrefab = hudPrefab();
+    entryPoint._funStaffManager = addFeaturesPanel();
 
     auto& hub = Object::create("Gameplay hub").add<gameplayManager>();
     entryPoint._gameplayManager = hub;

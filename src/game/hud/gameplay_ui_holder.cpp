@@ -6,7 +6,8 @@
 
 namespace game {
 
-void GameplayUiHolder::Initialize(gameplayManager& hub) {
+void GameplayUiHolder::Initialize(gameplayManager& hub, funStaffManager& features) {
+    _featuresViewButton->Initialize(features);
     ChangeCarButton->Initialize(hub);
     MinimapView->Initialize(hub);
     hub.gasSimple = gasSimple;

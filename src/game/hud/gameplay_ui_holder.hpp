@@ -14,6 +14,8 @@ namespace game {
 class AutoRespawnView;
 class ChangeCarButton;
 class forceTime;
+class FeaturesViewButton;
+class funStaffManager;
 class gameplayManager;
 class HighSpeedIndicatorView;
 class JeepPitchDegreesView;
@@ -41,6 +43,7 @@ public:
     engine::Ref<engine::CanvasGroup> CanvasGroup; ///< Enabling it locks every control.
 
     engine::Ref<game::ChangeCarButton> ChangeCarButton;
+    engine::Ref<FeaturesViewButton> _featuresViewButton;
     engine::Ref<game::MinimapView> MinimapView;
     engine::Ref<game::RespawnButtonAnimation> RespawnButtonAnimation;
     engine::Ref<game::TimeChanger> TimeChanger;
@@ -68,7 +71,7 @@ public:
     engine::Ref<forceTime> tForce;
 
     /// Binds the HUD and the scene's hub to each other; for use once.
-    void Initialize(gameplayManager& hub);
+    void Initialize(gameplayManager& hub, funStaffManager& features);
     void Show() { object().setActive(true); }
     void Hide() { object().setActive(false); }
 

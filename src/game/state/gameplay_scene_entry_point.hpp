@@ -4,11 +4,13 @@
 
 namespace game {
 
+class funStaffManager;
 class gameplayManager;
 
 /// Gives a gameplay scene its HUD. Create it before the hub, which uses the HUD as it is created.
 class GameplaySceneEntryPoint : public engine::Component {
 public:
+    engine::Ref<funStaffManager> _funStaffManager;
     engine::Ref<gameplayManager> _gameplayManager; ///< Without one, the HUD is bound to nothing.
     engine::Prefab _gameplayUiPrefab;
 

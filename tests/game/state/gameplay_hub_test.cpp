@@ -10,6 +10,7 @@
 #include "engine/ui/text/text.hpp"
 #include "game/cameras/free/drone_camera.hpp"
 #include "game/environment/speed_marker.hpp"
+#include "game/hud/features/slow_motion_turn.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_speed_win_lose.hpp"
@@ -119,7 +120,7 @@ TEST_F(Hub, TheCarSelectionStopsTheGameAndPutsTheNewCarInTheOldOnesPlace) {
 TEST_F(Hub, APauseEndsSlowMotionButNeverStartsItAndResumingBringsTheSoundBack) {
     for (const bool slowMotion : {true, false}) {
         if (slowMotion)
-            hub().tForce->onTime();
+            slowMotionTurn::instance->toggleSlowmotion();
         else
             Time::setScale(0.6f);
         game.runFrames(2);

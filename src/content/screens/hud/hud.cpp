@@ -12,8 +12,9 @@ namespace {
 constexpr void (*parts[])(const Hud&) = {
     &addUnderwaterTint,   &addTouchPanel,   &addDial,          &addPitchGauge,       &addDamageIndicator,
     &addSurvivalChance,   &addViewButtons,  &addMinimapFrame,  &addChangeCarButton,  &addRecorderBox,
-    &addStepButtonHolder, &addCameraButton, &addRespawnButton, &addSlowMotionSlider, &addCountdown,
-    &addWarnings,         &addScenarioCard, &addLevelTitle,    &addMessagePlaces,
+    &addStepButtonHolder, &addCameraButton, &addRespawnButton, &addSlowMotionSlider, &addFeatureButtons,
+    &addDrivingOverlays,  &addCountdown,    &addWarnings,      &addScenarioCard,     &addLevelTitle,
+    &addMessagePlaces,
 };
 
 constexpr float buttonGap = 12;

@@ -3,8 +3,9 @@
 #include "content/screens/widgets.hpp"
 
 namespace game {
+class funStaffManager;
 class GameplayUiHolder;
-}
+} // namespace game
 
 namespace content {
 
@@ -41,5 +42,7 @@ Widget<engine::Button> hudButton(const Box& place, std::string name, std::string
 
 /// The HUD of every gameplay scene.
 engine::Prefab hudPrefab();
+/// The panel that the HUD's features button opens, as an object of the scene.
+game::funStaffManager& addFeaturesPanel();
 
 } // namespace content

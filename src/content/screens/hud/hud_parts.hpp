@@ -15,6 +15,8 @@ void addPitchGauge(const Hud& hud);
 void addDamageIndicator(const Hud& hud);
 void addSurvivalChance(const Hud& hud);
 void addViewButtons(const Hud& hud);
+void addFeatureButtons(const Hud& hud);
+void addDrivingOverlays(const Hud& hud);
 
 // buttons.cpp
 void addMinimapFrame(const Hud& hud);

@@ -1,6 +1,7 @@
 #include "game/hud/views/button_views.hpp"
 
 #include "engine/ui/controls/button.hpp"
+#include "game/hud/features/fun_staff_manager.hpp"
 #include "game/menus/tweens/bounce_attention.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 
@@ -8,6 +9,10 @@ namespace game {
 
 void ChangeCarButton::Initialize(gameplayManager& hub) {
     _button->clicked.add(&hub, &gameplayManager::clickOpenSelectCar);
+}
+
+void FeaturesViewButton::Initialize(funStaffManager& features) {
+    _button->clicked.add(&features, &funStaffManager::openFunStaff);
 }
 
 void MinimapView::Initialize(gameplayManager& hub) {

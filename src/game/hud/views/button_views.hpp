@@ -11,6 +11,7 @@ class Button;
 namespace game {
 
 class BounceAttention;
+class funStaffManager;
 class gameplayManager;
 
 /// Opens the car selection.
@@ -19,6 +20,14 @@ public:
     engine::Ref<engine::Button> _button;
 
     void Initialize(gameplayManager& hub);
+};
+
+/// Opens the features panel.
+class FeaturesViewButton : public engine::Component {
+public:
+    engine::Ref<engine::Button> _button;
+
+    void Initialize(funStaffManager& features);
 };
 
 /// The minimap's frame, which is also the pause button.

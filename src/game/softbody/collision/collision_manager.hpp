@@ -11,6 +11,7 @@ class Rigidbody;
 namespace game {
 
 class fastNode;
+class funStaffManager;
 class indicatorDamage;
 class QVL_CarControllerV3;
 class SimulateCloth;
@@ -44,6 +45,7 @@ public:
     engine::Ref<engine::MeshCollider> engineCollider; ///< The block that the hood rests on.
     engine::Ref<survivalChance> chanceSurvival;
     engine::Ref<indicatorDamage> damageIndicator;
+    engine::Ref<funStaffManager> funStaff;
 
     // The flat node list: the same index is the same node in all four.
     std::vector<engine::Ref<engine::Transform>> allControlPoints;

@@ -12,6 +12,7 @@
 #include "game/cameras/reflection_probe_activator.hpp"
 #include "game/cameras/view_switcher.hpp"
 #include "game/damage/deformation_test.hpp"
+#include "game/hud/features/fun_staff_manager.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/rumble_manager.hpp"
 #include "game/hud/views/panel_views.hpp"
@@ -153,6 +154,8 @@ void gameplayManager::ChangeCar() {
     CollisionManager::instance->initAwake();
     LoadCar(place.position, place.euler);
     CollisionManager::instance->initStart(true);
+    if (const auto features = CollisionManager::instance->funStaff; features && features->openablesShow)
+        features->clickCloseOpenableParts();
     Resources::releaseUnused();
 
     TimeManager::SetTimeScale(1);

@@ -3,6 +3,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "game/cameras/camera_shake.hpp"
+#include "game/hud/features/slow_motion_turn.hpp"
 #include "game/state/force_time.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -72,8 +73,8 @@ void gameplayManager::clickGarage() {
 }
 
 void gameplayManager::clickPause() {
-    if (tForce->force)
-        tForce->onTime();
+    if (slowMotionTurn::instance->on)
+        slowMotionTurn::instance->toggleSlowmotion();
     Audio::setListenerVolume(0);
     SetPause(true);
 }

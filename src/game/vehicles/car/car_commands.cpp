@@ -3,6 +3,7 @@
 #include "engine/ui/controls/slider.hpp"
 #include "game/cameras/camera_change.hpp"
 #include "game/damage/simulate_dirt.hpp"
+#include "game/hud/features/slow_motion_turn.hpp"
 #include "game/softbody/views/view_buttons.hpp"
 #include "game/state/force_time.hpp"
 #include "game/state/gameplay/reset_button.hpp"
@@ -24,7 +25,8 @@ Slider* slowMotionSlider() {
 }
 
 void toggleSlowMotion() {
-    forceTime::instance->onTime();
+    if (slowMotionTurn::instance)
+        slowMotionTurn::instance->clickToggle();
 }
 
 void leaveSlowMotionAtTop(const Slider& strength) {

@@ -1,0 +1,126 @@
+#include "content/screens/hud/hud_parts.hpp"
+#include "engine/ui/graphics/polyline.hpp"
+#include "game/hud/features/driving_overlays.hpp"
+#include "game/hud/features/fun_staff_manager.hpp"
+#include "game/hud/features/slow_motion_turn.hpp"
+#include "game/hud/features/small_buttons.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/views/button_views.hpp"
+#include "game/hud/views/panel_views.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float overlayHeight = 96;
+constexpr float barLength = 64, barThickness = 10;
+
+/// Drawn from the centre of `parent`.
+Polyline& addLine(const Box& parent, Color color) {
+    Polyline& line = parent.box("Line").add<Polyline>();
+    line.setColor(color);
+    return line;
+}
+
+/// A slider that only shows a value.
+Slider& addBar(const Box& parent, Color color, Direction direction) {
+    const bool upright = direction == Direction::BottomToTop;
+    const auto track = parent.image(roundedSprite(Theme::tiny), Theme::well)
+                           .size(upright ? barThickness : barLength / 2, upright ? barLength : barThickness);
+    Slider& bar = track.add<Slider>();
+    bar.direction = direction;
+    bar.fill = track.image(roundedSprite(Theme::tiny), color).fill().rect();
+    return bar;
+}
+
+void addPedalGraph(const Box& row) {
+    auto& graph = row.add<telemetry>();
+    graph.maxX = 130;
+    graph.maxY = barLength;
+    const Box origin = row.box("Graph").size(graph.maxX, graph.maxY).box("Origin").at(Anchor::BottomLeft).size(0, 0);
+    graph.redLine = addLine(origin, Theme::danger);
+    graph.greenLine = addLine(origin, Theme::good);
+}
+
+void addInputPanel(const Box& row) {
+    using enum Direction;
+    auto& stats = row.add<inputStats>();
+    const Box pedals = row.row(Theme::tiny);
+    stats.clutch = addBar(pedals, Theme::mutedText, BottomToTop);
+    stats.brake = addBar(pedals, Theme::danger, BottomToTop);
+    stats.throttle = addBar(pedals, Theme::good, BottomToTop);
+    stats.handBrake = addBar(pedals, Theme::accent, BottomToTop);
+
+    const Box steering = row.column(Theme::tiny);
+    stats.steerUI = steering.box("Wheel").size(barLength, 48).icon("donut_small", 44).at(Anchor::Center)->transform();
+    const Box sides = steering.row(2);
+    stats.leftSteer = addBar(sides, Theme::text, RightToLeft);
+    stats.rightSteer = addBar(sides, Theme::text, LeftToRight);
+
+    constexpr float meterSize = 76, rimForce = 1.5f; // Units; g.
+    const Box meter = row.image(ringSprite(0.06f), Theme::mutedText).size(meterSize, meterSize);
+    stats.size = meterSize / 2 / rimForce;
+    stats.lineRend = addLine(meter, Theme::accent.withAlpha(0.6f));
+    stats.gPos = meter.image(roundedSprite(5), Theme::accent).at(Anchor::Center).size(10, 10)->transform();
+    const Box figures = row.column(0).width(76);
+    stats.gX = figures.note("0.00gx");
+    stats.gY = figures.note("0.00gy");
+    stats.gF = figures.note("0.00g", Theme::text);
+}
+
+} // namespace
+
+void addFeatureButtons(const Hud& hud) {
+    const auto features = hudButton(hud.toolbar, "Features", "tune");
+    hud.holder._featuresViewButton = features.add<FeaturesViewButton>();
+    hud.holder._featuresViewButton->_button = features;
+
+    const auto slowButton = hudButton(hud.features, "Slow time", "slow_motion_video");
+    auto& slow = slowButton.add<slowMotionTurn>();
+    slow.timeChangerUI = hud.holder.TimeChanger->object();
+    slow.img = slowButton.part<Text>("Icon");
+    slow.colorOn = Theme::accent;
+    slow.colorOff = Theme::text;
+    slowButton->clicked.add(&slow, &slowMotionTurn::clickToggle);
+
+    const auto ignition = hudButton(hud.toolbar, "Engine", "power_settings_new");
+    ignition->clicked.add(&ignition.add<clickEngine>(), &clickEngine::click);
+}
+
+void addDrivingOverlays(const Hud& hud) {
+    const Box plate = hud.tray.hudPlate("Driving data").height(overlayHeight).hidden();
+    addPedalGraph(plate);
+    addInputPanel(plate);
+    Object& overlay = plate.object();
+    hudButton(hud.toolbar, "Telemetry", "show_chart")->clicked.add(&overlay, [&overlay] {
+        overlay.setActive(!overlay.isActive());
+    });
+}
+
+funStaffManager& addFeaturesPanel() {
+    Object& root = Object::create("Features panel");
+    auto& panel = root.add<funStaffManager>();
+    panel.funStaffCanvas = root.addChild("Canvas");
+    panel.funStaffCanvas->setActive(false);
+    panel.onSurvivalColor = Theme::accent;
+    panel.offSurvivalColor = Theme::mutedText;
+
+    const DialogFrame frame = screen(*panel.funStaffCanvas, 1).dialog({"Hud/Features", "Features"});
+    const auto addSwitch = [&](const Words& words, std::string_view icon, void (funStaffManager::*click)(), bool on) {
+        const auto button = frame.body.button(words, icon);
+        button->clicked.add(&panel, click);
+        return button.part<Text>("Icon").color(on ? panel.onSurvivalColor : panel.offSurvivalColor);
+    };
+    panel.survivalChanceImg =
+        addSwitch({"Hud/SurvivalChance", "Survival chance"}, "favorite", &funStaffManager::clickSurvivalChance, true);
+    panel.openablePartsImg =
+        addSwitch({"Hud/OpenableParts", "Open doors and hood"}, "touch_app", &funStaffManager::openOpenables, false);
+    frame.buttons.button({"Hud/FeaturesOff", "All off"})->clicked.add(&panel, &funStaffManager::clickNothing);
+    frame.close->clicked.add(&panel, &funStaffManager::closeFunStaff);
+    return panel;
+}
+
+} // namespace content

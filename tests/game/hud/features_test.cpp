@@ -1,0 +1,71 @@
+#include "engine/core/time.hpp"
+#include "engine/ui/graphics/polyline.hpp"
+#include "game/hud/features/driving_overlays.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/views/panel_views.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "support/game.hpp"
+#include "support/interface.hpp"
+#include "support/player_input.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+
+class Features : public testing::Test {
+protected:
+    Features() { world.run(1.5s); }
+
+    Game world{{.scene = "one gridmap"}};
+};
+
+TEST_F(Features, SlowMotionSurvivesThePanelAndACarChange) {
+    click("Slow time");
+    world.runFrames(3);
+    EXPECT_FLOAT_EQ(Time::scale(), 0.105f); // The slider's middle.
+
+    click("Features");
+    world.runFrames(3);
+    EXPECT_EQ(Time::scale(), 0);
+    click("Survival chance");
+    world.runFrames();
+    EXPECT_FLOAT_EQ(Time::scale(), 0.105f);
+    EXPECT_EQ(Time::stepLength(), 0.002f);
+    EXPECT_FALSE(GameplayUiHolder::Instance->SurvivalChanceView->IsActive());
+
+    gameplayManager::instance->ChangeCar();
+    world.runFrames(3);
+    click("Slow time");
+    world.runFrames(3);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(Features, TheEngineButtonStopsAndStartsTheEngine) {
+    const QVL_CarControllerV3& car = *gameplayManager::instance->car;
+    click("Engine");
+    EXPECT_FALSE(car.engineRunning);
+    click("Engine");
+    EXPECT_TRUE(world.runUntil([&] { return car.engineRunning; }));
+}
+
+TEST_F(Features, TheOverlayGraphsTheThrottleAndItsMeterSurvivesAPause) {
+    click("Telemetry");
+    InputFeed::key(Key::W, true);
+    world.run(1s);
+    Time::setScale(0);
+    world.runFrames(2);
+    Runtime::post([] { Time::setScale(1); }); // After the frame's time has been counted, as a button would.
+    world.run(0.5s);
+
+    const telemetry& graph = *Object::findAny<telemetry>();
+    EXPECT_THAT(graph.greenLine->points().back(), IsNear(Vec2(graph.maxX, graph.maxY), 1));
+    EXPECT_EQ(graph.greenLine->points().front().y, 0);
+    const inputStats& stats = *Object::findAny<inputStats>();
+    EXPECT_THAT(stats.gPos->localPosition().y / stats.size, IsBetween(0.2f, 0.8f));
+}
+
+} // namespace
+} // namespace game
