@@ -141,12 +141,13 @@ TEST_F(Hub, APauseEndsSlowMotionButNeverStartsItAndResumingBringsTheSoundBack) {
 
 TEST_F(Hub, TheSlowMotionKeyNeitherEndsAPauseNorBringsItIntoTheNextScene) {
     hub().clickPause();
-    support::press(game, Key::G, 100ms);
-    EXPECT_EQ(Time::scale(), 0);
-
     enter("Quarry");
     support::press(game, Key::G, 100ms);
     EXPECT_EQ(Time::scale(), 1);
+
+    hub().clickPause();
+    support::press(game, Key::G, 100ms);
+    EXPECT_EQ(Time::scale(), 0);
 }
 
 TEST_F(Hub, TheGamepadEntersDeepensAndLeavesSlowMotionButNotAPause) {

@@ -1,4 +1,7 @@
 #include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/damage/body_mesh.hpp"
+#include "game/damage/deformation_test.hpp"
 #include "game/vehicles/bots/stabilizers.hpp"
 #include "game/vehicles/bots/wheel_collider_car_controller.hpp"
 #include "game/vehicles/car/extras/authoring_tools.hpp"
@@ -64,6 +67,28 @@ TEST(AuthoringTools, FitWheelsAndASuspensionModelToTheWheelModels) {
     tool.place();
     EXPECT_EQ(tool.frHolder->target, track.car->FrontRightWheelCollider->wheelModel);
     EXPECT_NEAR(model.transform().localPosition().z, 1.43f - 1.3363f, 0.02f);
+}
+
+TEST(AuthoringTools, WireAnImportedBodyIntoTheCar) {
+    support::TestTrack track({.adjust = [](QVL_CarControllerV3& car) {
+        auto& body = *car.object().getInChildren<bodyMesh>();
+        Object& imported = *body.object().parent()->parent();
+        for (int wheel = 0; wheel < 4; ++wheel) {
+            Transform& mark = imported.addChild("Wheel mark").transform();
+            mark.setSiblingIndex(wheel);
+            mark.setPosition(car.cornerWheelModels()[wheel]->position() + Axis::forward * 0.1f);
+        }
+        const Vec3 rearRight = imported.transform().child(3).position();
+        const auto hull = support::boxCorners({1, 0.2f, 1});
+        body.renders.at(1)->object().add<MeshCollider>(hull, true);
+
+        imported.add<carsetup>().setup();
+        EXPECT_LT(distance(car.RearRightWheelTransform->position(), rearRight), 0.001f);
+        EXPECT_LT(distance(car.RearRightWheelCollider->transform().position(), rearRight), 0.001f);
+        EXPECT_EQ(car.object().require<deformationTest>().colliderMesh, hull);
+    }});
+    EXPECT_EQ(track.car->name(), "car0");
+    EXPECT_FALSE(bodyMesh::instance->renders[1]->object().get<MeshCollider>());
 }
 
 } // namespace

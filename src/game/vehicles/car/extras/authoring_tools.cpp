@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.hpp"
 #include "game/damage/body_mesh.hpp"
+#include "game/damage/deformation_test.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/wheel_collider.hpp"
 #include "game/vehicles/parts/linkages.hpp"
@@ -77,6 +78,9 @@ void carsetup::setup() {
     auto& shell = childNamed(chassis, "collider").object().require<MeshCollider>();
     shell.setMesh(body.renders.at(1)->object().require<MeshCollider>().mesh());
     shell.transform().setPosition(body.transform().position());
+    auto& damage = car.object().require<deformationTest>();
+    damage.collider = shell;
+    damage.colliderMesh = shell.mesh();
     for (const Ref<MeshRenderer>& part : body.renders)
         if (auto* collider = part->object().get<MeshCollider>())
             collider->destroy();
