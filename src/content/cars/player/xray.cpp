@@ -4,6 +4,8 @@
 #include "game/softbody/views/interior_holder.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/parts/linkages.hpp"
 
 namespace content {
 namespace {
@@ -22,15 +24,50 @@ MeshBuilder coilSpring(Vec3 foot, Vec3 head) {
     return tube(path, 0.012f, 5).add(rod(foot, head, 0.025f));
 }
 
-/// `hub` is the centre of the right wheel.
-MeshBuilder axle(Vec3 hub) {
-    const Vec3 upright = hub - Axis::right * 0.16f;
-    const Vec3 middle(0, hub.y, hub.z);
-    MeshBuilder half = coilSpring(upright + Axis::up * 0.06f, upright + Vec3(-0.1f, 0.42f, 0));
-    half.add(rod(middle, hub, 0.022f)).add(cylinder(0.15f, 0.03f).turn({0, 0, 90}).move(hub));
+constexpr float springHeight = 0.38f; // m, at rest.
+constexpr float uprightInset = 0.16f; // m from the wheel's centre.
+
+/// Adds an x-ray picture as a new child, at a place in the car.
+Object& addPicture(interiorHolder& holder, Object& parent, std::string name, std::shared_ptr<Mesh> mesh, Pose pose) {
+    Object& object = parent.addChild(std::move(name));
+    object.transform().setPose(pose);
+    const std::vector materials(mesh->subMeshCount(), GameContext::Instance->CarsData->suspensionMat);
+    holder.AddRend(addMesh(object, std::move(mesh), materials));
+    return object;
+}
+
+/// A brake disc that goes with the wheel, a wishbone that swings after it, and a spring that it squeezes.
+void addCorner(interiorHolder& holder, Object& axle, Transform& wheel, bool steers) {
+    const Vec3 hub = wheel.position();
+    const float side = signOf(hub.x);
+    Object& disc = addPicture(holder, axle, "Disc", cylinder(0.15f, 0.03f).turn({0, 0, 90}).build(), {hub});
+    auto& follower = disc.add<copyPosition>();
+    follower.target = wheel;
+    follower.moveOffset = true;
+    follower.posOnly = !steers;
+
+    const Vec3 pivot(side * 0.15f, hub.y, hub.z), reach = hub - pivot;
+    MeshBuilder arm = rod({}, reach, 0.022f);
     for (const float along : {-0.2f, 0.2f})
-        half.add(rod(upright - Axis::up * 0.08f, middle + Vec3(0.2f, -0.08f, along), 0.018f));
-    return half.addMirrorImage().add(sphere(0.12f, 12).move(middle));
+        arm.add(rod({0, -0.08f, along}, reach - Vec3(side * uprightInset, 0.08f, 0), 0.018f));
+    auto& swing = addPicture(holder, axle, "Wishbone", arm.build(), {pivot}).add<ikAngle>();
+    swing.target = disc.transform();
+    swing.maxAngleAxis = std::atan(swing.maxPosAxis / reach.x) * radToDeg;
+
+    const Vec3 turret = hub + Vec3(-side * (uprightInset + 0.1f), springHeight, 0);
+    const auto coil = coilSpring({side * 0.1f, -springHeight, 0}, {}).build();
+    auto& squeeze = addPicture(holder, axle, "Spring", coil, {turret}).add<ikAngle>();
+    squeeze.target = disc.transform();
+    squeeze.useScale = true;
+    squeeze.maxScale = squeeze.maxPosAxis / springHeight;
+}
+
+void addAxle(interiorHolder& holder, Transform& left, Transform& right, bool steers) {
+    const Vec3 middle = (left.position() + right.position()) / 2.f;
+    Object& axle = addPicture(holder, holder.object(), "Suspension", sphere(0.12f, 12).build(), {middle});
+    axle.add<suspensionModel>();
+    addCorner(holder, axle, left, steers);
+    addCorner(holder, axle, right, steers);
 }
 
 MeshBuilder driveLine(const CarModel& model) {
@@ -49,25 +86,15 @@ MeshBuilder driveLine(const CarModel& model) {
 } // namespace
 
 void addXrayInterior(const PlayerCar& car) {
-    const CarModel& model = car.model;
-    const std::shared_ptr<Material> material = GameContext::Instance->CarsData->suspensionMat;
     Object& root = car.parts.addChild("interiorHolder");
-    root.transform().setPose({});
     interiorHolder& holder = root.add<interiorHolder>();
-    const auto show = [&](Object& object, std::shared_ptr<Mesh> mesh) -> Object& {
-        const std::vector materials(mesh->subMeshCount(), material);
-        holder.AddRend(addMesh(object, std::move(mesh), materials));
-        return object;
-    };
-
-    show(root.addChild("Front suspension"), axle(model.landmarks.wheels.at(1)).build()).add<suspensionModel>();
-    show(root.addChild("Rear suspension"), axle(model.landmarks.wheels.at(3)).build()).add<suspensionModel>();
-    show(root.addChild("Drive line"), driveLine(model).build());
-    const CarPart& tank = model.part("gasTank");
-    show(root.addChild("Tank"), tank.mesh).transform().setPose(tank.pose);
+    addAxle(holder, *car.controller.FrontLeftWheelTransform, *car.controller.FrontRightWheelTransform, true);
+    addAxle(holder, *car.controller.RearLeftWheelTransform, *car.controller.RearRightWheelTransform, false);
+    addPicture(holder, root, "Drive line", driveLine(car.model).build(), {});
+    addPicture(holder, root, "Tank", car.model.part("gasTank").mesh, car.model.part("gasTank").pose);
     // These are nodes of the soft body, and their pictures go where they are pushed.
     for (const char* name : {"Engine", "Radiator", "steeringWheel"})
-        show(car.part(name).addChild("X-ray"), model.part(name).mesh);
+        addPicture(holder, car.part(name), "X-ray", car.model.part(name).mesh, car.model.part(name).pose);
 }
 
 } // namespace content
