@@ -46,9 +46,10 @@ void buildFullscreen(Object& root) {
     const Box card = safe.panel().at(Anchor::Center).width(520).padding(Theme::large);
     card.add<Button>().clicked.add([] { LocalAds::current().reportClick(); });
     card.row().align(Anchor::Center).icon(isRewarded ? "redeem" : "ondemand_video", 72, Theme::accent);
-    card.heading("Placeholder ad").align(Anchor::Center);
-    card.label(isRewarded ? "A rewarded video would play here." : "An advert would play here.", Theme::mutedText)
-        .align(Anchor::Center);
+    card.heading({"Ads/Title", "Placeholder ad"}).align(Anchor::Center);
+    const Words explanation = isRewarded ? Words("Ads/Rewarded", "A rewarded video would play here.")
+                                         : Words("Ads/Interstitial", "An advert would play here.");
+    card.label(explanation, Theme::mutedText).align(Anchor::Center);
     root.add<AdProgress>().bar = card.progressBar();
 }
 
@@ -60,7 +61,7 @@ void buildBanner(Object& root) {
     root.require<Canvas>().takesPointers = false;
     const auto strip = inside(root).image(roundedSprite(stripRadius), Theme::hudPanel).named("Strip").fill();
     strip.add<BannerPlacement>();
-    strip.text("Ad banner placeholder", smallPrint, Theme::text.withAlpha(0.7f)).fill();
+    strip.text({"Ads/Banner", "Ad banner placeholder"}, smallPrint, Theme::text.withAlpha(0.7f)).fill();
 }
 
 } // namespace
