@@ -38,6 +38,8 @@ void onTextLoaded(std::shared_ptr<LocalizationText> result, bool successfully, L
     // The player may have picked another language while this table was on its way.
     const bool isWanted = lang == state().wantedText;
     if (successfully) {
+        if (result->data.empty())
+            QTXDebugExtensions::Warning(QTXDebug::Localization, "Text file for " + nameOf(lang) + " has no texts");
         result->loaded_lang = lang;
         if (isWanted || !state().localization_text)
             state().localization_text = std::move(result);

@@ -18,8 +18,10 @@ namespace {
 using Entries = std::vector<LocalTextData>;
 
 Entries readJson(std::string_view content) {
+    // Read in place: a copy recurses, and a download may be nested deeply enough to overflow the stack.
+    nlohmann::json document = nlohmann::json::parse(content);
     Entries entries;
-    for (const nlohmann::json& entry : nlohmann::json::parse(content).value("data", nlohmann::json::array()))
+    for (const nlohmann::json& entry : document["data"])
         entries.push_back({entry.value("key", ""), entry.value("text", "")});
     return entries;
 }

@@ -109,6 +109,14 @@ TEST_F(Localization, AnEmptyTableIsLoggedAndLeavesTheOldOne) {
     EXPECT_EQ(Manager::GetString("Level"), "Level");
 }
 
+TEST_F(Localization, ATableWithoutTextsIsLoggedAndGivesTheDefaults) {
+    setRussianTable("{\"data\": []}");
+    start();
+    Manager::SetLanguage(Russian);
+    EXPECT_TRUE(wasLogged("Text file for Russian has no texts"));
+    EXPECT_EQ(Manager::GetString("Level", "Stage"), "Stage");
+}
+
 TEST_F(Localization, SoundsFollowTheLanguageInAnyCase) {
     const auto addClip = [](std::string folder, std::string name, int rate) {
         Resources::add<AudioClip>(folder + name, [=] { return AudioClip{.name = name, .sampleRate = rate}; });
@@ -217,6 +225,8 @@ TEST(LocalizationText, ReadsEachFormat) {
         EXPECT_ANY_THROW(parse(malformed, JsonSingleRoot)) << malformed;
         EXPECT_ANY_THROW(parse(malformed, XmlSingleRoot)) << malformed;
     }
+    const std::string abyss = "{\"data\": " + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    EXPECT_ANY_THROW(parse(abyss, JsonSingleRoot));
     EXPECT_EQ((LocalizationText{.data = {{"play", "Play"}, {"play", "Go"}}}.get("play", "")), "Play");
 }
 
