@@ -31,7 +31,8 @@ public:
     /// The record as it was last saved. Throws if there is none.
     game::PlayerProgress storedProgress() const;
 
-    /// Runs until that scene is the active one and nothing is loading or fading; false if `limit` passes first.
+    /// Runs until that scene is the active one and nothing is loading; false if `limit` passes first. The cover of
+    /// a transition is only beginning to clear then, and still takes clicks.
     [[nodiscard]] bool reachScene(std::string_view name, Seconds limit = 10s);
 };
 

@@ -3,6 +3,7 @@
 #include "framework/analytics/analytics_manager.hpp"
 #include "framework/dialogs/warning_panel.hpp"
 #include "framework/scene_flow/go_to_scene_button.hpp"
+#include "framework/scene_flow/loadables/loadable_object.hpp"
 #include "framework/scene_flow/loadables/simple_loadables.hpp"
 #include "framework/scene_flow/scene_loader.hpp"
 #include "framework/services/key_listener.hpp"
@@ -128,6 +129,32 @@ TEST_F(Transition, StoppedBeforeItsLoadItGoesNoFurther) {
         EXPECT_EQ(scene(), "MainMenu");
         EXPECT_FALSE(cover().isActive());
     }
+}
+
+TEST_F(Transition, ItsFirstLoadableCanStopIt) {
+    Loader::AddLoadable(std::make_shared<ActionLoadable>(&TransitionHandler::Stop));
+    Loader::SwitchToScene("Arena");
+    world.run(2s);
+    EXPECT_EQ(scene(), "MainMenu");
+}
+
+TEST_F(Transition, StoppedHalfwayItHoldsUpNoLaterOne) {
+    bool downloaded = false;
+    Routine download = Routine::from([&]() -> Routine {
+        co_await realSeconds(2);
+        downloaded = true;
+    });
+    std::make_shared<LoadableObject::LoadableEnumerator>(std::move(download), "Download")->LoadForNextScene();
+    Loader::SwitchToScene("Arena");
+    world.run(1s);
+    TransitionHandler::Stop();
+    EXPECT_EQ(travel("RateMeScene"), "RateMeScene");
+    EXPECT_TRUE(downloaded);
+
+    Loader::SwitchToScene("Arena")->AllowSceneActivation(false);
+    world.run(2s);
+    TransitionHandler::Stop();
+    EXPECT_EQ(travel("MainMenu"), "MainMenu");
 }
 
 TEST_F(Transition, ViaEmptyUnloadsTheOldSceneBeforeTheLoadables) {

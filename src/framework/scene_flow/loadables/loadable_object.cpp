@@ -84,12 +84,13 @@ OfferReply LoadableObject::TryShow(const std::string& current_scene, const std::
 }
 
 Routine LoadableObject::GetEnumerator() {
+    // In the background, or a transition that is stopped would leave it half done, and the next waiting for ever.
+    LoadAsync();
     loadMode_ = modeLoadForNextScene;
-    return loadPrepared ? WaitUntilDone(shared_from_this()) : GetDefaultLoader(shared_from_this());
+    return WaitUntilDone(shared_from_this());
 }
 
 Routine LoadableObject::GetDefaultLoader(std::shared_ptr<LoadableObject> self) {
-    self->done_ = false;
     self->loadPrepared = true;
     try {
         co_await self->GetInstruction();

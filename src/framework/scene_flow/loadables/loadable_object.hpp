@@ -36,7 +36,7 @@ public:
     void setIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
     bool isDone() const final { return done_; }
     std::string GetProgressBytesString() const override;
-    /// A load that is under way is waited for, not started again.
+    /// Starts the load unless it is under way, and waits for it.
     engine::Routine GetEnumerator() final;
     void Dispose() override { done_ = true; }
 

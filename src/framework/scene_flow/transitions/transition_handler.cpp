@@ -165,6 +165,9 @@ void TransitionHandler::runAsLoadAction(Routine routine) {
     const auto self = shared_from_this();
     loadAction.emplace();
     loadAction = CoroutineHandler::Start(keepingAlive(self, std::move(routine)), false);
+    // Until now there was no handle to stop it by.
+    if (stopped_)
+        loadAction->stop();
 }
 
 Routine TransitionHandler::beginLoading() {
