@@ -10,11 +10,24 @@ using namespace engine;
 
 namespace {
 
-/// Ties a callback that has no target of its own to its owner's life.
+/// Ties a callback to its owner's life as well as to its target's.
 Delegate<> ownedCallback(const Tracked* owner, Delegate<> callback) {
     if (!callback)
         throw std::invalid_argument("callback cannot be empty");
-    return owner && !callback.target() ? Delegate<>(owner, std::move(callback)) : callback;
+    if (!owner)
+        return callback;
+    return {owner, [callback] {
+                if (callback.isTargetDead())
+                    throwDeadRef();
+                callback();
+            }};
+}
+
+Routine repeatWhileAlive(Delegate<> owned, Delegate<> callback, float interval, bool realtime) {
+    do {
+        Routine once = CoroutineHandler::Wait(interval, owned, false, realtime);
+        co_await once;
+    } while (!owned.isTargetDead() && !callback.isTargetDead());
 }
 
 } // namespace
@@ -72,10 +85,10 @@ RoutineHandle DelayedCallHandler::Invoke(const Tracked* any, Delegate<> callback
 
 RoutineHandle DelayedCallHandler::InvokeRepeating(const Tracked* any, Delegate<> callback, float repeat_rate,
                                                   bool realtime, bool undestroyable) {
-    const Delegate<> call = ownedCallback(any, std::move(callback));
+    const Delegate<> call = ownedCallback(any, callback);
     if (!(repeat_rate > 0))
         throw std::invalid_argument("repeat_rate cannot be zero");
-    return CoroutineHandler::Start(CoroutineHandler::Wait(repeat_rate, call, true, realtime), !undestroyable);
+    return CoroutineHandler::Start(repeatWhileAlive(call, callback, repeat_rate, realtime), !undestroyable);
 }
 
 } // namespace qtx

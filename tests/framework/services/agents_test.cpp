@@ -154,5 +154,20 @@ TEST_F(Agents, ARepeatingCallOutlastsItsFailuresButNotItsOwner) {
     EXPECT_FALSE(repeating.isRunning());
 }
 
+TEST_F(Agents, ACallWithATargetOfItsOwnNeedsBothThatAndItsOwner) {
+    support::expectError("CoroutineHandler DeadRefError");
+    for (const bool ownerGoes : {true, false}) {
+        Object& owner = Object::create();
+        Object& target = Object::create();
+        const Delegate<> call(&target, [this] { ++calls; });
+        DelayedCallHandler::Invoke(&owner, call, 1);
+        const RoutineHandle repeating = DelayedCallHandler::InvokeRepeating(&owner, call, 1);
+        (ownerGoes ? owner : target).destroy();
+        world.run(1.5s);
+        EXPECT_EQ(calls, 0) << ownerGoes;
+        EXPECT_FALSE(repeating.isRunning()) << ownerGoes;
+    }
+}
+
 } // namespace
 } // namespace qtx
