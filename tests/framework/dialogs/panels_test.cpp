@@ -65,12 +65,18 @@ TEST_F(StandardPanels, AViewOnTopClosesADialogueOrOnlyHidesIt) {
         EXPECT_EQ(isTextVisible("News"), !closes);
     }
 
-    spawn<OrderedGameObject>([](auto& high) { high.order = 5; });
-    DialoguePanel& low = addDialogue("Late");
-    low.order_of_view = 4;
-    low.ShowPannel(true, true);
-    game.run(0.3s);
-    EXPECT_FALSE(low.isVisible() || low.blocker->isActive());
+    for (const bool closes : {true, false}) {
+        Object& cover = spawn<OrderedGameObject>([](auto& high) { high.order = 5; }).object();
+        DialoguePanel& low = addDialogue("Late");
+        low.disable_on_overlap_view = closes;
+        low.order_of_view = 4;
+        low.ShowPannel(true, true);
+        game.run(0.3s);
+        EXPECT_FALSE(low.blocker->isActive()) << closes;
+        cover.destroyNow();
+        EXPECT_EQ(low.isVisible(), !closes);
+        EXPECT_EQ(isTextVisible("Late"), !closes);
+    }
 }
 
 TEST_F(StandardPanels, ThePausePanelFollowsThePauseAndResumesWhenItGoes) {

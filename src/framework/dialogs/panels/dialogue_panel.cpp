@@ -57,8 +57,8 @@ void DialoguePanel::NoTweenAction(bool show) {
 void DialoguePanel::ActivateView() {
     const bool wasWanted = pannelVisible;
     CreateLink();
-    // Joining the stack beneath a higher view closes the panel at once.
-    if (pannelVisible == wasWanted)
+    // Joining the stack beneath a higher view closes or covers the panel at once.
+    if (pannelVisible == wasWanted && !covered_)
         ActivatePanelObjects(true);
 }
 
@@ -74,6 +74,7 @@ void DialoguePanel::ActivatePanelObjects(bool active) {
 }
 
 void DialoguePanel::OnVisibilityChanged(bool visible) {
+    covered_ = !visible;
     if (!disable_on_overlap_view)
         ActivatePanelObjects(visible);
     else if (!visible)
@@ -91,6 +92,7 @@ void DialoguePanel::CreateLink() {
 }
 
 void DialoguePanel::DestroyLink() {
+    covered_ = false;
     if (contains_external_links)
         OrderedViewsManager::RemoveView(this);
 }

@@ -44,6 +44,7 @@ private:
     void DestroyLink();
 
     bool pannelVisible = false;
+    bool covered_ = false; ///< By a higher view or an ad.
     engine::Ref<PointerClickHandler> blocker_handler;
     double timeAllowBlocker = 0; ///< The unscaled time at which the animation is over.
     engine::RoutineHandle showRoutine;
