@@ -15,6 +15,7 @@
 #include "content/screens/loading_screen.hpp"
 #include "content/screens/main_menu_scene.hpp"
 #include "content/screens/service_panels.hpp"
+#include "content/sounds/scene_sound.hpp"
 
 namespace content {
 namespace {
@@ -25,6 +26,7 @@ constexpr void (*registrars[])() = {
     &registerMainMenuScene,   &registerGameContext,     &registerGarageTables,   &registerFadeScreen,
     &registerLanguageTables,  &registerLoadingScreen,   &registerMaps,           &registerDriverAnchor,
     &registerDrivingAssets,   &registerPlayerCars,      &registerServicePanels,  &registerFlags,
+    &registerSounds,
 };
 
 } // namespace

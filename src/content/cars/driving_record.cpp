@@ -20,6 +20,7 @@ EngineRecord readEngine(const Field& field) {
     engine.maxRpm = field["maxRpm"].number(engine.idleRpm + 1000, 20000);
     engine.torqueRpm = field["torqueRpm"].number(engine.idleRpm, engine.maxRpm - 100);
     engine.displacement = field["displacement"].integer(0, 50000);
+    engine.sound = field["sound"].choiceOr(engine.displacement == 0 ? EngineSet::Electric : EngineSet::Four);
     engine.turbo = field["turbo"].flagOr(false);
     engine.nitro = field["nitro"].flagOr(false);
     engine.backfires = field["backfires"].flagOr(false);
@@ -50,6 +51,8 @@ void describePowerTrain(const CarRecord& record, game::CarData& car) {
     car.maxEngineRPM = engine.maxRpm;
     car.useBackfire = engine.backfires;
     car.electric = engine.displacement == 0;
+    car.engineN = static_cast<int>(engine.sound);
+    car.useLmiterSound = !car.electric;
 
     // Below this share of its shift speed a gear is kept however the wheels spin, and the next one is given up.
     constexpr float earliestShift = 0.8f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/sounds/engine_sets.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/text/enum_names.hpp"
 
@@ -33,6 +34,7 @@ struct EngineRecord {
     float idleRpm = 0;
     float maxRpm = 0;
     int displacement = 0; ///< Cubic centimetres; 0 for an electric motor.
+    EngineSet sound = EngineSet::Four;
     bool turbo = false;
     bool nitro = false;
     bool backfires = false;

@@ -4,6 +4,7 @@
 #include "content/effects/crash_effects.hpp"
 #include "content/maps/loose_wheels.hpp"
 #include "content/screens/hud/hud.hpp"
+#include "content/sounds/scene_sound.hpp"
 #include "engine/audio/listener.hpp"
 #include "engine/core/scene.hpp"
 #include "game/hud/features/fun_staff_manager.hpp"
@@ -57,6 +58,7 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     Object::create("Driving scene manager").add<QVL_SceneManager>();
     Object::create("Rumble").add<rumbleManager>();
     addCollisionManager();
+    addGameplaySound();
     const auto looseWheels = addLooseWheels();
     auto& entryPoint = Object::create("Entry point").add<GameplaySceneEntryPoint>();
     entryPoint._gameplayUiPrefab = hudPrefab();

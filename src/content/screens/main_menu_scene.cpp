@@ -1,11 +1,12 @@
 #include "content/screens/main_menu_scene.hpp"
 
+#include "content/sounds/scene_sound.hpp"
 #include "engine/core/scene.hpp"
 
 namespace content {
 
 void registerMainMenuScene() {
-    engine::Scene::define("MainMenu", [] {});
+    engine::Scene::define("MainMenu", [] { addMenuSound(); });
 }
 
 } // namespace content

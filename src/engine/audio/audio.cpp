@@ -19,6 +19,10 @@ bool Audio::openDevice() {
     return mixer().open([] { return AudioDevice::openDefault(); });
 }
 
+bool Audio::hasDevice() {
+    return engineSystem<Mixer>().device() != nullptr;
+}
+
 bool Audio::openLoopback(int sampleRate) {
     return mixer().open([&] { return AudioDevice::openLoopback(sampleRate); });
 }

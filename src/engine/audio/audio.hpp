@@ -27,6 +27,7 @@ public:
 
     /// False if there is no sound device, which is not an error.
     static bool openDevice();
+    static bool hasDevice();
     /// Mixes into `renderLoopback` instead of a sound card.
     static bool openLoopback(int sampleRate);
     /// The next stretch of the mix, left and right in turn.

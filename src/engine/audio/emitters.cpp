@@ -1,6 +1,7 @@
 #include "engine/audio/emitters.hpp"
 
 #include "engine/audio/playback.hpp"
+#include "engine/core/resources.hpp"
 
 namespace engine {
 
@@ -11,6 +12,16 @@ SoundInstance& SoundEmitter::instance() {
         instance_.follow(transform());
     }
     return instance_;
+}
+
+void SoundEmitter::load() {
+    if (!event)
+        event = Resources::load<SoundEvent>(eventPath);
+}
+
+void SoundEmitter::play() {
+    load();
+    instance().start();
 }
 
 void SoundEmitter::onEnable() {

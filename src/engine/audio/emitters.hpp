@@ -9,11 +9,14 @@ namespace engine {
 class SoundEmitter final : public Component {
 public:
     std::shared_ptr<const SoundEvent> event;
+    std::string eventPath; ///< Without an `event`: the resource that is loaded when it first plays.
     bool playOnEnable = false;
 
     /// Keeps its volume and parameters between starts, until `event` changes. Invalid while there is no event.
     SoundInstance& instance();
-    void play() { instance().start(); }
+    /// Loads the event now, so that the first `play` need not.
+    void load();
+    void play();
     void stop(StopMode mode = StopMode::FadeOut) { instance_.stop(mode); }
     bool isPlaying() const { return instance_.isPlaying(); }
 

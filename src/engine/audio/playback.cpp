@@ -111,7 +111,11 @@ void Playback::addVoices(Mixer& mixer) {
 
 std::shared_ptr<const AudioClip> Playback::chooseClip(const SoundLayer& layer, Mixer& mixer) const {
     const int index = layer.selectBy.empty() ? mixer.pickVariant(layer) : roundToInt(parameter(layer.selectBy));
-    return index >= 0 && index < std::ssize(layer.clips) ? layer.clips[index] : nullptr;
+    if (index < 0 || index >= std::ssize(layer.clips))
+        return nullptr;
+    if (!layer.clips[index] && layer.makeClip)
+        layer.clips[index] = layer.makeClip(index);
+    return layer.clips[index];
 }
 
 bool Playback::advance(Voice& voice, float seconds, AudioDevice* device) const {
@@ -138,7 +142,7 @@ ChannelMix Playback::eventMix(Mixer& mixer) const {
     applyControls(event_->controls, mix);
     if (isPlainSource) {
         mix.gain *= mixer.listenerVolume;
-    } else {
+    } else if (!event_->bus.empty()) {
         mixer.forEachBusOf(event_->bus, [&](const AudioBus& bus) {
             mix.gain *= bus.volume;
             applyControls(bus.controls, mix);

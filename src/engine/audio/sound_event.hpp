@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/math/curve.hpp"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -23,7 +24,10 @@ struct SoundControl {
 
 /// One strand of an event, which plays one of its clips at each start.
 struct SoundLayer {
-    std::vector<std::shared_ptr<const AudioClip>> clips; ///< Picked at random, never the same one twice running.
+    /// Picked at random, never the same one twice running.
+    mutable std::vector<std::shared_ptr<const AudioClip>> clips;
+    /// If set, it fills an empty place among the clips when that is first picked.
+    std::function<std::shared_ptr<const AudioClip>(int index)> makeClip;
     std::string selectBy; ///< If set, this parameter is the clip's index instead; out of range, the layer rests.
     bool loops = false;
     float gain = 1;
@@ -50,7 +54,7 @@ struct SoundRange {
 /// The description of a sound; `SoundInstance` plays it. It ends with its last layer, so never if one loops.
 struct SoundEvent {
     std::vector<SoundLayer> layers;
-    std::string bus = "bus:/";
+    std::string bus = "bus:/"; ///< If empty, it obeys no bus, not even the master.
     float gain = 1;
     float fadeIn = 0;                ///< Seconds.
     float fadeOut = 0.1f;            ///< Seconds, after a stop and for what a restart replaces.

@@ -6,6 +6,7 @@
 #include "game/cameras/camera_change.hpp"
 #include "game/cameras/driving_camera.hpp"
 #include "game/cameras/hood_camera.hpp"
+#include "game/sound/bus.hpp"
 #include "game/state/catalogue/car_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -95,6 +96,11 @@ void CameraChangeViewController::ChangeCameraPosition(CameraState view) {
 
     if (isOnBoard(view))
         camMain->fieldOfView = onBoardFieldOfView;
+
+    if (Bus::instance && view == CameraState::DriverCamera)
+        Bus::instance->insideCar();
+    else if (Bus::instance)
+        Bus::instance->outsideCar();
 }
 
 Vec3 CameraChangeViewController::localPositionIn(CameraState view) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/render/effects/particle_system.hpp"
+#include "game/sound/audio_controller.hpp"
 
 namespace game {
 
@@ -13,10 +14,12 @@ public:
     bool startCheckYourSpeed = false;   ///< A speed check begins here.
     bool finishCheckYourSpeed = false;  ///< A speed check ends here.
 
-    void EnableGalssEffect(bool /*playSFX*/) {
+    void EnableGalssEffect(bool playSFX) {
         for (const auto& shards : glassEffects)
             shards->object().setActive(true);
         view->setEnabled(false);
+        if (playSFX && fmodAudioController::instance)
+            fmodAudioController::instance->PlayGlassSound();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "game/softbody/collision/simulate_single.hpp"
 #include "game/softbody/collision/soft_collision_checker.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
+#include "game/sound/audio_controller.hpp"
 #include "game/vehicles/car/driving_settings.hpp"
 
 namespace game {
@@ -75,6 +76,10 @@ void CollisionManager::playCrashEffects() {
                             distance(latestPointCollision, rigid->transform().position()) <= farthestContact;
     if (bodyWasHit && rigid->speed() * kmhPerMps > airbagSpeed)
         collisionChecker->airBagsShoted = true;
+    if (fmodAudioController::instance && bodyWasHit)
+        fmodAudioController::instance->PlayCrash();
+    else if (fmodAudioController::instance)
+        fmodAudioController::instance->PlayCrashSuspension();
     if (!QVL_Settings::Instance()->dontUseAnyParticleEffects)
         deformationTest::instance->sparkle.instantiate(Pose{latestPointCollision, transform().rotation()});
 }

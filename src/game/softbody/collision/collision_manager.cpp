@@ -11,6 +11,7 @@
 #include "game/softbody/net/simulate_cloth.hpp"
 #include "game/softbody/skinning/fast_node.hpp"
 #include "game/softbody/views/interior_holder.hpp"
+#include "game/sound/reverb_zones.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -185,6 +186,8 @@ void CollisionManager::SetFastNode(fastNode& skinner) {
 void CollisionManager::repairAll() {
     if (damageIndicator)
         damageIndicator->repair();
+    if (reverbZone::instance)
+        reverbZone::instance->repair();
     if (chanceSurvival)
         chanceSurvival->repair();
     allControlPointsBlockForceList.assign(allControlPoints.size(), false);

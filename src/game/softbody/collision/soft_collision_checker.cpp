@@ -6,6 +6,7 @@
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/softbody/collision/dynamic_collider.hpp"
 #include "game/softbody/skinning/fast_node.hpp"
+#include "game/sound/reverb_zones.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 
 namespace game {
@@ -35,8 +36,14 @@ void softCollisionChecker::onStart() {
 
 void softCollisionChecker::onTriggerEnter(Collider& other) {
     const Object& thing = other.object();
-    if (thing.layer() == layers::hull || thing.layer() == layers::car || thing.tag == "reverbZone" ||
-        thing.tag == "wet" || other.isTrigger() || std::ranges::count(penetrateMeshes, &other, &Ref<Collider>::get) > 0)
+    if (thing.layer() == layers::hull || thing.layer() == layers::car)
+        return;
+    if (thing.tag == reverbZone::triggerTag) {
+        if (reverbZone::instance)
+            reverbZone::instance->OnTriggerReverb(other);
+        return;
+    }
+    if (thing.tag == "wet" || other.isTrigger() || std::ranges::count(penetrateMeshes, &other, &Ref<Collider>::get) > 0)
         return;
     penetrateMeshes.push_back(other);
     dynamicCollider* tracker = thing.get<dynamicCollider>();
@@ -47,6 +54,8 @@ void softCollisionChecker::onTriggerEnter(Collider& other) {
 }
 
 void softCollisionChecker::onTriggerExit(Collider& other) {
+    if (other.object().tag == reverbZone::triggerTag && reverbZone::instance)
+        reverbZone::instance->OffTriggerReverb(other);
     if (std::erase(penetrateMeshes, &other) == 0)
         return;
     const dynamicCollider* tracker = other.object().get<dynamicCollider>();

@@ -1,4 +1,5 @@
 #include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/text/format.hpp"
 #include "engine/ui/canvas.hpp"
@@ -11,6 +12,8 @@
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/views/panel_views.hpp"
 #include "game/modes/scenario/scenario_speed_win_lose.hpp"
+#include "game/sound/audio_controller.hpp"
+#include "game/sound/bus.hpp"
 #include "game/state/force_time.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
@@ -26,6 +29,15 @@ constexpr float photoPitch = 12; // Degrees.
 constexpr Vec3 droneOffset{0, 2.5f, -8.5f};
 constexpr float standstillSpeed = 2;    // km/h.
 constexpr float unseenAlpha = 0.00001f; // Not 0, so that the controls still take touches.
+
+/// It plays past the buses, which are muted for the photo, so it takes the player's volume itself.
+void playShutter() {
+    if (!fmodAudioController::instance || !Bus::instance)
+        return;
+    SoundInstance shutter(Resources::load<SoundEvent>(fmodAudioController::instance->PhotoEventReference()));
+    shutter.setVolume(Bus::decitbelToLinear(Bus::instance->volumeSaved));
+    shutter.start();
+}
 
 } // namespace
 
@@ -88,6 +100,7 @@ void gameplayManager::checkSpeedMarker(int speed, Object& marker, int reward, sp
 }
 
 void gameplayManager::ShowSpeedPanelResult(float speed, float reward) {
+    playShutter();
     openSpeedCam();
     speedCamSpeedText->setText(toText(speed, "0") + " " + qtx::LocalizationManager::GetString("SpeedUnitKmh"));
     rewardCamSpeedText->setText(toText(reward));
@@ -96,11 +109,14 @@ void gameplayManager::ShowSpeedPanelResult(float speed, float reward) {
 void gameplayManager::openSpeedCam() {
     show(speedMarkerObject, false);
     tForce->stopTime();
+    if (Bus::instance)
+        Bus::instance->SetBusVolume01(0);
     openFreeCamera(speedCamCanvas, photoOffset, photoPitch);
 }
 
 void gameplayManager::clickCloseSpeedCam() {
     closeFreeCamera(speedCamCanvas);
+    Bus::setSceneMuted(false);
 }
 
 void gameplayManager::openDrone() {

@@ -19,6 +19,8 @@
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/services/car_analytics.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
+#include "game/sound/audio_controller.hpp"
+#include "game/sound/bus.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/gameplay/reset_button.hpp"
@@ -110,6 +112,7 @@ void gameplayManager::onStart() {
     if (GameplayUiHolder::Instance)
         gameplayCanvas = GameplayUiHolder::Instance->object();
     setKMH();
+    reloadEngineSound();
     Runtime::current().targetFrameRate = frameRate;
     if (camMain)
         brownianMotion = camMain->object().getInParents<CameraShake>();
@@ -154,15 +157,22 @@ void gameplayManager::ChangeCar() {
     CollisionManager::instance->initAwake();
     LoadCar(place.position, place.euler);
     CollisionManager::instance->initStart(true);
+    reloadEngineSound();
     if (const auto features = CollisionManager::instance->funStaff; features && features->openablesShow)
         features->clickCloseOpenableParts();
     Resources::releaseUnused();
 
     TimeManager::SetTimeScale(1);
+    Bus::setSceneMuted(false);
     show(loadCarUI, false);
     show(gameplayCanvas, true);
     showPitchGauge();
     OnChangeCar.raise(*car);
+}
+
+void gameplayManager::reloadEngineSound() const {
+    if (fmodAudioController::instance)
+        fmodAudioController::instance->ReloadEngineSound(currentRecord());
 }
 
 void gameplayManager::showPitchGauge() const {

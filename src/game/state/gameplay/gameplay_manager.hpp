@@ -30,6 +30,8 @@ class QVL_Camera;
 class QVL_CarControllerV3;
 class QVL_UIController;
 class resetButton;
+class reverbZoneTrigger;
+class sirenButton;
 class speedMarker;
 class SpawnPointsHolder;
 struct CarData;
@@ -81,6 +83,7 @@ public:
     engine::Ref<engine::Object> gameplayCanvas; ///< The HUD's root, from the start on.
     engine::Ref<resetButton> resetBtn;          ///< Likewise.
     engine::Ref<engine::Object> nitroBTN;
+    engine::Ref<sirenButton> sirenBtn;
     engine::Ref<engine::Graphic> blurUI;   ///< Behind the pause menu.
     engine::Ref<engine::Object> loadCarUI; ///< Shown during a car change.
     engine::Ref<engine::Object> loadingUI; ///< Shown on the way to the garage.
@@ -105,6 +108,7 @@ public:
     engine::Ref<engine::Object> gameTitle;       ///< Shown while they are hidden.
 
     engine::Ref<engine::ReverbZone> reverb;
+    engine::Ref<reverbZoneTrigger> curReverbZone; ///< The trigger that switched it on last.
     engine::Ref<forceTime> tForce;
     engine::Color glassDefColor;                   ///< Of the car's windows.
     float glassReflection = 0.75f;                 ///< How much they mirror, 0..1.
@@ -191,6 +195,7 @@ private:
     SpawnPose tablePose() const;
     void onCameraViewChanged(CameraState view);
     void showPitchGauge() const;
+    void reloadEngineSound() const;
     void setAutomaticGearbox(bool automatic);
     void chooseGasPedal(bool gradual);
 

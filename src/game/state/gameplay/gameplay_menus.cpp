@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "game/cameras/camera_shake.hpp"
 #include "game/hud/features/slow_motion_turn.hpp"
+#include "game/sound/bus.hpp"
 #include "game/state/force_time.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -34,6 +35,7 @@ void gameplayManager::restoreCamera() {
 
 void gameplayManager::OpenCarSelection() {
     parkCamera();
+    Bus::setSceneMuted(true);
     TimeManager::SetTimeScale(0);
     GameContext::Instance->SessionData.SessionFlow = SessionFlow::MidLevelReturn;
     OnShowCarSelection.raise();
@@ -41,6 +43,7 @@ void gameplayManager::OpenCarSelection() {
 
 void gameplayManager::clickCloseSelectCar() {
     restoreCamera();
+    Bus::setSceneMuted(false);
     OnHideCarSelection.raise();
 }
 
@@ -57,12 +60,14 @@ void gameplayManager::loadNewCar(int carId) {
 
 void gameplayManager::PrependOpenGarage() {
     parkCamera();
+    Bus::setSceneMuted(true);
     Time::setScale(0);
     show(SceneLight, false);
 }
 
 void gameplayManager::CloseGarageHandle() {
     restoreCamera();
+    Bus::setSceneMuted(false);
     Time::setScale(1);
     show(SceneLight, true);
 }
@@ -81,6 +86,7 @@ void gameplayManager::clickPause() {
 
 void gameplayManager::SetPause(bool flag) {
     IsPaused = flag;
+    Bus::setSceneMuted(flag);
     if (!flag)
         Audio::setListenerVolume(1);
     if (blurUI)

@@ -5,6 +5,7 @@
 #include "game/damage/simulate_dirt.hpp"
 #include "game/hud/features/slow_motion_turn.hpp"
 #include "game/softbody/views/view_buttons.hpp"
+#include "game/sound/audio_controller.hpp"
 #include "game/state/force_time.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/state/time_manager.hpp"
@@ -121,6 +122,8 @@ void QVL_CarControllerV3::onTriggerEnter(Collider& other) {
 void QVL_CarControllerV3::onTriggerExit(Collider& other) {
     if (other.object().tag != mudTag)
         return;
+    if (fmodAudioController::instance)
+        fmodAudioController::instance->inMud = false;
     rigid->drag = freeDrag;
     rigid->angularDrag = freeAngularDrag;
     // The patch that is left need not be the one entered last, where two overlap.

@@ -1,0 +1,43 @@
+#include "game/sound/siren_flares.hpp"
+
+#include "engine/core/time.hpp"
+#include "engine/math/random.hpp"
+#include "game/hud/siren_button.hpp"
+#include "game/sound/audio_controller.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/vehicles/parts/door_joint.hpp"
+
+namespace game {
+
+using namespace engine;
+
+void sirenFlares::onStart() {
+    if (mute)
+        return;
+    if (fmodAudioController::instance)
+        fmodAudioController::instance->AttachSiren(this);
+    if (const Ref<sirenButton> button = gameplayManager::instance ? gameplayManager::instance->sirenBtn : nullptr) {
+        button->siren = this;
+        button->object().setActive(true);
+    }
+}
+
+void sirenFlares::onLateUpdate() {
+    isPlay = nowPlay && !(jointSiren && jointSiren->breaked);
+    flicker(sirens, timeToNext, timeToNextMax);
+    flicker(internalSirens, timeToNextInternal, timeToNextMaxInternal);
+    transform().setPose(targetSiren->pose());
+}
+
+void sirenFlares::flicker(const std::vector<Ref<Object>>& lights, float& timeLeft, float period) const {
+    if (isPlay) {
+        timeLeft -= Time::delta();
+        if (timeLeft > 0)
+            return;
+        timeLeft = period;
+    }
+    for (const Ref<Object>& light : lights)
+        light->setActive(isPlay && Random::global().value() < 0.5f);
+}
+
+} // namespace game
