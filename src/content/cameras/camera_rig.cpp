@@ -82,7 +82,6 @@ QVL_Camera& addChaseRig() {
 
 void addViewSwitcher() {
     Object& object = Object::create("View switcher");
-    object.add<cameraChange>();
     auto& switcher = object.add<CameraChangeViewController>();
     auto& preset = object.add<CameraStartPreset>();
     preset._viewController = switcher;

@@ -1,6 +1,7 @@
 #include "content/maps/gameplay_scene.hpp"
 
 #include "content/cameras/camera_rig.hpp"
+#include "content/cameras/drone.hpp"
 #include "content/effects/crash_effects.hpp"
 #include "content/maps/loose_wheels.hpp"
 #include "content/screens/hud/hud.hpp"
@@ -72,6 +73,7 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     hub._spawnPointsHolder = addRespawnPoints(setting.respawnPoints);
     hub.DefaultScenarioData = roamingScenario(Scene::active().name());
     addCameraRig(hub);
+    addDrone(hub);
     return hub;
 }
 

@@ -4,8 +4,8 @@
 #include "engine/math/random.hpp"
 #include "engine/physics/physics.hpp"
 #include "game/cameras/driving_camera.hpp"
-#include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/car/driving_scene_manager.hpp"
 
 namespace game {
 
@@ -15,7 +15,7 @@ namespace {
 
 /// Null unless the scene has a rig that is following a car.
 QVL_Camera* followingRig() {
-    QVL_Camera* rig = gameplayManager::instance->cam.get();
+    QVL_Camera* rig = QVL_SceneManager::Instance()->activePlayerCamera.get();
     return rig && rig->playerCar ? rig : nullptr;
 }
 

@@ -40,13 +40,10 @@ Object& hiddenObject() {
     return object;
 }
 
-/// A level floor, with all that a hub needs for its photos and its drone.
+/// A level floor, with all that a hub needs for its photos.
 void buildYard(const content::GameplaySetting& setting = {}) {
     Object::create("Floor").add<BoxCollider>(Vec3(2000, 2, 2000), Vec3(0, -1, 0));
     gameplayManager& hub = content::addGameplay(setting);
-    hub.freeCam = hiddenObject();
-    hub.freeCamMain = hub.freeCam->add<FreelookCamera>();
-    hub.droneCanvas = hiddenObject();
     hub.speedCamCanvas = hiddenObject();
     hub.speedCamSpeedText = hub.speedCamCanvas->addChild().add<Text>();
     hub.rewardCamSpeedText = hub.speedCamCanvas->addChild().add<Text>();

@@ -1,6 +1,7 @@
 #include "content/screens/hud/hud_parts.hpp"
 #include "content/screens/widget_parts.hpp"
 #include "game/cameras/camera_change.hpp"
+#include "game/hud/features/small_buttons.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/views/button_views.hpp"
 #include "game/hud/views/panel_views.hpp"
@@ -30,6 +31,11 @@ void addChangeCarButton(const Hud& hud) {
 void addCameraButton(const Hud& hud) {
     const auto button = hudButton(hud.actions, "Camera", "videocam");
     button->clicked.add(&button.add<cameraChange>(), &cameraChange::change);
+}
+
+void addDroneButton(const Hud& hud) {
+    const auto button = hudButton(hud.features, "Fly drone", "flight");
+    button->clicked.add(&button.add<droneBtn>(), &droneBtn::click);
 }
 
 void addRespawnButton(const Hud& hud) {

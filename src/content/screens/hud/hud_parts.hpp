@@ -22,6 +22,7 @@ void addDrivingOverlays(const Hud& hud);
 void addMinimapFrame(const Hud& hud);
 void addChangeCarButton(const Hud& hud);
 void addCameraButton(const Hud& hud);
+void addDroneButton(const Hud& hud);
 void addRespawnButton(const Hud& hud);
 void addStepButtonHolder(const Hud& hud);
 void addRecorderBox(const Hud& hud);

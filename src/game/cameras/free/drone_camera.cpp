@@ -12,6 +12,8 @@ using namespace engine;
 
 void FreelookCamera::onStart() {
     originalRotation = transform().localRotation();
+    if (gameplayManager::instance)
+        gameplayManager::instance->freeCamMain = this;
 }
 
 void FreelookCamera::updValues() {
