@@ -14,6 +14,9 @@ namespace {
 constexpr const char* rpm = game::fmodAudioController::ParameterRpm;
 constexpr const char* throttle = game::fmodAudioController::ParameterThrottle;
 
+/// Leaves a crash room to stand out from an engine at full throttle.
+constexpr float engineGain = 0.7f;
+
 EngineVoice voiceOf(EngineSet set) {
     const int seed = 10 * static_cast<int>(set);
     switch (set) {
@@ -93,7 +96,9 @@ SoundEvent electricMotor() {
 } // namespace
 
 SoundEvent runningSound(EngineSet set) {
-    return set == EngineSet::Electric ? electricMotor() : engineSound(voiceOf(set), rpm, throttle);
+    SoundEvent sound = set == EngineSet::Electric ? electricMotor() : engineSound(voiceOf(set), rpm, throttle);
+    sound.gain = engineGain;
+    return sound;
 }
 
 SoundEvent limiterSound(EngineSet set) {
@@ -107,7 +112,7 @@ SoundEvent limiterSound(EngineSet set) {
         stutter.add(burst.lowPass(voice.mufflerHertz * 1.5f).struck(0.002f, cutLength * 1.5f).faded(0, 0.01f),
                     cut * cutLength);
     }
-    return {.layers = {{.clips = {stutter.saturated(2).withLoudness(0.11f).toClip("Limiter")}, .loops = true}}};
+    return {.layers = {{.clips = {stutter.saturated(2).withLoudness(0.08f).toClip("Limiter")}, .loops = true}}};
 }
 
 } // namespace content

@@ -78,12 +78,26 @@ static_assert(std::size(sounds) == emitterCount);
 /// Too slow to make in the frame of an impact.
 constexpr std::array madeAhead{Crash, CrashFast, CrashSlow, CrashSuspension};
 
-void registerSound(std::string path, Route route, std::function<SoundEvent()> make) {
-    Resources::add<SoundEvent>(std::move(path), [route, make] {
+/// Started with the scene or the car, whether or not anybody listens.
+constexpr std::array alwaysLooping{Engine, Limiter, Skid, Dirt, Water, Turbo, TireSpeed, Mud};
+
+void registerSound(std::string path, FmodEmitterId id, Route route, std::function<SoundEvent()> make) {
+    const auto routed = [route, make] {
         SoundEvent event = make();
         event.bus = route.bus;
         event.reverbSend = route.reverbSend;
         return event;
+    };
+    if (std::ranges::count(alwaysLooping, id) == 0) {
+        Resources::add<SoundEvent>(std::move(path), routed);
+        return;
+    }
+    Resources::add<SoundEvent>(std::move(path), [routed] {
+        return SoundEvent{.deferredLoop = [routed, made = std::shared_ptr<const SoundEvent>()]() mutable {
+            if (!made)
+                made = std::make_shared<SoundEvent>(routed());
+            return made;
+        }};
     });
 }
 
@@ -132,10 +146,10 @@ std::string soundPath(FmodEmitterId id) {
 
 void registerSounds() {
     for (const Sound& sound : sounds)
-        registerSound(soundPath(sound.id), sound.route, sound.make);
+        registerSound(soundPath(sound.id), sound.id, sound.route, sound.make);
     for (const auto& row : enumNames(EngineSet{})) {
-        registerSound(pathInSet(Engine, row.name), ofCar, [set = row.value] { return runningSound(set); });
-        registerSound(pathInSet(Limiter, row.name), ofCar, [set = row.value] { return limiterSound(set); });
+        registerSound(pathInSet(Engine, row.name), Engine, ofCar, [set = row.value] { return runningSound(set); });
+        registerSound(pathInSet(Limiter, row.name), Limiter, ofCar, [set = row.value] { return limiterSound(set); });
     }
 }
 

@@ -9,7 +9,7 @@ namespace content {
 /// The resource of that emitter's sound. The engine's and the limiter's are those of the first engine set.
 std::string soundPath(game::FmodEmitterId id);
 
-/// Each sound is made when it is first loaded.
+/// Each sound is made when it is first loaded, and the loops of a drive only once there is a device to play them.
 void registerSounds();
 
 /// For a scene's builder, ahead of the hub: the sound controller with all its emitters, the bus and the reverb tracker.

@@ -11,13 +11,22 @@ constexpr float quietestGain = 2e-4f;
 
 } // namespace
 
-Playback::Playback(std::shared_ptr<const SoundEvent> event) : event_(std::move(event)) {
-    for (const SoundParameter& parameter : event_->parameters)
-        parameters_.push_back({parameter.name, parameter.initial, parameter.initial, parameter.glide});
+Playback::Playback(std::shared_ptr<const SoundEvent> event) {
+    adopt(std::move(event));
+}
+
+void Playback::adopt(std::shared_ptr<const SoundEvent> event) {
+    event_ = std::move(event);
+    for (const SoundParameter& parameter : event_->parameters) {
+        if (const auto set = std::ranges::find(parameters_, parameter.name, &Parameter::name); set != parameters_.end())
+            set->glide = parameter.glide;
+        else
+            parameters_.push_back({parameter.name, parameter.initial, parameter.initial, parameter.glide});
+    }
 }
 
 bool Playback::loops() const {
-    return std::ranges::any_of(event_->layers, &SoundLayer::loops);
+    return event_->deferredLoop || std::ranges::any_of(event_->layers, &SoundLayer::loops);
 }
 
 void Playback::start() {
@@ -53,6 +62,11 @@ void Playback::setParameter(std::string_view name, float value) {
 }
 
 void Playback::update(Mixer& mixer, float seconds) {
+    if (event_->deferredLoop) {
+        if (!mixer.device() || state_ == PlaybackState::Stopped)
+            return;
+        adopt(event_->deferredLoop());
+    }
     const bool isHeld = mixer.suspended || (isPlainSource && mixer.listenerPaused);
     if (isHeld)
         seconds = 0;

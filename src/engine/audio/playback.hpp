@@ -54,6 +54,7 @@ private:
         std::optional<AudioDevice::Channel> channel;
     };
 
+    void adopt(std::shared_ptr<const SoundEvent> event);
     float heardValue(std::string_view name) const;
     void glideParameters(float seconds);
     void addVoices(Mixer& mixer);

@@ -62,6 +62,9 @@ struct SoundEvent {
     std::optional<SoundRange> range; ///< Without one it is heard alike everywhere, from no direction.
     std::vector<SoundParameter> parameters;
     std::vector<SoundControl> controls;
+    /// If set, this event only stands in for a looping one that is costly to make. That is asked for once there is a
+    /// device to hear it; until then a started instance stays `Starting`.
+    std::function<std::shared_ptr<const SoundEvent>()> deferredLoop;
 };
 
 } // namespace engine

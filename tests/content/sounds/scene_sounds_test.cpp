@@ -53,14 +53,16 @@ TEST(SceneSounds, EveryLoopClosesWithoutAClick) {
     int loops = 0;
     for (const std::string& path : Resources::paths<SoundEvent>("sounds/")) {
         SCOPED_TRACE(path);
-        const auto event = Resources::load<SoundEvent>(path);
+        std::shared_ptr<const SoundEvent> event = Resources::load<SoundEvent>(path);
+        if (event->deferredLoop)
+            event = event->deferredLoop();
         for (const SoundLayer& layer : event->layers)
             if (layer.loops) {
                 expectSeamless(*layer.clips.at(0));
                 ++loops;
             }
     }
-    EXPECT_GT(loops, 0);
+    EXPECT_GT(loops, 80) << "the engines' loops are among them";
 }
 
 TEST(SceneSounds, ACallIsSpokenOnlyOnceItIsAskedFor) {

@@ -93,6 +93,7 @@ TEST(SceneSound, TheEngineNoteFollowsTheRevsThroughTheGearsWithoutClipping) {
 TEST(SceneSound, AnIdlingEngineGoesRoundItsLoopsWithoutAClickOrAGap) {
     Yard yard;
     support::Recorder recorder(yard);
+    recorder.record(0.3s);
     const Recording first = recorder.listen(0.3s);
     ASSERT_GT(first.loudness(), 0.02f);
     for (int slice = 0; slice < 30; ++slice) {
@@ -105,6 +106,7 @@ TEST(SceneSound, AnIdlingEngineGoesRoundItsLoopsWithoutAClickOrAGap) {
 TEST(SceneSound, ACrashIsHeardAtTheMomentOfImpactAndAsHardAsItWas) {
     Yard yard;
     support::Recorder recorder(yard);
+    constexpr float clearOfWall = 11; // Metres: the nose is still most of a metre away.
     Object::create("Wall").add<BoxCollider>(Vec3(40, 8, 4), Vec3(0, 4, 16));
     for (const auto& [kmh, expected] : {std::pair{35.f, CrashSlow}, {62.f, Crash}, {110.f, CrashFast}}) {
         SCOPED_TRACE(kmh);
@@ -116,11 +118,11 @@ TEST(SceneSound, ACrashIsHeardAtTheMomentOfImpactAndAsHardAsItWas) {
 
         Recording approach;
         for (int frame = 0; frame < 200 && yard.car().rigid->velocity().z * 3.6f > 0.8f * kmh; ++frame) {
-            if (yard.car().transform().position().z < 11)
-                approach = recorder.record(1s / 60.).left;
-            else
-                recorder.record(1s / 60.);
-            ASSERT_TRUE(yard.car().transform().position().z > 11 || !yard.sound().IsEmitterPlaying(expected));
+            Recording heard = recorder.record(1s / 60.).left;
+            if (yard.car().transform().position().z < clearOfWall) {
+                approach = std::move(heard);
+                ASSERT_FALSE(yard.sound().IsEmitterPlaying(expected));
+            }
         }
         const Recording impact = recorder.record(0.05s).left;
         for (const FmodEmitterId id : {CrashSlow, Crash, CrashFast})
@@ -199,7 +201,6 @@ TEST(SceneSound, ACarChangeReplacesTheEngineAndTakesTheNearestSetForAnUnknownOne
 
     CarData& record = yard.hub().carsData().GetCarData(0);
     record.engineN = 99;
-    record.pitchMinRPMEngineSoundMultiplyer = 2;
     yard.hub().ChangeCar();
     yard.run(0.2s);
     EXPECT_FALSE(old);
