@@ -2,12 +2,14 @@
 
 #include "content/cameras/camera_rig.hpp"
 #include "content/cameras/drone.hpp"
+#include "content/cars/appearance_assets.hpp"
 #include "content/effects/crash_effects.hpp"
 #include "content/maps/loose_wheels.hpp"
 #include "content/screens/hud/hud.hpp"
 #include "content/sounds/scene_sound.hpp"
 #include "engine/audio/listener.hpp"
 #include "engine/core/scene.hpp"
+#include "game/damage/appearance/painter_mask.hpp"
 #include "game/hud/features/fun_staff_manager.hpp"
 #include "game/hud/rumble_manager.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
@@ -60,6 +62,7 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     Object::create("Rumble").add<rumbleManager>();
     addCollisionManager();
     addGameplaySound();
+    Object::create("Scratch mask").add<PainterMask>();
     const auto looseWheels = addLooseWheels();
     auto& entryPoint = Object::create("Entry point").add<GameplaySceneEntryPoint>();
     entryPoint._gameplayUiPrefab = hudPrefab();
@@ -68,6 +71,8 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     auto& hub = Object::create("Gameplay hub").add<gameplayManager>();
     entryPoint._gameplayManager = hub;
     hub.WheelPhys = looseWheels;
+    hub.textureHolderSO = wearTextures();
+    hub.glassDefColor = Color::hex(0x0A1014);
     hub.reverb = addReverb();
     hub.SceneLight = addSunAndSky(setting);
     hub._spawnPointsHolder = addRespawnPoints(setting.respawnPoints);

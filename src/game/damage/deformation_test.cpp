@@ -3,8 +3,11 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel_controller.hpp"
+#include "engine/render/effects/text_mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/text/strings.hpp"
+#include "game/damage/appearance/painter_mask.hpp"
+#include "game/damage/appearance/tire_deformation.hpp"
 #include "game/damage/body_mesh.hpp"
 #include "game/layers.hpp"
 #include "game/softbody/collision/render_mesh_collider.hpp"
@@ -90,6 +93,7 @@ void deformationTest::repair(const Transform* targetRespawn) {
     car->hydroShock = false;
     crashed = hardCrashed = ultraCrashed = false;
     rigid->setKinematic(false);
+    repairLooks();
     car->StartEngine();
     repairWheels();
     repairMeshes();
@@ -106,6 +110,15 @@ void deformationTest::repair(const Transform* targetRespawn) {
     }
     if (renderMeshCollider::instance)
         renderMeshCollider::instance->repair();
+}
+
+void deformationTest::repairLooks() {
+    if (PainterMask::instance)
+        PainterMask::instance->clearTexture();
+    meshBody->repair();
+    meshBody->text->setText(meshBody->licensePlateText);
+    for (const Ref<TireDeformation>& tyre : meshBody->softTires)
+        tyre->rubberRend->setEnabled(true);
 }
 
 void deformationTest::repairWheels() {

@@ -105,9 +105,11 @@ private:
     void InitDamage();
     void LoadOriginalMeshData();
     void findWheels();
+    void repairLooks();
     void repairWheels();
     void repairMeshes();
     void place(const engine::Transform* targetRespawn);
+    void rewetGlass() const;
     void reflectScene(engine::Material& glass) const;
 
     PerWheel<engine::Ref<engine::Transform>> wheelModelHolders;

@@ -1,4 +1,5 @@
 #include "engine/render/material.hpp"
+#include "game/damage/body_mesh.hpp"
 #include "game/damage/deformation_test.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
@@ -27,6 +28,11 @@ void deformationTest::reflectScene(Material& glass) const {
         glass.setFloat("_RefIntensity", hub->glassReflection).setTexture("_Cube", hub->glassCubemap);
 }
 
+void deformationTest::rewetGlass() const {
+    if (meshBody)
+        meshBody->ChangeWetMaterial(false);
+}
+
 void deformationTest::setGlassMat(std::shared_ptr<Material> material) {
     glassMaterial = std::move(material);
     glassTransparentOriginal = glassMaterial->getFloat("_Transprnt");
@@ -43,6 +49,7 @@ void deformationTest::glassDestruct() {
         return;
     glassMaterial->setFloat("_Transprnt", 0).setFloat("_RefIntensity", 0).setFloat("_DecalTransparency", 0);
     glassMaterial->setFloat("_CutOff", 1).setTextureScale("_MainTex", Vec2(0));
+    rewetGlass();
 }
 
 void deformationTest::destructGlass() {
@@ -59,12 +66,14 @@ void deformationTest::CrashGlass() {
     glassDestructed = true;
     if (glassMaterial)
         shatter(*glassMaterial);
+    rewetGlass();
 }
 
 void deformationTest::CrashFrontGlass() {
     glassFrontDestructed = true;
     if (glassFrontMaterial)
         shatter(*glassFrontMaterial);
+    rewetGlass();
 }
 
 void deformationTest::CrashAllGlass() {
@@ -89,6 +98,7 @@ void deformationTest::glasRestore() {
         mend(*glassFrontMaterial, context.CarsData->GetCarData(context.SessionData.CurCar).smoothnessFrontGlass);
         reflectScene(*glassFrontMaterial);
     }
+    rewetGlass();
 }
 
 } // namespace game

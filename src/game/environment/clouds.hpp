@@ -9,6 +9,9 @@ class clouds final : public engine::Component {
 public:
     static inline engine::Ref<clouds> instance;
 
+    static inline engine::Event<> OnChangeWeather;
+    static inline engine::Event<> OnChangeCarWet;
+
     float wet = 0;           ///< How hard it rains, 0..1.
     float currentCarWet = 0; ///< How much of that reaches the car.
 

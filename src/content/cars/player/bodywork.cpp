@@ -59,6 +59,7 @@ void addShellCollider(const PlayerCar& car, const std::vector<Vec3>& shell) {
     object.setLayer(layers::carBody);
     object.tag = "Player";
     object.add<MeshCollider>(wrap(shell), true);
+    object.add<PlayerIdentifier>();
 }
 
 void addParts(const PlayerCar& car) {
@@ -91,8 +92,12 @@ void addAppearance(const PlayerCar& car) {
         appearance.nMatBodys.push_back(part.slotOf(Surface::Paint));
     }
     appearance.matNoHolo = car.materials[Surface::Paint]->copy();
+    appearance.matNoHolo->setTextureScale("_Dirt", Vec2(3));
+    appearance.metal = car.model.record->paint.metal;
+    appearance.gloss = car.model.record->paint.smoothness;
     appearance.matWithHolo = appearance.matNoHolo->copy();
     appearance.matWithHolo->setFloat("_RefVisibility", 1);
+    appearance.glasscheck = car.materials[Surface::SideGlass];
     appearance.glassDeform = car.part("glass");
     appearance.frontGlass = appearance.glassDeform->require<MeshRenderer>();
     appearance.text = addPlateText(car.root, car.model, toUpper(car.model.record->model));

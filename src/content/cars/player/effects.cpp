@@ -3,6 +3,7 @@
 #include "engine/render/effects/lens_flare.hpp"
 #include "engine/render/effects/particle_system.hpp"
 #include "engine/render/light.hpp"
+#include "game/damage/appearance/neon_rainbow.hpp"
 #include "game/damage/body_mesh.hpp"
 
 namespace content {
@@ -32,6 +33,7 @@ void addNeon(const PlayerCar& car) {
     light.range = 3.5f;
     light.intensity = 2;
     light.setEnabled(false);
+    object.add<game::neonRainbow>();
     car.appearance().neon = light;
 }
 

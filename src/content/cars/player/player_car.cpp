@@ -1,5 +1,6 @@
 #include "content/cars/player/player_car.hpp"
 
+#include "content/cars/appearance_assets.hpp"
 #include "engine/core/resources.hpp"
 #include "game/damage/body_mesh.hpp"
 #include "game/damage/deformation_test.hpp"
@@ -53,6 +54,8 @@ void buildPlayerCar(Object& root, const CarModel& model) {
 
 void registerPlayerCars() {
     registerNetResources();
+    registerWheelTypes();
+    registerDirt();
     for (const int id : carIds())
         Resources::addPrefab(fmt::format("gameplay/car{}", id),
                              [id](Object& root) { buildPlayerCar(root, *carModel(id)); });

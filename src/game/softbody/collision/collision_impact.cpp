@@ -1,5 +1,6 @@
 #include "engine/core/time.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/damage/appearance/painter_mask.hpp"
 #include "game/damage/deformation_test.hpp"
 #include "game/hud/survival_chance.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
@@ -80,7 +81,11 @@ void CollisionManager::playCrashEffects() {
         fmodAudioController::instance->PlayCrash();
     else if (fmodAudioController::instance)
         fmodAudioController::instance->PlayCrashSuspension();
-    if (!QVL_Settings::Instance()->dontUseAnyParticleEffects)
+
+    const bool withSparks = !QVL_Settings::Instance()->dontUseAnyParticleEffects;
+    for (int sprays = withSparks ? 2 : 1; sprays > 0 && PainterMask::instance; --sprays)
+        PainterMask::instance->Paint(latestPointCollision + latestNormalCollision, latestPointCollision);
+    if (withSparks)
         deformationTest::instance->sparkle.instantiate(Pose{latestPointCollision, transform().rotation()});
 }
 

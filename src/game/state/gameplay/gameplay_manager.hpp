@@ -37,6 +37,7 @@ class SpawnPointsHolder;
 struct CarData;
 struct ScenarioData;
 struct SpawnPointsHolderSO;
+struct TextureHolderSO;
 
 /// Where a car is put.
 struct SpawnPose {
@@ -115,6 +116,7 @@ public:
     std::shared_ptr<engine::Texture> glassCubemap; ///< What they mirror; null for the sky.
     float curGray = 1;                             ///< How bright tyre smoke is in this scene's light, 0..1.
     int dirtN = 0;                                 ///< Which kind of dirt the scene's ground throws on the car.
+    std::shared_ptr<const TextureHolderSO> textureHolderSO;
 
     std::shared_ptr<const game::SpawnPointsHolderSO> _spawnPointsHolderSO; ///< Loaded with the hub.
     engine::Ref<game::SpawnPointsHolder> _spawnPointsHolder; ///< None in a scene that has only its table entry.

@@ -24,6 +24,7 @@ void wheelsPhys::registerWithCar() {
     body->wPhys = this;
     for (const Ref<MeshRenderer>& disc : wheels)
         body->discSeparateWheels.push_back(disc->ownMaterial());
+    body->dressLooseWheels();
 }
 
 void wheelsState::onLateUpdate() {
