@@ -75,7 +75,7 @@ QVL_Camera& addChaseRig() {
     auto& detector = root.add<ObsticleDetector>();
     detector.camera = rig;
     detector.layerMask = layers::solidWorld;
-    detector.minDistance = 4;
+    detector.minDistance = 6; // Any nearer, and a low barrier behind the car would push its tail out of the picture.
     detector._useAngleControl = true;
     return rig;
 }

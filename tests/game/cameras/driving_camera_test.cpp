@@ -96,7 +96,7 @@ TEST_F(ChaseCamera, StaysInFrontOfAWallButLooksThroughTriggers) {
     EXPECT_NEAR(eye().z, -2.8f, 0.01f);
     run(6s);
     EXPECT_NEAR(eye().z, -2.8f, 0.01f);
-    EXPECT_NEAR(rig().TPSDistance, 4, 0.05f) << "drawn in as far as the scene allows";
+    EXPECT_NEAR(rig().TPSDistance, 6, 0.05f) << "drawn in as far as the scene allows";
 
     wall.setTrigger(true);
     wall.object().setLayer(layers::triggers);
