@@ -33,7 +33,7 @@ bool isIn(int index, int first, int count) {
 struct Probe {
     Vec3 point;
     Vec3 normal;    ///< Out of the surface.
-    float distance; ///< Of the index's centre from the surface, on either side of it.
+    float distance; ///< Of the node's centre from the surface, on either side of it.
 };
 
 std::optional<Probe> CheckSphereExtra(const Collider& target, Vec3 center, float radius) {

@@ -37,6 +37,8 @@ void fastNode::takeChildrenAsNodes() {
 }
 
 void fastNode::onStart() {
+    for (const Ref<fastNode>& follower : followers)
+        follower->leader_ = this;
     if (useNodeVertexUpdater) {
         object().add<NodeVertexUpdater>();
         setEnabled(false);
@@ -69,7 +71,8 @@ void fastNode::calculateVertexWeights() {
 }
 
 Vec3 fastNode::nodePlace(const Transform& node) const {
-    const Transform* wrapper = node.parent() != &transform() ? node.parent() : nullptr;
+    const Transform& owner = leader_ ? leader_->transform() : transform();
+    const Transform* wrapper = node.parent() != &owner ? node.parent() : nullptr;
     return node.localPosition() + (wrapper ? wrapper->localPosition() : Vec3(0));
 }
 

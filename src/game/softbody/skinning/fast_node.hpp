@@ -69,6 +69,7 @@ private:
     void lateJobsDoing();
 
     engine::Ref<softCollisionChecker> collisionChecker;
+    engine::Ref<fastNode> leader_; ///< The skinner that it follows, whose object the nodes belong to.
     std::shared_ptr<engine::Mesh> mesh_;
     std::optional<NodeSkin> skin_;
     std::vector<engine::Vec3> currentControlPoints; ///< Where the nodes were for the last bend.

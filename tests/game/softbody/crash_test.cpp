@@ -1,0 +1,241 @@
+#include "engine/core/jobs.hpp"
+#include "engine/physics/wheel_controller.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/damage/body_mesh.hpp"
+#include "game/softbody/collision/simulate_single.hpp"
+#include "game/softbody/skinning/fast_node.hpp"
+#include "game/softbody/views/interior_holder.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "support/crash_yard.hpp"
+#include "support/physics_rig.hpp"
+#include "support/test_track.hpp"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+using support::CrashYard;
+using support::IsBetween;
+using support::IsNear;
+using testing::Each;
+using testing::ElementsAre;
+
+float windscreenCracks(const CrashYard& yard) {
+    return yard.damage().meshBody->frontGlass->material()->getFloat("_CrackVal");
+}
+
+/// The parameter is the performance setting.
+class Crashes : public testing::TestWithParam<bool> {
+protected:
+    CrashYard yard{{.performanceMode = GetParam()}};
+};
+INSTANTIATE_TEST_SUITE_P(Performance, Crashes, testing::Bool());
+
+TEST_P(Crashes, DentTheSideThatIsHitAndSpareTheOther) {
+    const struct {
+        float kmh, turn;
+        const char *hit, *spared;
+    } cases[] = {{56, 0, "frontBumper", "backBumper"},
+                 {50, 180, "backBumper", "frontBumper"},
+                 {50, 90, "door_FL", "door_FR"},
+                 {50, -90, "door_FR", "door_FL"}};
+    const std::vector<Vec3> asNew = yard.vertices();
+    for (const auto& [kmh, turn, hit, spared] : cases) {
+        SCOPED_TRACE(hit);
+        yard.crash(kmh, turn);
+        EXPECT_THAT(yard.dent(hit), IsBetween(0.1f, 0.9f));
+        EXPECT_LT(yard.dent(spared), 0.05f);
+        EXPECT_GT(yard.changeSince(asNew), 0.1f);
+        EXPECT_LT(yard.body().speed(), 15 / 3.6f);
+        yard.repair();
+        yard.run(0.5s);
+    }
+}
+
+TEST_P(Crashes, GrowWithSpeedFromCrackedGlassToAWreckThatTheWallStillHolds) {
+    float lastDent = 0;
+    for (const float kmh : {30, 56, 100, 200}) {
+        SCOPED_TRACE(kmh);
+        yard.repair();
+        yard.run(0.5s);
+        EXPECT_EQ(windscreenCracks(yard), 0);
+        yard.crash(kmh);
+        EXPECT_GT(yard.dent(), std::exchange(lastDent, yard.dent()));
+        EXPECT_LT(yard.body().worldCenterOfMass().z, CrashYard::wallFace);
+        if (kmh == 56) {
+            EXPECT_EQ(windscreenCracks(yard), 1);
+            EXPECT_THAT(yard.damage().pooledWheel, Each(false));
+        }
+    }
+    EXPECT_TRUE(std::ranges::all_of(yard.vertices(), isFinite));
+    EXPECT_THAT(yard.damage().pooledWheel, ElementsAre(true, true, false, false));
+    EXPECT_EQ(yard.manager().health, 0);
+}
+
+TEST_P(Crashes, AtWalkingPaceDoNotThrowTheCarBack) {
+    yard.launchAtWall(10);
+    float rebound = 0;
+    for (int frame = 0; frame < 90; ++frame, yard.runFrames())
+        rebound = std::max(rebound, -yard.body().velocity().z);
+
+    EXPECT_GT(yard.dent(), 0);
+    EXPECT_LT(rebound, 10 / 3.6f);
+}
+
+TEST(Crash, ComesOutTheSameWithOneWorkerOrEight) {
+    const auto wreck = [](int workers) {
+        setWorkerLimit(workers);
+        CrashYard yard;
+        yard.crash(90, 20);
+        EXPECT_GT(yard.dent(), 0.3f);
+        return yard.vertices();
+    };
+    EXPECT_TRUE(wreck(1) == wreck(8));
+    setWorkerLimit(0);
+}
+
+TEST(Crash, LeavesNoDentAndNoLooseWheelIfThePlayerHasSetItSo) {
+    CrashYard yard({.damage = [](CarDamageSettingsData& settings) { settings = {0, false}; }});
+    const std::vector<Vec3> asNew = yard.vertices();
+    yard.crash(56);
+    yard.manager().allWheels[0]->transform().translate(-Axis::right);
+    yard.runFrames(2);
+
+    EXPECT_EQ(yard.dent("body"), 0);
+    EXPECT_EQ(yard.changeSince(asNew), 0);
+    EXPECT_THAT(yard.damage().pooledWheel, Each(false));
+}
+
+TEST(Crash, RattlesEvenTheNodeAtThePointOfImpactByCentimetresOnly) {
+    CrashYard yard;
+    Transform& node = *yard.manager().allControlPoints[0];
+    yard.launch(-Axis::forward);
+    yard.run(0.5s);
+    yard.manager().latestPointCollision = node.position();
+    yard.manager().latestNormalCollision = Axis::up;
+    yard.launch(-Axis::forward * 20.f);
+    float largest = 0;
+    for (int frame = 0; frame < 20; ++frame, yard.runFrames())
+        largest = std::max(largest, length(node.parent()->localPosition()));
+
+    EXPECT_THAT(largest, IsBetween(0.01f, 0.025f / (0.2f * 0.8f) + 1e-4f));
+}
+
+TEST(Driving, FarFromTheOriginDoesNotWearTheNodesOutOfPlace) {
+    CrashYard yard;
+    const Vec3 faraway(20000, 0, 20000);
+    support::addFloor(500).transform().setPosition(faraway);
+    yard.body().transform().setPose({faraway + yard.body().transform().position(), fromEuler(0, 30, 0)});
+    yard.launch(yard.body().transform().forward() * 4.f);
+    yard.run(2s);
+
+    ASSERT_TRUE(yard.hull().penetrating);
+    EXPECT_EQ(yard.dent(), 0);
+}
+
+TEST(Glass, CracksThenShattersWhenAPaneBendsAndStaysSoUntilRepaired) {
+    CrashYard yard;
+    Transform& paneNode = *yard.part("glass").controlPoints[5];
+    yard.damage().destructFrontGlass();
+    paneNode.translate(Axis::up * 0.07f);
+    yard.runFrames();
+    EXPECT_EQ(windscreenCracks(yard), 1);
+    EXPECT_FALSE(yard.damage().glassFrontDestructed);
+
+    paneNode.translate(Axis::up * 0.02f);
+    yard.runFrames();
+    yard.damage().destructFrontGlass();
+    EXPECT_TRUE(yard.damage().glassFrontDestructed && yard.damage().glassDestructed);
+    EXPECT_TRUE(yard.damage().glassParticles->isActive());
+    EXPECT_EQ(windscreenCracks(yard), 0);
+
+    yard.repair();
+    yard.runFrames(2);
+    EXPECT_FALSE(yard.damage().glassFrontDestructed || yard.damage().glassDestructed);
+    EXPECT_FALSE(yard.damage().glassParticles->isActive());
+}
+
+TEST(Wheels, TearOffWhenPushedHalfAMetreAsideAndComeBackWithARepair) {
+    CrashYard yard;
+    simulateSingle& wheel = *yard.manager().allWheels[2];
+    const Rigidbody& loose = *gameplayManager::instance->WheelPhys[2];
+    const Vec3 home = wheel.transform().localPosition();
+    const auto parts = [&] {
+        return std::array{wheel.wheelModel->isActive(), wheel.object().require<WheelController>().isEnabled(),
+                          interiorHolder::instance->suspensions[1]->isActive(), loose.isKinematic()};
+    };
+    wheel.transform().setLocalPosition(home + Vec3(-0.45f, 0.6f, 0));
+    yard.runFrames();
+    EXPECT_THAT(parts(), Each(true));
+
+    wheel.transform().setLocalPosition(home + Vec3(-0.55f, 0, 0));
+    yard.body().setVelocity(-Axis::forward);
+    yard.runFrames();
+    EXPECT_THAT(parts(), Each(false));
+    EXPECT_THAT(yard.damage().pooledWheel, ElementsAre(false, false, true, false));
+    EXPECT_THAT(loose.velocity(), IsNear(Vec3(0, 0, -7), 1.5f));
+    EXPECT_THAT(loose.transform().position(), IsNear(wheel.transform().position(), 0.7f));
+
+    yard.repair();
+    EXPECT_THAT(parts(), Each(true));
+    EXPECT_THAT(wheel.transform().localPosition(), IsNear(home));
+    EXPECT_EQ(loose.transform().position(), gameplayManager::looseWheelParking);
+}
+
+TEST(Repair, MakesTheCarNewAtAnyMomentOfACrash) {
+    CrashYard yard;
+    const std::vector<Vec3> asNew = yard.vertices();
+    for (const int frames : {6, 9, 60}) {
+        SCOPED_TRACE(frames);
+        yard.launchAtWall(150, 15);
+        yard.runFrames(frames);
+        ASSERT_GT(yard.changeSince(asNew), 0.1f);
+
+        yard.repair();
+        yard.runFrames();
+        EXPECT_LT(yard.changeSince(asNew), 0.001f);
+        yard.launch(-Axis::forward); // The meshes follow the nodes only while the car moves.
+        yard.run(0.7s);
+        EXPECT_LT(yard.changeSince(asNew), 0.001f);
+        for (const Ref<Transform>& wrapper : yard.manager().offsetControlPoints)
+            ASSERT_EQ(wrapper->localPosition(), Vec3(0));
+    }
+}
+
+TEST(Repair, AndCrashesWorkAsBeforeAfterACarChange) {
+    CrashYard yard;
+    const std::vector<Vec3> asNew = yard.vertices();
+    const std::size_t nodeCount = yard.manager().allControlPoints.size();
+    yard.launchAtWall(200);
+    yard.runFrames(8);
+    gameplayManager::instance->loadNewCar(0);
+    yard.run(1s);
+    EXPECT_LT(yard.changeSince(asNew), 0.001f);
+    EXPECT_EQ(yard.manager().allControlPoints.size(), nodeCount);
+    EXPECT_EQ(yard.manager().radiuses.size(), nodeCount);
+    EXPECT_EQ(yard.manager().allWheels.size(), 4);
+    EXPECT_TRUE(gameplayManager::instance->WheelPhys[0]->isKinematic());
+
+    yard.crash(56);
+    EXPECT_THAT(yard.dent(), IsBetween(0.25f, 0.9f));
+    yard.repair();
+    yard.run(1s);
+    EXPECT_LT(yard.changeSince(asNew), 0.001f);
+}
+
+TEST(Skinners, LeaveACarWithoutAHubInShapeAndTakeARepairBeforeTheirStart) {
+    std::vector<std::pair<Ref<MeshFilter>, std::vector<Vec3>>> built;
+    const support::TestTrack track({.adjust = [&](QVL_CarControllerV3& car) {
+        for (fastNode* skinner : car.object().getAllInChildren<fastNode>()) {
+            skinner->repair();
+            if (MeshFilter* filter = skinner->object().get<MeshFilter>())
+                built.emplace_back(filter, filter->mesh()->vertices());
+        }
+    }});
+
+    ASSERT_FALSE(built.empty());
+    for (const auto& [filter, vertices] : built)
+        EXPECT_TRUE(filter->mesh()->vertices() == vertices) << filter->name();
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "engine/render/camera.hpp"
+#include "engine/render/effects/line_renderer.hpp"
+#include "engine/render/material.hpp"
+#include "engine/ui/text/text.hpp"
+#include "game/hud/indicator_damage.hpp"
+#include "game/hud/survival_chance.hpp"
+#include "game/softbody/collision/simulate_single.hpp"
+#include "game/softbody/views/interior_holder.hpp"
+#include "game/softbody/views/node_wheels.hpp"
+#include "game/softbody/views/view_buttons.hpp"
+#include "game/state/catalogue/cars_data.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/time_manager.hpp"
+#include "support/analytics_watch.hpp"
+#include "support/crash_yard.hpp"
+#include "support/interface.hpp"
+#include "support/player_input.hpp"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+using support::IsNear;
+using testing::ElementsAre;
+
+class DamageViews : public testing::Test {
+protected:
+    support::CrashYard yard;
+    const carsData& catalogue = *yard.context().CarsData;
+
+    void changeCar() {
+        gameplayManager::instance->loadNewCar(0);
+        yard.run(1.2s);
+    }
+    void tearOff(int wheel) { yard.manager().allWheels[wheel]->pullWheel(); }
+    /// The figure is worked out only while the car moves.
+    void roll() {
+        yard.launch(-Axis::forward);
+        yard.runFrames(5);
+    }
+    static bool showsInterior() { return interiorHolder::instance->meshRenderers.front()->isEnabled(); }
+    std::vector<LineRenderer*> shownBeams() const { return yard.manager().object().getAllInChildren<LineRenderer>(); }
+};
+
+TEST_F(DamageViews, TheXrayFadesInByItsButtonAndOutByItsKeyAlsoInSlowMotion) {
+    const support::AnalyticsWatch analytics;
+    EXPECT_FALSE(showsInterior());
+    TimeManager::SetTimeScale(0.2f);
+    support::click("X-ray");
+    yard.run(0.5s);
+    EXPECT_TRUE(showsInterior());
+    EXPECT_NEAR(catalogue.suspensionMat->getFloat("_StartDistance"), 5, 0.5f);
+
+    support::press(yard, Key::F);
+    EXPECT_TRUE(showsInterior());
+    yard.run(0.7s);
+    EXPECT_FALSE(showsInterior());
+    EXPECT_THAT(analytics.take(),
+                ElementsAre(R"(Function Type="xray" Mode="on")", R"(Function Type="xray" Mode="off")"));
+}
+
+TEST_F(DamageViews, TheBeamsFollowTheNodesAndWorkOnTheNextCarToo) {
+    for (int car = 0; car < 2; ++car) {
+        EXPECT_TRUE(shownBeams().empty());
+        support::click("Beams");
+        yard.crash(56);
+        ASSERT_GT(shownBeams().size(), 566);
+        const SimulateCloth& part = *yard.manager().allCloth.back();
+        EXPECT_THAT(shownBeams().back()->points,
+                    ElementsAre(IsNear(part.nodeInSlot(part.nodeCount() - 1).position(), 0.02f),
+                                IsNear(part.nodeInSlot(part.beams.back().b.back()).position(), 0.02f)));
+        EXPECT_GT(catalogue.lineMat->getFloat("_EndDistance"), 9);
+        EXPECT_EQ(beamsShowerBtn::instance->icn->color(), beamsShowerBtn::instance->onColor);
+
+        changeCar();
+        EXPECT_EQ(beamsShowerBtn::instance->icn->color(), beamsShowerBtn::instance->offColor);
+    }
+}
+
+TEST_F(DamageViews, ACarChangeEndsTheXrayWhoseOverlayThenMarksTheNewCarsLostWheels) {
+    support::click("X-ray");
+    changeCar();
+    EXPECT_FALSE(nodesShowerBtn::instance->enb || showsInterior());
+
+    support::click("X-ray");
+    tearOff(3);
+    yard.runFrames(2);
+    const nodeWheels& overlay = nodesShowerBtn::instance->nodesUI->require<nodeWheels>();
+    EXPECT_FALSE(overlay.points[2]->object().isActive());
+    ASSERT_TRUE(overlay.points[3]->object().isActive());
+    const Vec2 arch(Camera::main()->worldToScreen(yard.damage().wheels[3]->position()));
+    EXPECT_THAT(support::screenPoint(*overlay.points[3]), IsNear(arch, 5.f));
+}
+
+TEST_F(DamageViews, SurvivalIsThePartsHealthAndTheWheelsLeft) {
+    const survivalChance& chance = *yard.manager().chanceSurvival;
+    roll();
+    EXPECT_EQ(chance.curChance, 100);
+    tearOff(0);
+    roll();
+    EXPECT_EQ(chance.curChance, 99);
+
+    SimulateCloth& door = yard.part("door_FL");
+    door.controlPoints[0]->translate(Axis::up * 0.5f);
+    door.UpdateHealthFromDeformation();
+    door.iterations = 0;
+    roll();
+    EXPECT_NEAR(chance.curChance, 0.95f * 96 + 3, 0.01f);
+
+    tearOff(1);
+    roll();
+    yard.run(1.5s);
+    EXPECT_TRUE(support::isTextVisible("0%"));
+    yard.repair();
+    yard.runFrames();
+    EXPECT_TRUE(support::isTextVisible("100%"));
+}
+
+TEST_F(DamageViews, TheSurvivalLabelStaysInRangeAndChangesColourByThirds) {
+    survivalChance& chance = *yard.manager().chanceSurvival;
+    const std::tuple<float, const char*, int> cases[] = {
+        {67, "67%", 2}, {66, "66%", 1}, {33.4f, "33%", 0}, {-20, "0%", 0}, {140, "100%", 2}};
+    for (const auto& [value, label, color] : cases) {
+        chance.SetCurrentChance(value);
+        yard.run(1.5s);
+        EXPECT_EQ(chance.text->text(), label);
+        EXPECT_EQ(chance.text->color(), chance.colors[color]) << value;
+    }
+    EXPECT_EQ(chance.curChance, 100);
+}
+
+TEST_F(DamageViews, TheIndicatorPopsUpWithWhatWasHitAndKeepsTheWorstUntilARepair) {
+    const indicatorDamage& indicator = *yard.manager().damageIndicator;
+    const auto colorOf = [&](DamagedPart part) { return indicator.damageParts[static_cast<int>(part)]->color(); };
+    EXPECT_FALSE(indicator.object().isActive());
+    yard.crash(25, 180);
+    tearOff(1);
+    EXPECT_TRUE(indicator.object().isActive());
+    EXPECT_NE(colorOf(DamagedPart::BackBumper), indicator.damageCol[0]);
+    EXPECT_EQ(colorOf(DamagedPart::FrontBumper), indicator.damageCol[0]);
+
+    yard.run(4s);
+    yard.manager().showDamage(DamagedPart::WheelFR);
+    EXPECT_FALSE(indicator.object().isActive());
+    EXPECT_EQ(colorOf(DamagedPart::WheelFR), indicator.damageCol[2]);
+
+    yard.repair();
+    EXPECT_EQ(colorOf(DamagedPart::WheelFR), indicator.damageCol[0]);
+    EXPECT_EQ(indicator.levelOf(DamagedPart::BackBumper), DamageLevel::Intact);
+}
+
+} // namespace
