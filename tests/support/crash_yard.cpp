@@ -23,6 +23,7 @@ void buildYard(const CrashYardOptions& options) {
     gameplayManager& hub = content::addGameplay();
     hub._useCustomSpawnPoint = true;
     hub._customSpawnPoint = Object::create("Start").transform();
+    hub._customSpawnPoint->setPosition(Axis::up * 0.15f);
 }
 
 GameOptions gameOptions(const CrashYardOptions& options) {

@@ -120,6 +120,13 @@ TEST(Hull, ForgetsMovingCollidersThatGoAndKeepsTheOthersInStep) {
     EXPECT_THAT(yard.hull().penetrateDynamicColliders, ElementsAre(staying.object().get<dynamicCollider>()));
 }
 
+TEST(Hull, KeepsHoldOfTheRoadWhileTheCarRisesOnItsSprings) {
+    CrashYard yard;
+    yard.body().setVelocity(Axis::up * 1.5f);
+    for (int frame = 0; frame < 60; ++frame, yard.runFrames())
+        ASSERT_EQ(yard.hull().penetrateMeshes.size(), 1) << frame;
+}
+
 TEST(Hull, ListsAgainWhatIsStillInsideItAfterARepair) {
     CrashYard yard;
     const std::vector<Ref<Collider>> floor = yard.hull().penetrateMeshes;

@@ -3,12 +3,28 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/damage/deformation_test.hpp"
+#include "game/softbody/collision/soft_collision_checker.hpp"
+#include "game/softbody/net/simulate_cloth.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 
 namespace content {
 
 using namespace engine;
 using namespace game;
+
+namespace {
+
+/// A hull that only grazes the road keeps losing it, and each time that it finds it again at another speed, the
+/// difference counts as a crash.
+void stretchHullToRoad(softCollisionChecker& hull) {
+    constexpr float depthInRoad = 0.2f; // m. More than the springs lift the car.
+    float lowest = 0;
+    for (const Ref<Transform>& node : hull.soft->controlPoints)
+        lowest = std::min(lowest, node->localPosition().y);
+    hull._scale.y = std::max(hull._scale.y, (hull.transform().position().y + depthInRoad) / -lowest);
+}
+
+} // namespace
 
 void wireDamage(const PlayerCar& car) {
     auto& damage = car.root.require<deformationTest>();
@@ -25,6 +41,8 @@ void wireDamage(const PlayerCar& car) {
                      controller.RearLeftWheelTransform, controller.RearRightWheelTransform};
     damage.steeringWheel = controller.SteeringWheel;
     damage.originalFrontGlassLocalPos = car.part("glass").transform().localPosition();
+
+    stretchHullToRoad(car.part("col(Soft)").require<softCollisionChecker>());
 
     constexpr Vec3 windowsShare{0.85f, 0.2f, 0.45f}; // Of the car's size.
     damage.sparkle = impactSparks();

@@ -35,6 +35,11 @@ constexpr float maxSoftening = 10;
 
 } // namespace
 
+/// A repair stops the car dead, which the next impact check takes for a crash.
+void CollisionManager::restartCooldown() {
+    canPlaySfxTime = effectsCooldown;
+}
+
 void CollisionManager::rearmEffects() {
     if (canPlaySfx)
         return;

@@ -193,6 +193,7 @@ void CollisionManager::repairAll() {
     allControlPointsBlockForceList.assign(allControlPoints.size(), false);
 
     stopAllRoutines(); // The rattles.
+    restartCooldown();
     for (const Ref<Transform>& wrapper : offsetControlPoints)
         wrapper->setLocalPosition(Vec3(0));
     for (const Ref<SimulateCloth>& part : allCloth)

@@ -147,6 +147,7 @@ private:
     bool isHoodNode(int index) const;
 
     // Impacts.
+    void restartCooldown();
     void rearmEffects();
     void checkInertion();
     void updateSurvival();
