@@ -4,6 +4,7 @@
 #include "game/damage/body_mesh.hpp"
 #include "game/softbody/collision/simulate_single.hpp"
 #include "game/softbody/skinning/fast_node.hpp"
+#include "game/softbody/skinning/node_vertex_updater.hpp"
 #include "game/softbody/views/interior_holder.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "support/crash_yard.hpp"
@@ -121,7 +122,7 @@ TEST(Crash, RattlesEvenTheNodeAtThePointOfImpactByCentimetresOnly) {
     EXPECT_THAT(largest, IsBetween(0.01f, 0.025f / (0.2f * 0.8f) + 1e-4f));
 }
 
-TEST(Driving, FarFromTheOriginDoesNotWearTheNodesOutOfPlace) {
+TEST(Distance, FromTheOriginDoesNotWearTheNodesOutOfPlace) {
     CrashYard yard;
     const Vec3 faraway(20000, 0, 20000);
     support::addFloor(500).transform().setPosition(faraway);
@@ -155,7 +156,7 @@ TEST(Glass, CracksThenShattersWhenAPaneBendsAndStaysSoUntilRepaired) {
     EXPECT_FALSE(yard.damage().glassParticles->isActive());
 }
 
-TEST(Wheels, TearOffWhenPushedHalfAMetreAsideAndComeBackWithARepair) {
+TEST(LostWheels, TearOffWhenPushedHalfAMetreAsideAndComeBackWithARepair) {
     CrashYard yard;
     simulateSingle& wheel = *yard.manager().allWheels[2];
     const Rigidbody& loose = *gameplayManager::instance->WheelPhys[2];
@@ -236,6 +237,27 @@ TEST(Skinners, LeaveACarWithoutAHubInShapeAndTakeARepairBeforeTheirStart) {
     ASSERT_FALSE(built.empty());
     for (const auto& [filter, vertices] : built)
         EXPECT_TRUE(filter->mesh()->vertices() == vertices) << filter->name();
+}
+
+TEST(Skinners, CanHandOverToOneWhosePullEndsAtHalfAMetre) {
+    support::Game game;
+    const auto mesh = std::make_shared<Mesh>();
+    mesh->setVertices({{0, 0, 0}, {2, 0, 0}, {2, 0, 1}});
+    mesh->setTriangles({0, 1, 2});
+    fastNode& skinner = support::spawn<fastNode>([&](fastNode& created) {
+        created.useNodeVertexUpdater = true;
+        created.object().add<MeshFilter>().setMesh(mesh);
+        for (const float x : {0.25f, -0.45f})
+            created.object().addChild().transform().setLocalPosition({x, 0, 0});
+    });
+    game.runFrames(2);
+    skinner.object().require<NodeVertexUpdater>().forceUpdate = true;
+    skinner.controlPoints[0]->translate(Axis::up * 0.6f);
+    game.runFrames();
+
+    // The two nodes pull the first vertex by 0.5 and 0.1.
+    EXPECT_THAT(skinner.object().require<MeshFilter>().mesh()->vertices(),
+                ElementsAre(IsNear(Vec3(0, 0.5f, 0)), Vec3(2, 0, 0), Vec3(2, 0, 1)));
 }
 
 } // namespace
