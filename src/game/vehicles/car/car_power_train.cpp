@@ -2,6 +2,7 @@
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/driving_settings.hpp"
 #include "game/vehicles/car/wheel_collider.hpp"
+#include "game/vehicles/parts/engine_joint.hpp"
 
 namespace game {
 
@@ -39,7 +40,8 @@ Routine QVL_CarControllerV3::StartEngineDelayed() {
 }
 
 void QVL_CarControllerV3::KillOrStartEngine() {
-    SetEngine(!engineRunning);
+    const bool isWrecked = engineJoint::instance && engineJoint::instance->engineKilled;
+    SetEngine(!engineRunning && !isWrecked);
 }
 
 void QVL_CarControllerV3::SetEngine(bool running) {

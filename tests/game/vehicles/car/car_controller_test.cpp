@@ -2,6 +2,7 @@
 #include "game/damage/simulate_dirt.hpp"
 #include "game/state/time_manager.hpp"
 #include "game/vehicles/car/driving_scene_manager.hpp"
+#include "game/vehicles/parts/engine_joint.hpp"
 #include "support/physics_rig.hpp"
 #include "support/test_track.hpp"
 
@@ -122,6 +123,15 @@ TEST(CarController, AStoppedEngineDoesNotPullAndTakesAMomentToStart) {
     EXPECT_FALSE(track.car->engineRunning);
     track.run(2s);
     EXPECT_GT(track.car->speed, 10);
+}
+
+TEST(CarController, AWreckedEngineDoesNotStart) {
+    TestTrack track;
+    track.car->KillEngine();
+    Object::create().add<engineJoint>().engineKilled = true;
+    track.car->KillOrStartEngine();
+    track.run(1s);
+    EXPECT_FALSE(track.car->engineRunning);
 }
 
 TEST(CarController, NitrousDrainsWhileItIsUsedAndRefillsAfterAPause) {
