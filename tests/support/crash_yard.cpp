@@ -47,7 +47,8 @@ SimulateCloth& CrashYard::part(std::string_view name) const {
 }
 
 void CrashYard::launch(Vec3 velocity) {
-    body().setVelocity(velocity);
+    for (Rigidbody* part : body().object().getAllInChildren<Rigidbody>())
+        part->setVelocity(velocity);
     for (Wheel* wheel : body().object().getAllInChildren<Wheel>())
         wheel->setRpm(dot(velocity, body().transform().forward()) / wheel->radius * 30 / pi);
 }
@@ -79,7 +80,10 @@ float CrashYard::dent(std::string_view partName) const {
 
 std::vector<Vec3> CrashYard::vertices() const {
     std::vector<Vec3> all;
-    for (const fastNode* skinner : body().object().getAllInChildren<fastNode>())
+    // Not by their place in the car, which a torn-off part leaves and comes back to last.
+    std::vector<fastNode*> skinners = Object::findAll<fastNode>();
+    std::ranges::sort(skinners, {}, &fastNode::instanceId);
+    for (const fastNode* skinner : skinners)
         all.insert(all.end(), skinner->mesh()->vertices().begin(), skinner->mesh()->vertices().end());
     return all;
 }

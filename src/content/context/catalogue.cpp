@@ -1,11 +1,14 @@
 #include "content/context/catalogue.hpp"
 
 #include "content/cars/car_materials.hpp"
+#include "content/meshes/shapes.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/text/strings.hpp"
 #include "game/layers.hpp"
+#include "game/vehicles/parts/part_companions.hpp"
 
 #include <fmt/format.h>
 
@@ -59,6 +62,17 @@ CarData makeCarData(const CarRecord& record) {
     return car;
 }
 
+/// A glowing spot on the panel, in the middle of a box that is hard to miss.
+Prefab tapBox(std::string name, Vec3 size) {
+    return {std::move(name), [size](Object& root) {
+                root.setLayer(layers::car);
+                BoxCollider& target = root.add<BoxCollider>(size);
+                target.setTrigger(true);
+                root.add<openPartBox>().col = target;
+                addMesh(root, sphere(0.11f).build(), Material::create("unlit_alpha", Color::hex(0xFFB020, 0.7f)));
+            }};
+}
+
 void addSharedAssets(carsData& catalogue) {
     catalogue.suspensionMat = Material::create("xray", Color::hex(0x5FE0FF));
     catalogue.lineMat = Material::create("skeleton", Color::hex(0x8CFFB4, 0.45f));
@@ -69,6 +83,9 @@ void addSharedAssets(carsData& catalogue) {
     catalogue.clearTexture = std::make_shared<Texture>(1, 1, Color::clear);
     catalogue.bloomMat = brakeLightMaterial();
     catalogue.offBloomBacklights();
+
+    const Prefab doorBox = tapBox("Door tap box", {0.3f, 0.6f, 0.6f});
+    catalogue.openableBoxes = {doorBox, doorBox, tapBox("Hood tap box", {1, 0.3f, 0.7f})};
 
     catalogue.wheelMask = catalogue.floorMask = layers::solidWorld;
     catalogue.hardFrictionMaterial = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.name = "Car body"});

@@ -14,6 +14,7 @@ class Rigidbody;
 
 namespace game {
 
+class airbags;
 class bodyMesh;
 class QVL_CarControllerV3;
 class QVL_WheelCollider;
@@ -42,6 +43,7 @@ public:
     std::vector<engine::Ref<engine::MeshCollider>> rendColliders; ///< For each of the body's renderers.
     PerWheel<engine::Ref<engine::Transform>> wheels;
     engine::Ref<engine::Transform> steeringWheel;
+    engine::Ref<airbags> AirBags;               ///< Not every car has them.
     engine::Prefab sparkle;                     ///< The sparks of an impact; it destroys itself.
     engine::Ref<engine::Object> glassParticles; ///< Splinters; not every car has them.
     bool canPoolWheels = true;                  ///< The wheel overlay shows lost wheels.

@@ -11,6 +11,7 @@ public:
 
     bool inWater = false;       ///< The player's car is in it.
     bool camUnderWater = false; ///< The camera is below its surface.
+    float waterHeight = 0;      ///< Of the surface near the car, in the world.
 
 private:
     void onCreate() override { instance = this; }

@@ -2,7 +2,11 @@
 
 #include "engine/core/time.hpp"
 #include "engine/ui/graphics/graphic.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/views/button_views.hpp"
+#include "game/menus/tweens/bounce_attention.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
+#include "game/vehicles/parts/engine_joint.hpp"
 
 namespace game {
 
@@ -39,7 +43,30 @@ void indicatorDamage::repair() {
     for (const Ref<Graphic>& image : damageParts)
         image->setColor(damageCol.front());
     object().setActive(false);
-    _deactivationActive = true;
+    callForRespawn(false);
+}
+
+bool indicatorDamage::IsCanStartEngine() {
+    return !engineJoint::instance || !engineJoint::instance->engineKilled;
+}
+
+void indicatorDamage::NotifyKillEngine() {
+    object().setActive(true);
+    if (!IsCanStartEngine())
+        callForRespawn(true);
+}
+
+void indicatorDamage::callForRespawn(bool calling) {
+    _deactivationActive = !calling;
+    if (_engineBounceAttention)
+        _engineBounceAttention->setEnabled(calling);
+    if (!GameplayUiHolder::Instance)
+        return;
+    RespawnButtonAnimation& button = *GameplayUiHolder::Instance->RespawnButtonAnimation;
+    if (calling)
+        button.Activate(*this);
+    else
+        button.Deactivate(*this);
 }
 
 } // namespace game

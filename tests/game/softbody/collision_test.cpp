@@ -19,7 +19,7 @@ using testing::IsEmpty;
 void cruise(CrashYard& yard, float speed) {
     yard.body().transform().setPosition({0, 50, -100});
     for (int frame = 0; frame < 3; ++frame) {
-        yard.body().setVelocity(-Axis::forward * speed);
+        yard.launch(-Axis::forward * speed);
         yard.runFrames();
     }
 }

@@ -241,7 +241,7 @@ TEST(SceneSound, SurfacesFadeInAndOutAndWaterDrownsASkid) {
     EXPECT_EQ(yard.playing(Mud).volume(), 1.5f);
     EXPECT_EQ(yard.playing(Dirt).volume(), 0);
 
-    auto& mount = support::spawn<engineJoint>();
+    engineJoint& mount = *engineJoint::instance;
     mount.engineKilled = true;
     slideFor(1);
     EXPECT_EQ(yard.playing(Skid).volume(), 0);
@@ -336,7 +336,7 @@ TEST(SceneSound, ASirenFlashesAndSoundsUntilItsPartBreaksOff) {
     Object& lamp = Object::create();
     auto& lights = support::spawn<sirenFlares>([&](sirenFlares& flares) {
         flares.targetSiren = yard.car().transform();
-        flares.jointSiren = flares.object().add<doorJoint>();
+        flares.jointSiren = yard.car().object().getInChildren<doorJoint>();
         flares.sirens = {lamp};
         flares.nowPlay = true;
     });

@@ -7,6 +7,9 @@
 #include "game/softbody/net/simulate_cloth.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/parts/airbags.hpp"
+#include "game/vehicles/parts/door_joint.hpp"
+#include "game/vehicles/parts/engine_joint.hpp"
 #include "lab/command.hpp"
 #include "lab/report.hpp"
 #include "lab/rig.hpp"
@@ -88,14 +91,14 @@ std::string hashOf(std::span<const Vec3> points) {
 /// Sends the car at the obstacle from just far enough that the soft body has adapted to the speed when it arrives.
 void launch(Rig& rig, const Test& test, float speed, float reach) {
     Rigidbody& body = *rig.car().rigid;
+    for (Rigidbody* part : body.object().getAllInChildren<Rigidbody>())
+        part->setVelocity((test.drops ? -Axis::up : Axis::forward) * speed);
     const float gap = reach + 0.3f + speed * 0.06f;
     if (test.drops) {
         body.transform().setPose({test.obstacle + Axis::up * gap, fromEuler(0, 0, 180)});
-        body.setVelocity(-Axis::up * speed);
         return;
     }
     body.transform().translate(Axis::forward * (test.obstacle.z - gap - body.transform().position().z));
-    body.setVelocity(Axis::forward * speed);
     for (Wheel* wheel : body.object().getAllInChildren<Wheel>())
         wheel->setRpm(dot(body.velocity(), body.transform().forward()) / wheel->radius * 30 / pi);
 }
@@ -117,8 +120,10 @@ void watch(Rig& rig, const Test& test, Report& report) {
     for (float elapsed = 0; elapsed < aftermath; elapsed += rig.frameTime()) {
         const std::clock_t start = std::clock();
         rig.runFrame();
-        if (costs.empty() && !touched())
+        if (costs.empty() && !touched()) {
+            CollisionManager::instance->canPlaySfx = true; // The jolt of the launch has used up the crash effects.
             continue;
+        }
         costs.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
         pulse += stopped ? 0 : 1000 * rig.frameTime();
         stopped |= approach() < launchSpeed / 20;
@@ -151,6 +156,10 @@ void reportDamage(const Test& test, const std::vector<Vec3>& restNodes, const Tr
     report.add("finite", std::ranges::all_of(state, isFinite)).add("state_hash", hashOf(state));
     report.add("glass_broken", damage.glassDestructed || damage.glassFrontDestructed);
     report.add("wheels_lost", std::ranges::count(damage.pooledWheel, true));
+    report.add("parts_lost", std::ranges::count_if(CollisionManager::instance->allDoorJoint,
+                                                   [](const Ref<doorJoint>& part) { return part->breaked; }));
+    report.add("airbags", damage.AirBags && damage.AirBags->areShown());
+    report.add("engine_killed", engineJoint::instance && engineJoint::instance->engineKilled);
     report.add("survival", CollisionManager::instance->health);
 }
 
@@ -178,6 +187,8 @@ void crash(const Options& options, const CrashOptions& own) {
     watch(rig, test, report);
     reportDamage(test, restNodes, rig.car().transform(), report);
     rig.shoot(fmt::format("car{}_{}_{}_player", options.car, own.test, own.kmh));
+    rig.shoot(fmt::format("car{}_{}_{}_wreck", options.car, own.test, own.kmh),
+              {{-6.5f, 2.6f, -0.5f}, {0, 0.5f, 0.8f}});
     rig.car().placeAtRest(standing);
     rig.run(0.5f);
     shoot("after");

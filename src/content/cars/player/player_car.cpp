@@ -48,12 +48,16 @@ void buildPlayerCar(Object& root, const CarModel& model) {
     addEffects(car);
     addCockpit(car);
     addNets(car);
+    addHingedParts(car);
+    addEngineMount(car);
+    addAirbags(car);
     addXrayInterior(car);
     wireDamage(car);
 }
 
 void registerPlayerCars() {
     registerNetResources();
+    registerAirbagMessage();
     registerWheelTypes();
     registerDirt();
     for (const int id : carIds())

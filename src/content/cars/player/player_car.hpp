@@ -47,6 +47,9 @@ void addRunningGear(const PlayerCar& car);
 void addEffects(const PlayerCar& car);
 void addCockpit(const PlayerCar& car);
 void addNets(const PlayerCar& car);
+void addHingedParts(const PlayerCar& car);
+void addEngineMount(const PlayerCar& car);
+void addAirbags(const PlayerCar& car);
 void addXrayInterior(const PlayerCar& car);
 void wireDamage(const PlayerCar& car);
 
@@ -57,5 +60,6 @@ void buildPlayerCar(engine::Object& root, const CarModel& model);
 void registerPlayerCars();
 /// What building a net loads.
 void registerNetResources();
+void registerAirbagMessage();
 
 } // namespace content

@@ -93,8 +93,17 @@ void addXrayInterior(const PlayerCar& car) {
     addPicture(holder, root, "Drive line", driveLine(car.model).build(), {});
     addPicture(holder, root, "Tank", car.model.part("gasTank").mesh, car.model.part("gasTank").pose);
     // These are nodes of the soft body, and their pictures go where they are pushed.
-    for (const char* name : {"Engine", "Radiator", "steeringWheel"})
+    for (const char* name : {"Radiator", "steeringWheel"})
         addPicture(holder, car.part(name), "X-ray", car.model.part(name).mesh, car.model.part(name).pose);
+
+    // The engine's node shows only this outline, in one material; the block that is seen otherwise is its child.
+    const Mesh& block = *car.model.part("Engine").mesh;
+    const auto outline = std::make_shared<Mesh>(block);
+    outline->setTriangles(block.triangles());
+    car.part("Engine").require<MeshFilter>().setMesh(outline);
+    MeshRenderer& silhouette = car.part("Engine").require<MeshRenderer>();
+    silhouette.setMaterials({GameContext::Instance->CarsData->suspensionMat});
+    holder.AddRend(silhouette);
 }
 
 } // namespace content

@@ -4,6 +4,7 @@
 #include "game/hud/indicator_damage.hpp"
 #include "game/hud/survival_chance.hpp"
 #include "game/hud/views/panel_views.hpp"
+#include "game/menus/tweens/bounce_attention.hpp"
 #include "game/softbody/views/node_wheels.hpp"
 #include "game/softbody/views/view_buttons.hpp"
 
@@ -62,6 +63,9 @@ void addDamageIndicator(const Hud& hud) {
     indicator.damageCol = {Theme::mutedText, Theme::accent, Theme::danger};
     for (const Patch& patch : patches)
         indicator.damageParts.push_back(addPatch(plan, patch, indicator.damageCol.front()));
+    Object& engineImage = indicator.damageParts.at(static_cast<int>(DamagedPart::Engine))->object();
+    indicator._engineBounceAttention = engineImage.add<BounceAttention>();
+    indicator._engineBounceAttention->setEnabled(false);
 }
 
 void addSurvivalChance(const Hud& hud) {

@@ -9,6 +9,8 @@
 #include "game/softbody/net/simulate_cloth.hpp"
 #include "game/sound/audio_controller.hpp"
 #include "game/vehicles/car/driving_settings.hpp"
+#include "game/vehicles/parts/airbags.hpp"
+#include "game/vehicles/parts/door_joint.hpp"
 
 namespace game {
 namespace {
@@ -81,7 +83,10 @@ void CollisionManager::playCrashEffects() {
     const bool bodyWasHit = !approximately(latestPointCollision, Vec3(0)) &&
                             distance(latestPointCollision, rigid->transform().position()) <= farthestContact;
     if (bodyWasHit && rigid->speed() * kmhPerMps > airbagSpeed)
-        collisionChecker->airBagsShoted = true;
+        fireAirbags();
+    if (bodyWasHit)
+        for (const Ref<doorJoint>& part : allDoorJoint)
+            part->enableJoint();
     if (fmodAudioController::instance && bodyWasHit)
         fmodAudioController::instance->PlayCrash();
     else if (fmodAudioController::instance)
@@ -92,6 +97,11 @@ void CollisionManager::playCrashEffects() {
         PainterMask::instance->Paint(latestPointCollision + latestNormalCollision, latestPointCollision);
     if (withSparks)
         deformationTest::instance->sparkle.instantiate(Pose{latestPointCollision, transform().rotation()});
+}
+
+void CollisionManager::fireAirbags() {
+    if (!std::exchange(collisionChecker->airBagsShoted, true) && deformationTest::instance->AirBags)
+        deformationTest::instance->AirBags->PlayAirbags();
 }
 
 void CollisionManager::ApplyRattle() {

@@ -10,6 +10,7 @@
 #include "game/softbody/collision/soft_collision_checker.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
 #include "game/softbody/skinning/fast_node.hpp"
+#include "game/softbody/springs/spring_softness.hpp"
 #include "game/softbody/views/interior_holder.hpp"
 #include "game/sound/reverb_zones.hpp"
 #include "game/state/catalogue/cars_data.hpp"
@@ -18,6 +19,8 @@
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/state/time_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/parts/door_joint.hpp"
+#include "game/vehicles/parts/engine_joint.hpp"
 
 namespace game {
 namespace {
@@ -104,6 +107,10 @@ void CollisionManager::initAwake() {
     for (const Ref<Object>& box : std::exchange(allOpenableBoxes, {}))
         if (box)
             box->destroy();
+    for (const Ref<doorJoint>& part : std::exchange(allDoorJoint, {}))
+        part->object().destroy();
+    for (const Ref<engineJoint>& mount : std::exchange(allEngineJoint, {}))
+        mount->object().destroy();
     if (beamsHolder)
         beamsHolder->destroy();
     nodes.clear();
@@ -113,6 +120,7 @@ void CollisionManager::initAwake() {
     allSingle.clear();
     allWheels.clear();
     allFastNodes.clear();
+    allSpringSoftness.clear();
     allControlPoints.clear();
     offsetControlPoints.clear();
     radiuses.clear();
@@ -183,6 +191,18 @@ void CollisionManager::SetFastNode(fastNode& skinner) {
     allFastNodes.push_back(skinner);
 }
 
+void CollisionManager::GetDoorJoint(doorJoint& part) {
+    allDoorJoint.push_back(part);
+}
+
+void CollisionManager::GetEngineJoint(engineJoint& mount) {
+    allEngineJoint.push_back(mount);
+}
+
+void CollisionManager::GetSpringSoftness(springSoftness& net) {
+    allSpringSoftness.push_back(net);
+}
+
 void CollisionManager::repairAll() {
     if (damageIndicator)
         damageIndicator->repair();
@@ -196,6 +216,10 @@ void CollisionManager::repairAll() {
     restartCooldown();
     for (const Ref<Transform>& wrapper : offsetControlPoints)
         wrapper->setLocalPosition(Vec3(0));
+    for (const Ref<doorJoint>& part : allDoorJoint)
+        part->repair();
+    for (const Ref<engineJoint>& mount : allEngineJoint)
+        mount->repair();
     for (const Ref<SimulateCloth>& part : allCloth)
         part->repair();
     for (const Ref<simulateSingle>& part : allSingle)
@@ -205,6 +229,8 @@ void CollisionManager::repairAll() {
     updAllNormals();
     if (interiorHolder::instance)
         interiorHolder::instance->repair();
+    for (const Ref<springSoftness>& net : allSpringSoftness)
+        net->repair();
 }
 
 void CollisionManager::onSlowMotion() {

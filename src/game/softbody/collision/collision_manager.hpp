@@ -10,6 +10,8 @@ class Rigidbody;
 
 namespace game {
 
+class doorJoint;
+class engineJoint;
 class fastNode;
 class funStaffManager;
 class indicatorDamage;
@@ -17,6 +19,7 @@ class QVL_CarControllerV3;
 class SimulateCloth;
 class simulateSingle;
 class softCollisionChecker;
+class springSoftness;
 class survivalChance;
 
 /// Owns the soft body of the player's car as a whole; there is one in each gameplay scene.
@@ -39,6 +42,9 @@ public:
     std::vector<engine::Ref<simulateSingle>> allSingle;
     std::vector<engine::Ref<simulateSingle>> allWheels;
     std::vector<engine::Ref<fastNode>> allFastNodes;
+    std::vector<engine::Ref<doorJoint>> allDoorJoint;
+    std::vector<engine::Ref<engineJoint>> allEngineJoint;
+    std::vector<engine::Ref<springSoftness>> allSpringSoftness;
     std::vector<engine::Ref<engine::Object>> allOpenableBoxes;
     engine::Ref<simulateSingle> steeringWheel;
     engine::Ref<simulateSingle> licensePlate;
@@ -87,6 +93,9 @@ public:
     void GetCollisions(SimulateCloth& part);
     void GetCollisions(simulateSingle& part);
     void SetFastNode(fastNode& skinner);
+    void GetDoorJoint(doorJoint& part);
+    void GetEngineJoint(engineJoint& mount);
+    void GetSpringSoftness(springSoftness& net);
     void GetOpenable(engine::Object& box) { allOpenableBoxes.push_back(box); }
 
     /// Forgets the old car, before the new one is loaded.
@@ -152,6 +161,7 @@ private:
     void checkInertion();
     void updateSurvival();
     void playCrashEffects();
+    void fireAirbags();
     void ApplyRattle();
     engine::Routine RattleNode(float delay, int index);
     void calculateCollisionForce();

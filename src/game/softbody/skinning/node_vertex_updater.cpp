@@ -5,6 +5,7 @@
 #include "engine/text/strings.hpp"
 #include "game/softbody/collision/soft_collision_checker.hpp"
 #include "game/softbody/skinning/fast_node.hpp"
+#include "game/softbody/springs/spring_softness.hpp"
 #include "game/state/game_context.hpp"
 
 #include <numeric>
@@ -25,6 +26,7 @@ float damageMultiplier() {
 void NodeVertexUpdater::onStart() {
     if (contains(name(), "fender"))
         alwaysUpdate = false;
+    softness = object().get<springSoftness>();
 }
 
 void NodeVertexUpdater::onUpdate() {
@@ -57,7 +59,7 @@ void NodeVertexUpdater::bind() {
 }
 
 bool NodeVertexUpdater::isDue() const {
-    return forceUpdate || alwaysUpdate ||
+    return forceUpdate || (alwaysUpdate && (!softness || softness->nowSoftness)) ||
            (softCollisionChecker::instance && softCollisionChecker::instance->penetrating);
 }
 

@@ -8,6 +8,8 @@ class Mesh;
 
 namespace game {
 
+class springSoftness;
+
 /// Another way of bending a mesh after its nodes: a node's pull falls evenly to nothing at a fixed distance.
 /// A `fastNode` that is told to use it adds it and steps aside.
 class NodeVertexUpdater final : public engine::Component {
@@ -26,6 +28,7 @@ private:
     bool isDue() const;
     void UpdateVerticesJob();
 
+    engine::Ref<springSoftness> softness;
     std::shared_ptr<engine::Mesh> mesh;
     std::vector<engine::Vec3> originalVertices;
     std::vector<engine::Vec3> initialNodePositions;

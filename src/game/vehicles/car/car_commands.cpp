@@ -56,8 +56,11 @@ void QVL_CarControllerV3::flipBack() {
 }
 
 void QVL_CarControllerV3::placeAtRest(const Pose& pose) {
-    rigid->setVelocity({});
-    rigid->setAngularVelocity({});
+    // Hinged parts are bodies of their own, and would fly on.
+    for (Rigidbody* body : object().getAllInChildren<Rigidbody>()) {
+        body->setVelocity({});
+        body->setAngularVelocity({});
+    }
     transform().setPose(pose);
 }
 

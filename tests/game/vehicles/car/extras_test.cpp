@@ -80,7 +80,7 @@ TEST(AuthoringTools, WireAnImportedBodyIntoTheCar) {
         }
         const Vec3 rearRight = imported.transform().child(3).position();
         const auto hull = support::boxCorners({1, 0.2f, 1});
-        body.renders.at(1)->object().add<MeshCollider>(hull, true);
+        body.renders.at(1)->object().getOrAdd<MeshCollider>().setMesh(hull);
 
         imported.add<carsetup>().setup();
         EXPECT_LT(distance(car.RearRightWheelTransform->position(), rearRight), 0.001f);

@@ -1,0 +1,269 @@
+#include "content/maps/gameplay_scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/damage/deformation_test.hpp"
+#include "game/environment/river_flow.hpp"
+#include "game/hud/features/fun_staff_manager.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/indicator_damage.hpp"
+#include "game/softbody/collision/collision_manager.hpp"
+#include "game/softbody/net/simulate_cloth.hpp"
+#include "game/softbody/springs/soft_body.hpp"
+#include "game/softbody/springs/spring_softness.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
+#include "game/state/time_manager.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/parts/airbags.hpp"
+#include "game/vehicles/parts/door_joint.hpp"
+#include "game/vehicles/parts/engine_joint.hpp"
+#include "game/vehicles/parts/part_companions.hpp"
+#include "support/game.hpp"
+#include "support/player_input.hpp"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+
+void buildYard() {
+    Object::create("Floor").add<BoxCollider>(Vec3(2000, 2, 2000), Vec3(0, -1, 0));
+    content::addGameplay({});
+}
+
+/// Car 0 at the origin of a level yard. The parameter is the performance setting, which chooses the physics step.
+class BreakingParts : public testing::TestWithParam<int> {
+protected:
+    support::Game game{{.scene = "Yard", .build = buildYard, .save = [](PlayerProgress& record) {
+                            record.SettingsData.EPM = GetParam();
+                        }}};
+
+    BreakingParts() {
+        game.runFrames(3);
+        car().placeAtRest({Axis::up * 0.05f, {}});
+        game.run(1s);
+    }
+
+    static QVL_CarControllerV3& car() { return *gameplayManager::instance->car; }
+    static CollisionManager& manager() { return *CollisionManager::instance; }
+    static doorJoint& part(std::string_view name) {
+        return **std::ranges::find(manager().allDoorJoint, name, [](const auto& joint) { return joint->name(); });
+    }
+    static Transform& node(doorJoint& joint, int index) {
+        return *joint.object().require<SimulateCloth>().controlPoints.at(index);
+    }
+    static std::vector<Ref<doorJoint>> lostParts() {
+        std::vector<Ref<doorJoint>> lost = manager().allDoorJoint;
+        std::erase_if(lost, [](const auto& joint) { return !joint->breaked; });
+        return lost;
+    }
+
+    void crashAt100() {
+        Object& wall = Object::create("Wall");
+        wall.add<BoxCollider>(Vec3(20, 6, 2), car().transform().position() + Vec3(0, 2, 9));
+        for (Rigidbody* body : car().object().getAllInChildren<Rigidbody>())
+            body->setVelocity(Axis::forward * (100 / 3.6f));
+        game.run(6s);
+        wall.destroyNow();
+    }
+};
+
+TEST_P(BreakingParts, ACrashTearsPartsOffWhichComeToRestAndARepairPutsThemBack) {
+    const Vec3 hoodPlace = part("hood").transform().localPosition();
+    for (int round = 0; round < 2; ++round) {
+        crashAt100();
+        EXPECT_TRUE(deformationTest::instance->AirBags->areShown());
+        EXPECT_GE(lostParts().size(), 2);
+        EXPECT_FALSE(part("backBumper").breaked);
+        for (const Ref<doorJoint>& lost : lostParts()) {
+            SCOPED_TRACE(lost->name());
+            EXPECT_EQ(lost->object().parent(), nullptr);
+            EXPECT_LT(lost->rigid->speed(), 0.1f);
+            const Vec3 farBelow = lost->transform().position() - Axis::up * 30.f;
+            EXPECT_NEAR(lost->looseCollider->closestPoint(farBelow).y, 0, 0.08f) << "it lies on the ground";
+        }
+
+        resetButton::Repair(nullptr);
+        car().placeAtRest({Axis::up * 0.05f, {}});
+        game.run(2s);
+        EXPECT_THAT(lostParts(), testing::IsEmpty());
+        EXPECT_FALSE(deformationTest::instance->AirBags->areShown());
+        EXPECT_LT(distance(part("hood").transform().localPosition(), hoodPlace), 0.003f);
+    }
+}
+
+TEST_P(BreakingParts, ACarChangeTakesAwayWhatFellOff) {
+    const std::size_t bodies = Object::findAll<Rigidbody>(Inactive::Include).size();
+    crashAt100();
+    engineJoint::instance->breakJoint();
+    gameplayManager::instance->ChangeCar();
+    game.run(1s);
+    EXPECT_EQ(Object::findAll<Rigidbody>(Inactive::Include).size(), bodies);
+    EXPECT_EQ(manager().allDoorJoint.size(), 9);
+    EXPECT_THAT(lostParts(), testing::IsEmpty());
+}
+
+TEST_P(BreakingParts, StayInPlaceInHardDrivingOverBumps) {
+    for (const float z : {12.f, 30.f, 50.f})
+        Object::create("Bump").add<BoxCollider>(Vec3(40, 0.16f, 0.6f), Vec3(0, 0, z));
+    std::vector<Vec3> places;
+    for (const Ref<doorJoint>& joint : manager().allDoorJoint)
+        places.push_back(joint->transform().localPosition());
+    float worst = 0, fastest = 0;
+    const auto drive = [&](Key key, int frames) {
+        InputFeed::key(key, true);
+        for (int frame = 0; frame < frames; ++frame) {
+            game.runFrames();
+            fastest = std::max(fastest, car().rigid->speed());
+            for (std::size_t i = 0; i < places.size(); ++i)
+                worst = std::max(worst, distance(manager().allDoorJoint[i]->transform().localPosition(), places[i]));
+        }
+        InputFeed::key(key, false);
+    };
+    drive(Key::W, 420);
+    drive(Key::A, 90);
+    drive(Key::S, 120);
+    EXPECT_GT(fastest, 20);
+    EXPECT_LT(worst, 0.01f);
+    EXPECT_THAT(lostParts(), testing::IsEmpty());
+}
+
+TEST_P(BreakingParts, ATapOpensADoorAndTheNextShutsIt) {
+    doorJoint& door = part("door_FL");
+    Object& box = door.object().getInChildren<openPartBox>(Inactive::Include)->object();
+    const auto tapBox = [&] {
+        support::press(game, MouseButton::Left, Vec2(Camera::main()->worldToScreen(box.transform().position())));
+        game.run(2s);
+    };
+    tapBox();
+    EXPECT_NEAR(door.hinge->angle(), 0, 0.2f) << "the switch is off";
+
+    manager().funStaff->clickOpenableParts();
+    tapBox();
+    EXPECT_NEAR(door.hinge->angle(), door.maxLimit, 1.5f);
+    EXPECT_LT(door.transform().position().x, -1.1f);
+    tapBox();
+    EXPECT_NEAR(door.hinge->angle(), 0, 1.5f);
+}
+
+TEST_P(BreakingParts, TheEngineDiesThenFallsOutAndStartsOnlyAfterARepair) {
+    engineJoint& mount = *engineJoint::instance;
+    Transform& engineNode = *mount.transform().parent();
+    engineNode.translate(-Axis::forward * 0.6f);
+    game.runFrames(2);
+    car().KillOrStartEngine();
+    game.run(5s);
+    EXPECT_FALSE(car().engineRunning);
+    EXPECT_FALSE(mount.breaked);
+    EXPECT_TRUE(manager().damageIndicator->object().isActive()) << "it stays up past its four seconds";
+
+    engineNode.translate(-Axis::forward * 1.5f);
+    game.run(2s);
+    EXPECT_EQ(mount.object().parent(), nullptr);
+    EXPECT_NEAR(mount.object().require<Collider>().bounds().min.y, 0, 0.1f);
+
+    resetButton::Repair(nullptr);
+    game.run(2s);
+    EXPECT_TRUE(car().engineRunning);
+    EXPECT_EQ(mount.transform().position(), engineNode.position());
+    EXPECT_FALSE(manager().damageIndicator->object().isActive());
+}
+
+TEST_P(BreakingParts, TheEngineDrownsAfterAnUnbrokenSecondUnderWater) {
+    riverFlow& water = Object::create().add<riverFlow>();
+    const auto stayIn = [&](float depth, support::Seconds time) {
+        water.inWater = depth > 0;
+        water.waterHeight = engineJoint::instance->transform().position().y + depth;
+        game.run(time);
+        return car().engineRunning;
+    };
+    EXPECT_TRUE(stayIn(0.15f, 1.5s));
+    EXPECT_TRUE(stayIn(0.25f, 0.7s));
+    EXPECT_TRUE(stayIn(0, 0.1s));
+    EXPECT_TRUE(stayIn(0.25f, 0.7s));
+    EXPECT_FALSE(stayIn(0.25f, 0.4s));
+    EXPECT_TRUE(car().hydroShock);
+    EXPECT_EQ(manager().damageIndicator->levelOf(DamagedPart::Engine), DamageLevel::Lost);
+}
+
+TEST_P(BreakingParts, AirbagsUnfoldAndSagAndAnnounceThemselvesOnce) {
+    airbags& set = *deformationTest::instance->AirBags;
+    const Transform& messages = *GameplayUiHolder::Instance->MsgParent;
+    const int before = messages.childCount();
+    set.PlayAirbags();
+    game.run(0.4s);
+    EXPECT_EQ(messages.childCount(), before + 1);
+    EXPECT_EQ(set.bags.front()->blendWeight(airbags::Folded), 0);
+    EXPECT_EQ(set.bags.front()->blendWeight(airbags::Inflated), 0);
+    EXPECT_GE(set.bags.back()->blendWeight(airbags::Inflated), 100);
+
+    game.run(3s);
+    EXPECT_GE(set.bags.front()->blendWeight(airbags::Deflated), 100);
+    EXPECT_NEAR(set.bags.back()->blendWeight(airbags::Deflated), 57, 7);
+    set.PlayAirbags();
+    game.runFrames(2);
+    EXPECT_EQ(messages.childCount(), before);
+
+    airbags& none = support::spawn<airbags>();
+    none.PlayAirbags();
+    game.runFrames(2);
+    EXPECT_FALSE(none.areShown());
+}
+
+TEST_P(BreakingParts, ASpringNetGoesLimpIsPulledOffAndIsRepaired) {
+    doorJoint& fender = part("fender_FL");
+    Ref<springSoftness> net;
+    assemble([&] {
+        net = fender.object().add<springSoftness>();
+        net->isFender = true;
+    });
+    game.runFrames(2);
+    const Vec3 rest = node(fender, 3).localPosition();
+    const auto movingNodes = [&] {
+        return std::ranges::count_if(net->rigids, [](const auto& body) { return !body->isKinematic(); });
+    };
+    for (const int front : {3, 7})
+        node(fender, front).translate(-Axis::right * 0.55f);
+    game.runFrames(3);
+    EXPECT_TRUE(net->nowSoftness);
+    EXPECT_EQ(movingNodes(), GetParam() == 1 ? 0 : 7);
+    TimeManager::SetTimeScale(0.5f);
+    game.run(2s);
+    EXPECT_EQ(movingNodes(), 7);
+    EXPECT_LT(distance(node(fender, 3).localPosition(), rest), 2) << "the springs hold it to its pinned end";
+    TimeManager::SetTimeScale(1);
+
+    node(fender, 2).translate(-Axis::right * 3.f);
+    net->rigids[2]->setKinematic(true);
+    game.runFrames(2);
+    EXPECT_TRUE(fender.breaked);
+    EXPECT_FALSE(fender.hinge);
+
+    resetButton::Repair(nullptr);
+    game.run(1s);
+    EXPECT_EQ(movingNodes(), 0);
+    EXPECT_TRUE(fender.hinge);
+    EXPECT_LT(distance(node(fender, 3).localPosition(), rest), 0.001f);
+}
+
+INSTANTIATE_TEST_SUITE_P(PerformanceSetting, BreakingParts, testing::Values(0, 1));
+
+TEST(SoftBody, AStretchedBeamPullsItsNodesTogether) {
+    support::World world;
+    softBody& body = support::spawn<softBody>();
+    body.nodes = {Object::create().transform(), Object::create().transform()};
+    body.nodes[1]->setPosition({1.5f, 0, 0});
+    body.mass = {1, 2};
+    body.velocity.resize(2);
+    body.stiffness = 10;
+    body.beams = {bm{{1}}, bm{}};
+    body.distances = {dst{{1}}, dst{}};
+    body.sim(0.02f);
+    EXPECT_FLOAT_EQ(body.velocity[0].x, 0.1f);
+    EXPECT_FLOAT_EQ(body.velocity[1].x, -0.05f);
+}
+
+} // namespace
