@@ -181,6 +181,8 @@ CarRecord readRecord(const Field& root) {
     car.id = root["id"].integer(0, 999);
     car.brand = root["brand"].text();
     car.model = root["model"].text();
+    car.year = root["year"].integer(1900, 2099);
+    car.country = root["country"].choice<game::CarCountry>();
     car.paint = readPaint(root["paint"]);
     car.shape = readShape(root["shape"]);
     car.wheels = readWheels(root["wheels"], car.shape);

@@ -4,6 +4,7 @@
 #include "content/cars/finish.hpp"
 #include "content/meshes/outline.hpp"
 #include "engine/core/result.hpp"
+#include "game/state/catalogue/car_kinds.hpp"
 
 #include <memory>
 
@@ -147,6 +148,8 @@ struct CarRecord {
     int id = 0;
     std::string brand;
     std::string model;
+    int year = 0;
+    game::CarCountry country = game::CarCountry::None;
     PaintJob paint;
     WheelLayout wheels;
     BodyShape shape;

@@ -47,6 +47,8 @@ CarData makeCarData(const CarRecord& record) {
     car.ID = record.id;
     car.name = record.model;
     car.CarBrand = brandOf(record);
+    car.year = fmt::format("{:02}", record.year % 100);
+    car.CarCountry = record.country;
     car.Category = CarCategory::All;
 
     car.DefaultTireIndex = record.wheels.tyre;

@@ -66,7 +66,7 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     const auto looseWheels = addLooseWheels();
     auto& entryPoint = Object::create("Entry point").add<GameplaySceneEntryPoint>();
     entryPoint._gameplayUiPrefab = hudPrefab();
-    entryPoint._funStaffManager = addFeaturesPanel();
+    entryPoint._featureFunStaffManager = addFeaturesPanel();
 
     auto& hub = Object::create("Gameplay hub").add<gameplayManager>();
     entryPoint._gameplayManager = hub;

@@ -6,6 +6,7 @@
 #include "framework/scene_flow/loading_progress.hpp"
 #include "framework/scene_flow/scene_loader_base.hpp"
 #include "framework/scene_flow/service_fade.hpp"
+#include "game/state/bootstrap.hpp"
 
 namespace content {
 
@@ -54,6 +55,7 @@ void registerInitScene() {
         camera.clear = Camera::Clear::SolidColor;
         camera.background = coverColor;
         camera.cullingMask = 0;
+        Object::create("Loader").add<game::LoaderActivator>()._loaderRoot = eye;
     });
 }
 

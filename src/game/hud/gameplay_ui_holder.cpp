@@ -6,7 +6,7 @@
 
 namespace game {
 
-void GameplayUiHolder::Initialize(gameplayManager& hub, funStaffManager& features) {
+void GameplayUiHolder::Initialize(funStaffManager& features, gameplayManager& hub) {
     _featuresViewButton->Initialize(features);
     ChangeCarButton->Initialize(hub);
     MinimapView->Initialize(hub);

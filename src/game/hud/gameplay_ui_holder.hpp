@@ -71,7 +71,7 @@ public:
     engine::Ref<forceTime> tForce;
 
     /// Binds the HUD and the scene's hub to each other; for use once.
-    void Initialize(gameplayManager& hub, funStaffManager& features);
+    void Initialize(funStaffManager& features, gameplayManager& hub);
     void Show() { object().setActive(true); }
     void Hide() { object().setActive(false); }
 

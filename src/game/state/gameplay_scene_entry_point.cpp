@@ -11,7 +11,7 @@ void GameplaySceneEntryPoint::onCreate() {
     GameContext::Instance->PlayerProgress().FirstSessionEventsData.IsFirstSessionReached = true;
     engine::Object& hud = _gameplayUiPrefab.instantiate();
     if (_gameplayManager)
-        hud.require<GameplayUiHolder>().Initialize(*_gameplayManager, *_funStaffManager);
+        hud.require<GameplayUiHolder>().Initialize(*_featureFunStaffManager, *_gameplayManager);
 }
 
 void GameplaySceneEntryPoint::onStart() {

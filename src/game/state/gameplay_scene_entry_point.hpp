@@ -10,7 +10,7 @@ class gameplayManager;
 /// Gives a gameplay scene its HUD. Create it before the hub, which uses the HUD as it is created.
 class GameplaySceneEntryPoint : public engine::Component {
 public:
-    engine::Ref<funStaffManager> _funStaffManager;
+    engine::Ref<funStaffManager> _featureFunStaffManager;
     engine::Ref<gameplayManager> _gameplayManager; ///< Without one, the HUD is bound to nothing.
     engine::Prefab _gameplayUiPrefab;
 

@@ -1,8 +1,8 @@
 #include "game/modes/scenario/scenario_utils.hpp"
-#include "engine/ui/canvas.hpp"
-#include "game/hud/gameplay_ui_holder.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
 #include "game/menus/loading_screen.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
@@ -47,7 +47,6 @@ void ScenarioUtils::StartScenario(std::shared_ptr<ScenarioArgs> scenarioArgs, bo
     session().ScenarioArgs = scenarioArgs;
     session().IsNowScenarioSession = true;
     if (sceneTransisiton) {
-        // Finding the scene may throw, which must not leave the overlay up.
         const std::string scene = scenarioArgs->GetScene();
         LoadingScreen::ShowLoadScreen(true);
         loadScene(scene);
