@@ -7,6 +7,8 @@
 #include "game/cameras/view_switcher.hpp"
 #include "game/damage/appearance/appearance_assets.hpp"
 #include "game/environment/clouds.hpp"
+#include "game/environment/river_flow.hpp"
+#include "game/environment/soft_water.hpp"
 #include "game/environment/speed_marker.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
@@ -111,13 +113,56 @@ void bodyMesh::onUpdate() {
         showDiscHeat();
 }
 
+namespace {
+
+/// What the car's body does in a volume of water, by the volume's tag.
+struct WaterVolume {
+    std::string_view tag;
+    int type;             ///< Of water, for the river; -1 if the river is not told.
+    bool reportsExit;     ///< Leaving it takes the car out of that water.
+    bool movesPatch;      ///< The large soft water follows the car in.
+    bool movesSmallPatch; ///< The small soft water follows the car in.
+};
+
+constexpr std::array waterVolumes{
+    WaterVolume{"waterX", 0, true, true, false},     WaterVolume{"waterXSmall", -1, false, false, true},
+    WaterVolume{"water", 0, true, false, false},     WaterVolume{"waterLeak", 1, true, false, false},
+    WaterVolume{"waterSea", 2, false, false, false}, WaterVolume{"waterSmall", 3, true, false, false},
+};
+
+const WaterVolume* waterVolume(std::string_view tag) {
+    const auto found = std::ranges::find(waterVolumes, tag, &WaterVolume::tag);
+    return found == waterVolumes.end() ? nullptr : &*found;
+}
+
+} // namespace
+
 void bodyMesh::onTriggerEnter(Collider& other) {
-    if (other.object().tag != "speedMarker")
+    const std::string& tag = other.object().tag;
+    if (tag == "speedMarker") {
+        if (speedMarker& marker = other.object().require<speedMarker>(); marker.can) {
+            gameplayManager::instance->checkSpeedMarker(marker.speed, *marker.visual, marker.reward, marker);
+            marker.reset();
+        }
         return;
-    if (speedMarker& marker = other.object().require<speedMarker>(); marker.can) {
-        gameplayManager::instance->checkSpeedMarker(marker.speed, *marker.visual, marker.reward, marker);
-        marker.reset();
     }
+    const WaterVolume* volume = waterVolume(tag);
+    if (!volume)
+        return;
+    if (softWater* patches = softWater::instance.get()) {
+        if (volume->movesPatch)
+            patches->replaceSoftWater(other);
+        if (volume->movesSmallPatch)
+            patches->replaceSoftWaterSmall(other);
+    }
+    if (riverFlow* water = riverFlow::instance.get(); water && volume->type >= 0)
+        water->enterWaterTrigger(other, volume->type);
+}
+
+void bodyMesh::onTriggerExit(Collider& other) {
+    const WaterVolume* volume = waterVolume(other.object().tag);
+    if (riverFlow* water = riverFlow::instance.get(); water && volume && volume->reportsExit)
+        water->exitWaterTrigger(other);
 }
 
 void bodyMesh::findPaintColliders() {

@@ -161,6 +161,7 @@ private:
     void onUpdate() override;
     void onDisable() override;
     void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
 
     // body_mesh.cpp
     void dressForShowcase();

@@ -164,8 +164,7 @@ void bodyMesh::setMats(const std::vector<MaterialPtr>& materials) {
         scratches->clearTexture();
     }
     checkBodyGlassSetup();
-    if (clouds* weather = clouds::instance.get())
-        weather->wet = std::max(0.f, weather->wet - dryingPerCar);
+    clouds::wet = std::max(0.f, clouds::wet - dryingPerCar);
     ChangeWetMaterial(false);
 
     const TextureHolderSO& textures = *textureHolderSO;
@@ -210,9 +209,8 @@ void bodyMesh::showRigidWindscreen(bool shown) {
 void bodyMesh::ChangeWetMaterial(bool _isFreeCam) {
     if (!glassFrontMat)
         return;
-    clouds* weather = clouds::instance.get();
-    const float weatherWet = weather ? weather->GetWet() : 0;
-    const float carWet = weather ? weather->GetCarWet() : 0;
+    const float weatherWet = clouds::GetWet();
+    const float carWet = clouds::GetCarWet();
     if (textureHolderSO && textureHolderSO->puddles)
         textureHolderSO->puddles->setFloat("_Wet", weatherWet);
     forEachExposed([&](Material& material) { material.setFloat("_Wet", carWet); });

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The weather of a scene.
+/// The weather of a scene: how hard it rains, and how much of that reaches the player's car.
 class clouds final : public engine::Component {
 public:
     static inline engine::Ref<clouds> instance;
@@ -12,15 +12,25 @@ public:
     static inline engine::Event<> OnChangeWeather;
     static inline engine::Event<> OnChangeCarWet;
 
-    float wet = 0;           ///< How hard it rains, 0..1.
-    float currentCarWet = 0; ///< How much of that reaches the car.
+    static inline float wet = 0; ///< How hard it rains, 0..1; a weather that is enabled starts dry.
 
-    /// Also brings the car's wetness up to date.
-    float GetWet() { return currentCarWet = wet; }
-    float GetCarWet() const { return currentCarWet; }
+    bool inTunnel = false;        ///< The car is under a roof, where the rain does not reach it.
+    bool smoothWetChange = false; ///< The car's wetness is fading on its own, in or out of a tunnel.
+    float currentCarWet = 0;      ///< How wet the car is, 0..1.
+
+    /// Also brings the car's wetness up to date, unless it is fading.
+    static float GetWet() {
+        if (instance && !instance->smoothWetChange)
+            instance->currentCarWet = instance->inTunnel ? 0 : wet;
+        return wet;
+    }
+    /// 0 in a scene without weather.
+    static float GetCarWet() { return instance ? instance->currentCarWet : 0; }
+    static void SetWet(float value) { wet = value; }
 
 private:
     void onCreate() override { instance = this; }
+    void onEnable() override { wet = 0; }
 };
 
 } // namespace game

@@ -73,9 +73,8 @@ void fmodAudioController::updateSiren() {
 }
 
 void fmodAudioController::updateRain() {
-    clouds* weather = clouds::instance.get();
-    SetEmitterParameter(Rain, ParameterRainSpeed, weather ? weather->GetWet() : 0);
-    const float carWetness = weather ? weather->GetCarWet() : 0;
+    SetEmitterParameter(Rain, ParameterRainSpeed, clouds::GetWet());
+    const float carWetness = clouds::GetCarWet();
     SetEmitterVolume(Rain, carWetness);
     if (carWetness > leastWetness)
         binding(Rain).EnsureStarted();

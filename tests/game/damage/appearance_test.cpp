@@ -12,6 +12,8 @@
 #include "game/damage/body_mesh.hpp"
 #include "game/damage/deformation_test.hpp"
 #include "game/environment/clouds.hpp"
+#include "game/environment/river_flow.hpp"
+#include "game/environment/soft_water.hpp"
 #include "game/environment/speed_marker.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/modes/scenario/scenario_speed_win_lose.hpp"
@@ -141,7 +143,8 @@ TEST_F(Appearance, WetnessFollowsTheWeatherTheViewAndTheStateOfTheGlass) {
                     body().glassBodyMat->getFloat("_SpecularUniq"));
     };
     const auto are = [](Vec3 expected) { return support::IsNear(expected, 0.001f); };
-    support::spawn<clouds>().wet = 0.5f;
+    support::spawn<clouds>();
+    clouds::wet = 0.5f;
     clouds::OnChangeWeather.raise();
     EXPECT_EQ(body().softTires[0]->rubberRend->material()->getFloat("_Wet"), 0.5f);
     EXPECT_THAT(panes(), are({0.35f, 0.25f, 0.8f}));
@@ -257,6 +260,75 @@ TEST_F(Appearance, ASpeedMarkerCountsOnceUntilItIsArmedAgain) {
         game.run(600ms);
         EXPECT_EQ(passes, expected);
     }
+}
+
+TEST_F(Appearance, WaterVolumesTellTheRiverWhatTheCarIsInAndSomeOfThemWhenItLeaves) {
+    struct Case {
+        std::string_view tag;
+        bool inWater;  // once the car has left again
+        int waterType; // as reported on entry
+    };
+    auto& river = support::spawn<riverFlow>();
+    for (const Case& row : {Case{"waterX", false, 0},
+                            {"water", false, 0},
+                            {"waterLeak", false, 1},
+                            {"waterSea", true, 2},
+                            {"waterSmall", false, 3}}) {
+        SCOPED_TRACE(row.tag);
+        river.inWater = false;
+        river.waterColliders.clear();
+        river.waterTypeN = -1;
+        Collider& volume = support::addBlock(Vec3(0, 500, 0), Vec3(6));
+        volume.setTrigger(true);
+        volume.object().tag = row.tag;
+        game.runFrames(2);
+        volume.transform().setPosition(body().transform().position());
+        game.run(200ms);
+        EXPECT_TRUE(river.inWater);
+        EXPECT_EQ(river.waterTypeN, row.waterType);
+        volume.transform().setPosition(Vec3(0, 500, 0));
+        game.run(200ms);
+        EXPECT_EQ(river.inWater, row.inWater);
+        volume.object().destroy();
+    }
+}
+
+TEST_F(Appearance, TheSoftWaterPatchesFollowTheCarFromTileToTile) {
+    auto& patches = support::spawn<softWater>();
+    patches.soft = {Object::create("PatchA").transform(), Object::create("PatchB").transform()};
+    patches.softSmall = {nullptr, Object::create("Small").transform()};
+    const auto tile = [](std::string_view tag, float x) -> MeshRenderer& {
+        Collider& volume = support::addBlock(Vec3(x, 500, 0), Vec3(6));
+        volume.setTrigger(true);
+        volume.object().tag = tag;
+        return volume.object().add<MeshRenderer>();
+    };
+    MeshRenderer& first = tile("waterX", 0);
+    MeshRenderer& second = tile("waterX", 20);
+    MeshRenderer& small = tile("waterXSmall", 40);
+    game.runFrames(2);
+    const auto driveInto = [&](MeshRenderer& into) {
+        into.transform().setPosition(body().transform().position());
+        game.run(200ms);
+        into.transform().setPosition(Vec3(0, 500, 0));
+        game.run(100ms);
+    };
+
+    driveInto(first);
+    EXPECT_EQ(patches.soft[1]->parent(), &first.transform());
+    EXPECT_THAT(patches.soft[1]->localPosition(), support::IsNear(Vec3(5, 0, 5)));
+    EXPECT_FALSE(first.isEnabled());
+    driveInto(second);
+    EXPECT_EQ(patches.soft[0]->parent(), &second.transform());
+    EXPECT_FALSE(second.isEnabled());
+    EXPECT_FALSE(first.isEnabled()) << "the patch the car came from stays where it was";
+    driveInto(first);
+    EXPECT_EQ(patches.n, 0) << "a tile that carries a patch already keeps it";
+
+    driveInto(small);
+    EXPECT_EQ(patches.softSmall[1]->parent(), &small.transform());
+    EXPECT_THAT(patches.softSmall[1]->localPosition(), support::IsNear(Vec3(-5, 0, -5)));
+    EXPECT_FALSE(small.isEnabled());
 }
 
 } // namespace

@@ -266,9 +266,9 @@ TEST(SceneSound, ALandingThumpsButAStandingCarOrOneInMudDoesNot) {
 
 TEST(SceneSound, RainStartsOnceTheCarIsWet) {
     Yard yard;
-    auto& weather = support::spawn<clouds>();
+    support::spawn<clouds>();
     for (const float wetness : {0.001f, 0.6f}) {
-        weather.wet = wetness;
+        clouds::wet = wetness;
         yard.runFrames();
         EXPECT_EQ(yard.sound().IsEmitterPlaying(Rain), wetness > 0.001f);
     }
