@@ -1,8 +1,11 @@
+#include "content/maps/maps.hpp"
 #include "support/child_process.hpp"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
+
+#include <sstream>
 
 namespace {
 
@@ -26,6 +29,29 @@ TEST(Lab, TheFirstCarMeetsItsFiguresOnTheProvingGround) {
     EXPECT_LT(figure("drift_m"), 1);
     EXPECT_THAT(figure("lateral_g"), IsBetween(0.7, 1.3));
     EXPECT_EQ(report.at("rolled_over"), false);
+}
+
+TEST(Lab, EveryMapLoadsAndIsDrivenWithinTheDrawingBudget) {
+    support::ChildProcess lab([] {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
+        execl(program.c_str(), program.c_str(), "tour", "--fps", "30", nullptr);
+    });
+    ASSERT_EQ(lab.wait(), 0) << lab.output();
+
+    std::vector<std::string> toured;
+    std::istringstream lines(lab.output());
+    for (std::string line; std::getline(lines, line);) {
+        const auto report = nlohmann::json::parse(line);
+        const auto scene = report.at("scene").get<std::string>();
+        toured.push_back(scene);
+        EXPECT_EQ(report.at("errors"), 0) << scene;
+        EXPECT_THAT(report.at("triangles").get<int>(), IsBetween(1'000, 150'000)) << scene;
+        EXPECT_THAT(report.at("draw_calls").get<int>(), IsBetween(10, 300)) << scene;
+    }
+    std::vector<std::string> maps;
+    for (const content::FreeroamMap& map : content::freeroamMaps())
+        maps.emplace_back(map.sceneName);
+    EXPECT_EQ(toured, maps);
 }
 
 } // namespace

@@ -21,5 +21,6 @@ struct Command {
 Command crashCommand();
 Command driveCommand();
 Command lookCommand();
+Command tourCommand();
 
 } // namespace lab

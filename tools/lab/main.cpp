@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         lab::crashCommand(),
         lab::driveCommand(),
         lab::lookCommand(),
+        lab::tourCommand(),
     };
 
     lab::Options options;

@@ -37,11 +37,12 @@ std::filesystem::path savePicture(const std::filesystem::path& folder, std::stri
 
 } // namespace
 
-Rig::Rig(Options options, const std::string& scene) : options_(std::move(options)) {
+Rig::Rig(Options options, const std::string& scene, bool drawn) : options_(std::move(options)) {
     const app::LaunchOptions launch{.scene = scene, .car = options_.car};
     app::prepare(launch);
-    if (!options_.shots.empty()) {
+    if (!options_.shots.empty())
         std::filesystem::create_directories(options_.shots);
+    if (drawn || !options_.shots.empty()) {
         window_.emplace(WindowOptions{.offscreen = true});
         Graphics::start().drawsEveryFrame = false;
     }
@@ -126,6 +127,13 @@ std::filesystem::path Rig::shoot(std::string_view name) {
     if (!window_)
         return {};
     return savePicture(options_.shots, name, Graphics::current()->capture());
+}
+
+FrameStats Rig::draw() {
+    if (!window_)
+        return {};
+    Graphics::current()->capture();
+    return Graphics::current()->stats();
 }
 
 std::filesystem::path Rig::shoot(std::string_view name, const Viewpoint& viewpoint) {

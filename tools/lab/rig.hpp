@@ -6,6 +6,7 @@
 #include "engine/input/key.hpp"
 #include "engine/math/rotation.hpp"
 #include "engine/platform/window.hpp"
+#include "engine/render/frame_stats.hpp"
 #include "lab/options.hpp"
 
 #include <atomic>
@@ -28,8 +29,9 @@ public:
         float fieldOfView = 32; ///< Degrees.
     };
 
-    /// Returns once the player's car has settled at the start of the scene.
-    Rig(Options options, const std::string& scene);
+    /// Returns once the player's car has settled at the start of the scene. It draws only with a folder for pictures,
+    /// unless `drawn`.
+    Rig(Options options, const std::string& scene, bool drawn = false);
     ~Rig();
 
     game::QVL_CarControllerV3& car() const;
@@ -52,6 +54,8 @@ public:
     std::filesystem::path shoot(std::string_view name);
     /// The scene alone, from a camera that is put there for the picture.
     std::filesystem::path shoot(std::string_view name, const Viewpoint& viewpoint);
+    /// Draws what the player sees and says what that took; zeros if the rig does not draw.
+    engine::FrameStats draw();
 
 private:
     void noteLogLine(engine::LogLevel level, std::string_view message);

@@ -12,20 +12,13 @@ using namespace game;
 
 namespace {
 
-struct FreeroamMap {
-    const char* sceneName;
-    qtx::Scenes id;
-    void (*build)();
-    std::span<const Place> starts; ///< One to four; the first is the usual one.
-};
-
 constexpr FreeroamMap maps[] = {
     {gridmap::sceneName, qtx::Scenes::Gridmap, &gridmap::build, gridmap::starts},
 };
 
 SpawnPointsHolderSO makeSpawnTable() {
     SpawnPointsHolderSO table;
-    for (const FreeroamMap& map : maps) {
+    for (const FreeroamMap& map : freeroamMaps()) {
         auto& points = table._sceneSpawnPointContainers.emplace_back(map.id)._spawnPointContainers;
         for (int number = static_cast<int>(SpawnPoint::SpawnPoint0); const Place& start : map.starts)
             points.push_back({static_cast<SpawnPoint>(number++), start.position, {0, start.heading, 0}});
@@ -34,6 +27,10 @@ SpawnPointsHolderSO makeSpawnTable() {
 }
 
 } // namespace
+
+std::span<const FreeroamMap> freeroamMaps() {
+    return maps;
+}
 
 void registerMaps() {
     for (const FreeroamMap& map : maps)

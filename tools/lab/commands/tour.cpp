@@ -1,0 +1,119 @@
+#include "content/maps/maps.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/key.hpp"
+#include "lab/command.hpp"
+#include "lab/report.hpp"
+#include "lab/rig.hpp"
+
+#include <CLI/App.hpp>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <ctime>
+
+namespace lab {
+namespace {
+
+using namespace engine;
+
+constexpr float drivingTime = 4;      ///< Seconds from each start.
+constexpr float overviewHeight = 500; ///< Metres above the first start, for a picture of the whole map.
+
+std::string onlyScene; ///< Empty for all of them.
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Loads the scene as the game does between two frames, and gives the wall-clock time of the frames that this took.
+double load(Rig& rig, const std::string& scene) {
+    const float sinceLastLoad = Scene::timeSinceLoad();
+    Scene::load(scene);
+    const auto start = std::chrono::steady_clock::now();
+    rig.runUntil([&] { return Scene::timeSinceLoad() < sinceLastLoad; }, 10);
+    return millisecondsSince(start);
+}
+
+struct Figures {
+    DrawCount mostInView;
+    std::vector<double> frameCosts; ///< CPU milliseconds of each frame, without drawing.
+
+    void takeView(Rig& rig) {
+        const DrawCount view = rig.draw().scene;
+        mostInView.triangles = std::max(mostInView.triangles, view.triangles);
+        mostInView.drawCalls = std::max(mostInView.drawCalls, view.drawCalls);
+    }
+
+    double p99() {
+        if (frameCosts.empty())
+            return 0;
+        std::ranges::sort(frameCosts);
+        return frameCosts[frameCosts.size() * 99 / 100];
+    }
+};
+
+void driveFrom(Rig& rig, const content::Place& start, Figures& figures) {
+    rig.place(start.pose());
+    figures.takeView(rig);
+    rig.hold({Key::W});
+    const int frames = static_cast<int>(drivingTime / rig.frameTime());
+    for (int frame = 0; frame < frames; ++frame) {
+        const std::clock_t before = std::clock();
+        rig.runFrame();
+        figures.frameCosts.push_back(1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC);
+    }
+    rig.hold({});
+    figures.takeView(rig);
+}
+
+void shootAround(Rig& rig, std::string_view scene, std::span<const content::Place> starts) {
+    std::string name(scene);
+    std::ranges::replace(name, ' ', '_');
+    for (std::size_t number = 0; number < starts.size(); ++number) {
+        rig.place(starts[number].pose());
+        rig.shoot(fmt::format("{}_start{}", name, number));
+    }
+    rig.place(starts[0].pose());
+    rig.shoot(fmt::format("{}_above", name), {.eye = {0, overviewHeight, -1}, .target = {}, .fieldOfView = 70});
+}
+
+void tour(const Options& options) {
+    std::vector<const content::FreeroamMap*> scenes;
+    for (const content::FreeroamMap& map : content::freeroamMaps())
+        if (onlyScene.empty() || onlyScene == map.sceneName)
+            scenes.push_back(&map);
+    if (scenes.empty())
+        throw std::invalid_argument(fmt::format("there is no map called \"{}\"", onlyScene));
+
+    Rig rig(options, scenes.front()->sceneName, true);
+    int allErrors = rig.errors();
+    for (const content::FreeroamMap* map : scenes) {
+        const int errorsBefore = rig.errors();
+        const double loadTime = load(rig, map->sceneName);
+        rig.run(0.5f);
+        Figures figures;
+        for (const content::Place& start : map->starts)
+            driveFrom(rig, start, figures);
+        shootAround(rig, map->sceneName, map->starts);
+        Report("tour", options)
+            .add("scene", map->sceneName)
+            .add("load_ms", loadTime)
+            .add("triangles", figures.mostInView.triangles)
+            .add("draw_calls", figures.mostInView.drawCalls)
+            .add("sim_ms_p99", figures.p99())
+            .add("errors", rig.errors() - errorsBefore)
+            .print();
+    }
+    allErrors = rig.errors();
+    if (allErrors > 0)
+        throw std::runtime_error(fmt::format("{} errors were logged", allErrors));
+}
+
+} // namespace
+
+Command tourCommand() {
+    return {"tour", "Loads each map, drives a few seconds from each of its starts, and reports what that cost", &tour,
+            [](CLI::App& command) { command.add_option("--scene", onlyScene, "Only this map")->type_name("NAME"); }};
+}
+
+} // namespace lab
