@@ -30,13 +30,6 @@ int wrapped(int index, int count) {
     return (index % count + count) % count;
 }
 
-void blend(Color32& pixel, Color over) {
-    const Color under = pixel.toColor();
-    const float alpha = over.a + under.a * (1 - over.a);
-    // A clear pixel takes the colour too, so that filtering draws no dark fringe round a shape.
-    pixel = Color32::from(lerp(under, over, alpha > 0 ? over.a / alpha : 1).withAlpha(alpha));
-}
-
 Rect grownBy(const Rect& area, float margin) {
     return {area.min - margin, area.max + margin};
 }
@@ -78,7 +71,9 @@ Image normalMap(int width, int height, float depth, FunctionRef<float(Vec2)> rel
 Painter::Painter(int width, int height, Color background) : image(width, height, Color32::from(background)) {}
 
 Painter& Painter::wash(FunctionRef<Color(Vec2)> shade) {
-    forEachPixel(image, [&](Color32& pixel, int x, int y) { blend(pixel, shade(centerOf(x, y) / sizeOf(image))); });
+    forEachPixel(image, [&](Color32& pixel, int x, int y) {
+        pixel = paintedOver(pixel, shade(centerOf(x, y) / sizeOf(image)));
+    });
     return *this;
 }
 
@@ -132,7 +127,8 @@ Painter& Painter::shape(const Rect& area, Color color, FunctionRef<float(Vec2)> 
     for (int y = low.y; y < high.y; ++y)
         for (int x = low.x; x < high.x; ++x) {
             const float coverage = clamp01(0.5f - distanceTo(centerOf(x, y)));
-            blend(image.at(wrapped(x, image.width), wrapped(y, image.height)), color.withAlpha(color.a * coverage));
+            Color32& pixel = image.at(wrapped(x, image.width), wrapped(y, image.height));
+            pixel = paintedOver(pixel, color.withAlpha(color.a * coverage));
         }
     return *this;
 }

@@ -75,4 +75,12 @@ private:
     }
 };
 
+/// `ink` laid over `pixel` by its alpha. A clear pixel takes the ink's colour too, so that filtering draws no dark
+/// fringe round what is painted on it.
+inline Color32 paintedOver(Color32 pixel, Color ink) {
+    const Color under = pixel.toColor();
+    const float alpha = ink.a + under.a * (1 - ink.a);
+    return Color32::from(lerp(under, ink, alpha > 0 ? ink.a / alpha : 1).withAlpha(alpha));
+}
+
 } // namespace engine

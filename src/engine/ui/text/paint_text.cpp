@@ -1,16 +1,6 @@
 #include "engine/ui/text/paint_text.hpp"
 
 namespace engine {
-namespace {
-
-Color32 over(Color ink, Color32 pixel) {
-    const Color under = pixel.toColor();
-    const float alpha = ink.a + under.a * (1 - ink.a);
-    return alpha > 0 ? Color32::from(lerp(under, ink, ink.a / alpha).withAlpha(alpha)) : pixel;
-}
-
-} // namespace
-
 void paintText(Image& image, std::string_view text, const TextStyle& style, const Rect& box, Color color) {
     const Rect canvas{{}, {image.width, image.height}};
     for (const PlacedGlyph& placed : layOutText(text, style, box).glyphs) {
@@ -19,7 +9,7 @@ void paintText(Image& image, std::string_view text, const TextStyle& style, cons
         const Color ink = placed.color.value_or(color);
         Fonts::rasterize(*placed.glyph, placed.size, placed.pen, [&](Vec2i at, float coverage) {
             if (canvas.contains(at))
-                image.at(at.x, at.y) = over(ink.withAlpha(ink.a * coverage), image.at(at.x, at.y));
+                image.at(at.x, at.y) = paintedOver(image.at(at.x, at.y), ink.withAlpha(ink.a * coverage));
         });
     }
 }
