@@ -30,6 +30,12 @@
 namespace game {
 namespace {
 
+/// A river of the least length that flows.
+void aRiver(riverFlow& river) {
+    river.points = {engine::Object::create("Upstream").transform(), engine::Object::create("Downstream").transform()};
+    river.points[1]->setPosition({0, 0, 10});
+}
+
 using namespace engine;
 
 class Appearance : public testing::Test {
@@ -268,7 +274,7 @@ TEST_F(Appearance, WaterVolumesTellTheRiverWhatTheCarIsInAndSomeOfThemWhenItLeav
         bool inWater;  // once the car has left again
         int waterType; // as reported on entry
     };
-    auto& river = support::spawn<riverFlow>();
+    auto& river = support::spawn<riverFlow>(aRiver);
     for (const Case& row : {Case{"waterX", false, 0},
                             {"water", false, 0},
                             {"waterLeak", false, 1},

@@ -26,6 +26,12 @@
 
 namespace {
 
+/// A river of the least length that flows.
+void aRiver(game::riverFlow& river) {
+    river.points = {engine::Object::create("Upstream").transform(), engine::Object::create("Downstream").transform()};
+    river.points[1]->setPosition({0, 0, 10});
+}
+
 using namespace engine;
 using namespace game;
 using enum FmodEmitterId;
@@ -184,7 +190,7 @@ TEST(SceneSound, SlowMotionAndWaterLowerThePitch) {
     EXPECT_NEAR(idleNote(), 21.25f, 1.5f);
     EXPECT_FLOAT_EQ(pitch(), 0.1f);
 
-    support::spawn<riverFlow>().camUnderWater = true;
+    support::spawn<riverFlow>(aRiver).camUnderWater = true;
     TimeManager::SetTimeScale(0.6f);
     yard.runFrames();
     EXPECT_FLOAT_EQ(pitch(), 0.3f);
@@ -247,7 +253,7 @@ TEST(SceneSound, SurfacesFadeInAndOutAndWaterDrownsASkid) {
     EXPECT_EQ(yard.playing(Skid).volume(), 0);
 
     mount.engineKilled = false;
-    support::spawn<riverFlow>().inWater = true;
+    support::spawn<riverFlow>(aRiver).inWater = true;
     slideFor(35);
     EXPECT_EQ(yard.playing(Skid).volume(), 0);
     EXPECT_EQ(yard.playing(Water).volume(), 3);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/object.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Animator;
+class Material;
+class Mesh;
+class MeshFilter;
+} // namespace engine
+
+namespace game {
+
+class clouds;
+
+/// Lightning that strikes at random round an anchor while the rain is at its hardest, with thunder.
+class lightningShower final : public engine::Component {
+public:
+    static constexpr float hiddenDepth = 7000; ///< Metres below the scene at which a spent bolt waits.
+
+    engine::Ref<engine::Animator> anim; ///< The flash, whose end calls `resetLightning`.
+    engine::Ref<engine::MeshFilter> filter;
+    std::vector<std::shared_ptr<engine::Mesh>> meshes;
+    engine::Ref<engine::Transform> anchor;
+    float minSize = 1, maxSize = 2;
+    float maxRange = 300;           ///< Metres from the anchor, along x and z.
+    float minY = 0, maxY = 0;       ///< Heights in the world.
+    float minWait = 3, maxWait = 9; ///< Seconds between bolts.
+    bool nowWait = false;           ///< Counting down to the next bolt.
+    float waitVal = 0;              ///< Seconds left.
+    engine::Vec3 scale{1};
+
+    void resetLightning();
+
+private:
+    void onUpdate() override;
+    void strike();
+};
+
+/// Turns its object, a wind effect, to blow the way the clouds drift.
+class windObject final : public engine::Component {
+public:
+    engine::Ref<clouds> cloudsManager;
+
+private:
+    void onUpdate() override;
+};
+
+/// Moves the wave that sways a material's plants.
+class windScene final : public engine::Component {
+public:
+    std::shared_ptr<engine::Material> mat;
+    engine::Vec3 dir;
+    float speed = 0.1f;
+
+private:
+    void onUpdate() override;
+};
+
+} // namespace game
