@@ -174,6 +174,7 @@ TEST_P(BreakingParts, TheEngineDiesThenFallsOutAndStartsOnlyAfterARepair) {
 
 TEST_P(BreakingParts, TheEngineDrownsAfterAnUnbrokenSecondUnderWater) {
     riverFlow& water = Object::create().add<riverFlow>();
+    water.points = {Object::create("Upstream").transform(), Object::create("Downstream").transform()};
     const auto stayIn = [&](float depth, support::Seconds time) {
         water.inWater = depth > 0;
         water.waterHeight = engineJoint::instance->transform().position().y + depth;
