@@ -1,6 +1,9 @@
 #include "content/maps/maps.hpp"
 
+#include "content/maps/city/city.hpp"
 #include "content/maps/gridmap/gridmap.hpp"
+#include "content/maps/michigan/michigan.hpp"
+#include "content/maps/utah/utah.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "game/state/gameplay/spawn_points.hpp"
@@ -14,6 +17,9 @@ namespace {
 
 constexpr FreeroamMap maps[] = {
     {gridmap::sceneName, qtx::Scenes::Gridmap, &gridmap::build, gridmap::starts},
+    {utah::sceneName, qtx::Scenes::Utah, &utah::build, utah::starts},
+    {michigan::sceneName, qtx::Scenes::Michigan, &michigan::build, michigan::starts},
+    {city::sceneName, qtx::Scenes::NewYork, &city::build, city::starts},
 };
 
 SpawnPointsHolderSO makeSpawnTable() {

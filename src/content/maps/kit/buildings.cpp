@@ -113,6 +113,26 @@ void addOfficeBlock(Object& map, const Place& place, Vec3 size, Color color) {
     addSolidBuilding(map, "Office block", house, place, size);
 }
 
+void addTower(Object& map, const Place& place, Vec3 size, Color color) {
+    constexpr float storey = 3.6f;
+    constexpr float finSpacing = 4.5f;
+    MeshBuilder tower = belt(size, footing.y, size.y, 0).slot(Stuff::Glazing);
+    for (float floor = storey; floor < size.y - 1; floor += storey)
+        tower.add(madeOf(Stuff::Concrete, color, belt(size, floor - 0.55f, floor + 0.35f, 0.08f)));
+    // Fins through the whole tower, which show on two walls each.
+    MeshBuilder fins;
+    const int across = roundToInt(size.x / finSpacing);
+    for (int i = 1; i < across; ++i)
+        fins.add(block({0.3f, size.y, size.z + 0.3f}, {size.x * i / across - size.x / 2, 0, size.z / 2}));
+    const int deep = roundToInt(size.z / finSpacing);
+    for (int i = 1; i < deep; ++i)
+        fins.add(block({size.x + 0.3f, size.y, 0.3f}, {0, 0, size.z * i / deep}));
+    tower.add(madeOf(Stuff::Concrete, color, fins));
+    tower.add(madeOf(Stuff::Paint, Livery::grey, belt(size, size.y - 0.4f, size.y + 0.8f, 0.3f)));
+    tower.add(madeOf(Stuff::Cladding, Livery::grey, block({size.x * 0.4f, 3, size.z * 0.4f}, {0, size.y, size.z / 2})));
+    addSolidBuilding(map, "Tower", tower, place, size);
+}
+
 void addContainer(Object& map, const Place& place, Color color) {
     constexpr Vec3 size{12, 2.6f, 2.45f};
     MeshBuilder frame = belt(size, 0, 0.18f, 0.03f).add(belt(size, size.y - 0.15f, size.y + 0.01f, 0.03f));

@@ -11,6 +11,8 @@ namespace content {
 void addHangar(engine::Object& map, const Place& place, engine::Vec3 size, engine::Color color, std::string name = {});
 /// Storeys with bands of windows under a flat roof.
 void addOfficeBlock(engine::Object& map, const Place& place, engine::Vec3 size, engine::Color color);
+/// Glass between storey bands and full-height fins; far fewer faces than an office block, for a skyline.
+void addTower(engine::Object& map, const Place& place, engine::Vec3 size, engine::Color color);
 /// A freight container, seen from its long side.
 void addContainer(engine::Object& map, const Place& place, engine::Color color);
 

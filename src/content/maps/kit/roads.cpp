@@ -25,9 +25,9 @@ MeshBuilder leftVerge(const Route& route, float edge) {
     return ribbon({{-edge - vergeWidth, vergeFoot}, {-edge, vergeTop}}, route, Stuff::Gravel);
 }
 
-MeshBuilder roadSurface(const Route& route, float width) {
+MeshBuilder roadSurface(const Route& route, float width, Stuff::Slot surface) {
     const float edge = width / 2;
-    return ribbon({{-edge, 0}, {edge, 0}}, route, Stuff::Asphalt)
+    return ribbon({{-edge, 0}, {edge, 0}}, route, surface)
         .add(leftVerge(route, edge))
         .add(ribbon({{edge, vergeTop}, {edge + vergeWidth, vergeFoot}}, route, Stuff::Gravel));
 }
@@ -65,7 +65,7 @@ void addBarrierCollider(Object& barrier, const Route& piece, float height, float
 void addRoad(Object& map, const Route& route, const RoadStyle& style) {
     constexpr float lineWidth = 0.2f;
     constexpr float lineInset = 0.45f;
-    addPaving(map, "Road", roadSurface(route, style.width));
+    addPaving(map, "Road", roadSurface(route, style.width, style.surface), style.ground);
     forEachPiece(route, pieceLength, [&](const Route& piece, int) {
         MeshBuilder lines;
         if (style.edgeLines)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/cars/driving_assets.hpp"
 #include "content/maps/kit/route.hpp"
 #include "content/maps/kit/scenery.hpp"
 
@@ -14,6 +15,8 @@ struct RoadStyle {
     float width = 10; ///< Metres.
     bool edgeLines = true;
     CenterLine centerLine = CenterLine::Dashed;
+    Stuff::Slot surface = Stuff::Asphalt; ///< Gravel for a dirt track; then it wants no lines.
+    Ground ground = Ground::Asphalt;      ///< What the wheels take it for.
 };
 
 /// Asphalt along the route. Where it meets other paving, both must be at one height.

@@ -62,6 +62,11 @@ private:
     std::vector<Node> nodes_;
 };
 
+/// 0 at `from` and before it, 1 at `to` and after it, easing in and out between; `to` may lie below `from`.
+inline float rise(float from, float to, float value) {
+    return engine::smoothStep(0, 1, engine::inverseLerp(from, to, value));
+}
+
 /// Rolling noise in about -1..1, whose largest features are `size` metres across.
 float landNoise(engine::Vec2 ground, float size, int octaves = 3);
 

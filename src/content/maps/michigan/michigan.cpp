@@ -1,0 +1,227 @@
+#include "content/maps/michigan/michigan.hpp"
+
+#include "content/maps/gameplay_scene.hpp"
+#include "content/maps/kit/buildings.hpp"
+#include "content/maps/kit/markings.hpp"
+#include "content/maps/kit/nature.hpp"
+#include "content/maps/kit/obstacles.hpp"
+#include "content/maps/kit/props.hpp"
+#include "content/maps/kit/roads.hpp"
+#include "content/maps/kit/terrain.hpp"
+#include "engine/math/random.hpp"
+#include "engine/render/static_batch.hpp"
+
+namespace content::michigan {
+
+using namespace engine;
+
+namespace {
+
+constexpr GroundPalette woods{.grass = Color::hex(0x46703A),
+                              .meadow = Color::hex(0x7D8C48),
+                              .dirt = Color::hex(0x5E4630),
+                              .rock = Color::hex(0x6E6E68)};
+constexpr Rect drivable{{-700, -700}, {800, 800}};
+constexpr float stageWidth = 8;
+constexpr float fordDepth = 0.35f; ///< Of water over the stage where it crosses the river.
+constexpr Vec2 bogCenter{-300, 180};
+constexpr float bogRadius = 45;
+
+/// From the hills in the north-west down into the lake.
+const Route& river() {
+    static const Route route = Route::curve({{-650, 0, 620},
+                                             {-420, 0, 520},
+                                             {-200, 0, 560},
+                                             {-20, 0, 430},
+                                             {110, 0, 330},
+                                             {lakeCenter.x - lakeRadius * 0.6f, 0, lakeCenter.z}});
+    return route;
+}
+constexpr float riverHalfWidth = 9;
+
+float naturalHeight(Vec2 ground) {
+    const float hills = 9 + 9 * landNoise(ground, 280, 3);
+    const float lakeGap = distance(ground, Vec2(lakeCenter.x, lakeCenter.z));
+    const float basin = rise(lakeRadius + 120, lakeRadius - 20, lakeGap);
+    const float lakeFloor = waterLevel - 2 - 5 * rise(lakeRadius, 0, lakeGap);
+    float height = lerp(hills, lakeFloor, basin);
+    if (river().mayPass(ground, 60)) {
+        const float gap = river().nearestTo(ground).gap;
+        height = lerp(height, waterLevel - 1.8f, rise(riverHalfWidth + 30, riverHalfWidth - 2, gap));
+    }
+    const float bogGap = distance(ground, bogCenter);
+    height = lerp(height, 2, rise(bogRadius + 60, bogRadius, bogGap));
+    const float out = distance(ground, glm::clamp(ground, drivable.min, drivable.max));
+    return height + rise(0, 600, out) * (70 + 110 * square(1 - std::abs(landNoise(ground, 700, 3))));
+}
+
+/// Through the woods round the lake; it dips into the river to ford it.
+const Route& stage() {
+    static const Route route = [] {
+        const Vec2 through[] = {{-80, -120}, {-250, -60}, {-380, 80}, {-360, 260}, {-220, 360}, {-120, 500}, {40, 620},
+                                {250, 600},  {470, 520},  {560, 320}, {520, 80},   {330, -60},  {150, -150}};
+        Path points;
+        for (const Vec2 ground : through)
+            points.emplace_back(ground.x, std::max(naturalHeight(ground), waterLevel + 1.5f), ground.y);
+        return Route::curve(points, Ends::Closed);
+    }();
+    return route;
+}
+
+/// Where the stage crosses the river, and how far along it that is.
+struct Ford {
+    float along = 0;
+    Vec3 point;
+};
+
+Ford findFord() {
+    Ford best;
+    float nearest = infinity;
+    for (float along = 0; along < stage().length(); along += 2) {
+        const Place place = stage().at(along);
+        const float gap = river().nearestTo({place.position.x, place.position.z}).gap;
+        if (gap < nearest) {
+            nearest = gap;
+            best = {along, place.position};
+        }
+    }
+    return best;
+}
+
+/// The stage with its ford: the way is lowered into the river bed there.
+Route fordedStage(const Ford& ford) {
+    constexpr float approach = 40;
+    Path points;
+    for (float along = 0; along < stage().length(); along += 8) {
+        Vec3 point = stage().at(along).position;
+        const float gap = std::abs(along - ford.along);
+        point.y = lerp(point.y, waterLevel - fordDepth, rise(approach, approach / 3, gap));
+        points.push_back(point);
+    }
+    return Route(std::move(points), Ends::Closed);
+}
+
+GroundCover coverAt(const Terrain& land, Vec3 point, float slopeDegrees) {
+    const Vec2 ground(point.x, point.z);
+    const float wild = inverseLerp(4, 30, land.clearanceAt(ground));
+    const float shore = rise(waterLevel + 2.5f, waterLevel + 0.5f, point.y);
+    const float bog = rise(bogRadius + 10, bogRadius - 10, distance(ground, bogCenter));
+    return {.meadow = clamp01(0.2f + 0.7f * landNoise(ground + 500.f, 110)) * (1 - shore),
+            .dirt = std::max({shore, bog, 0.5f * inverseLerp(0.3f, 0.7f, landNoise(ground - 800.f, 40))}),
+            .rock = inverseLerp(25, 36, slopeDegrees),
+            .shade = wild * 0.45f + bog * 0.35f};
+}
+
+void addWater(Object& map) {
+    constexpr Color water = Color::hex(0x2C5F73);
+    constexpr float reach = 3; // Metres of water under the banks.
+    MeshBuilder surface = madeOf(Stuff::Glazing, water, laidFlat(circle(lakeRadius + 30, 64)));
+    surface.move({lakeCenter.x, waterLevel, lakeCenter.z});
+    const Outline across{{-riverHalfWidth - reach, waterLevel}, {riverHalfWidth + reach, waterLevel}};
+    surface.add(madeOf(Stuff::Glazing, water, sweep(across, river().points(), {.section = Ends::Open})));
+    addFlatScenery(map, "Water", surface);
+}
+
+void addStage(Object& map, Object& props, Terrain& land, const Ford& ford, std::vector<Pose>& respawns) {
+    const Route way = fordedStage(ford);
+    addRoad(map, way,
+            {.width = stageWidth,
+             .edgeLines = false,
+             .centerLine = CenterLine::None,
+             .surface = Stuff::Gravel,
+             .ground = Ground::Dirt});
+    land.makeRoomFor(way, stageWidth);
+    for (float along = 100; along < way.length(); along += 180)
+        respawns.push_back(way.at(along).moved({0, 0.15f, 0}).pose());
+
+    const Place start = stageStart();
+    addMarking(map, chequers({7, 2}, 1), start.moved({0, 0.02f, 0}));
+    addGantry(map, start.moved({0, 0, 6}), stageWidth + 6, "NORTHWOODS RALLY");
+    for (const float side : {-1.f, 1.f})
+        addBarrier(map, Route::straight(start.moved({side * (stageWidth / 2 + 1.2f), 0, -30}), 28), Livery::blue);
+    // Straw-bale stand-ins of crates and cones mark the fast bends.
+    for (float along = 300; along < way.length(); along += 420) {
+        const Place bend = way.at(along);
+        for (int i = 0; i < 4; ++i)
+            addCrate(props, bend.moved({stageWidth / 2 + 1.5f, 0, 1.1f * i}));
+    }
+    for (float along = 10; along < 60; along += 8)
+        addCone(props, way.at(ford.along - along, stageWidth / 2 - 0.5f));
+    addSignboard(map, way.at(ford.along - 80, stageWidth / 2 + 3), {4, 1.2f}, "FORD", Livery::yellow);
+}
+
+void addCarPark(Object& map, Object& props, Terrain& land) {
+    const Rect lot{{430, 40}, {500, 100}};
+    addPavedArea(map, edgeOf(lot, 4), Stuff::Slabs);
+    land.makeRoomFor(lot, 2.5f);
+    addHangar(map, {{465, 2.5f, 100}, 180}, {26, 6, 16}, Color::hex(0x7A3B2B), "BAIT & TACKLE");
+    for (int i = 0; i < 3; ++i)
+        addBarrel(props, {{440 + 1.f * i, 2.5f, 60}}, Livery::blue);
+    for (const float z : {50.f, 75.f})
+        addLampPost(map, {{432, 2.5f, z}, 90});
+}
+
+void plantForest(Object& map, const Terrain& land, Random& random) {
+    for (int i = 0; i < 6500; ++i) {
+        const Vec2 ground(random.range(drivable.min.x - 150, drivable.max.x + 150),
+                          random.range(drivable.min.y - 150, drivable.max.y + 150));
+        const Vec3 foot = land.surfaceAt(ground);
+        const float clearance = land.clearanceAt(ground);
+        if (clearance < 9 || foot.y < waterLevel + 1 || distance(ground, bogCenter) < bogRadius + 8)
+            continue;
+        const float thick = inverseLerp(-0.3f, 0.3f, landNoise(ground + 1200.f, 160, 2));
+        if (random.value() > 0.25f + 0.6f * thick)
+            continue;
+        const TreeKind kind = random.value() < 0.75f ? TreeKind::Spruce : TreeKind::Poplar;
+        addTree(map, {foot, random.range(0.f, 360.f)}, kind, random.range(0.9f, 1.5f),
+                {random.range(0.75f, 0.95f), random.range(0.85f, 1.f), random.range(0.7f, 0.9f)});
+    }
+    for (int i = 0; i < 90; ++i) {
+        const Vec2 ground(random.range(drivable.min.x, drivable.max.x), random.range(drivable.min.y, drivable.max.y));
+        if (land.clearanceAt(ground) > 12)
+            addRock(map, {land.surfaceAt(ground), random.range(0.f, 360.f)}, random.range(1.5f, 4.f), random.next());
+    }
+}
+
+} // namespace
+
+Place stageStart() {
+    return stage().at(20);
+}
+
+const std::array<Place, 4> starts = [] {
+    const Ford ford = findFord();
+    return std::array<Place, 4>{{
+        stageStart().moved({0, 0, -8}),
+        stage().at(ford.along - 110),
+        {{465, 2.5f, 48}, 0},
+        {{bogCenter.x + bogRadius + 25, naturalHeight(bogCenter + Vec2(bogRadius + 25, 0)), bogCenter.y}, -90},
+    }};
+}();
+
+void build() {
+    constexpr float batchSize = 200; // Metres.
+    GameplaySetting setting{.sunBearing = 200, .fog = Fog{.start = 40, .end = 1400}};
+    for (const Place& start : starts)
+        setting.respawnPoints.push_back(start.pose());
+
+    Object& scenery = Object::create("Scenery");
+    Object& props = Object::create("Props");
+    Terrain land({.extent = {{-2500, -2500}, {2600, 2600}},
+                  .detailed = {{-450, -200}, {620, 680}},
+                  .fineCell = 9,
+                  .coarseCell = 70},
+                 &naturalHeight);
+    const Ford ford = findFord();
+    addStage(scenery, props, land, ford, setting.respawnPoints);
+    addCarPark(scenery, props, land);
+    land.addTo(scenery, woods, [&](Vec3 point, float slope) { return coverAt(land, point, slope); });
+    addWater(scenery);
+    addBoundary(scenery, drivable);
+    Random random(23);
+    plantForest(scenery, land, random);
+    batchStatic(scenery, batchSize);
+    addGameplay(setting);
+}
+
+} // namespace content::michigan

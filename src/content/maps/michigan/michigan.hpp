@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/maps/kit/place.hpp"
+
+#include <array>
+
+/// Northern woods: a gravel rally stage that loops round a lake, fords a river and skirts a mud bog. Lengths are in
+/// metres.
+namespace content::michigan {
+
+inline constexpr const char* sceneName = "one michigan";
+
+inline constexpr float waterLevel = -1; ///< Of the lake and the river.
+inline constexpr engine::Vec3 lakeCenter{260, 0, 260};
+inline constexpr float lakeRadius = 170;
+
+/// Where the stage starts, facing along it.
+Place stageStart();
+
+void build();
+
+/// On the stage's start line, before the ford, at the lakeside car park, and at the mud bog.
+extern const std::array<Place, 4> starts;
+
+} // namespace content::michigan
