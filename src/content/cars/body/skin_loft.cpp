@@ -34,6 +34,17 @@ constexpr std::array fullRoof{1.f, 0.9f, 0.8f, 0.632f, 0.608f, 0.47f, 0.32f, 0.1
 constexpr std::array trafficRoof{1.f, 0.8f, 0.6f, 0.3f, 0.f};
 constexpr Density fullDensity{0.1f, 5, 4, 4, fullRoof, true};
 constexpr Density trafficDensity{0.17f, 3, 2, 2, trafficRoof, false};
+/// Length times height of a mid-size saloon, in square metres. A larger body is meshed more coarsely, so that a van
+/// keeps to the same triangle budget, but by no more than `coarsestShare`.
+constexpr float referenceSideArea = 6.7f;
+constexpr float coarsestShare = 1.2f;
+
+Density densityFor(const BodyShape& shape, CarDetail detail) {
+    Density density = detail == CarDetail::Full ? fullDensity : trafficDensity;
+    const float sideArea = (shape.noseZ() - shape.tailZ()) * boundsOf(shape.roof).max.y;
+    density.spacing *= std::clamp(std::sqrt(sideArea / referenceSideArea), 1.f, coarsestShare);
+    return density;
+}
 
 Curve curveThrough(const Outline& points) {
     Curve curve;
@@ -295,7 +306,7 @@ private:
 } // namespace
 
 BodySkin::BodySkin(const CarRecord& record, CarDetail detail) {
-    const Loft loft(record, detail == CarDetail::Full ? fullDensity : trafficDensity);
+    const Loft loft(record, densityFor(record.shape, detail));
     lines_ = loft.lines;
     cowlStation_ = loft.cowlStation;
     stationCount_ = static_cast<int>(loft.stations.size());
