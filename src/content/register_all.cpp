@@ -12,6 +12,7 @@
 #include "content/screens/ad_placeholders.hpp"
 #include "content/screens/fade_screen.hpp"
 #include "content/screens/flags.hpp"
+#include "content/screens/hud/hud.hpp"
 #include "content/screens/loading_screen.hpp"
 #include "content/screens/main_menu_scene.hpp"
 #include "content/screens/service_panels.hpp"
@@ -26,7 +27,7 @@ constexpr void (*registrars[])() = {
     &registerMainMenuScene,   &registerGameContext,     &registerGarageTables,   &registerFadeScreen,
     &registerLanguageTables,  &registerLoadingScreen,   &registerMaps,           &registerDriverAnchor,
     &registerDrivingAssets,   &registerPlayerCars,      &registerServicePanels,  &registerFlags,
-    &registerSounds,
+    &registerSounds,          &registerHudMessages,
 };
 
 } // namespace

@@ -32,6 +32,14 @@ const std::array<GroundKind, 4> groundKinds{{
     {"Sand", 0.6f, 0.06f, 4, Color::hex(0xDCC59A), Color::hex(0x8A7048)},
 }};
 
+} // namespace
+
+Color groundDust(Ground ground) {
+    return groundKinds.at(static_cast<std::size_t>(ground)).dust;
+}
+
+namespace {
+
 QVL_GroundMaterials makeGroundTable() {
     QVL_GroundMaterials table;
     for (int index = 0; const GroundKind& kind : groundKinds)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/color.hpp"
+
 #include <memory>
 #include <string_view>
 
@@ -15,6 +17,8 @@ enum class Ground { Asphalt, Grass, Dirt, Sand };
 
 /// What a map's collider needs for wheels to take it for that ground. One without a material is asphalt.
 std::shared_ptr<const engine::PhysicsMaterial> groundMaterial(Ground ground);
+/// What a tyre throws up from it.
+engine::Color groundDust(Ground ground);
 
 /// "street", "sport", "offRoad" or "easyAllWheel"; null for any other name.
 std::shared_ptr<const engine::FrictionPreset> frictionPreset(std::string_view name);

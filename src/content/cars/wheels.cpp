@@ -139,6 +139,19 @@ MeshBuilder hub(const RimStyle& style) {
                         .repeatAround(Axis::up, 5));
 }
 
+/// A domed cover over the hub and its nuts.
+MeshBuilder hubCap(const RimStyle& style) {
+    const float face = rimFace - style.lip - style.dish;
+    const float radius = std::min(style.hubRadius, 0.075f) - 0.004f;
+    return lathe({{radius, face - 0.002f},
+                  {radius - 0.003f, face + 0.009f},
+                  {radius * 0.6f, face + 0.018f},
+                  {0, face + 0.021f}},
+                 roundSides, 50)
+        .projectUvs()
+        .fitUvs();
+}
+
 MeshBuilder rim(const RimStyle& style) {
     const Vec2 seat(rimRadius - 0.018f, rimFace - style.lip - 0.008f);
     MeshBuilder mesh = lathe({{rimRadius, rimFace - 0.008f},
@@ -208,6 +221,10 @@ std::shared_ptr<Mesh> tyreMesh(int style) {
 
 std::shared_ptr<Mesh> rimMesh(int style) {
     return madeOnce(style, [&] { return stoodUp(rim(rims.at(style))); });
+}
+
+std::shared_ptr<Mesh> hubCapMesh(int rimStyle) {
+    return madeOnce(rimStyle, [&] { return stoodUp(hubCap(rims.at(rimStyle))); });
 }
 
 std::shared_ptr<Mesh> brakeDiscMesh() {

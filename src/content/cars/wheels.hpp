@@ -45,6 +45,8 @@ std::span<const TyreStyle> tyreStyles();
 // These are made once and shared. A style that does not exist throws.
 std::shared_ptr<engine::Mesh> tyreMesh(int style);
 std::shared_ptr<engine::Mesh> rimMesh(int style);
+/// In the rim's space: it covers the hub of that rim.
+std::shared_ptr<engine::Mesh> hubCapMesh(int rimStyle);
 std::shared_ptr<engine::Mesh> brakeDiscMesh();
 /// Sits behind the axle.
 std::shared_ptr<engine::Mesh> caliperMesh();

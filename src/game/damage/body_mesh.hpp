@@ -56,6 +56,7 @@ public:
     MaterialPtr matNoHolo;                                  ///< What `bodyMat` is copied from.
     MaterialPtr matWithHolo;                                ///< The same with a holographic layer.
     MaterialPtr bodyMat;                                    ///< The paint that this car wears.
+    engine::Color mainCol;                                  ///< The factory's colour of it.
     TexturePtr originalDecalTexture;                        ///< The factory's livery, if any.
     float metal = 0;                                        ///< Under a painted picture, unless saved; 0..1.
     float gloss = 0.9f;                                     ///< Likewise.

@@ -98,6 +98,7 @@ void bodyMesh::makePaint() {
     const Material& factoryPaint = *renders.at(0)->material(nMatBodys.at(0));
     for (const char* property : {"_Color", "_PearlescentColor", "_ShininessIntensity", "_ShininessScale"})
         bodyMat->setVector(property, factoryPaint.getVector(property));
+    mainCol = factoryPaint.color();
     const CarData& record = GameContext::Instance->CarsData->GetCarData(curCar);
     bodyMat->setFloat("_Metal", record.metalBody).setFloat("_Glossiness", record.smoothnessBody);
     bodyMat->setFloat("_DecalTransparency", record.metalDecal).setFloat("_DecalReflection", record.smoothnessDecal);

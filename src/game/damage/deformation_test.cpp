@@ -62,6 +62,10 @@ void deformationTest::LoadOriginalMeshData() {
     }
 }
 
+void deformationTest::onUpdate() {
+    angularMagnitude = rigid ? length(rigid->angularVelocity()) : 0;
+}
+
 void deformationTest::onStart() {
     collider->setEnabled(false);
     if (meshBody && !steeringWheel)

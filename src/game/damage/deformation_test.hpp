@@ -68,6 +68,7 @@ public:
     bool glassDestructed = false;      ///< The side glass has shattered.
     bool glassFrontDestructed = false; ///< The windscreen has.
     bool cinematicDeform = true;
+    float angularMagnitude = 0; ///< rad/s at which the car turns, as of this frame; the fuel sloshes by it.
     // Of a staged crash, during which nothing is repaired.
     bool deformNow = false, nowEndCrash = false, crashed = false, hardCrashed = false, ultraCrashed = false;
 
@@ -103,6 +104,7 @@ private:
 
     void onCreate() override;
     void onStart() override;
+    void onUpdate() override;
 
     void InitDamage();
     void LoadOriginalMeshData();

@@ -24,6 +24,7 @@
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/extras/wheel_displays.hpp"
 #include "game/vehicles/car/wheel_collider.hpp"
+#include "game/vehicles/parts/tire_cap.hpp"
 #include "support/game.hpp"
 #include "support/physics_rig.hpp"
 
@@ -235,6 +236,7 @@ TEST_F(Appearance, ASoftTyreShowsInTheXrayGoesWithItsWheelAndBurstsOnce) {
     resetButton::Repair(nullptr);
     EXPECT_TRUE(tyre.object().isActive());
 
+    game.run(2s); // The start's own message goes.
     const Transform& messages = *GameplayUiHolder::Instance->MsgParent;
     const int before = messages.childCount();
     const float radius = wheel.wheel().radius;
@@ -266,6 +268,35 @@ TEST_F(Appearance, ASpeedMarkerCountsOnceUntilItIsArmedAgain) {
         game.run(600ms);
         EXPECT_EQ(passes, expected);
     }
+}
+
+TEST_F(Appearance, ASpikeStripBurstsTheTyreOfTheWheelThatMeetsItOnWhicheverCarIsInPlay) {
+    Collider& strip = support::addBlock(Vec3(0, 500, 0), Vec3(1));
+    strip.setTrigger(true);
+    strip.object().add<spikeStrip>();
+    const auto rollOver = [&](std::string name) {
+        Object& wheel = Object::create(std::move(name));
+        wheel.add<SphereCollider>(0.3f);
+        wheel.add<Rigidbody>().setKinematic(true);
+        wheel.transform().setPosition(strip.transform().position());
+        game.runFrames(2);
+        wheel.destroyNow();
+    };
+    const auto inflated = [] {
+        std::array<bool, 4> tyres{};
+        for (int wheel = 0; wheel < 4; ++wheel)
+            tyres[wheel] = body().softTires.at(wheel)->inflated;
+        return tyres;
+    };
+    rollOver("Wheel");
+    rollOver("wheel_FR");
+    EXPECT_EQ(inflated(), (std::array{true, true, true, true}));
+    rollOver("Wheel_FR");
+    EXPECT_EQ(inflated(), (std::array{true, false, true, true}));
+
+    reloadCar();
+    rollOver("Wheel_RL");
+    EXPECT_EQ(inflated(), (std::array{true, true, false, true}));
 }
 
 TEST_F(Appearance, WaterVolumesTellTheRiverWhatTheCarIsInAndSomeOfThemWhenItLeaves) {

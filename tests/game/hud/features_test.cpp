@@ -1,5 +1,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/graphics/polyline.hpp"
+#include "game/damage/deformation_test.hpp"
+#include "game/hud/features/cinematic_toggle.hpp"
 #include "game/hud/features/driving_overlays.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/views/panel_views.hpp"
@@ -41,6 +43,27 @@ TEST_F(Features, SlowMotionSurvivesThePanelAndACarChange) {
     click("Slow time");
     world.runFrames(3);
     EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(Features, TheCinematicSwitchStartsOnTellsThePlayerAndReachesTheCarOfTheMoment) {
+    const carCinematicEnable& toggle = *carCinematicEnable::instance;
+    const auto shown = [&] { return std::array{toggle.onoffText[0]->isActive(), toggle.onoffText[1]->isActive()}; };
+    const auto messages = [] { return GameplayUiHolder::Instance->MsgParent->childCount(); };
+    EXPECT_TRUE(toggle.on);
+    EXPECT_EQ(shown(), (std::array{true, false}));
+    const int atStart = messages();
+    world.run(1s);
+    EXPECT_EQ(messages(), atStart - 1) << "the start's message has gone";
+
+    gameplayManager::instance->ChangeCar();
+    world.runFrames(3);
+    click("Cinematic crashes");
+    EXPECT_FALSE(toggle.on);
+    EXPECT_EQ(shown(), (std::array{false, true}));
+    EXPECT_FALSE(deformationTest::instance->cinematicDeform);
+    gameplayManager::instance->car->clickCinematic();
+    EXPECT_TRUE(deformationTest::instance->cinematicDeform);
+    EXPECT_EQ(messages(), atStart + 1);
 }
 
 TEST_F(Features, TheEngineButtonStopsAndStartsTheEngine) {

@@ -1,9 +1,14 @@
 #include "content/cars/display_car.hpp"
 #include "content/cars/driving_assets.hpp"
 #include "content/cars/player/player_car.hpp"
+#include "content/cars/wheels.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/layers.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/extras/stop_rotation.hpp"
 #include "game/vehicles/car/wheel_collider.hpp"
+#include "game/vehicles/parts/tire_cap.hpp"
 
 namespace content {
 
@@ -43,11 +48,28 @@ void setUpChassis(const PlayerCar& car) {
         controller.wheelTypeChoise = QVL_CarControllerV3::WheelType::AWD;
 }
 
-/// Child 0 is the place for a hub cap, and child 1 the wheel itself.
+/// Sits over the rim as the rim sits in the wheel, and is held still by its own body until it flies off.
+void addHubCap(const PlayerCar& car, Object& hub, int wheel) {
+    constexpr float capMass = 0.4f; // kg
+    const WheelLayout& layout = car.model.record->wheels;
+    Object& cap = hub.addChild("cap");
+    const float rimScale = tyreStyles()[layout.tyre].rimScale;
+    cap.transform().setLocalScale({layout.width / stockWheelWidth, Vec2(layout.radius / stockWheelRadius * rimScale)});
+    if (car.model.landmarks.wheels.at(wheel).x < 0)
+        cap.transform().setLocalEuler({0, 0, 180});
+    cap.setLayer(layers::looseWheel);
+    addMesh(cap, hubCapMesh(layout.rim), car.materials.rim);
+    auto& body = cap.add<Rigidbody>();
+    body.setMass(capMass);
+    body.setKinematic(true);
+    cap.add<tireCap>().id = wheel;
+}
+
+/// Child 0 is the hub cap, and child 1 the wheel itself.
 Transform& addWheelTransform(const PlayerCar& car, Object& holder, int wheel) {
     Object& hub = holder.addChild(wheelName(wheel) + " Model");
     hub.transform().setLocalPosition(car.model.landmarks.wheels[wheel]);
-    hub.addChild("cap");
+    addHubCap(car, hub, wheel);
     addWheelModel(hub, car.model, car.materials, wheel).transform().find("caliper")->object().add<stopRotation>();
     return hub.transform();
 }

@@ -1,10 +1,12 @@
 #include "content/cars/player/player_car.hpp"
 #include "content/meshes/shapes.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/softbody/views/interior_holder.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/parts/fuel_tank.hpp"
 #include "game/vehicles/parts/linkages.hpp"
 
 namespace content {
@@ -70,6 +72,21 @@ void addAxle(interiorHolder& holder, Transform& left, Transform& right, bool ste
     addCorner(holder, axle, right, steers);
 }
 
+/// Half full, with the fuel in a colour of its own.
+void addFuelTank(interiorHolder& holder, Object& root, const CarPart& part) {
+    Object& tank = addPicture(holder, root, "Tank", part.mesh, part.pose);
+    const Bounds bounds = part.mesh->bounds();
+    const auto fuel = Material::create("xray_fuel", Color::hex(0x5FE0FF));
+    fuel->setFloat("_Bottom", bounds.min.y).setFloat("_Top", bounds.max.y);
+    MeshRenderer& renderer = tank.require<MeshRenderer>();
+    renderer.setMaterials(std::vector(part.mesh->subMeshCount(), fuel));
+    auto& slosh = tank.add<gasTank>();
+    slosh.mesh = renderer;
+    slosh.maxSpeed = 1.5f;
+    slosh.dampAngle = 0.6f;
+    slosh.dampSpeed = 0.4f;
+}
+
 MeshBuilder driveLine(const CarModel& model) {
     const Vec3 motor = model.part("Engine").pose.position;
     const Vec3 rearAxle = model.landmarks.wheels.at(2) * Vec3(0, 1, 1);
@@ -91,7 +108,7 @@ void addXrayInterior(const PlayerCar& car) {
     addAxle(holder, *car.controller.FrontLeftWheelTransform, *car.controller.FrontRightWheelTransform, true);
     addAxle(holder, *car.controller.RearLeftWheelTransform, *car.controller.RearRightWheelTransform, false);
     addPicture(holder, root, "Drive line", driveLine(car.model).build(), {});
-    addPicture(holder, root, "Tank", car.model.part("gasTank").mesh, car.model.part("gasTank").pose);
+    addFuelTank(holder, root, car.model.part("gasTank"));
     // These are nodes of the soft body, and their pictures go where they are pushed.
     for (const char* name : {"Radiator", "steeringWheel"})
         addPicture(holder, car.part(name), "X-ray", car.model.part(name).mesh, car.model.part(name).pose);

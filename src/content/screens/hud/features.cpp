@@ -1,5 +1,7 @@
 #include "content/screens/hud/hud_parts.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/ui/graphics/polyline.hpp"
+#include "game/hud/features/cinematic_toggle.hpp"
 #include "game/hud/features/driving_overlays.hpp"
 #include "game/hud/features/fun_staff_manager.hpp"
 #include "game/hud/features/slow_motion_turn.hpp"
@@ -71,7 +73,22 @@ void addInputPanel(const Box& row) {
     stats.gF = figures.note("0.00g", Theme::text);
 }
 
+void buildCinematicMessage(Object& root, bool on) {
+    constexpr float shownFor = 2; // s
+    const Box plate = becoming(root).hudPlate("Cinematic crashes").at(Anchor::Center, {0, 160});
+    plate.icon(on ? "videocam" : "videocam_off", Theme::iconSize, Theme::accent);
+    plate.text(on ? Words{"Hud/CinematicOn", "Cinematic crashes on"}
+                  : Words{"Hud/CinematicOff", "Cinematic crashes off"},
+               {Typeface::Bold, 24, Anchor::Center, false});
+    root.destroy(shownFor);
+}
+
 } // namespace
+
+void registerHudMessages() {
+    Resources::addPrefab(carCinematicEnable::onMessagePath, [](Object& root) { buildCinematicMessage(root, true); });
+    Resources::addPrefab(carCinematicEnable::offMessagePath, [](Object& root) { buildCinematicMessage(root, false); });
+}
 
 void addFeatureButtons(const Hud& hud) {
     const auto features = hudButton(hud.toolbar, "Features", "tune");
@@ -85,6 +102,15 @@ void addFeatureButtons(const Hud& hud) {
     slow.colorOn = Theme::accent;
     slow.colorOff = Theme::text;
     slowButton->clicked.add(&slow, &slowMotionTurn::clickToggle);
+
+    // One icon for each state, of which the toggle shows one.
+    const auto cinematicButton = hudButton(hud.features, "Cinematic crashes", "videocam");
+    auto& cinematic = cinematicButton.add<carCinematicEnable>();
+    const auto onIcon = cinematicButton.part<Text>("Icon");
+    cinematic.onoffText[0] = onIcon->object();
+    cinematic.onoffText[1] =
+        cinematicButton.icon("videocam_off", onIcon->style().size, Theme::mutedText).at(Anchor::Center)->object();
+    cinematicButton->clicked.add(&cinematic, &carCinematicEnable::click);
 
     const auto ignition = hudButton(hud.toolbar, "Engine", "power_settings_new");
     ignition->clicked.add(&ignition.add<clickEngine>(), &clickEngine::click);

@@ -40,6 +40,9 @@ struct Hud {
 /// A round button for the toolbar, the features or the actions.
 Widget<engine::Button> hudButton(const Box& place, std::string name, std::string_view icon);
 
+/// The passing messages that HUD controls show.
+void registerHudMessages();
+
 /// The HUD of every gameplay scene.
 engine::Prefab hudPrefab();
 /// The panel that the HUD's features button opens, as an object of the scene.

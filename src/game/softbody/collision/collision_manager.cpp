@@ -21,6 +21,7 @@
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/parts/door_joint.hpp"
 #include "game/vehicles/parts/engine_joint.hpp"
+#include "game/vehicles/parts/tire_cap.hpp"
 
 namespace game {
 namespace {
@@ -111,6 +112,9 @@ void CollisionManager::initAwake() {
         part->object().destroy();
     for (const Ref<engineJoint>& mount : std::exchange(allEngineJoint, {}))
         mount->object().destroy();
+    for (const Ref<tireCap>& cap : std::exchange(allTireCap, {}))
+        if (cap)
+            cap->object().destroy();
     if (beamsHolder)
         beamsHolder->destroy();
     nodes.clear();
@@ -203,6 +207,10 @@ void CollisionManager::GetSpringSoftness(springSoftness& net) {
     allSpringSoftness.push_back(net);
 }
 
+void CollisionManager::GetTireCap(tireCap& cap) {
+    allTireCap.push_back(cap);
+}
+
 void CollisionManager::repairAll() {
     if (damageIndicator)
         damageIndicator->repair();
@@ -216,6 +224,8 @@ void CollisionManager::repairAll() {
     restartCooldown();
     for (const Ref<Transform>& wrapper : offsetControlPoints)
         wrapper->setLocalPosition(Vec3(0));
+    for (const Ref<tireCap>& cap : allTireCap)
+        cap->repair();
     for (const Ref<doorJoint>& part : allDoorJoint)
         part->repair();
     for (const Ref<engineJoint>& mount : allEngineJoint)

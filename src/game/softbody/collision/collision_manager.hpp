@@ -21,6 +21,7 @@ class simulateSingle;
 class softCollisionChecker;
 class springSoftness;
 class survivalChance;
+class tireCap;
 
 /// Owns the soft body of the player's car as a whole; there is one in each gameplay scene.
 ///
@@ -45,6 +46,7 @@ public:
     std::vector<engine::Ref<doorJoint>> allDoorJoint;
     std::vector<engine::Ref<engineJoint>> allEngineJoint;
     std::vector<engine::Ref<springSoftness>> allSpringSoftness;
+    std::vector<engine::Ref<tireCap>> allTireCap;
     std::vector<engine::Ref<engine::Object>> allOpenableBoxes;
     engine::Ref<simulateSingle> steeringWheel;
     engine::Ref<simulateSingle> licensePlate;
@@ -97,6 +99,7 @@ public:
     void GetEngineJoint(engineJoint& mount);
     void GetSpringSoftness(springSoftness& net);
     void GetOpenable(engine::Object& box) { allOpenableBoxes.push_back(box); }
+    void GetTireCap(tireCap& cap);
 
     /// Forgets the old car, before the new one is loaded.
     void initAwake();

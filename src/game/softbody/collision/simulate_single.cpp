@@ -13,6 +13,7 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/wheel_collider.hpp"
+#include "game/vehicles/parts/tire_cap.hpp"
 
 namespace game {
 namespace {
@@ -58,6 +59,12 @@ void simulateSingle::onUpdate() {
     if (!isWheel || !CollisionManager::instance)
         return;
     checkYPosRay();
+    if (!assignedCapTire) {
+        assignedCapTire = true;
+        for (const Ref<tireCap>& cap : CollisionManager::instance->allTireCap)
+            if (cap && cap->id == idWheel)
+                capTire = cap;
+    }
     checkPool();
 }
 
@@ -74,6 +81,8 @@ void simulateSingle::checkPool() {
     if (!canPool || pooled)
         return;
     offset = length(projectOnPlane(transform().localPosition() - initPosition, Axis::up));
+    if (capTire && offset > poolCapDist)
+        capTire->pull(rigid->velocity());
     if (offset > poolDist)
         pullWheel();
 }

@@ -9,6 +9,7 @@ class Rigidbody;
 namespace game {
 
 class QVL_WheelCollider;
+class tireCap;
 
 /// A part of the car that meets the world as one node: engine, radiator, plate, steering wheel, and each wheel.
 /// A wheel that is pushed far enough comes off.
@@ -24,6 +25,7 @@ public:
     bool canPool = true;             ///< It may come off.
     bool pooled = false;             ///< It has.
     float poolDist = 0.5f;           ///< Metres, not counting height, by which it must be pushed for that.
+    float poolCapDist = 0.1f;        ///< Likewise, for its hub cap to fly off.
     float offset = 0;                ///< Metres by which it has been.
     bool canCheckY = true;           ///< A blow from above lifts it clear of the ground.
     float deformationMultiplyer = 1; ///< A factor on that lift.
@@ -32,6 +34,7 @@ public:
     engine::Ref<engine::Object> wheelModel2; ///< The soft tyre.
     engine::Ref<engine::Object> Caliper;
     engine::Ref<engine::Object> suspensionWholePart;
+    engine::Ref<tireCap> capTire; ///< None on a wheel without one.
 
     /// Finds the model, the loose wheel and the driving wheel that belong to `idWheel`.
     void assignWheel();
@@ -51,6 +54,7 @@ private:
     engine::Ref<engine::Rigidbody> wheelPhys; ///< The loose wheel that takes its place.
     engine::Ref<QVL_WheelCollider> drivingWheel_;
     engine::Vec3 initPosition;
+    bool assignedCapTire = false;
 };
 
 } // namespace game

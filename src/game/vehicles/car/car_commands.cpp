@@ -3,6 +3,7 @@
 #include "engine/ui/controls/slider.hpp"
 #include "game/cameras/camera_change.hpp"
 #include "game/damage/simulate_dirt.hpp"
+#include "game/hud/features/cinematic_toggle.hpp"
 #include "game/hud/features/slow_motion_turn.hpp"
 #include "game/softbody/views/view_buttons.hpp"
 #include "game/sound/audio_controller.hpp"
@@ -107,6 +108,11 @@ void QVL_CarControllerV3::checkPressedDPads() {
 void QVL_CarControllerV3::clickNodesShow() {
     if (nodesShowerBtn::instance)
         nodesShowerBtn::instance->click();
+}
+
+void QVL_CarControllerV3::clickCinematic() {
+    if (carCinematicEnable::instance)
+        carCinematicEnable::instance->click();
 }
 
 void QVL_CarControllerV3::clickBeamsShow() {

@@ -260,6 +260,7 @@ public:
     void clickUpSlowMo();
     void clickNodesShow();
     void clickBeamsShow();
+    void clickCinematic();
 
 private:
     /// What the torque curve was last built from.

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/damage/deformation_test.hpp"
 #include "game/environment/river_flow.hpp"
@@ -10,6 +11,7 @@
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/indicator_damage.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
+#include "game/softbody/collision/simulate_single.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
 #include "game/softbody/springs/soft_body.hpp"
 #include "game/softbody/springs/spring_softness.hpp"
@@ -20,7 +22,9 @@
 #include "game/vehicles/parts/airbags.hpp"
 #include "game/vehicles/parts/door_joint.hpp"
 #include "game/vehicles/parts/engine_joint.hpp"
+#include "game/vehicles/parts/fuel_tank.hpp"
 #include "game/vehicles/parts/part_companions.hpp"
+#include "game/vehicles/parts/tire_cap.hpp"
 #include "support/game.hpp"
 #include "support/player_input.hpp"
 
@@ -99,11 +103,56 @@ TEST_P(BreakingParts, ACarChangeTakesAwayWhatFellOff) {
     const std::size_t bodies = Object::findAll<Rigidbody>(Inactive::Include).size();
     crashAt100();
     engineJoint::instance->breakJoint();
+    manager().allTireCap.at(0)->pull(Vec3(0, 2, 0));
     gameplayManager::instance->ChangeCar();
     game.run(1s);
     EXPECT_EQ(Object::findAll<Rigidbody>(Inactive::Include).size(), bodies);
     EXPECT_EQ(manager().allDoorJoint.size(), 9);
     EXPECT_THAT(lostParts(), testing::IsEmpty());
+}
+
+TEST_P(BreakingParts, AWheelKnockedAskewThrowsItsHubCapOnceAndARepairPutsItBack) {
+    const auto wheel = std::ranges::find(manager().allWheels, 1, [](const auto& single) { return single->idWheel; });
+    simulateSingle& frontRight = **wheel;
+    tireCap& cap = *frontRight.capTire;
+    EXPECT_EQ(cap.id, 1);
+    Transform& hub = *cap.transform().parent();
+    const Vec3 seat = cap.transform().localPosition();
+
+    car().rigid->setVelocity(Axis::forward * 10.f);
+    frontRight.transform().translate(Axis::right * 0.15f);
+    game.runFrames(1);
+    EXPECT_TRUE(cap.pulled);
+    EXPECT_FALSE(frontRight.pooled);
+    EXPECT_EQ(cap.transform().parent(), nullptr);
+    Rigidbody& flying = cap.object().require<Rigidbody>();
+    EXPECT_NEAR(flying.velocity().z, 20, 1);
+    game.run(4s);
+    EXPECT_LT(flying.speed(), 0.1f) << "it comes to rest";
+    EXPECT_NEAR(cap.object().require<Collider>().bounds().min.y, 0, 0.05f) << "on the ground";
+    cap.pull(Axis::up * 10.f);
+    game.runFrames(1);
+    EXPECT_LT(flying.speed(), 0.1f) << "a second pull does nothing";
+
+    resetButton::Repair(nullptr);
+    game.runFrames(2);
+    EXPECT_FALSE(cap.pulled);
+    EXPECT_EQ(cap.transform().parent(), &hub);
+    EXPECT_LT(distance(cap.transform().localPosition(), seat), 1e-4f);
+    EXPECT_TRUE(flying.isKinematic());
+}
+
+TEST_P(BreakingParts, TheFuelSloshesAsTheCarSpinsAndSettlesAfterwards) {
+    const gasTank& tank = *gasTank::instance;
+    const Material& fuel = *tank.mesh->material();
+    EXPECT_FLOAT_EQ(fuel.getFloat("_Height"), 1.015f) << "half full";
+    EXPECT_EQ(fuelCapacityUI::capacityText(tank.fill, 35), " CAPACITY: 17.5/35L");
+    car().rigid->setAngularVelocity(Axis::up * 3.f);
+    game.run(0.3s);
+    EXPECT_GT(fuel.getFloat("_angleMultiplier"), 0.3f);
+    EXPECT_GT(fuel.getFloat("_Speed"), 0.3f);
+    game.run(6s);
+    EXPECT_LT(fuel.getFloat("_angleMultiplier"), 0.05f);
 }
 
 TEST_P(BreakingParts, StayInPlaceInHardDrivingOverBumps) {
@@ -192,6 +241,7 @@ TEST_P(BreakingParts, TheEngineDrownsAfterAnUnbrokenSecondUnderWater) {
 
 TEST_P(BreakingParts, AirbagsUnfoldAndSagAndAnnounceThemselvesOnce) {
     airbags& set = *deformationTest::instance->AirBags;
+    game.run(1s); // The start's own message goes.
     const Transform& messages = *GameplayUiHolder::Instance->MsgParent;
     const int before = messages.childCount();
     set.PlayAirbags();
