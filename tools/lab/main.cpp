@@ -1,3 +1,4 @@
+#include "allocations/allocations.hpp"
 #include "content/cars/car_record.hpp"
 #include "lab/command.hpp"
 
@@ -55,6 +56,7 @@ int runEach(const lab::Command& command, lab::Options options, const std::vector
 } // namespace
 
 int main(int argc, char** argv) {
+    allocations::countPhysics();
     const std::array commands{
         lab::crashCommand(),
         lab::driveCommand(),

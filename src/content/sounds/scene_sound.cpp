@@ -75,8 +75,9 @@ constexpr Sound sounds[] = {
 };
 static_assert(std::size(sounds) == emitterCount);
 
-/// Too slow to make in the frame of an impact.
-constexpr std::array madeAhead{Crash, CrashFast, CrashSlow, CrashSuspension};
+/// Too slow to make in the frame of an impact, with all their takes.
+constexpr std::array madeAhead{Crash,      CrashFast,  CrashSlow,      CrashSuspension,
+                               CrashSmash, Suspension, SuspensionTire, Glass};
 
 /// Started with the scene or the car, whether or not anybody listens.
 constexpr std::array alwaysLooping{Engine, Limiter, Skid, Dirt, Water, Turbo, TireSpeed, Mud};
@@ -120,6 +121,14 @@ SoundEmitter& addEmitter(fmodAudioController& controller, FmodEmitterId id) {
     return emitter;
 }
 
+void makeAllTakes(SoundEmitter& emitter) {
+    emitter.load();
+    for (const SoundLayer& layer : emitter.event->layers)
+        for (int take = 0; take < std::ssize(layer.clips); ++take)
+            if (!layer.clips[take] && layer.makeClip)
+                layer.clips[take] = layer.makeClip(take);
+}
+
 AudioChecker& addChecker(Object& object, FmodEmitterId id) {
     auto& checker = object.add<AudioChecker>();
     checker.fmodEventPath = soundPath(id);
@@ -159,8 +168,8 @@ void addGameplaySound() {
     auto& controller = object.add<fmodAudioController>();
     for (const Sound& sound : sounds) {
         SoundEmitter& emitter = addEmitter(controller, sound.id);
-        if (Audio::hasDevice() && std::ranges::count(madeAhead, sound.id) > 0)
-            emitter.load();
+        if (std::ranges::count(madeAhead, sound.id) > 0)
+            makeAllTakes(emitter);
     }
     for (const auto& set : enumNames(EngineSet{}))
         controller.engineAudioSets.push_back({runningEmitter(Engine, set.name), runningEmitter(Limiter, set.name)});

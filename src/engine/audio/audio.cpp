@@ -39,7 +39,10 @@ void Audio::setDevicePaused(bool paused) {
 }
 
 AudioBus& Audio::bus(std::string_view path) {
-    return mixer().buses[std::string(path)];
+    auto& buses = mixer().buses;
+    if (const auto found = buses.find(path); found != buses.end())
+        return found->second; // Asked each frame, so it must not make a string.
+    return buses[std::string(path)];
 }
 
 bool Audio::setGlobalParameter(std::string_view name, float value) {

@@ -54,6 +54,8 @@ public:
     void cancelCall(void (Self::*call)()) {
         cancelTimers(bind(call));
     }
+    /// For a call that is restarted often: one bound ahead, then given to `callEvery`, spares an allocation each time.
+    void cancelCall(const Delegate<>& call) { cancelTimers(call); }
     void cancelAllCalls() { cancelTimers({}); }
     template <class Self>
     bool isCallPending(void (Self::*call)()) {

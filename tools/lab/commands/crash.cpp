@@ -1,3 +1,4 @@
+#include "allocations/allocations.hpp"
 #include "content/maps/gridmap/gridmap.hpp"
 #include "engine/core/jobs.hpp"
 #include "engine/physics/wheel.hpp"
@@ -114,17 +115,19 @@ void watch(Rig& rig, const Test& test, Report& report) {
         return CollisionManager::instance->latestPointCollision != untouched || approach() < launchSpeed / 2;
     };
 
-    std::vector<double> costs;
+    std::vector<double> costs, allocated;
     double pulse = 0, rebound = 0;
     bool stopped = false, passedThrough = false;
     for (float elapsed = 0; elapsed < aftermath; elapsed += rig.frameTime()) {
         const std::clock_t start = std::clock();
+        const std::size_t allocatedBefore = allocations::count();
         rig.runFrame();
         if (costs.empty() && !touched()) {
             CollisionManager::instance->canPlaySfx = true; // The jolt of the launch has used up the crash effects.
             continue;
         }
         costs.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+        allocated.push_back(static_cast<double>(allocations::count() - allocatedBefore));
         pulse += stopped ? 0 : 1000 * rig.frameTime();
         stopped |= approach() < launchSpeed / 20;
         rebound = std::max<double>(rebound, -approach() * kmhPerMps);
@@ -137,6 +140,8 @@ void watch(Rig& rig, const Test& test, Report& report) {
     report.add("pulse_ms", pulse).add("rebound_kmh", rebound).add("passed_through", passedThrough);
     report.add("sim_ms_mean", std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size()));
     report.add("sim_ms_p99", costs[costs.size() * 99 / 100]);
+    report.add("allocations_mean", std::accumulate(allocated.begin(), allocated.end(), 0.0) / std::ssize(allocated));
+    report.add("allocations_max", std::ranges::max(allocated));
 }
 
 void reportDamage(const Test& test, const std::vector<Vec3>& restNodes, const Transform& car, Report& report) {

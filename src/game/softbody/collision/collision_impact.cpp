@@ -107,27 +107,56 @@ void CollisionManager::fireAirbags() {
 void CollisionManager::ApplyRattle() {
     const float strongRattle = rigid->speed() * kmhPerMps < strongRattleSpeed ? 0.5f : 1;
     displaceRattle = latestNormalCollision * rattleSize * strongRattle;
-    for (int index = 0; index < std::ssize(allControlPoints); ++index)
-        startRoutine(RattleNode(distance(allControlPoints[index]->position(), latestPointCollision), index));
+    for (int index = 0; index < std::ssize(allControlPoints); ++index) {
+        const float delay = distance(allControlPoints[index]->position(), latestPointCollision);
+        rattles_[index] = {.delay = delay, .left = delay, .stage = Rattle::Stage::Waiting};
+        RattleNode(index, 0);
+    }
 }
 
-Routine CollisionManager::RattleNode(float delay, int index) {
-    const Ref<Transform> wrapper = offsetControlPoints[index];
-    const auto shift = [&](float share) {
-        if (wrapper)
-            wrapper->setLocalPosition(displaceRattle * clamp01(share) /
-                                      (std::max(delay, nearestRattle) * impulseDistConst));
+/// The wave reaches the node after its delay, pushes its wrapper out and lets it back, a step each frame.
+void CollisionManager::RattleNode(int index, float frameTime) {
+    Rattle& rattle = rattles_[index];
+    const auto shift = [&] {
+        if (const Ref<Transform>& wrapper = offsetControlPoints[index])
+            wrapper->setLocalPosition(displaceRattle * clamp01(rattle.share) /
+                                      (std::max(rattle.delay, nearestRattle) * impulseDistConst));
     };
-    for (float left = delay; left > 0; left -= Time::delta() * delaySpeed)
-        co_await nextFrame();
-    for (float share = 0; share < 1; share += Time::delta() * speedRatteTest) {
-        shift(share);
-        co_await nextFrame();
+    using enum Rattle::Stage;
+    switch (rattle.stage) {
+    case Waiting:
+        rattle.left -= frameTime * delaySpeed;
+        if (rattle.left > 0)
+            return;
+        rattle.stage = Rising;
+        rattle.share = 0;
+        return shift();
+    case Rising:
+        rattle.share += frameTime * speedRatteTest;
+        if (rattle.share >= 1) {
+            rattle.stage = Falling;
+            rattle.share = 1;
+        }
+        return shift();
+    case Falling:
+        rattle.share -= frameTime * speedRatteTest;
+        if (rattle.share > 0)
+            return shift();
+        rattle.stage = Still;
+        return;
+    case Still:
+        return;
     }
-    for (float share = 1; share > 0; share -= Time::delta() * speedRatteTest) {
-        shift(share);
-        co_await nextFrame();
-    }
+}
+
+void CollisionManager::advanceRattles() {
+    for (int index = 0; index < std::ssize(rattles_); ++index)
+        RattleNode(index, Time::delta());
+}
+
+void CollisionManager::stopRattles() {
+    for (Rattle& rattle : rattles_)
+        rattle.stage = Rattle::Stage::Still;
 }
 
 void CollisionManager::calculateCollisionForce() {

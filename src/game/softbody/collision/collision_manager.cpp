@@ -76,6 +76,7 @@ void CollisionManager::takeUpCar() {
 void CollisionManager::onUpdate() {
     if (!std::exchange(firstFrame, true))
         setStepBySetting();
+    advanceRattles();
 }
 
 void CollisionManager::onLateUpdate() {
@@ -129,6 +130,7 @@ void CollisionManager::initAwake() {
     offsetControlPoints.clear();
     radiuses.clear();
     allControlPointsBlockForceList.clear();
+    rattles_.clear();
 }
 
 void CollisionManager::initStart(bool changedCar) {
@@ -147,6 +149,7 @@ void CollisionManager::addNode(Transform& point, std::string wrapperName, float 
     offsetControlPoints.push_back(wrapper);
     radiuses.push_back(radius);
     allControlPointsBlockForceList.push_back(false);
+    rattles_.emplace_back();
 }
 
 void CollisionManager::GetCollisions(SimulateCloth& part) {
@@ -220,7 +223,7 @@ void CollisionManager::repairAll() {
         chanceSurvival->repair();
     allControlPointsBlockForceList.assign(allControlPoints.size(), false);
 
-    stopAllRoutines(); // The rattles.
+    stopRattles();
     restartCooldown();
     for (const Ref<Transform>& wrapper : offsetControlPoints)
         wrapper->setLocalPosition(Vec3(0));

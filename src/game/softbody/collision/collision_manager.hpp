@@ -166,7 +166,9 @@ private:
     void playCrashEffects();
     void fireAirbags();
     void ApplyRattle();
-    engine::Routine RattleNode(float delay, int index);
+    void RattleNode(int index, float frameTime);
+    void advanceRattles();
+    void stopRattles();
     void calculateCollisionForce();
 
     // The tick's rate and the physics step.
@@ -203,6 +205,15 @@ private:
     engine::Vec3 previousVelocity;
     float canPlaySfxTime = 0; ///< Seconds until the effects are armed again.
     engine::Vec3 displaceRattle;
+    /// How far the last impact's shake has come at one node.
+    struct Rattle {
+        enum class Stage : std::uint8_t { Still, Waiting, Rising, Falling };
+        float delay = 0; ///< Metres from the impact, which the shake needs time to cross.
+        float left = 0;  ///< Of that.
+        float share = 0; ///< Of the full shift, 0..1.
+        Stage stage = Stage::Still;
+    };
+    std::vector<Rattle> rattles_; ///< By node, like the flat list.
     float latestCollisionForce = 0;
 
     std::vector<engine::Ref<engine::Object>> nodes;
@@ -210,6 +221,7 @@ private:
     float xRayDistVal = 0;     ///< Metres from the camera within which the view shows.
     float _xrayMatTarget = 10; ///< What that grows to.
 
+    engine::Delegate<> tick_; ///< The collision tick, bound once: it is restarted at every change of speed.
     std::optional<float> latestInvokeTimeSave; ///< The tick's period from before slow motion.
     float latestInvokeTimeSpeed = 0;           ///< m/s at the last retiming.
 };

@@ -38,8 +38,10 @@ void CollisionManager::setStepBySetting() {
 
 void CollisionManager::restartTick(float period) {
     latestInvokeTime = period;
-    cancelCall(&CollisionManager::fUpdate);
-    callEvery(period, &CollisionManager::fUpdate);
+    if (!tick_)
+        tick_ = {this, &CollisionManager::fUpdate};
+    cancelCall(tick_);
+    callEvery(period, tick_);
 }
 
 void CollisionManager::UpdateInvokeTime() {
