@@ -3,6 +3,7 @@
 #include "content/maps/city/city.hpp"
 #include "content/maps/gridmap/gridmap.hpp"
 #include "content/maps/michigan/michigan.hpp"
+#include "content/maps/stones/stones.hpp"
 #include "content/maps/utah/utah.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
@@ -20,6 +21,7 @@ constexpr FreeroamMap maps[] = {
     {utah::sceneName, qtx::Scenes::Utah, &utah::build, utah::starts},
     {michigan::sceneName, qtx::Scenes::Michigan, &michigan::build, michigan::starts},
     {city::sceneName, qtx::Scenes::NewYork, &city::build, city::starts},
+    {stones::sceneName, qtx::Scenes::Rockfall, &stones::build, stones::starts},
 };
 
 SpawnPointsHolderSO makeSpawnTable() {

@@ -292,6 +292,19 @@ TEST(MeshColliders, ASnapshotKeepsTheBodysMassWhereItWas) {
     EXPECT_EQ(body.inertia(), inertia);
 }
 
+TEST(MeshColliders, ABodyThatIsScaledUpSpreadsItsMassWithIt) {
+    World world;
+    Rigidbody& body = Object::create().add<Rigidbody>();
+    body.useGravity = false;
+    body.object().add<MeshCollider>(boxCorners({1, 1, 1}), true);
+    world.runFrames();
+    EXPECT_THAT(body.inertia(), IsNear(Vec3(2) / 12.f));
+
+    body.transform().setLocalScale({2, 2, 6});
+    world.runFrames();
+    EXPECT_THAT(body.inertia(), IsNear(Vec3(40, 40, 8) / 12.f));
+}
+
 TEST(Determinism, APileFallsTheSameWayTwice) {
     const auto drop = [] {
         World world;

@@ -3,6 +3,7 @@
 #include "content/cars/made_once.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/render/lod_group.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
@@ -118,6 +119,19 @@ void addRock(Object& map, const Place& place, float size, unsigned seed) {
     MeshBuilder rock = roughened(sphere(1, 7), 0.45f, seed % 100);
     rock.scale(Vec3(0.55f, 0.38f, 0.45f) * size).move({0, size * 0.12f, 0}).smooth(0).slot(Stuff::Stone);
     addScenery(map, "Rock", rock, place).add<MeshCollider>(rock.build(), true);
+}
+
+Rigidbody& addFallingRock(Object& props, const Place& place, unsigned seed) {
+    constexpr float unitSize = 0.02f; // Metres across at scale 1.
+    constexpr float mass = 2500;      // kg.
+    MeshBuilder rock = roughened(sphere(1, 7), 0.35f, seed % 100);
+    rock.scale(Vec3(unitSize / 2)).smooth(0).slot(Stuff::Stone);
+    Object& object = addScenery(props, "Falling rock", madeOf(Stuff::Stone, Color::hex(0x9A8F84), rock), place);
+    object.add<MeshCollider>(rock.build(), true);
+    auto& body = object.add<Rigidbody>();
+    body.setMass(mass);
+    body.continuous = true;
+    return body;
 }
 
 } // namespace content

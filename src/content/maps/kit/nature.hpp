@@ -2,6 +2,10 @@
 
 #include "content/maps/kit/scenery.hpp"
 
+namespace engine {
+class Rigidbody;
+}
+
 namespace content {
 
 enum class TreeKind { Spruce, Oak, Poplar };
@@ -11,5 +15,8 @@ void addTree(engine::Object& map, const Place& place, TreeKind kind, float scale
              engine::Color tint = engine::Color::white);
 /// A boulder about `size` metres across, partly sunk; the seed shapes it.
 void addRock(engine::Object& map, const Place& place, float size, unsigned seed);
+
+/// A loose boulder for a rock fall, which a scale of 25 to 150 makes 0.5 to 3 m across. Its body has a fixed mass.
+engine::Rigidbody& addFallingRock(engine::Object& props, const Place& place, unsigned seed);
 
 } // namespace content

@@ -69,8 +69,15 @@ void CollisionWorld::refreshAll() {
 void CollisionWorld::refresh(ColliderProxy& proxy) {
     const Transform& transform = proxy.collider.transform();
     proxy.stale = false;
-    if (const Vec3 scale = transform.scale(); proxy.shapeStale || distance(scale, proxy.scale) > 1e-4f * length(scale))
+    const Vec3 scale = transform.scale();
+    const bool rescaled = distance(scale, proxy.scale) > 1e-4f * length(scale);
+    if (proxy.shapeStale || rescaled) {
+        const bool hadShape = proxy.shape != nullptr;
         rebuildShape(proxy, scale);
+        // A new mesh keeps the body's mass where it was, but a body that grows spreads its mass with it.
+        if (rescaled && hadShape && proxy.collider.body())
+            proxy.collider.body()->distribution_.reset();
+    }
 
     const Pose pose = transform.pose() * proxy.offset;
     if (!isFinite(pose.position) || !std::isfinite(pose.rotation.w))

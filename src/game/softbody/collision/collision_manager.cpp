@@ -5,6 +5,7 @@
 #include "engine/text/strings.hpp"
 #include "game/hud/indicator_damage.hpp"
 #include "game/hud/survival_chance.hpp"
+#include "game/modes/challenges/scenario_manager.hpp"
 #include "game/services/game_analytics.hpp"
 #include "game/softbody/collision/simulate_single.hpp"
 #include "game/softbody/collision/soft_collision_checker.hpp"
@@ -244,6 +245,8 @@ void CollisionManager::repairAll() {
         interiorHolder::instance->repair();
     for (const Ref<springSoftness>& net : allSpringSoftness)
         net->repair();
+    if (scenarioManager::instance)
+        scenarioManager::instance->repair();
 }
 
 void CollisionManager::onSlowMotion() {

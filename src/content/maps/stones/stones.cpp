@@ -1,0 +1,122 @@
+#include "content/maps/stones/stones.hpp"
+
+#include "content/maps/gameplay_scene.hpp"
+#include "content/maps/kit/buildings.hpp"
+#include "content/maps/kit/nature.hpp"
+#include "content/maps/kit/obstacles.hpp"
+#include "content/maps/kit/props.hpp"
+#include "content/maps/kit/roads.hpp"
+#include "content/maps/kit/terrain.hpp"
+#include "engine/math/random.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/static_batch.hpp"
+#include "game/modes/challenges/fall_rocks.hpp"
+#include "game/modes/challenges/scenario_manager.hpp"
+
+namespace content::stones {
+
+using namespace engine;
+
+namespace {
+
+constexpr GroundPalette alpine{.grass = Color::hex(0x5F7A45),
+                               .meadow = Color::hex(0x8F9560),
+                               .dirt = Color::hex(0x857360),
+                               .rock = Color::hex(0x8A8580)};
+constexpr Rect drivable{{-300, -150}, {260, roadLength + 150}};
+constexpr int rockCount = 10;
+
+float landHeight(Vec2 ground) {
+    const float east = ground.x - roadX - slopeFoot;
+    // A steep scree slope up to a ledge, then the mountain behind it.
+    const float slope = ledgeHeight * rise(0, 90, east) + 160 * rise(130, 420, east);
+    const float west = roadX - 14 - ground.x;
+    const float valley = -6 * rise(0, 60, west) + 70 * rise(140, 500, west);
+    const float rough = 3 * landNoise(ground, 60, 2) * rise(4, 30, std::abs(ground.x - roadX));
+    return slope + valley + rough + 25 * rise(0, 400, std::max(-ground.y, ground.y - roadLength));
+}
+
+GroundCover coverAt(Vec3 point, float slopeDegrees) {
+    const Vec2 ground(point.x, point.z);
+    return {.meadow = clamp01(0.4f + landNoise(ground + 200.f, 80)),
+            .dirt = 0.5f * inverseLerp(0.2f, 0.6f, landNoise(ground, 30)),
+            .rock = std::max(inverseLerp(18, 30, slopeDegrees), inverseLerp(90, 140, point.y)),
+            .shade = 0};
+}
+
+void addRoadAndRails(Object& map, Object& props, Terrain& land, std::vector<Pose>& respawns) {
+    constexpr float width = 10;
+    const Route road = Route::straight({{roadX, 0, 0}}, roadLength);
+    addRoad(map, road, {.width = width});
+    land.makeRoomFor(road, width);
+    addGuardRail(map, road.stretch(10, roadLength - 10, -width / 2 - 1.5f), Side::Left);
+    addSignboard(map, {{roadX + width / 2 + 3, 0, fallZone - 120}}, {5, 1.6f}, "FALLING ROCKS", Livery::red);
+    addSignboard(map, {{roadX - width / 2 - 3, 0, fallZone + 120}, 180}, {5, 1.6f}, "FALLING ROCKS", Livery::red);
+    for (const float end : {0.f, roadLength})
+        addCrashWall(map, end == 0 ? Place{{roadX, 0, -4}, 180} : Place{{roadX, 0, roadLength + 4}}, width + 4);
+    for (float along = 100; along < roadLength; along += 200)
+        respawns.push_back(road.at(along, 3).moved({0, 0.15f, 0}).pose());
+    for (float along = 40; along < 70; along += 6)
+        addCone(props, {{roadX + 0.2f, 0, along}});
+    for (int i = 0; i < 5; ++i)
+        addBarrel(props, {{roadX - 3.5f + 0.7f * (i % 3), barrelHeight * static_cast<float>(i / 3), fallZone - 40}},
+                  Livery::yellow);
+}
+
+void addRockFall(Object& props, const Terrain& land) {
+    auto& fall = Object::create("Rock fall").add<game::fallRocksScenario>();
+    Random random(5);
+    for (int i = 0; i < rockCount; ++i) {
+        const Vec2 ground(roadX + slopeFoot + 95 + random.range(0.f, 15.f), fallZone + 14.f * (i - rockCount / 2.f));
+        const Place at{land.surfaceAt(ground) + Vec3(0, 9, 0), random.range(0.f, 360.f)};
+        fall.rocks.push_back(addFallingRock(props, at, random.next()));
+    }
+    // Out over the ledge and down the scree towards the road, tumbling.
+    fall.forceDir = {-0.45f, 0.12f, 0};
+    fall.torqueDir = {0, 0, 0.004f};
+    auto& hub = Object::create("Scenario manager").add<game::scenarioManager>();
+    hub.scenarioFallRocks = fall;
+}
+
+void addLandscape(Object& map, const Terrain& land) {
+    Random random(17);
+    for (int i = 0; i < 1800; ++i) {
+        const Vec2 ground(random.range(drivable.min.x - 200, drivable.max.x + 200),
+                          random.range(drivable.min.y - 200, drivable.max.y + 200));
+        const Vec3 foot = land.surfaceAt(ground);
+        if (land.clearanceAt(ground) < 10 || foot.y > 150 || (ground.x > roadX && ground.x < roadX + 140))
+            continue;
+        addTree(map, {foot, random.range(0.f, 360.f)}, TreeKind::Spruce, random.range(0.8f, 1.4f),
+                {random.range(0.8f, 1.f), random.range(0.85f, 1.f), 0.85f});
+    }
+    for (int i = 0; i < 160; ++i) {
+        const Vec2 ground(roadX + slopeFoot + random.range(4.f, 120.f), random.range(-100.f, roadLength + 100));
+        addRock(map, {land.surfaceAt(ground), random.range(0.f, 360.f)}, random.range(1.f, 5.f), random.next());
+    }
+}
+
+} // namespace
+
+void build() {
+    constexpr float batchSize = 200; // Metres.
+    GameplaySetting setting{.sunBearing = 110, .fog = Fog{.start = 60, .end = 1800}};
+    for (const Place& start : starts)
+        setting.respawnPoints.push_back(start.pose());
+
+    Object& scenery = Object::create("Scenery");
+    Object& props = Object::create("Props");
+    Terrain land({.extent = {{-2500, -2200}, {2500, 3400}},
+                  .detailed = {{-60, -40}, {180, roadLength + 40}},
+                  .fineCell = 8,
+                  .coarseCell = 70},
+                 &landHeight);
+    addRoadAndRails(scenery, props, land, setting.respawnPoints);
+    land.addTo(scenery, alpine, &coverAt);
+    addBoundary(scenery, drivable);
+    addLandscape(scenery, land);
+    addRockFall(props, land);
+    batchStatic(scenery, batchSize);
+    addGameplay(setting);
+}
+
+} // namespace content::stones
