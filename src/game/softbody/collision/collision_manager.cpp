@@ -62,6 +62,7 @@ void CollisionManager::GameplayManager_OnCarLoaded(QVL_CarControllerV3&) {
 void CollisionManager::onStart() {
     setStepBySetting();
     dynamicCollisionForce = true;
+    useDeravuCollision = false;
     deformationMultiplyer = playersDamageMultiplier();
     takeUpCar();
 }
@@ -132,6 +133,9 @@ void CollisionManager::initAwake() {
     radiuses.clear();
     allControlPointsBlockForceList.clear();
     rattles_.clear();
+    IACIDs.clear();
+    ISCIDs.clear();
+    useDeravuCollision = false;
 }
 
 void CollisionManager::initStart(bool changedCar) {

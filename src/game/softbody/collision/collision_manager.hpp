@@ -14,7 +14,9 @@ class doorJoint;
 class engineJoint;
 class fastNode;
 class funStaffManager;
+class collisionCheckOne;
 class indicatorDamage;
+class octreeHolderNative;
 class QVL_CarControllerV3;
 class SimulateCloth;
 class simulateSingle;
@@ -75,6 +77,11 @@ public:
     bool scenarioDynamicCollision = false; ///< Caps `collisionForce` whenever the tick is retimed...
     float maxCollisionForce = 0;           ///< ...at this.
     float latestInvokeTime = 0.02f;        ///< Seconds between collision ticks.
+
+    // The light path, in place of the rest: nodes against the triangles of the trees that the hull lists.
+    bool useDeravuCollision = false;                ///< Cleared at start and at each car change.
+    bool useGPUComputing = false;                   ///< The light path runs on the graphics device.
+    std::vector<engine::InstanceId> IACIDs, ISCIDs; ///< Colliders that carry those markers.
 
     bool canPlaySfx = false;          ///< The next hard impact sets off the crash effects.
     bool isCollisionAboveCar = false; ///< The last contact lay above the car's origin.
@@ -156,6 +163,13 @@ private:
     void showDamageAt(int index);
     void pushCarBack(int index, engine::Vec3 normal, float overlap, const Tick& tick);
     void keepHoodOffEngine(int index);
+
+    // The light path.
+    void lightCollision(const Tick& tick);
+    void checkOnDevice(const octreeHolderNative& tree, const Tick& tick);
+    void jobsDoing(const octreeHolderNative& tree, const Tick& tick);
+    void lateJobsDoing();
+    void applyLightResult(int index, engine::Vec3 place, engine::Vec3 force, engine::Vec3 at);
     bool isHoodNode(int index) const;
 
     // Impacts.
@@ -218,8 +232,12 @@ private:
 
     std::vector<engine::Ref<engine::Object>> nodes;
     engine::Ref<engine::Object> beamsHolder;
-    float xRayDistVal = 0;     ///< Metres from the camera within which the view shows.
-    float _xrayMatTarget = 10; ///< What that grows to.
+
+    engine::Ref<collisionCheckOne> checkerOne;
+    std::vector<engine::Vec3> lightPositions, lightResults, forceDirs, forceP;
+    std::size_t checkerVertexCount = 0; ///< Of the tree that the checker was set up with.
+    float xRayDistVal = 0;              ///< Metres from the camera within which the view shows.
+    float _xrayMatTarget = 10;          ///< What that grows to.
 
     engine::Delegate<> tick_; ///< The collision tick, bound once: it is restarted at every change of speed.
     std::optional<float> latestInvokeTimeSave; ///< The tick's period from before slow motion.

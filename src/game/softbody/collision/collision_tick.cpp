@@ -51,11 +51,15 @@ void CollisionManager::fUpdate() {
     rearmEffects();
     if (!collisionChecker->penetrating)
         return;
-    checkInertion();
-
     const Transform& car = rigid->transform();
     const Tick tick{car.up(), car.right(), normalized(rigid->velocity()), rigid->speed(),
                     useAABBTest && TimeManager::GetTimeScale() == 1};
+    if (useDeravuCollision) {
+        lightCollision(tick);
+        return;
+    }
+    checkInertion();
+
     if (tick.speed < (-tick.up.y > onRoofCosine ? slowestTickOnRoof : slowestTick))
         return;
     std::erase(collisionChecker->penetrateMeshes, nullptr);

@@ -5,6 +5,7 @@
 #include "game/layers.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/softbody/collision/dynamic_collider.hpp"
+#include "game/softbody/light/octree.hpp"
 #include "game/softbody/skinning/fast_node.hpp"
 #include "game/sound/reverb_zones.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -46,6 +47,10 @@ void softCollisionChecker::onTriggerEnter(Collider& other) {
     if (thing.tag == "wet" || other.isTrigger() || std::ranges::count(penetrateMeshes, &other, &Ref<Collider>::get) > 0)
         return;
     penetrateMeshes.push_back(other);
+    // Without this the light path would have nothing to push the nodes out of, and the car would drive through walls.
+    if (octreeHolderNative* tree = thing.get<octreeHolderNative>();
+        tree && std::ranges::count(penetrateOctrees, tree, &Ref<octreeHolderNative>::get) == 0)
+        penetrateOctrees.push_back(tree);
     dynamicCollider* tracker = thing.get<dynamicCollider>();
     if (tracker && std::ranges::count(penetrateDynamicColliders, tracker, &Ref<dynamicCollider>::get) == 0) {
         penetrateDynamicColliders.push_back(tracker);
@@ -58,6 +63,11 @@ void softCollisionChecker::onTriggerExit(Collider& other) {
         reverbZone::instance->OffTriggerReverb(other);
     if (std::erase(penetrateMeshes, &other) == 0)
         return;
+    if (const octreeHolderNative* tree = other.object().get<octreeHolderNative>();
+        tree && std::ranges::none_of(penetrateMeshes, [&](const Ref<Collider>& left) {
+            return left && left->object().get<octreeHolderNative>() == tree;
+        }))
+        std::erase(penetrateOctrees, tree);
     const dynamicCollider* tracker = other.object().get<dynamicCollider>();
     forgetTrackers([&](std::size_t index) { return penetrateDynamicColliders[index] == tracker; });
 }
@@ -98,6 +108,7 @@ void softCollisionChecker::calculateAll() {
 
 void softCollisionChecker::repair() {
     penetrateMeshes.clear();
+    penetrateOctrees.clear();
     forgetTrackers([](std::size_t) { return true; });
     airBagsShoted = false;
     colliderRebuilder->repair();

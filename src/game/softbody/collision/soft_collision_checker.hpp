@@ -10,6 +10,7 @@ namespace game {
 
 class dynamicCollider;
 class fastNode;
+class octreeHolderNative;
 class SimulateCloth;
 
 /// The hull: a trigger round the player's car that lists what is near enough to matter. While it lists nothing, or
@@ -29,6 +30,7 @@ public:
     std::vector<engine::Ref<engine::Collider>> penetrateMeshes; ///< The solid colliders inside it.
     std::vector<engine::Ref<dynamicCollider>> penetrateDynamicColliders; ///< The trackers of those that move.
     std::vector<engine::InstanceId> penetrateDynamicCollidersInstanceID; ///< For each tracker, its collider.
+    std::vector<engine::Ref<octreeHolderNative>> penetrateOctrees;       ///< The trees of those that have one.
 
     /// Whether a surface with that normal lies under the car.
     static bool carriesCar(engine::Vec3 normal, engine::Vec3 carUp) { return dot(normal, carUp) > 0.45f; }
