@@ -156,9 +156,9 @@ std::shared_ptr<ComputeShader> ComputeShader::load(const std::string& name) {
     static std::map<std::string, std::shared_ptr<ComputeShader>> loaded;
     std::shared_ptr<ComputeShader>& shader = loaded[name];
     if (!shader) {
-        Result<std::string> text = Files::readAsset("shaders/" + name + ".glsl");
+        Result<std::string> text = Files::readAsset("shaders/compute/" + name + ".glsl");
         if (!text)
-            throw std::runtime_error(fmt::format("There is no shader file \"{}.glsl\"", name));
+            throw std::runtime_error(fmt::format("There is no compute shader file \"{}.glsl\"", name));
         shader = std::make_shared<ComputeShader>(name, *text);
     }
     return shader;

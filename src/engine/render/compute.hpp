@@ -59,12 +59,12 @@ private:
     std::unique_ptr<Native> native_;
 };
 
-/// A file of assets/shaders in GLSL ES 3.1 without its version line, which runs on the graphics device. Each line
+/// A file of assets/shaders/compute in GLSL ES 3.1 without its version line, which runs on the graphics device. Each line
 /// `#kernel Name` declares a kernel, compiled with KERNEL_Name defined. Storage blocks name their binding in their
 /// layout; kernels find them, and their uniforms, by name. Main thread only.
 class ComputeShader {
 public:
-    /// Reads assets/shaders/NAME.glsl, once. Throws if it is missing.
+    /// Reads assets/shaders/compute/NAME.glsl, once. Throws if it is missing.
     static std::shared_ptr<ComputeShader> load(const std::string& name);
     /// Whether there is a graphics device that can run kernels.
     static bool isSupported();
