@@ -59,7 +59,8 @@ private:
     std::unique_ptr<Native> native_;
 };
 
-/// A file of assets/shaders/compute in GLSL ES 3.1 without its version line, which runs on the graphics device. Each line
+/// A file of assets/shaders/compute in GLSL ES 3.1 without its version line, which runs on the graphics device. Each
+/// line
 /// `#kernel Name` declares a kernel, compiled with KERNEL_Name defined. Storage blocks name their binding in their
 /// layout; kernels find them, and their uniforms, by name. Main thread only.
 class ComputeShader {
