@@ -1,12 +1,19 @@
 #include "content/cars/driving_assets.hpp"
+#include "content/cars/made_once.hpp"
 #include "content/cars/player/player_car.hpp"
 #include "content/cars/tyre_effects.hpp"
+#include "content/textures/painter.hpp"
 #include "engine/render/effects/effect_materials.hpp"
 #include "engine/render/effects/lens_flare.hpp"
+#include "engine/render/effects/line_renderer.hpp"
 #include "engine/render/effects/particle_system.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/texture.hpp"
 #include "game/damage/appearance/neon_rainbow.hpp"
 #include "game/damage/body_mesh.hpp"
+#include "game/vehicles/parts/aero_flow.hpp"
 #include "game/vehicles/parts/nitro_holder.hpp"
 #include "game/vehicles/parts/part_effects.hpp"
 
@@ -91,6 +98,62 @@ void addExhaustFlames(const PlayerCar& car) {
     }
 }
 
+/// Bright streaks that run along a line, with dark gaps between them.
+std::shared_ptr<Texture> flowStreaks() {
+    return madeOnce([] {
+        constexpr int length = 128;
+        auto streaks = std::make_shared<Texture>(shadedImage(length, 4, [](Vec2 uv) {
+            const float head = std::fmod(uv.x * 3, 1.f);
+            return Color::white.withAlpha(0.25f + 0.75f * head * head * head);
+        }));
+        return streaks;
+    });
+}
+
+/// The air-flow view: lines that start ahead of the car and run back over it, hidden until the player asks.
+void addFlowView(const PlayerCar& car) {
+    constexpr int lines = 9;
+    constexpr float lead = 1.2f;      // m ahead of the nose that the lines begin.
+    constexpr float spread = 0.8f;    // Of the car's width that the lines cover.
+    constexpr float streaksAlong = 6; // Along a line.
+    float front = 0, back = 0, halfWidth = 0;
+    for (const CarPart& part : car.model.parts) {
+        if (part.spare)
+            continue;
+        const Bounds bounds = part.mesh->bounds();
+        front = std::max(front, part.pose.position.z + bounds.max.z);
+        back = std::min(back, part.pose.position.z + bounds.min.z);
+        halfWidth = std::max(halfWidth, std::abs(part.pose.position.x) + bounds.max.x);
+    }
+
+    Object& holder = car.root.addChild("Air flow");
+    auto& box = holder.add<game::aeroBox>();
+    box.initPos = {0, 0, front + lead};
+    const float length = front + lead - back + lead;
+    const auto material = Material::create("unlit_additive", Color::white);
+    material->setTexture("_MainTex", flowStreaks()).setTextureScale("_MainTex", {streaksAlong, 1});
+    for (int index = 0; index < lines; ++index) {
+        Object& object = holder.addChild("shower");
+        const float across = (static_cast<float>(index) / (lines - 1) - 0.5f) * 2 * halfWidth * spread;
+        object.transform().setLocalPosition({across, 0, 0});
+        auto& line = object.add<LineRenderer>();
+        line.worldSpace = false;
+        line.width = 0.035f;
+        line.setMaterial(material);
+        auto& shower = object.add<game::aeroDynamicShower>();
+        shower.line = line;
+        shower.mat = material;
+        shower.period = length / (game::aeroDynamicShower::maxFlowCount - 1);
+        shower.upVal = 0.06f;
+        shower.speedOffsetVal = -0.6f; // Back along the car, as the air goes.
+        shower.alphaLine = {0.15f, 0.6f, 0.9f, 0.9f, 0.9f, 0.8f, 0.3f};
+        shower.startColor = Color::hex(0x6FA8FF);
+        shower.startColorCollided = Color::hex(0x7CE0FF);
+        shower.transitColor = {{{0, Color::hex(0x58E6C8)}, {0.3f, Color::hex(0xFFD65A)}, {1, Color::hex(0xFF5A3C)}}};
+        shower.normalColor = Gradient::between(Color::hex(0x5B8CFF), Color::hex(0x9C7CFF));
+    }
+}
+
 } // namespace
 
 void addEffects(const PlayerCar& car) {
@@ -99,6 +162,7 @@ void addEffects(const PlayerCar& car) {
     addBurnoutSmoke(car);
     addWheelDust(car);
     addExhaustFlames(car);
+    addFlowView(car);
 }
 
 } // namespace content

@@ -84,6 +84,10 @@ void addViewButtons(const Hud& hud) {
     xray.img = xrayButton.part<Text>("Icon");
     xrayButton->clicked.add(&xray, &nodesShowerBtn::click);
 
+    const auto flowButton = hudButton(hud.features, "Air flow", "air");
+    xray.imgAero = flowButton.part<Text>("Icon");
+    flowButton->clicked.add(&xray, &nodesShowerBtn::aeroShowClick);
+
     const auto beamsButton = hudButton(hud.features, "Beams", "share");
     auto& beams = beamsButton.add<beamsShowerBtn>();
     beams.icn = beamsButton.part<Text>("Icon");

@@ -6,6 +6,7 @@
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/softbody/views/interior_holder.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/vehicles/parts/aero_flow.hpp"
 
 namespace game {
 
@@ -27,6 +28,18 @@ void nodesShowerBtn::onUpdate() {
 void nodesShowerBtn::switchOff(QVL_CarControllerV3&) {
     if (enb)
         click();
+    // The new car's flow view starts hidden.
+    if (imgAero)
+        imgAero->setColor(off);
+}
+
+void nodesShowerBtn::aeroShowClick() {
+    if (!aeroBox::instace)
+        return;
+    Object& view = aeroBox::instace->object();
+    view.setActive(!view.isActive());
+    if (imgAero)
+        imgAero->setColor(view.isActive() ? on : off);
 }
 
 void nodesShowerBtn::click() {

@@ -18,11 +18,14 @@ public:
 
     engine::Ref<engine::Object> nodesUI; ///< The overlay that shows with the view.
     engine::Ref<engine::Graphic> img;
+    engine::Ref<engine::Graphic> imgAero; ///< Of the air-flow view's button.
     engine::Color on;
     engine::Color off;
     bool enb = false; ///< The view is on.
 
     void click();
+    /// Shows or hides the air flowing over the car of the moment.
+    void aeroShowClick();
 
 private:
     void onCreate() override { instance = this; }
