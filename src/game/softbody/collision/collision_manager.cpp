@@ -3,6 +3,8 @@
 #include "engine/core/time.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/text/strings.hpp"
+#include "game/damage/simulate_dirt.hpp"
+#include "game/environment/trees.hpp"
 #include "game/hud/indicator_damage.hpp"
 #include "game/hud/survival_chance.hpp"
 #include "game/modes/challenges/scenario_manager.hpp"
@@ -142,6 +144,9 @@ void CollisionManager::initStart(bool changedCar) {
     setStepBySetting();
     if (isInFixedRateScene())
         Time::setStepLength(firstTickPeriod);
+    for (const Ref<simulateDirt>& patch : allDirt)
+        if (patch)
+            patch->reInit();
     takeUpCar();
     createdNodes = false;
     _changeCar = changedCar;
@@ -199,6 +204,10 @@ void CollisionManager::GetCollisions(simulateSingle& part) {
     addNode(part.transform(), "cP " + part.name(), wheelRadius > 0 ? wheelRadius : part.rangeNode);
 }
 
+void CollisionManager::GetCollisions(simulateDirt& patch) {
+    allDirt.push_back(patch);
+}
+
 void CollisionManager::SetFastNode(fastNode& skinner) {
     allFastNodes.push_back(skinner);
 }
@@ -220,10 +229,15 @@ void CollisionManager::GetTireCap(tireCap& cap) {
 }
 
 void CollisionManager::repairAll() {
+    if (managerTrees)
+        managerTrees->repair();
     if (damageIndicator)
         damageIndicator->repair();
     if (reverbZone::instance)
         reverbZone::instance->repair();
+    for (const Ref<simulateDirt>& patch : allDirt)
+        if (patch)
+            patch->repair();
     if (chanceSurvival)
         chanceSurvival->repair();
     allControlPointsBlockForceList.assign(allControlPoints.size(), false);

@@ -19,11 +19,13 @@ class indicatorDamage;
 class octreeHolderNative;
 class QVL_CarControllerV3;
 class SimulateCloth;
+class simulateDirt;
 class simulateSingle;
 class softCollisionChecker;
 class springSoftness;
 class survivalChance;
 class tireCap;
+class treesManager;
 
 /// Owns the soft body of the player's car as a whole; there is one in each gameplay scene.
 ///
@@ -49,6 +51,8 @@ public:
     std::vector<engine::Ref<engineJoint>> allEngineJoint;
     std::vector<engine::Ref<springSoftness>> allSpringSoftness;
     std::vector<engine::Ref<tireCap>> allTireCap;
+    std::vector<engine::Ref<simulateDirt>> allDirt; ///< The scene's mud, which stays through a car change.
+    engine::Ref<treesManager> managerTrees;
     std::vector<engine::Ref<engine::Object>> allOpenableBoxes;
     engine::Ref<simulateSingle> steeringWheel;
     engine::Ref<simulateSingle> licensePlate;
@@ -101,6 +105,7 @@ public:
 
     void GetCollisions(SimulateCloth& part);
     void GetCollisions(simulateSingle& part);
+    void GetCollisions(simulateDirt& patch);
     void SetFastNode(fastNode& skinner);
     void GetDoorJoint(doorJoint& part);
     void GetEngineJoint(engineJoint& mount);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/environment/trees.hpp"
 #include "game/layers.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/softbody/collision/dynamic_collider.hpp"
@@ -17,6 +18,7 @@ using namespace engine;
 
 constexpr float checkPeriod = 0.002f; // s
 constexpr float restingSpeed = 0.2f;  // m/s
+constexpr std::string_view treeBoxTag = "treeBox";
 
 } // namespace
 
@@ -39,6 +41,9 @@ void softCollisionChecker::onTriggerEnter(Collider& other) {
     const Object& thing = other.object();
     if (thing.layer() == layers::hull || thing.layer() == layers::car)
         return;
+    if (thing.tag == treeBoxTag)
+        if (auto* tree = thing.get<treeHoldCollider>())
+            tree->enter();
     if (thing.tag == reverbZone::triggerTag) {
         if (reverbZone::instance)
             reverbZone::instance->OnTriggerReverb(other);
@@ -59,6 +64,9 @@ void softCollisionChecker::onTriggerEnter(Collider& other) {
 }
 
 void softCollisionChecker::onTriggerExit(Collider& other) {
+    if (other.object().tag == treeBoxTag)
+        if (auto* tree = other.object().get<treeHoldCollider>())
+            tree->exit();
     if (other.object().tag == reverbZone::triggerTag && reverbZone::instance)
         reverbZone::instance->OffTriggerReverb(other);
     if (std::erase(penetrateMeshes, &other) == 0)

@@ -12,6 +12,7 @@ class dynamicCollider;
 class fastNode;
 class octreeHolderNative;
 class SimulateCloth;
+class sparksController;
 
 /// The hull: a trigger round the player's car that lists what is near enough to matter. While it lists nothing, or
 /// nothing moves, the whole soft body rests.
@@ -23,6 +24,7 @@ public:
     engine::Ref<engine::Collider> colSoft; ///< Its own.
     engine::Ref<engine::Rigidbody> rigid;  ///< The car's.
     engine::Ref<fastNode> colliderRebuilder;
+    engine::Ref<sparksController> sparks; ///< The scene's scrape sparks, which register themselves.
     engine::Vec3 _scale{1.5f}; ///< How much larger than the net it is.
 
     bool penetrating = false;                                   ///< It lists something, and that or the car is moving.
