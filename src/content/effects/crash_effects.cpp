@@ -5,6 +5,7 @@
 #include "engine/render/effects/particle_system.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/environment/line_world_two_pos.hpp"
+#include "game/environment/trees.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
@@ -73,6 +74,7 @@ Object& addGlassSplinters(Object& parent, Vec3 size) {
 void addCollisionManager() {
     const carsData& catalogue = *GameContext::Instance->CarsData;
     CollisionManager& manager = Object::create("Collision manager").add<CollisionManager>();
+    manager.managerTrees = Object::findAny<treesManager>(Inactive::Include);
     manager.node = {"Node", [mesh = sphere(0.028f, 6).build(), material = catalogue.nodeMat](Object& root) {
                         addMesh(root, mesh, material).castsShadows = false;
                     }};

@@ -15,7 +15,7 @@ struct DamageData {
     engine::Vec3 DamageForce; ///< For a contact, the relative velocity in m/s.
     engine::Vec3 Normal;      ///< Of the surface that was hit.
     bool fromStayCollision = false;
-    float damageFactor = 1; ///< Scales the hit's effect.
+    float damageFactor = 1;                           ///< Scales the hit's effect.
     engine::Ref<engine::Transform> DamagedObjectRoot; ///< Of what did it; none if unknown.
 };
 

@@ -18,10 +18,10 @@ using namespace engine;
 namespace {
 
 constexpr int jobBatch = 256;
-constexpr float smallestRadius = 0.1f;      // Metres.
-constexpr float radiusPerSpeed = 0.5f;      // Metres of dent radius for each m/s.
-constexpr float noiseReach = 3;             // The roughening reaches so many dent radii.
-constexpr float noiseFrequency = 5;         // Waves a metre.
+constexpr float smallestRadius = 0.1f; // Metres.
+constexpr float radiusPerSpeed = 0.5f; // Metres of dent radius for each m/s.
+constexpr float noiseReach = 3;        // The roughening reaches so many dent radii.
+constexpr float noiseFrequency = 5;    // Waves a metre.
 constexpr float facingScale = 0.3f;
 constexpr float denting = 0.01f;
 constexpr int fullPreset = 2; // The graphics preset from which a dented prop also collides as it looks.

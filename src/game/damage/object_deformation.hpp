@@ -38,17 +38,17 @@ struct DamageCalculation {
 /// A prop that dents where a car hits it.
 class ObjectDeformation final : public engine::Component {
 public:
-    static constexpr float slowestDent = 3;          ///< m/s below which a collision leaves no mark.
+    static constexpr float slowestDent = 3;            ///< m/s below which a collision leaves no mark.
     static constexpr float colliderRefreshTime = 0.1f; ///< Seconds at least between two rebuilds of the collider.
 
     engine::Event<float> OnGetDamage; ///< After each dent, with the length of its force.
 
     engine::Ref<engine::MeshFilter> _meshFilter;
     engine::Ref<engine::MeshCollider> _meshCollider;
-    float _maxDeformationRadius = 1;    ///< Metres.
-    float _noiseSize = 0.0105f;         ///< Of the roughening, in metres.
-    float _deformationStrength = 0.1f;  ///< Metres at most that a vertex moves in one hit.
-    float _maxCollisionMagnitude = 50;  ///< m/s that a hit's force is cut down to.
+    float _maxDeformationRadius = 1;   ///< Metres.
+    float _noiseSize = 0.0105f;        ///< Of the roughening, in metres.
+    float _deformationStrength = 0.1f; ///< Metres at most that a vertex moves in one hit.
+    float _maxCollisionMagnitude = 50; ///< m/s that a hit's force is cut down to.
     engine::LayerMask _ignoreLayers = 0;
     bool _resetPosition = true; ///< A reset also puts the prop back where it stood.
 

@@ -46,7 +46,7 @@ public:
     std::vector<engine::Vec3> allVertices;                        ///< Of the mesh, in the patch's space.
     std::vector<engine::Vec3> initPosition;                       ///< Of each node, in the patch's space: the repair.
     std::array<engine::Ref<engine::Transform>, wheelCount> penetrateSpheres;
-    float pRadius = 0; ///< Metres, of each wheel's sphere.
+    float pRadius = 0;                           ///< Metres, of each wheel's sphere.
     engine::Ref<engine::Transform> penetrateBox; ///< The car's body; the patch rests while there is none.
     engine::Vec3 pScale;
     float nodeRange = 0.2f; ///< Metres, of each node.
@@ -82,14 +82,16 @@ private:
     std::vector<engine::Vec3> resultPosNattive;
     std::atomic<bool> collisionDetectedNative = false;
     dirtJob jobDirt;
-    bool handleJob = false;  ///< A job was scheduled in this frame.
-    bool holdEnded = false;  ///< The hold ran out in this frame.
+    bool handleJob = false; ///< A job was scheduled in this frame.
+    bool holdEnded = false; ///< The hold ran out in this frame.
     bool _skipPhysicsThisFrame = false;
     bool madeNodes = false;
-    engine::Job job{[this] { engine::parallelFor(static_cast<int>(resultPosNattive.size()), 64, [this](int begin, int end) {
-                        for (int i = begin; i < end; ++i)
-                            jobDirt.Execute(i);
-                    }); }};
+    engine::Job job{[this] {
+        engine::parallelFor(static_cast<int>(resultPosNattive.size()), 64, [this](int begin, int end) {
+            for (int i = begin; i < end; ++i)
+                jobDirt.Execute(i);
+        });
+    }};
 };
 
 } // namespace game

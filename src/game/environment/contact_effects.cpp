@@ -4,6 +4,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/effects/particle_system.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "framework/utils/object_pool.hpp"
 #include "game/softbody/collision/soft_collision_checker.hpp"
 #include "game/sound/audio_controller.hpp"
@@ -81,6 +82,9 @@ void GlassEffect::onTriggerEnter(Collider& other) {
         return;
     if (glassEffect)
         glassEffect->setActive(true);
+    // What shattered is gone; the shards fly on.
+    if (auto* pane = object().get<MeshRenderer>())
+        pane->setEnabled(false);
     if (fmodAudioController::instance)
         fmodAudioController::instance->PlayGlassSound();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/damage/body_mesh.hpp"
 #include "game/environment/soft_water.hpp"
@@ -35,6 +36,8 @@ void riverFlow::onStart() {
     waterColliders.clear();
     takeCar();
     waterSoft = softWater::instance;
+    if (!cam && Camera::main())
+        cam = Camera::main()->transform();
     if (points.size() < 2)
         Log::error(
             "[riverFlow] ERROR: At object '{}' in array points less than 2 points! For correct work of water you "

@@ -12,7 +12,7 @@ namespace game {
 struct treeGroup {
     static constexpr int trees = 4;
 
-    engine::Ref<engine::Transform> allLod;                 ///< The four as one.
+    engine::Ref<engine::Transform> allLod;                  ///< The four as one.
     std::array<engine::Ref<engine::Transform>, trees> lod0; ///< Detailed, to be hit.
     std::array<engine::Ref<engine::Transform>, trees> lod1; ///< Single.
 };
@@ -20,7 +20,7 @@ struct treeGroup {
 /// The groups of trees of a scene.
 class treesManager final : public engine::Component {
 public:
-    static constexpr float hiddenZ = -5000;         ///< Metres, of a model that is not in use.
+    static constexpr float hiddenZ = -5000;          ///< Metres, of a model that is not in use.
     static constexpr float repairedHiddenZ = -10000; ///< The same, after a repair.
 
     std::vector<treeGroup> tree;
@@ -33,10 +33,10 @@ public:
 class treeHoldCollider final : public engine::Component {
 public:
     engine::Ref<treesManager> manager;
-    int group = 0;                  ///< In the manager's list.
-    int id = 0;                     ///< Of the tree in its group, 0..3.
-    bool bigCol = false;            ///< It is about the whole group.
-    float mulptilierScale = 1.33f;  ///< On its box, to take the car in a little early.
+    int group = 0;                 ///< In the manager's list.
+    int id = 0;                    ///< Of the tree in its group, 0..3.
+    bool bigCol = false;           ///< It is about the whole group.
+    float mulptilierScale = 1.33f; ///< On its box, to take the car in a little early.
 
     void enter();
     void exit();

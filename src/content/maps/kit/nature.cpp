@@ -6,6 +6,9 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/lod_group.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/environment/trees.hpp"
+#include "game/layers.hpp"
+#include "game/softbody/collision/collision_manager.hpp"
 
 namespace content {
 
@@ -113,6 +116,66 @@ void addTree(Object& map, const Place& place, TreeKind kind, float scale, Color 
     auto& levels = tree.add<LodGroup>();
     levels.addLevel(nearReach, {&addTreeModel(tree, kind, Distance::Near, tint)});
     levels.addLevel(farReach, {&addTreeModel(tree.addChild("From afar"), kind, Distance::Far, tint)});
+}
+
+void addTreeGroup(Object& map, const Place& place, TreeKind kind, const std::array<Vec2, 4>& spots) {
+    constexpr float treeReach = 2.6f; // Metres round a trunk within which the car reaches its tree.
+    constexpr float groupMargin = 9;  // Metres round the group within which its trees part.
+    constexpr float boxHeight = 8;
+    auto* manager = Object::findAny<game::treesManager>(Inactive::Include);
+    if (!manager)
+        manager = &Object::create("Trees").add<game::treesManager>();
+    Object& group = addPlaced(map, "Tree group", place);
+    game::treeGroup trees;
+
+    const auto model = [&](Object& parent, std::string name, Distance distance, Vec3 at, float z) {
+        Object& slot = parent.addChild(name);
+        slot.transform().setLocalPosition(at);
+        Object& shown = slot.addChild("Model");
+        addTreeModel(shown, kind, distance, Color::white);
+        shown.transform().setLocalPosition({0, 0, z});
+        return Ref<Transform>(shown.transform());
+    };
+    const auto combined = madeOnce(std::tuple(kind, spots[0].x, spots[0].y, spots[3].x), [&] {
+        MeshBuilder four;
+        for (const Vec2 spot : spots)
+            four.add(treeShape(kind, Distance::Far).move({spot.x, 0, spot.y}));
+        return std::make_shared<const SceneryModel>(four.slot(Stuff::Foliage));
+    });
+    Object& all = group.addChild("All four");
+    combined->addTo(all);
+    trees.allLod = all.transform();
+
+    Bounds extent{{spots[0].x, 0, spots[0].y}, {spots[0].x, 0, spots[0].y}};
+    for (int i = 0; i < game::treeGroup::trees; ++i) {
+        const Vec3 at{spots[i].x, 0, spots[i].y};
+        extent.include(at);
+        trees.lod0[i] = model(group, "Detailed", Distance::Near, at, game::treesManager::repairedHiddenZ);
+        trees.lod1[i] = model(group, "Single", Distance::Far, at, game::treesManager::repairedHiddenZ);
+        Object& trunk = group.addChild("Trunk");
+        trunk.transform().setLocalPosition(at);
+        trunk.add<CapsuleCollider>(trunkRadius, 7, 1, Vec3(0, 2.5f, 0));
+    }
+
+    const int index = static_cast<int>(manager->tree.size());
+    manager->tree.push_back(trees);
+    const auto addBox = [&](Vec3 center, Vec3 size, int id, bool whole) {
+        Object& box = group.addChild("Tree box");
+        box.tag = "treeBox";
+        box.setLayer(game::layers::triggers);
+        box.transform().setLocalPosition(center);
+        box.add<BoxCollider>(size, Vec3(0, boxHeight / 2, 0)).setTrigger(true);
+        auto& hold = box.add<game::treeHoldCollider>();
+        hold.manager = *manager;
+        hold.group = index;
+        hold.id = id;
+        hold.bigCol = whole;
+    };
+    const Vec3 middle = extent.center();
+    const Vec3 span = extent.size();
+    addBox(middle, {span.x + 2 * groupMargin, boxHeight, span.z + 2 * groupMargin}, 0, true);
+    for (int i = 0; i < game::treeGroup::trees; ++i)
+        addBox({spots[i].x, 0, spots[i].y}, {2 * treeReach, boxHeight, 2 * treeReach}, i, false);
 }
 
 void addRock(Object& map, const Place& place, float size, unsigned seed) {

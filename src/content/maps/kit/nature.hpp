@@ -2,6 +2,8 @@
 
 #include "content/maps/kit/scenery.hpp"
 
+#include <array>
+
 namespace engine {
 class Rigidbody;
 }
@@ -13,6 +15,9 @@ enum class TreeKind { Spruce, Oak, Poplar };
 /// At scale 1 it is 9 to 14 m tall. All trees of a kind share their meshes, and only the trunk is solid.
 void addTree(engine::Object& map, const Place& place, TreeKind kind, float scale = 1,
              engine::Color tint = engine::Color::white);
+/// Four trees that are drawn as one model until the car comes near, when each becomes a tree of its own, and a
+/// detailed one when the car reaches it. `spots` are where they stand, from the place.
+void addTreeGroup(engine::Object& map, const Place& place, TreeKind kind, const std::array<engine::Vec2, 4>& spots);
 /// A boulder about `size` metres across, partly sunk; the seed shapes it.
 void addRock(engine::Object& map, const Place& place, float size, unsigned seed);
 

@@ -1,7 +1,12 @@
 #include "content/maps/kit/obstacles.hpp"
 
+#include "content/cars/made_once.hpp"
+#include "content/effects/crash_effects.hpp"
 #include "content/maps/kit/markings.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/environment/contact_effects.hpp"
+#include "game/layers.hpp"
 
 namespace content {
 
@@ -126,6 +131,27 @@ void addPole(Object& map, const Place& place, float radius, float height) {
     // The capsule's lower cap is in the ground, so that a bumper meets the full width.
     addScenery(map, "Pole", pole, place)
         .add<CapsuleCollider>(radius, height + 2 * radius, 1, axis + Axis::up * (height / 2));
+}
+
+void addGlassPane(Object& map, const Place& place, Vec2 size) {
+    constexpr float frame = 0.06f; // Metres.
+    Object& pane = addPlaced(map, "Glass pane", place);
+    pane.setLayer(game::layers::triggers);
+    auto glass = madeOnce([] {
+        auto material = Material::create("glass", Color::hex(0x9CC8D8));
+        material->setFloat("_Transprnt", 0.25f).setFloat("_RefIntensity", 0.7f);
+        return material;
+    });
+    addMesh(pane, box({size.x, size.y, 0.02f}).move({0, size.y / 2, 0}).build(), glass).castsShadows = false;
+    MeshBuilder edges;
+    for (const float x : {-size.x / 2, size.x / 2})
+        edges.add(block({frame, size.y, frame}, {x, 0, 0}));
+    edges.add(block({size.x, frame, frame}, {0, size.y - frame, 0}));
+    addScenery(pane, "Frame", madeOf(Stuff::Steel, Livery::grey, edges));
+    pane.add<BoxCollider>(Vec3(size.x, size.y, 0.6f), Vec3(0, size.y / 2, 0)).setTrigger(true);
+    Object& shards = addGlassSplinters(pane, {size.x, size.y, 0.05f});
+    shards.transform().setLocalPosition({0, size.y / 2, 0});
+    pane.add<game::GlassEffect>().glassEffect = shards;
 }
 
 } // namespace content

@@ -24,6 +24,9 @@ void addSpeedBump(engine::Object& map, const Place& place, float width, float he
 void addWall(engine::Object& map, const Place& place, engine::Vec3 size);
 /// A wall 4 m high and 2 m thick, faced with warning stripes and targets.
 void addCrashWall(engine::Object& map, const Place& place, float width);
+/// A sheet of glass in a thin frame, standing across the way, that shatters as the car goes through. `size` is across
+/// and up, in metres.
+void addGlassPane(engine::Object& map, const Place& place, engine::Vec2 size);
 /// A steel post that does not give way.
 void addPole(engine::Object& map, const Place& place, float radius = 0.18f, float height = 4);
 

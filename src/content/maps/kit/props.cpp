@@ -3,8 +3,12 @@
 #include "content/cars/made_once.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/effects/effect_materials.hpp"
+#include "engine/render/effects/particle_system.hpp"
 #include "engine/render/lod_group.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/damage/object_deformation.hpp"
 #include "game/softbody/collision/dynamic_collider.hpp"
 
 namespace content {
@@ -76,7 +80,111 @@ void addProp(Object& props, const Place& place, const PropKind& kind, Color tint
     body.continuous = true;
 }
 
+constexpr float dentMesh = 0.09f; // Metres between the vertices of what dents.
+
+/// The drum of `makeBarrel`, fine enough to crumple.
+std::shared_ptr<const SceneryModel> makeDentableBarrel() {
+    constexpr int sides = 28;
+    constexpr float body = barrelRadius - 0.015f;
+    Outline profile{{0, 0}, {barrelRadius, 0}, {body, 0.04f}};
+    for (const float hoop : {barrelHeight / 3, barrelHeight * 2 / 3})
+        profile.insert(profile.end(), {{body, hoop - 0.03f}, {barrelRadius, hoop}, {body, hoop + 0.03f}});
+    profile.insert(profile.end(), {{body, barrelHeight - 0.04f}, {barrelRadius, barrelHeight}, {0, barrelHeight}});
+    return std::make_shared<SceneryModel>(lathe(profile, sides, 35).subdivide(dentMesh).slot(Stuff::Paint));
+}
+
+/// A dented thing keeps its mesh apart from the others of its kind.
+MeshRenderer& addOwnModel(Object& object, const SceneryModel& model) {
+    MeshRenderer& renderer = model.addTo(object);
+    object.require<MeshFilter>().ownMesh();
+    return renderer;
+}
+
+Object& addFireball(Object& parent, Vec3 at) {
+    Object& blast = parent.addChild("Explosion");
+    blast.transform().setLocalPosition(at);
+    blast.setActive(false);
+    ParticleSystem& fire = blast.add<ParticleSystem>();
+    fire.duration = 1;
+    fire.emission = {.perSecond = 60, .bursts = {{0, 80}}};
+    fire.shape = {.kind = ParticleShape::Kind::Sphere, .radius = 1.4f};
+    fire.start = {.lifetime = {0.5f, 1.2f},
+                  .speed = {1.5f, 6},
+                  .size = {1.2f, 2.6f},
+                  .color = Color::hex(0xFFD27A),
+                  .otherColor = Color::hex(0xFF5A1F)};
+    fire.life = {.gravity = -2.5f,
+                 .drag = 1.2f,
+                 .size = Curve::linear({{0, 0.6f}, {1, 1.6f}}),
+                 .color = Gradient::between(Color::white, Color::hex(0x552211, 0))};
+    fire.setMaterial(engineSystem<EffectMaterials>().glare);
+    ParticleSystem& smoke = blast.addChild("Smoke").add<ParticleSystem>();
+    smoke.emission.perSecond = 14;
+    smoke.shape = {.kind = ParticleShape::Kind::Hemisphere, .radius = 1.2f};
+    smoke.transform().setLocalEuler({-90, 0, 0});
+    smoke.start = {.lifetime = {3, 5}, .speed = {1, 2.5f}, .size = {2, 3.5f}, .color = Color::hex(0x2E2C2B, 0.6f)};
+    smoke.life = {.gravity = -0.6f,
+                  .drag = 0.4f,
+                  .size = Curve::linear({{0, 0.7f}, {1, 2.4f}}),
+                  .color = Gradient::between(Color::hex(0x3A3836, 0.7f), Color::hex(0x5A5856, 0))};
+    smoke.setMaterial(engineSystem<EffectMaterials>().softDot);
+    return blast;
+}
+
 } // namespace
+
+void addDentableBarrel(Object& props, const Place& place, Color color) {
+    const auto model = madeOnce([] { return makeDentableBarrel(); });
+    Object& prop = addPlaced(props, "Steel drum", place);
+    MeshRenderer& renderer = addOwnModel(prop, *model);
+    renderer.tint = color;
+    auto& collider = prop.add<MeshCollider>(prop.require<MeshFilter>().ownMesh(), true);
+    prop.add<game::dynamicCollider>();
+    auto& body = prop.add<Rigidbody>();
+    body.setMass(22);
+    body.drag = 0.1f;
+    body.angularDrag = 0.6f;
+    body.maxAngularSpeed = 25;
+    body.continuous = true;
+    auto& dents = prop.add<game::ObjectDeformation>();
+    dents._meshFilter = prop.get<MeshFilter>();
+    dents._meshCollider = collider;
+    dents._resetPosition = false;
+}
+
+void addCistern(Object& map, const Place& place, Color color) {
+    constexpr float length = 7;
+    constexpr float radius = 1.25f;
+    constexpr float lift = 0.55f; // Metres of cradle under it.
+    const auto tank = madeOnce([] {
+        MeshBuilder shell = lathe({{0, -length / 2 - 0.5f},
+                                   {radius * 0.6f, -length / 2 - 0.35f},
+                                   {radius, -length / 2},
+                                   {radius, length / 2},
+                                   {radius * 0.6f, length / 2 + 0.35f},
+                                   {0, length / 2 + 0.5f}},
+                                  32, 30);
+        shell.turn({90, 0, 0}).move({0, radius + lift, 0}).subdivide(0.14f);
+        return std::make_shared<SceneryModel>(shell.slot(Stuff::Paint));
+    });
+    Object& prop = addPlaced(map, "Cistern", place);
+    addOwnModel(prop, *tank).tint = color;
+    auto& collider = prop.add<MeshCollider>(prop.require<MeshFilter>().ownMesh());
+    for (const float z : {-length / 3, length / 3}) {
+        Object& cradle = addScenery(
+            prop, "Cradle", block({radius * 1.7f, lift + radius * 0.5f, 0.4f}).slot(Stuff::Steel).tint(Livery::grey));
+        cradle.transform().setLocalPosition({0, 0, z});
+    }
+    addSolidBlock(prop, {radius * 1.7f, lift, length * 0.8f});
+    auto& dents = prop.add<game::ObjectDeformation>();
+    dents._meshFilter = prop.get<MeshFilter>();
+    dents._meshCollider = collider;
+    dents._maxDeformationRadius = 1.4f;
+    dents._deformationStrength = 0.3f;
+    auto& cistern = prop.add<game::Cistern>();
+    cistern._objectDeformation = dents;
+    cistern._explosion = addFireball(prop, {0, radius + lift, 0});
+}
 
 void addCone(Object& props, const Place& place) {
     addProp(props, place, *madeOnce([] { return makeCone(); }));

@@ -15,4 +15,12 @@ void addCone(engine::Object& props, const Place& place);
 void addBarrel(engine::Object& props, const Place& place, engine::Color color = Livery::red);
 void addCrate(engine::Object& props, const Place& place);
 
+// These dent where they are hit.
+
+/// A steel drum that a car sends flying, crumpled.
+void addDentableBarrel(engine::Object& props, const Place& place, engine::Color color = Livery::blue);
+/// A fuel tank lying on its cradle, 7 m long, which stands firm and blows up when it is struck hard. It stands whole
+/// again when the car is reset.
+void addCistern(engine::Object& map, const Place& place, engine::Color color = Livery::white);
+
 } // namespace content

@@ -25,7 +25,7 @@ public:
     engine::Ref<engine::Rigidbody> rigid;  ///< The car's.
     engine::Ref<fastNode> colliderRebuilder;
     engine::Ref<sparksController> sparks; ///< The scene's scrape sparks, which register themselves.
-    engine::Vec3 _scale{1.5f}; ///< How much larger than the net it is.
+    engine::Vec3 _scale{1.5f};            ///< How much larger than the net it is.
 
     bool penetrating = false;                                   ///< It lists something, and that or the car is moving.
     bool airBagsShoted = false;                                 ///< Since the last repair.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/maps/kit/place.hpp"
+#include "engine/math/vector.hpp"
+
+namespace engine {
+class Object;
+}
+
+namespace content {
+
+/// Mud that ruts under the wheels and holds the car back. `size` is across and ahead, in metres; lay it on level
+/// ground, where it stands a few centimetres proud.
+void addMudPatch(engine::Object& map, const Place& place, engine::Vec2 size);
+
+} // namespace content

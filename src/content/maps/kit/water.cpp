@@ -1,0 +1,142 @@
+#include "content/maps/kit/water.hpp"
+
+#include "content/cars/made_once.hpp"
+#include "content/meshes/mesh_builder.hpp"
+#include "content/meshes/shapes.hpp"
+#include "content/textures/noise.hpp"
+#include "content/textures/painter.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/texture.hpp"
+#include "game/cameras/helpers/followers.hpp"
+#include "game/environment/river_flow.hpp"
+#include "game/environment/soft_water.hpp"
+#include "game/layers.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float tile = 10; // Metres; the soft patches are made for this.
+constexpr int patchCells = 20;
+
+std::shared_ptr<Texture> ripples() {
+    return madeOnce([] {
+        return std::make_shared<Texture>(shadedImage(256, 256, [](Vec2 uv) {
+            const float swell = FractalNoise{.cells = {4, 4}, .octaves = 4, .roughness = 0.55f, .seed = 31}(uv);
+            const float glints = FractalNoise{.cells = {16, 16}, .octaves = 2, .seed = 32}(uv);
+            const float light = 0.8f + swell * 0.35f + std::max(0.f, glints - 0.62f) * 1.6f;
+            return Color(light, light, light, 0.72f + swell * 0.2f);
+        }));
+    });
+}
+
+struct WaterLooks {
+    std::shared_ptr<Material> surface, underside;
+};
+
+WaterLooks waterLooks(bool wet, bool small) {
+    const auto make = [&](bool underside) {
+        const Color deep = small ? Color::hex(0x3E6A73, 0.8f) : Color::hex(0x2B5E70, 0.82f);
+        auto material = Material::lit(wet ? deep * Color(0.85f, 0.9f, 0.95f, 1) : deep, wet ? 0.8f : 0.93f);
+        material->state.blend = Blend::Alpha;
+        material->state.depthWrite = false;
+        material->state.twoSided = underside;
+        material->setMainTexture(ripples()).setTextureScale("_MainTex", Vec2(1 / 6.f));
+        if (underside)
+            material->setColor(Color::hex(0x244F5C, 0.9f));
+        return material;
+    };
+    return {make(false), make(true)};
+}
+
+/// A flat square of `tile` with its corner at the origin, over 0..tile in x and z.
+std::shared_ptr<Mesh> patchMesh(int cells) {
+    return madeOnce(cells, [cells] {
+        return heightGrid({{0, 0}, {tile, tile}}, {cells, cells}, [](float, float) { return 0.f; }).build();
+    });
+}
+
+void setUp(riverFlow& river) {
+    const WaterLooks dry = waterLooks(false, false);
+    const WaterLooks wet = waterLooks(true, false);
+    const WaterLooks drySmall = waterLooks(false, true);
+    const WaterLooks wetSmall = waterLooks(true, true);
+    river.matDefNoWet = dry.surface;
+    river.matDoubleSideNoWet = dry.underside;
+    river.matDefWet = wet.surface;
+    river.matDoubleSideWet = wet.underside;
+    river.matDefSmallNoWet = drySmall.surface;
+    river.matDoubleSideSmallNoWet = drySmall.underside;
+    river.matDefSmallWet = wetSmall.surface;
+    river.matDoubleSideSmallWet = wetSmall.underside;
+    river.setWaterMats(false);
+}
+
+/// The scene's one river, with its soft patches and the checker that follows the car.
+riverFlow& theRiver(Object& map) {
+    if (riverFlow* existing = Object::findAny<riverFlow>(Inactive::Include))
+        return *existing;
+    Object& object = map.addChild("Water");
+    auto& patches = object.add<softWater>();
+    auto& river = object.add<riverFlow>();
+    setUp(river);
+    for (int i = 0; i < 2; ++i) {
+        Object& large = object.addChild("Soft water");
+        river.softRend[i] = addMesh(large, patchMesh(patchCells), river.matDef);
+        river.softRend[i]->castsShadows = false;
+        large.transform().setLocalPosition({0, -5000, 0});
+        patches.soft[i] = large.transform();
+        Object& small = object.addChild("Soft water, small");
+        river.softRendSmall[i] = addMesh(small, patchMesh(patchCells), river.matDefSmall);
+        river.softRendSmall[i]->castsShadows = false;
+        small.transform().setLocalPosition({0, -5000, 0});
+        patches.softSmall[i] = small.transform();
+    }
+    Object& follower = Object::create("Near the car");
+    follower.add<copyPos>();
+    object.addChild("Water checker").add<nearWaterChecker>().player = follower.transform();
+    return river;
+}
+
+} // namespace
+
+void addWater(Object& map, const Rect& area, float surface, float depth, const Path& flow) {
+    riverFlow& river = theRiver(map);
+    const Vec2 size = area.size();
+    const Vec2i tiles = glm::max(Vec2i(glm::ceil(size / tile)), Vec2i(1));
+    const Vec2 start = area.center() - Vec2(tiles) * tile / 2.f + tile / 2;
+    const auto flatTile = madeOnce([] {
+        return heightGrid({{-tile / 2, -tile / 2}, {tile / 2, tile / 2}}, {2, 2}, [](float, float) { return 0.f; })
+            .build();
+    });
+    for (int x = 0; x < tiles.x; ++x)
+        for (int z = 0; z < tiles.y; ++z) {
+            Object& piece = map.addChild("Water tile");
+            piece.tag = "waterX";
+            piece.setLayer(layers::triggers);
+            piece.transform().setPosition({start.x + x * tile, surface, start.y + z * tile});
+            addMesh(piece, flatTile, river.matDef).castsShadows = false;
+            piece.add<BoxCollider>(Vec3(tile, depth, tile), Vec3(0, -depth / 2, 0)).setTrigger(true);
+        }
+
+    Path course = flow;
+    if (course.size() < 2) {
+        const bool alongX = size.x > size.y;
+        const Vec2 half = alongX ? Vec2(size.x / 2, 0) : Vec2(0, size.y / 2);
+        course = {{area.center().x - half.x, surface, area.center().y - half.y},
+                  {area.center().x + half.x, surface, area.center().y + half.y}};
+    }
+    for (const Vec3& at : course) {
+        Object& point = river.object().addChild("Flow point");
+        point.transform().setPosition(at);
+        river.points.push_back(point.transform());
+    }
+}
+
+} // namespace content

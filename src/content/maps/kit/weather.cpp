@@ -1,0 +1,190 @@
+#include "content/maps/kit/weather.hpp"
+
+#include "content/maps/kit/materials.hpp"
+#include "content/meshes/mesh_builder.hpp"
+#include "content/meshes/shapes.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/math/random.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/effects/effect_materials.hpp"
+#include "engine/render/effects/particle_system.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/controls/slider.hpp"
+#include "game/cameras/helpers/followers.hpp"
+#include "game/environment/clouds.hpp"
+#include "game/environment/tunnel_rain.hpp"
+#include "game/environment/weather_effects.hpp"
+#include "game/layers.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr int cloudShapes = 4;
+constexpr float rainFall = 15;      // m/s.
+constexpr float rainLife = 1.1f;    // Seconds; with the fall, the rain reaches this far below where it starts.
+constexpr Vec3 rainBox{18, 12, 18}; // Metres across, up and ahead, about a point above that ahead of the camera.
+constexpr Vec3 rainCentre{0, 5, 3}; // Metres from that point.
+
+/// A flat-bottomed heap of puffs, grey underneath and white on top.
+std::shared_ptr<Mesh> cloudMesh(unsigned seed) {
+    Random random(seed);
+    MeshBuilder heap;
+    const int puffs = random.range(5, 9);
+    for (int i = 0; i < puffs; ++i) {
+        const float radius = random.range(14.f, 26.f);
+        const Vec3 at{random.range(-45.f, 45.f), random.range(0.f, 10.f), random.range(-22.f, 22.f)};
+        heap.add(sphere(radius, 7).scale({1, 0.62f, 1}).move(at));
+    }
+    const Bounds bounds = heap.bounds();
+    for (MeshBuilder::Vertex& vertex : heap.vertices) {
+        vertex.position.y = std::max(vertex.position.y, 0.f);
+        const float height = inverseLerp(bounds.min.y, bounds.max.y, vertex.position.y);
+        vertex.color = lerp(Color::hex(0xB9C2CF), Color::white, std::sqrt(height));
+        vertex.normal = normalized(vertex.normal + Axis::up * 0.6f);
+    }
+    return heap.build();
+}
+
+Prefab cloudTemplate() {
+    auto material = Material::create("unlit");
+    return {"Cloud", [material](Object& root) {
+                Object& puff = root.addChild("Puff");
+                MeshRenderer& renderer = addMesh(puff, nullptr, material);
+                renderer.castsShadows = false;
+            }};
+}
+
+ParticleSystem& addRain(Object& object) {
+    ParticleSystem& rain = object.add<ParticleSystem>();
+    rain.prewarms = true;
+    rain.maxParticles = 0;
+    rain.emission.perSecond = clouds::fullRainParticles / rainLife;
+    rain.shape.kind = ParticleShape::Kind::Box;
+    rain.shape.size = rainBox;
+    rain.start = {.lifetime = rainLife, .speed = 0, .size = {0.012f, 0.02f}, .color = Color::hex(0xD8E4EE, 0.55f)};
+    rain.life.drift = {0, -rainFall, 0};
+    rain.look.kind = ParticleLook::Kind::Stretched;
+    rain.look.streakTime = 0.045f;
+    rain.setMaterial(engineSystem<EffectMaterials>().plain);
+    return rain;
+}
+
+/// A jagged stroke from the cloud to the ground, with a few forks.
+std::shared_ptr<Mesh> boltMesh(unsigned seed) {
+    Random random(seed);
+    MeshBuilder bolt;
+    const auto stroke = [&](Vec3 from, float length, float width, int steps) {
+        Vec3 at = from;
+        for (int i = 0; i < steps; ++i) {
+            const Vec3 next =
+                at + Vec3(random.range(-0.35f, 0.35f), -1, random.range(-0.35f, 0.35f)) * (length / steps);
+            bolt.add(rod(at, next, width * (1 - 0.6f * i / steps), 4));
+            at = next;
+        }
+        return at;
+    };
+    const Vec3 top{0, 0, 0};
+    stroke(top, 160, 1.6f, 14);
+    for (int fork = 0; fork < 3; ++fork)
+        stroke({random.range(-10.f, 10.f), -random.range(20.f, 90.f), random.range(-10.f, 10.f)}, 50, 0.8f, 6);
+    return bolt.tint(Color::hex(0xE9ECFF)).build();
+}
+
+void addLightning(Object& weather, Transform* anchor) {
+    Object& object = weather.addChild("Lightning");
+    auto material = Material::create("unlit", Color::hex(0xF2F4FF));
+    MeshRenderer& renderer = addMesh(object, nullptr, material);
+    renderer.castsShadows = false;
+    auto& shower = object.add<lightningShower>();
+    shower.filter = object.get<MeshFilter>();
+    for (unsigned seed = 1; seed <= 3; ++seed)
+        shower.meshes.push_back(boltMesh(seed));
+    shower.anchor = anchor;
+    shower.minSize = 0.8f;
+    shower.maxSize = 1.3f;
+    shower.maxRange = 700;
+    shower.minY = 210;
+    shower.maxY = 260;
+    shower.minWait = 4;
+    shower.maxWait = 11;
+    shower.nowWait = true;
+    // Upright bolts with only a little lean read as lightning; the shower's own turn is kept small by its scale.
+    shower.scale = Vec3(1);
+    auto& flash = object.add<Animator>();
+    constexpr float flashTime = 0.35f; // Seconds.
+    flash.states.push_back({.name = "Flash",
+                            .length = flashTime,
+                            .pose = Delegate<float>([&renderer](float t) {
+                                renderer.setEnabled(std::fmod(t * 5, 1.f) < 0.6f || t > 0.6f);
+                            }),
+                            .cues = {{.at = 1, .call = Delegate<>(&shower, &lightningShower::resetLightning)}}});
+    shower.anim = flash;
+    object.transform().setPosition({0, -lightningShower::hiddenDepth, 0});
+}
+
+} // namespace
+
+clouds& addWeather(gameplayManager& hub, const WeatherSetting& setting) {
+    Object& object = Object::create("Weather");
+    auto& slider = object.addChild("Weather slider").add<Slider>();
+    slider.setRange(0, clouds::sliderRange);
+    slider.setWholeNumbers(true);
+
+    Object& rainObject = Object::create("Rain");
+    Object& drops = rainObject.addChild("Drops");
+    drops.transform().setLocalPosition(rainCentre);
+    ParticleSystem& rain = addRain(drops);
+    drops.add<RainEffect>(); // Left to find its own rain, so that it shelters the car that is there already.
+    if (hub.mainPostCam) {
+        hub.mainPostCam->rainPos = rainObject.transform();
+        hub.mainPostCam->refresh();
+    }
+
+    auto& weather = object.add<clouds>();
+    weather.useSliderValue = true;
+    weather.wetnessSlider = slider;
+    weather.newCloudsValue = setting.clouds;
+    weather.rainParticle = rain;
+    weather.direction = normalized(setting.drift);
+    weather.cloudInst = cloudTemplate();
+    for (unsigned seed = 0; seed < cloudShapes; ++seed)
+        weather.meshes.push_back(cloudMesh(seed + 11));
+    for (const int slot : {Stuff::Asphalt, Stuff::Slabs, Stuff::Concrete, Stuff::Paint, Stuff::Steel, Stuff::Marking})
+        weather.wetMats.push_back(sceneryMaterial(slot));
+    slider.changed.add(&weather, [&weather](float) { weather.changeCloudsValue(); });
+
+    addLightning(object, hub.camMain ? &hub.camMain->transform() : nullptr);
+    object.addChild("Wind").add<windObject>().cloudsManager = weather;
+    return weather;
+}
+
+void addTunnelMouth(Object& map, const Place& place, float width, float height, Vec3 inside) {
+    constexpr float depth = 6; // Metres of the trigger along the road.
+    Object& mouth = map.addChild("Tunnel mouth");
+    mouth.transform().setPose(place.pose());
+    mouth.setLayer(layers::triggers);
+    auto& trigger = mouth.add<BoxCollider>(Vec3(width, height, depth), Vec3(0, height / 2, 0));
+    trigger.setTrigger(true);
+    auto& entry = mouth.add<RainEnteringTunnel>();
+    Object& target = mouth.addChild("Inside");
+    target.transform().setPosition(inside);
+    entry.target = target.transform();
+
+    // The rain that is seen from inside, beyond the portal.
+    Object& rainObject = mouth.addChild("Rain");
+    rainObject.transform().setLocalPose({{0, height, -depth / 2 - 6}, fromEuler(90, 0, 0)});
+    ParticleSystem& rain = addRain(rainObject);
+    rain.shape.size = {width + 6, 12, 1};
+    rain.life.drift = {0, -rainFall, 0};
+    entry.rain = rain;
+    entry.Clouds_OnChangeMaxRainParticles(static_cast<int>(clouds::wet * clouds::fullRainParticles));
+}
+
+} // namespace content

@@ -1,0 +1,212 @@
+#include "content/maps/gameplay_scene.hpp"
+#include "content/maps/kit/mud.hpp"
+#include "content/maps/kit/nature.hpp"
+#include "content/maps/kit/obstacles.hpp"
+#include "content/maps/kit/props.hpp"
+#include "content/maps/kit/water.hpp"
+#include "content/maps/kit/weather.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/effects/particle_system.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/damage/object_deformation.hpp"
+#include "game/damage/simulate_dirt.hpp"
+#include "game/environment/clouds.hpp"
+#include "game/environment/contact_effects.hpp"
+#include "game/environment/river_flow.hpp"
+#include "game/environment/trees.hpp"
+#include "game/environment/weather_effects.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "support/game.hpp"
+#include "support/physics_rig.hpp"
+#include "support/picture.hpp"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+
+// Along +x from the car's start at the origin: a mud patch, then a pond 1.6 m deep in a pit.
+constexpr Vec3 mudMiddle{0, 0, 30};
+constexpr Rect pond{{-40, -10}, {-20, 10}};
+constexpr float pondBed = -1.6f;
+
+void buildYard(bool rain) {
+    Object& map = Object::create("Map");
+    // The floor, with a pit for the pond.
+    support::addBlock({10, -1, 50}, {60, 2, 180});
+    support::addBlock({-60, -1, 50}, {40, 2, 180});
+    support::addBlock({-30, -1, 75}, {20, 2, 130});
+    support::addBlock({-30, -1, -25}, {20, 2, 30});
+    support::addBlock({-30, pondBed - 1, 0}, {20, 2, 20});
+    content::addMudPatch(map, {mudMiddle}, {8, 12});
+    content::addWater(map, pond, -0.1f, 1.6f);
+    content::addDentableBarrel(map, {{0, 0, -14}});
+    content::addCistern(map, {{14, 0, 10}, 90});
+    content::addTreeGroup(map, {{18, 0, 40}}, content::TreeKind::Oak, {{{0, 0}, {5, 3}, {-4, 6}, {2, 9}}});
+    content::addGlassPane(map, {{0, 0, 70}}, {6, 3});
+    gameplayManager& hub = content::addGameplay({});
+    content::addWeather(hub, {.clouds = rain ? 400 : 200});
+}
+
+class EnvironmentKit : public testing::Test {
+protected:
+    explicit EnvironmentKit(bool rain = false) : game({.scene = "Yard", .build = [rain] { buildYard(rain); }}) {
+        game.runFrames(3);
+        car().placeAtRest({Axis::up * 0.05f, {}});
+        game.run(1s);
+    }
+    ~EnvironmentKit() override { InputFeed::key(Key::W, false); }
+
+    static QVL_CarControllerV3& car() { return *gameplayManager::instance->car; }
+    static Rigidbody& body() { return *car().rigid; }
+    static float kmh() { return body().speed() * 3.6f; }
+
+    /// Holds the throttle until the car is that fast, then lets it roll.
+    void reach(float speed) {
+        InputFeed::key(Key::W, true);
+        ASSERT_TRUE(game.runUntil([&] { return kmh() >= speed; }));
+        InputFeed::key(Key::W, false);
+    }
+
+    support::Game game;
+};
+
+TEST_F(EnvironmentKit, MudRutsUnderTheWheelsAndHoldsTheCarBackUntilItHasLeftForASecondAndAHalf) {
+    const simulateDirt& mud = *Object::findAny<simulateDirt>();
+    const std::vector<Vec3> flat = mud.allVertices;
+    InputFeed::key(Key::W, true);
+    ASSERT_TRUE(game.runUntil([&] { return kmh() >= 25; }));
+    ASSERT_TRUE(game.runUntil([&] { return body().drag == mud.rigidDrag; }, 3s));
+    EXPECT_EQ(body().angularDrag, mud.rigidAngularDrag);
+    const float enteringSpeed = kmh();
+    game.run(300ms);
+    EXPECT_LT(kmh(), enteringSpeed - 4) << "it drags like mud";
+
+    float deepest = 0;
+    for (std::size_t i = 0; i < flat.size(); ++i)
+        deepest = std::max(deepest, flat[i].y - mud.allVertices[i].y);
+    EXPECT_GT(deepest, 0.03f) << "the wheels leave ruts";
+
+    ASSERT_TRUE(game.runUntil([&] { return !mud.penetrating; }, 5s));
+    const double left = Time::now();
+    ASSERT_TRUE(game.runUntil([&] { return body().drag == QVL_CarControllerV3::freeDrag; }, 3s));
+    EXPECT_LT(Time::now() - left, simulateDirt::holdTime + 0.2);
+    const std::vector<Vec3> rutted = mud.allVertices;
+    game.run(1s);
+    EXPECT_EQ(mud.allVertices, rutted) << "an idle patch writes nothing";
+
+    resetButton::Repair(nullptr);
+    game.runFrames();
+    EXPECT_EQ(mud.allVertices, flat);
+    EXPECT_EQ(body().drag, QVL_CarControllerV3::freeDrag);
+}
+
+TEST_F(EnvironmentKit, ADrumDentsWhereItIsHitAndTheCisternBlowsUpAndStandsWholeAfterARespawn) {
+    auto props = Object::findAll<ObjectDeformation>();
+    ASSERT_EQ(props.size(), 2);
+    ObjectDeformation& drum = *props[0];
+    ObjectDeformation& tank = *props[1];
+    const std::vector<Vec3> drumShape = drum.object().require<MeshFilter>().mesh()->vertices();
+    int dents = 0;
+    drum.OnGetDamage.add([&](float) { ++dents; });
+
+    car().placeAtRest({{0, 0.05f, 0}, fromEuler(0, 180, 0)});
+    game.run(500ms);
+    reach(35);
+    game.run(1.5s);
+    EXPECT_GT(dents, 0);
+    float moved = 0;
+    const auto& now = drum.object().require<MeshFilter>().mesh()->vertices();
+    for (std::size_t i = 0; i < now.size(); ++i)
+        moved = std::max(moved, distance(now[i], drumShape[i]));
+    EXPECT_GT(moved, 0.02f);
+    EXPECT_LE(moved, 0.1f + 1e-4f) << "one hit moves a vertex at most its strength";
+
+    const Cistern& cistern = *Object::findAny<Cistern>();
+    const std::vector<Vec3> tankShape = tank.object().require<MeshFilter>().mesh()->vertices();
+    car().placeAtRest({{0, 0.05f, 10}, fromEuler(0, 90, 0)});
+    game.run(500ms);
+    reach(30);
+    ASSERT_TRUE(game.runUntil([&] { return cistern._explosion->isActive(); }, 3s));
+    EXPECT_NE(tank.object().require<MeshFilter>().mesh()->vertices(), tankShape);
+
+    resetButton::OnResetCar.raise();
+    EXPECT_FALSE(cistern._explosion->isActive());
+    EXPECT_EQ(tank.object().require<MeshFilter>().mesh()->vertices(), tankShape);
+}
+
+TEST_F(EnvironmentKit, DeepWaterDrownsTheEngineAndTheCameraSeesItFromBelow) {
+    car().placeAtRest({{-30, pondBed + 0.05f, 0}, {}});
+    game.run(500ms);
+    const riverFlow& water = *riverFlow::instance;
+    EXPECT_TRUE(water.inWater);
+    EXPECT_NEAR(water.waterHeight, -0.1f + riverFlow::surfaceLift, 1e-4f);
+    ASSERT_TRUE(game.runUntil([&] { return !car().engineRunning; }, 3s));
+    EXPECT_TRUE(car().hydroShock);
+
+    resetButton::Repair(nullptr);
+    car().placeAtRest({Axis::up * 0.05f, {}});
+    game.run(1s);
+    EXPECT_FALSE(water.inWater);
+}
+
+TEST_F(EnvironmentKit, TreesPartAsTheCarComesNearAndAreWholeAgainAfterARepair) {
+    const treeGroup& trees = Object::findAny<treesManager>()->tree.at(0);
+    const auto shown = [](const Ref<Transform>& model) { return model->localPosition().z == 0; };
+    EXPECT_TRUE(shown(trees.allLod));
+    car().placeAtRest({{18, 0.05f, 28}, {}});
+    game.run(600ms);
+    EXPECT_FALSE(shown(trees.allLod));
+    for (int i = 0; i < treeGroup::trees; ++i)
+        EXPECT_TRUE(shown(trees.lod1[i]) && !shown(trees.lod0[i])) << i;
+
+    car().placeAtRest({{18, 0.05f, 38}, {}});
+    game.run(600ms);
+    EXPECT_TRUE(shown(trees.lod0[0]));
+    EXPECT_FALSE(shown(trees.lod1[0]));
+
+    resetButton::Repair(nullptr);
+    EXPECT_TRUE(shown(trees.allLod));
+    for (int i = 0; i < treeGroup::trees; ++i)
+        EXPECT_EQ(trees.lod0[i]->localPosition().z, treesManager::repairedHiddenZ);
+}
+
+TEST_F(EnvironmentKit, AGlassPaneShattersAsTheCarGoesThrough) {
+    const GlassEffect& pane = *Object::findAny<GlassEffect>();
+    car().placeAtRest({{0, 0.05f, 55}, {}});
+    game.run(300ms);
+    EXPECT_FALSE(pane.glassEffect->isActive());
+    reach(30);
+    ASSERT_TRUE(game.runUntil([&] { return pane.glassEffect->isActive(); }, 3s));
+    EXPECT_FALSE(pane.object().require<MeshRenderer>().isEnabled());
+}
+
+class RainyKit : public EnvironmentKit {
+protected:
+    RainyKit() : EnvironmentKit(true) {}
+};
+
+TEST_F(RainyKit, ItRainsAboutTheCameraButNotInTheCarAndLightningStrikes) {
+    EXPECT_NEAR(clouds::GetWet(), 1, 0.011f) << "the car's arrival dries it a little";
+    EXPECT_EQ(clouds::GetCarWet(), clouds::GetWet());
+    const ParticleSystem& rain = *clouds::instance->rainParticle;
+    EXPECT_EQ(rain.maxParticles, clouds::fullRainParticles);
+    ASSERT_TRUE(rain.killsAt);
+    EXPECT_TRUE(rain.killsAt(body().worldCenterOfMass()));
+    EXPECT_FALSE(rain.killsAt(body().worldCenterOfMass() + Vec3(0, 6, 0)));
+
+    clouds::SetWet(1); // Lightning wants the hardest rain, which the car's arrival took the edge off.
+    const lightningShower& bolt = *Object::findAny<lightningShower>();
+    ASSERT_TRUE(game.runUntil([&] { return bolt.transform().position().y > 0; }, 15s));
+    EXPECT_GE(bolt.transform().position().y, bolt.minY);
+    ASSERT_TRUE(game.runUntil([&] { return bolt.transform().position().y < 0; }, 2s));
+}
+
+} // namespace
