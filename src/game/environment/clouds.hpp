@@ -74,6 +74,9 @@ public:
     void SetRainMaxParticles();
 
 private:
+    /// Later than the rest, so that it starts after the car of the scene has dressed itself, which takes a little off
+    /// the wetness.
+    int priority() const override { return 1; }
     void onCreate() override { instance = this; }
     void onEnable() override;
     void onDisable() override;

@@ -51,7 +51,8 @@ void RainEnteringTunnel::checkTunnel() {
     if (!isInsideTrigger || !target)
         return;
     const Vec3 inwards = normalized(target->position() - transform().position());
-    const Vec3 heading = car->rigid ? normalized(car->rigid->velocity()) : Vec3{};
+    const Rigidbody* body = car->colSoft ? car->colSoft->body() : nullptr;
+    const Vec3 heading = body ? normalized(body->velocity()) : Vec3{};
     const bool entering = dot(inwards, heading) > enteringDot;
     if (entering == clouds::GetInTunnel())
         return;

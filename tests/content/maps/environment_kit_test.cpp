@@ -19,6 +19,7 @@
 #include "game/environment/contact_effects.hpp"
 #include "game/environment/river_flow.hpp"
 #include "game/environment/trees.hpp"
+#include "game/environment/tunnel_rain.hpp"
 #include "game/environment/weather_effects.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
@@ -51,6 +52,7 @@ void buildYard(bool rain) {
     content::addCistern(map, {{14, 0, 10}, 90});
     content::addTreeGroup(map, {{18, 0, 40}}, content::TreeKind::Oak, {{{0, 0}, {5, 3}, {-4, 6}, {2, 9}}});
     content::addGlassPane(map, {{0, 0, 70}}, {6, 3});
+    content::addTunnelMouth(map, {{30, 0, 80}}, 8, 5, {0, 0, 10});
     gameplayManager& hub = content::addGameplay({});
     content::addWeather(hub, {.clouds = rain ? 400 : 200});
 }
@@ -127,7 +129,7 @@ TEST_F(EnvironmentKit, ADrumDentsWhereItIsHitAndTheCisternBlowsUpAndStandsWholeA
     for (std::size_t i = 0; i < now.size(); ++i)
         moved = std::max(moved, distance(now[i], drumShape[i]));
     EXPECT_GT(moved, 0.02f);
-    EXPECT_LE(moved, 0.1f + 1e-4f) << "one hit moves a vertex at most its strength";
+    EXPECT_LE(moved, 0.1f * dents + 1e-4f) << "each hit moves a vertex at most the drum's strength";
 
     const Cistern& cistern = *Object::findAny<Cistern>();
     const std::vector<Vec3> tankShape = tank.object().require<MeshFilter>().mesh()->vertices();
@@ -194,19 +196,40 @@ protected:
 };
 
 TEST_F(RainyKit, ItRainsAboutTheCameraButNotInTheCarAndLightningStrikes) {
-    EXPECT_NEAR(clouds::GetWet(), 1, 0.011f) << "the car's arrival dries it a little";
-    EXPECT_EQ(clouds::GetCarWet(), clouds::GetWet());
+    EXPECT_EQ(clouds::GetWet(), 1);
+    EXPECT_EQ(clouds::GetCarWet(), 1);
     const ParticleSystem& rain = *clouds::instance->rainParticle;
     EXPECT_EQ(rain.maxParticles, clouds::fullRainParticles);
     ASSERT_TRUE(rain.killsAt);
     EXPECT_TRUE(rain.killsAt(body().worldCenterOfMass()));
     EXPECT_FALSE(rain.killsAt(body().worldCenterOfMass() + Vec3(0, 6, 0)));
 
-    clouds::SetWet(1); // Lightning wants the hardest rain, which the car's arrival took the edge off.
     const lightningShower& bolt = *Object::findAny<lightningShower>();
     ASSERT_TRUE(game.runUntil([&] { return bolt.transform().position().y > 0; }, 15s));
     EXPECT_GE(bolt.transform().position().y, bolt.minY);
     ASSERT_TRUE(game.runUntil([&] { return bolt.transform().position().y < 0; }, 2s));
+}
+
+TEST_F(RainyKit, RainStopsInATunnelAndStandingInItsMouthCountsAsComingOut) {
+    const ParticleSystem& rain = *clouds::instance->rainParticle;
+    const RainEnteringTunnel& mouth = *Object::findAny<RainEnteringTunnel>();
+    EXPECT_EQ(mouth.rain->maxParticles, clouds::fullRainParticles);
+    car().placeAtRest({{30, 0.05f, 64}, {}});
+    game.run(500ms);
+    InputFeed::key(Key::W, true);
+    ASSERT_TRUE(game.runUntil([] { return clouds::GetInTunnel(); }, 4s))
+        << mouth.isInsideTrigger << " " << car().transform().position().z << " " << bool(mouth.car);
+    EXPECT_EQ(rain.maxParticles, 0);
+    EXPECT_EQ(mouth.rain->maxParticles, clouds::fullRainParticles) << "it goes on raining outside";
+    EXPECT_TRUE(mouth.rain->object().isActive());
+    InputFeed::key(Key::W, false);
+    game.run(2.1s);
+    EXPECT_EQ(clouds::GetCarWet(), 0);
+    EXPECT_GT(clouds::GetWet(), 0.9f);
+
+    car().placeAtRest({{30, 0.05f, 80}, {}});
+    ASSERT_TRUE(game.runUntil([] { return !clouds::GetInTunnel(); }, 2s)) << "a car at a standstill is not going in";
+    EXPECT_EQ(rain.maxParticles, clouds::fullRainParticles);
 }
 
 } // namespace

@@ -190,7 +190,12 @@ TEST(SceneSound, SlowMotionAndWaterLowerThePitch) {
     EXPECT_NEAR(idleNote(), 21.25f, 1.5f);
     EXPECT_FLOAT_EQ(pitch(), 0.1f);
 
-    support::spawn<riverFlow>(aRiver).camUnderWater = true;
+    support::spawn<riverFlow>([](riverFlow& river) {
+        aRiver(river);
+        river.cam = Object::create("Camera under water").transform();
+        river.cam->setPosition({0, -3, 0});
+        river.camUnderWater = true;
+    });
     TimeManager::SetTimeScale(0.6f);
     yard.runFrames();
     EXPECT_FLOAT_EQ(pitch(), 0.3f);

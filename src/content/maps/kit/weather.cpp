@@ -174,7 +174,7 @@ void addTunnelMouth(Object& map, const Place& place, float width, float height, 
     trigger.setTrigger(true);
     auto& entry = mouth.add<RainEnteringTunnel>();
     Object& target = mouth.addChild("Inside");
-    target.transform().setPosition(inside);
+    target.transform().setLocalPosition(inside);
     entry.target = target.transform();
 
     // The rain that is seen from inside, beyond the portal.

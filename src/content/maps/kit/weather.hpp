@@ -23,7 +23,7 @@ struct WeatherSetting {
 game::clouds& addWeather(game::gameplayManager& hub, const WeatherSetting& setting = {});
 
 /// A tunnel's mouth across a road, `width` wide and `height` high: a trigger that tells whether the car drives in or
-/// out, and a rain of its own that keeps falling outside. `inside` is a point deeper in the tunnel.
+/// out, and a rain of its own that keeps falling outside. `inside` is a point deeper in the tunnel, from the place.
 void addTunnelMouth(engine::Object& map, const Place& place, float width, float height, engine::Vec3 inside);
 
 } // namespace content
