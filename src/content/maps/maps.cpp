@@ -1,6 +1,7 @@
 #include "content/maps/maps.hpp"
 
 #include "content/maps/city/city.hpp"
+#include "content/maps/deformers/deformers.hpp"
 #include "content/maps/gridmap/gridmap.hpp"
 #include "content/maps/michigan/michigan.hpp"
 #include "content/maps/stones/stones.hpp"
@@ -17,11 +18,12 @@ using namespace game;
 namespace {
 
 constexpr FreeroamMap maps[] = {
-    {gridmap::sceneName, qtx::Scenes::Gridmap, &gridmap::build, gridmap::starts},
-    {utah::sceneName, qtx::Scenes::Utah, &utah::build, utah::starts},
-    {michigan::sceneName, qtx::Scenes::Michigan, &michigan::build, michigan::starts},
-    {city::sceneName, qtx::Scenes::NewYork, &city::build, city::starts},
-    {stones::sceneName, qtx::Scenes::Rockfall, &stones::build, stones::starts},
+    {gridmap::sceneName, qtx::Scenes::Gridmap, &gridmap::build, gridmap::starts, gridmap::minimap},
+    {utah::sceneName, qtx::Scenes::Utah, &utah::build, utah::starts, utah::minimap},
+    {michigan::sceneName, qtx::Scenes::Michigan, &michigan::build, michigan::starts, michigan::minimap},
+    {city::sceneName, qtx::Scenes::NewYork, &city::build, city::starts, city::minimap},
+    {stones::sceneName, qtx::Scenes::Rockfall, &stones::build, stones::starts, stones::minimap},
+    {deformers::sceneName, qtx::Scenes::Wipeout, &deformers::build, deformers::starts, deformers::minimap},
 };
 
 SpawnPointsHolderSO makeSpawnTable() {
@@ -41,8 +43,10 @@ std::span<const FreeroamMap> freeroamMaps() {
 }
 
 void registerMaps() {
-    for (const FreeroamMap& map : maps)
+    for (const FreeroamMap& map : maps) {
         Scene::define(map.sceneName, map.build);
+        addMinimapPreset(map.sceneName, map.minimap);
+    }
     Resources::add<SpawnPointsHolderSO>(SpawnPointsHolderSO::resourcePath, &makeSpawnTable);
 }
 

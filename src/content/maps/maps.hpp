@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/maps/kit/place.hpp"
+#include "content/maps/minimap_pictures.hpp"
 #include "framework/scene_flow/scenes.hpp"
 
 #include <span>
@@ -13,6 +14,7 @@ struct FreeroamMap {
     qtx::Scenes id;
     void (*build)();
     std::span<const Place> starts; ///< One to four; the first is the usual one.
+    MinimapLook minimap;
 };
 
 /// All of them, the proving ground first.

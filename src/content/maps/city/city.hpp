@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/maps/kit/place.hpp"
+#include "content/maps/minimap_pictures.hpp"
 
 #include <array>
 
@@ -27,6 +28,9 @@ inline constexpr std::array<Place, 4> starts{{
     {{streetAt(5) - 4, 0, streetAt(5) + blockPitch / 2 + 20}, 180},
     {{streetAt(4) + blockPitch / 2 + 20, 0, streetAt(1) + 4}, -90},
 }};
+
+/// What its minimap shows.
+inline constexpr MinimapLook minimap{.area = {{-420, -420}, {420, 420}}, .land = engine::Color::hex(0x6E8F55)};
 
 void build();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/maps/kit/place.hpp"
+#include "content/maps/minimap_pictures.hpp"
 
 #include <array>
 
@@ -32,6 +33,9 @@ inline constexpr std::array<Place, 4> starts{{
     {{straightStart.position.x, 0, straightStart.position.z + 20}},
     {{128, 0, skidPadCenter.z}, 90},
 }};
+
+/// What its minimap shows.
+inline constexpr MinimapLook minimap{.area = {{-400, -1500}, {700, 1500}}};
 
 void build();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/maps/kit/place.hpp"
+#include "content/maps/minimap_pictures.hpp"
 
 #include <array>
 
@@ -16,6 +17,10 @@ inline constexpr float lakeRadius = 170;
 
 /// Where the stage starts, facing along it.
 Place stageStart();
+
+/// What its minimap shows.
+inline constexpr MinimapLook minimap{
+    .area = {{-700, -700}, {800, 800}}, .land = engine::Color::hex(0x46703A), .waterLevel = waterLevel};
 
 void build();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/maps/kit/place.hpp"
+#include "content/maps/minimap_pictures.hpp"
 
 #include <array>
 
@@ -23,6 +24,9 @@ inline constexpr std::array<Place, 4> starts{{
     {{roadX + 3, 0, 20}},
     {{roadX - 3, 0, roadLength - 20}, 180},
 }};
+
+/// What its minimap shows.
+inline constexpr MinimapLook minimap{.area = {{-300, -150}, {260, 1350}}, .land = engine::Color::hex(0x5F7A45)};
 
 void build();
 

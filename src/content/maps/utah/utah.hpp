@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/maps/kit/place.hpp"
+#include "content/maps/minimap_pictures.hpp"
 
 #include <array>
 
@@ -18,6 +19,9 @@ inline constexpr Place trackStart{{-250, 0, -30}, 180};
 inline constexpr Place plain{{380, 0, -60}, -90};
 
 inline constexpr std::array<Place, 4> starts{{highwayStart, trackStart, tunnelNorth, plain}};
+
+/// What its minimap shows.
+inline constexpr MinimapLook minimap{.area = {{-900, -900}, {900, 1100}}, .land = engine::Color::hex(0xC98A55)};
 
 void build();
 

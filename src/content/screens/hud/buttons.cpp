@@ -1,8 +1,11 @@
 #include "content/screens/hud/hud_parts.hpp"
 #include "content/screens/widget_parts.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/ui/graphics/graphic.hpp"
 #include "game/cameras/camera_change.hpp"
 #include "game/hud/features/small_buttons.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/minimap.hpp"
 #include "game/hud/views/button_views.hpp"
 #include "game/hud/views/panel_views.hpp"
 #include "game/menus/tweens/bounce_attention.hpp"
@@ -13,6 +16,25 @@ namespace content {
 
 using namespace engine;
 using namespace game;
+
+void addMinimap(const Hud& hud) {
+    constexpr float arrowSize = 30;
+    if (!MinimapScenePreset::exists(Scene::active().name()))
+        return;
+    const auto frame = hud.minimap.image(roundedSprite(Hud::minimapSize / 2), Theme::hudPanel).named("Minimap picture");
+    frame.add<Mask>(Mask::Shape::Graphic);
+    auto& map = frame.add<miniMapController>();
+    const Box parent = frame.box("Map");
+    map._minimapParent = parent.object().transform();
+    const auto picture = parent.image({}, Color::white.withAlpha(0.85f)).named("Picture");
+    map.minimap = picture.object().transform();
+    const Box arrow = frame.box("Arrow");
+    arrow.rect().setSize(Vec2(arrowSize));
+    // It points down, so that the turn of 180 degrees that the controller gives a car heading north points it up.
+    const auto icon = arrow.icon("navigation", arrowSize, Theme::accent);
+    icon.object().transform().setLocalEuler({0, 0, 180});
+    map.arrow = arrow.object().transform();
+}
 
 void addMinimapFrame(const Hud& hud) {
     // Hidden while the game has no pause menu to come back through.

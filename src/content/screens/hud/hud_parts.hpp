@@ -19,6 +19,8 @@ void addFeatureButtons(const Hud& hud);
 void addDrivingOverlays(const Hud& hud);
 
 // buttons.cpp
+/// Only in a scene that has a map.
+void addMinimap(const Hud& hud);
 void addMinimapFrame(const Hud& hud);
 void addChangeCarButton(const Hud& hud);
 void addCameraButton(const Hud& hud);

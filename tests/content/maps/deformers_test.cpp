@@ -1,0 +1,82 @@
+#include "content/maps/deformers/deformers.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/modes/challenges/trucks.hpp"
+#include "game/modes/challenges/wipe_out.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "support/game.hpp"
+
+namespace {
+
+using namespace engine;
+using namespace content;
+using namespace std::chrono_literals;
+
+game::QVL_CarControllerV3& car() {
+    return *game::gameplayManager::instance->car;
+}
+
+struct Course : support::Game {
+    Course() : support::Game({.scene = deformers::sceneName}) { run(3s); }
+};
+
+TEST(WipeOutCourse, ACarThatFallsOffIsPutBackOnTheDeck) {
+    Course course;
+    int respawns = 0;
+    game::wipeOutScenario::OnAutoRspawn.add([&] { ++respawns; });
+    car().transform().setPosition({deformers::deckWidth, deformers::deckHeight + 1, 200});
+    ASSERT_TRUE(course.runUntil([&] { return respawns > 0; }, 5s));
+    course.run(2s);
+    EXPECT_NEAR(car().transform().position().y, deformers::deckHeight, 0.5f);
+    EXPECT_LT(std::abs(car().transform().position().x), deformers::deckWidth / 2);
+}
+
+TEST(WipeOutCourse, TheTyresSwingWhenTheCarComesAndHangStillAfterARespawn) {
+    Course course;
+    const Transform& tyre = Object::findByName("Tyre")->transform();
+    course.run(2s);
+    EXPECT_NEAR(tyre.localEuler().z, 0, 1e-3f) << "still before the car comes";
+
+    car().transform().setPosition(deformers::starts[1].position);
+    InputFeed::key(Key::W, true);
+    float widest = 0;
+    for (int frame = 0; frame < 480; ++frame) {
+        course.runFrames();
+        widest = std::max(widest, std::abs(std::remainder(tyre.localEuler().z, 360.f)));
+    }
+    InputFeed::key(Key::W, false);
+    EXPECT_GT(widest, 45);
+
+    game::resetButton::instance->reset(game::InterstitialSource::respawn_click, false);
+    course.run(0.5s);
+    EXPECT_NEAR(std::remainder(tyre.localEuler().z, 360.f), 0, 1e-3f);
+}
+
+TEST(WipeOutCourse, TheTruckComesOnUntilItMeetsTheCarAndIsBackAfterARespawn) {
+    Course course;
+    const auto& truck = *Object::findAll<game::moveFixedUpdate>().front();
+    const Vec3 from = truck.initPos;
+    const Vec3 before = truck.transform().position();
+    course.run(1s);
+    const float pace = distance(truck.transform().position(), before);
+    EXPECT_NEAR(pace, 7, 0.5f) << "metres in a second";
+
+    // Stood in its way, the car is hit, and the truck coasts to a stop.
+    car().placeAtRest(Pose{truck.transform().position() + truck.transform().forward() * 12.f, fromEuler(0, 0, 0)});
+    ASSERT_TRUE(course.runUntil([&] { return !truck.move; }, 6s));
+    course.run(3s);
+    EXPECT_EQ(truck.speed, 0);
+    const Vec3 stopped = truck.transform().position();
+    course.run(1s);
+    EXPECT_EQ(truck.transform().position(), stopped);
+
+    game::resetButton::instance->reset(game::InterstitialSource::respawn_click, false);
+    course.run(0.1s);
+    EXPECT_LT(distance(truck.transform().position(), from), 1);
+    EXPECT_TRUE(truck.move);
+}
+
+} // namespace
