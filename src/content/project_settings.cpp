@@ -1,6 +1,5 @@
 #include "content/project_settings.hpp"
 
-#include "content/maps/gridmap/gridmap.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/platform/services/ad_service.hpp"
 #include "framework/services/qtx_settings.hpp"
@@ -11,7 +10,7 @@ using namespace engine;
 
 void registerProjectSettings() {
     Resources::add<qtx::QTXSettingsData>(std::string(qtx::QTXSettings::resourcePath), [] {
-        return qtx::QTXSettingsData{.first_scene_name = gridmap::sceneName,
+        return qtx::QTXSettingsData{.first_scene_name = "MainMenu",
                                     .locale_text_format = qtx::TextFormat::JsonSingleRoot};
     });
     // Nothing else spaces the ads between scene transitions.

@@ -14,7 +14,10 @@
 #include "content/screens/flags.hpp"
 #include "content/screens/hud/hud.hpp"
 #include "content/screens/loading_screen.hpp"
-#include "content/screens/main_menu_scene.hpp"
+#include "content/screens/menus/garage_screen.hpp"
+#include "content/screens/menus/main_menu_scene.hpp"
+#include "content/screens/menus/pause_menu.hpp"
+#include "content/screens/menus/settings_screen.hpp"
 #include "content/screens/service_panels.hpp"
 #include "content/sounds/scene_sound.hpp"
 
@@ -27,7 +30,8 @@ constexpr void (*registrars[])() = {
     &registerMainMenuScene,   &registerGameContext,     &registerGarageTables,   &registerFadeScreen,
     &registerLanguageTables,  &registerLoadingScreen,   &registerMaps,           &registerDriverAnchor,
     &registerDrivingAssets,   &registerPlayerCars,      &registerServicePanels,  &registerFlags,
-    &registerSounds,          &registerHudMessages,
+    &registerSounds,          &registerHudMessages,     &registerGarageScreen,   &registerPauseMenu,
+    &registerSettingsScreen,
 };
 
 } // namespace

@@ -13,6 +13,7 @@ inline constexpr int hull = 10;       ///< The trigger round the car that lists 
 inline constexpr int springNode = 14; ///< A node that hangs on spring joints.
 inline constexpr int paintMask = 24;  ///< The copies of the body that rays find paint coordinates on.
 inline constexpr int carBody = 26;    ///< The car's one solid collider.
+inline constexpr int picture = 30;    ///< Cars that are drawn for the menus' pictures, and nothing else.
 
 /// Everything that is, or was, a part of the player's car.
 inline constexpr engine::LayerMask playerCar = engine::layerMask(car, looseWheel, hull, springNode, paintMask, carBody);

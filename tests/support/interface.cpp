@@ -125,4 +125,21 @@ bool isTextVisible(std::string_view text) {
     return std::ranges::count(visibleTexts(), text) > 0;
 }
 
+std::vector<std::string> misplacedTexts() {
+    constexpr float tolerance = 1; // Pixels.
+    const Rect screen{{}, Vec2(Screen::size())};
+    std::vector<std::string> faults;
+    for (Text* text : textsOnShow()) {
+        const RectTransform& rect = text->rect();
+        const Vec2 low = rect.localToScreen(rect.bounds().min);
+        const Vec2 high = rect.localToScreen(rect.bounds().max);
+        if (low.x < screen.min.x - tolerance || low.y < screen.min.y - tolerance || high.x > screen.max.x + tolerance ||
+            high.y > screen.max.y + tolerance)
+            faults.push_back(fmt::format("\"{}\" is off the screen", text->plainText()));
+        else if (!text->style().wraps && text->layout().size.x > rect.size().x + tolerance)
+            faults.push_back(fmt::format("\"{}\" is wider than its box", text->plainText()));
+    }
+    return faults;
+}
+
 } // namespace support

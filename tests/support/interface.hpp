@@ -33,5 +33,7 @@ void typeText(std::string text);
 /// What can be read now, without tags and icons, in drawing order.
 std::vector<std::string> visibleTexts();
 bool isTextVisible(std::string_view text);
+/// Texts on show that stick out of the screen, or whose words are wider than their box, each with what is wrong.
+std::vector<std::string> misplacedTexts();
 
 } // namespace support

@@ -41,6 +41,15 @@ void placeCameras(const CarRecord& record, CarData& car) {
     car.hoodCamera = shape.hoodView();
 }
 
+/// The spec sheet's measures, in millimetres, from the drawn body.
+void measure(const CarRecord& record, CarData& car) {
+    constexpr float millimetres = 1000;
+    const BodyShape& shape = record.shape;
+    car.length = roundToInt((shape.noseZ() - shape.tailZ()) * millimetres);
+    car.width = roundToInt(2 * boundsOf(shape.halfWidth).max.y * millimetres);
+    car.height = roundToInt(boundsOf(shape.roof).max.y * millimetres);
+}
+
 /// The one place where a car's entry is made from its record.
 CarData makeCarData(const CarRecord& record) {
     CarData car;
@@ -60,6 +69,7 @@ CarData makeCarData(const CarRecord& record) {
     car.metalBody = record.paint.metal;
     car.smoothnessBody = record.paint.smoothness;
     placeCameras(record, car);
+    measure(record, car);
     describeDriving(record, car);
     return car;
 }

@@ -1,10 +1,12 @@
 #include "content/context/context_prefab.hpp"
 
 #include "content/context/catalogue.hpp"
+#include "content/screens/menus/rate_us_window.hpp"
 #include "engine/core/resources.hpp"
 #include "game/services/ad_components.hpp"
 #include "game/services/game_ad_manager.hpp"
 #include "game/services/rate_us_service.hpp"
+#include "game/services/rate_us_view.hpp"
 #include "game/services/remote_config/config_client.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/save/player_progress_service.hpp"
@@ -24,6 +26,7 @@ void buildContext(Object& root) {
     root.add<FmodAutoMuterComponent>();
     context.FirebaseRemoteConfig = root.add<FirebaseRemoteConfig>();
     context.RateUsService = root.add<RateUsService>();
+    context.RateUsService->_view = addRateUsWindow(root);
     context.SceneLoaderService = root.add<SceneLoaderService>();
     context.CarsData = addCatalogue(root);
 }

@@ -10,6 +10,7 @@
 #include "game/layers.hpp"
 #include "game/menus/loading_screen.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/scene_loader_service.hpp"
 #include "support/game.hpp"
 #include "support/picture.hpp"
 
@@ -37,9 +38,11 @@ float freeRun(const Place& from) {
     return hit ? hit->distance : infinity;
 }
 
-TEST(Gridmap, TheGameBootsIntoItWithinBudgetAndTheCarCanScatterTheBarrels) {
+TEST(Gridmap, TheGameLoadsItFromTheMenuWithinBudgetAndTheCarCanScatterTheBarrels) {
     support::Game game({.scene = "InitScene", .beforeStart = &registerProjectSettings});
     EXPECT_EQ(Scene::indexOf("MainMenu"), 1);
+    ASSERT_TRUE(game.reachScene("MainMenu"));
+    game.context().SceneLoaderService->LoadSceneAsync(gridmap::sceneName);
     ASSERT_TRUE(game.reachScene("one gridmap"));
     game.run(2s);
     EXPECT_FALSE(game::LoadingScreen::isShown());

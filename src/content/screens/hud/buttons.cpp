@@ -37,15 +37,13 @@ void addMinimap(const Hud& hud) {
 }
 
 void addMinimapFrame(const Hud& hud) {
-    // Hidden while the game has no pause menu to come back through.
-    const auto frame = hud.minimap.iconButton("pause", Hud::minimapSize, Theme::hudPanel).named("Minimap").hidden();
+    const auto frame = hud.minimap.iconButton("pause", Hud::minimapSize, Theme::hudPanel).named("Minimap");
     hud.holder.MinimapView = frame.add<MinimapView>();
     hud.holder.MinimapView->_button = frame;
 }
 
 void addChangeCarButton(const Hud& hud) {
-    // Hidden while the game has no car selection to open.
-    const auto button = hudButton(hud.toolbar, "Change car", "directions_car").hidden();
+    const auto button = hudButton(hud.toolbar, "Change car", "directions_car");
     hud.holder.ChangeCarButton = button.add<ChangeCarButton>();
     hud.holder.ChangeCarButton->_button = button;
 }

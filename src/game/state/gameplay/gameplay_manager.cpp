@@ -1,4 +1,6 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/menus/settings_controller.hpp"
+#include "game/menus/settings_manager.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/listener.hpp"
@@ -116,6 +118,15 @@ void gameplayManager::onStart() {
     Runtime::current().targetFrameRate = frameRate;
     if (camMain)
         brownianMotion = camMain->object().getInParents<CameraShake>();
+    if (settings) {
+        settings->externalChange = true;
+        settings->loadSettings();
+    }
+    if (const Prefab settingsScreen = Resources::prefab("SettingsCanvas")) {
+        _settingsController = settingsScreen.instantiate().require<SettingsController>();
+        if (pauseCanvas)
+            _settingsController->SetMainMenuObject(*pauseCanvas);
+    }
 }
 
 void gameplayManager::onUpdate() {

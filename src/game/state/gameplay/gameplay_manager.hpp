@@ -33,6 +33,8 @@ class resetButton;
 class reverbZoneTrigger;
 class sirenButton;
 class speedMarker;
+class SettingsController;
+class SettingsManager;
 class SpawnPointsHolder;
 struct CarData;
 struct ScenarioData;
@@ -80,9 +82,11 @@ public:
     CameraState _cameraState = CameraState::CloseCamera;
 
     // A scene may go without any of these.
-    engine::Ref<engine::Object> pauseCanvas;    ///< Made with the hub.
-    engine::Ref<engine::Object> gameplayCanvas; ///< The HUD's root, from the start on.
-    engine::Ref<resetButton> resetBtn;          ///< Likewise.
+    engine::Ref<engine::Object> pauseCanvas; ///< Made with the hub.
+    engine::Ref<SettingsManager> settings;   ///< Loads the player's settings at the start, if the scene has one.
+    engine::Ref<SettingsController> _settingsController; ///< The settings screen, made at the start.
+    engine::Ref<engine::Object> gameplayCanvas;          ///< The HUD's root, from the start on.
+    engine::Ref<resetButton> resetBtn;                   ///< Likewise.
     engine::Ref<engine::Object> nitroBTN;
     engine::Ref<sirenButton> sirenBtn;
     engine::Ref<engine::Graphic> blurUI;   ///< Behind the pause menu.

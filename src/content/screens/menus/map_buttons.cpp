@@ -1,0 +1,95 @@
+#include "content/screens/menus/map_buttons.hpp"
+
+#include "content/maps/maps.hpp"
+#include "content/screens/menus/menu_pictures.hpp"
+#include "game/menus/main_menu_buttons.hpp"
+#include "game/modes/scenario/scenario_data.hpp"
+#include "game/state/game_context.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr Vec2 tileSize(300, 170);
+
+/// What the menus choose a map by, made once for each map.
+const std::vector<std::shared_ptr<const FreeroamData>>& mapChoices() {
+    static const auto choices = [] {
+        std::vector<std::shared_ptr<const FreeroamData>> made;
+        for (const FreeroamMap& map : freeroamMaps())
+            made.push_back(std::make_shared<const FreeroamData>(
+                FreeroamData{.SceneName = map.sceneName, .Mode = "freeroam", .Location = map.sceneName}));
+        return made;
+    }();
+    return choices;
+}
+
+/// "one gridmap" reads "Gridmap".
+std::string displayName(std::string_view sceneName) {
+    std::string name(sceneName.starts_with("one ") ? sceneName.substr(4) : sceneName);
+    if (!name.empty())
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+MainMenuButtonLocker& addLocker(const Widget<Button>& tile) {
+    auto& locker = tile.add<MainMenuButtonLocker>();
+    locker._mainImage = tile.part<SpriteImage>("Picture");
+    const Box lock = tile.box("Lock").hidden();
+    lock.image(nullptr, Theme::shade).fill();
+    const Box column = lock.column(Theme::small).at(Anchor::Center);
+    column.row().align(Anchor::Center).icon("lock", 40, Theme::text);
+    locker._levelRequiredText = column.label("").align(Anchor::Center);
+    locker._grayscaleFrame = lock.object();
+    return locker;
+}
+
+Ref<MainMenuButtonBase> addFreeroamTile(const Box& list, const std::shared_ptr<const FreeroamData>& map,
+                                        bool mainMenu) {
+    const auto tile =
+        list.tile({"Maps/" + map->SceneName, displayName(map->SceneName)}, mapPicture(map->SceneName), tileSize);
+    tile.named(map->SceneName);
+    auto& button = tile.add<MainMenuFreeroamTransition>();
+    button._freeroamData = map;
+    button._mainMenu = mainMenu;
+    button._mainMenuButtonLocker = addLocker(tile);
+    return button;
+}
+
+Ref<MainMenuButtonBase> addScenarioTile(const Box& list, const std::shared_ptr<const ScenarioData>& scenario,
+                                        bool mainMenu) {
+    const std::string key =
+        scenario->ScenarioNameUIKey.empty() ? "Maps/" + scenario->ScenarioName : scenario->ScenarioNameUIKey;
+    const auto tile = list.tile({key, scenario->ScenarioName}, mapPicture(scenario->ScenarioName), tileSize);
+    tile.named(scenario->ScenarioName);
+    auto& button = tile.add<MainMenuScenarioTransition>();
+    button._mainMenu = mainMenu;
+    button._mainMenuButtonLocker = addLocker(tile);
+
+    const auto progress = tile.badge("", Theme::panel).inset(Anchor::TopRight, Theme::small);
+    auto& text = tile.add<ScenarioProgressText>();
+    text._progressText = progress.caption();
+    auto& initializer = tile.add<MainMenuScenarioButtonInitializer>();
+    initializer._scenarioData = scenario;
+    initializer._scenarioTransition = button;
+    initializer._progressText = text;
+    return button;
+}
+
+} // namespace
+
+Box addMapButtons(const WidgetBase& parent, bool mainMenu) {
+    const auto scroller = parent.scrollRow(Theme::gap).named("Maps").height(tileSize.y);
+    const Box list = inside(scroller->content->object());
+    auto& sorter = list.add<MenuButtonSorter>();
+    for (const auto& map : mapChoices())
+        sorter._mainMenuButtons.push_back(addFreeroamTile(list, map, mainMenu));
+    for (const auto& scenario : GameContext::Instance->Scenarios)
+        sorter._mainMenuButtons.push_back(addScenarioTile(list, scenario, mainMenu));
+    return scroller;
+}
+
+} // namespace content

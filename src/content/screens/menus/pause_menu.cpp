@@ -1,0 +1,53 @@
+#include "content/screens/menus/pause_menu.hpp"
+
+#include "content/screens/menus/map_buttons.hpp"
+#include "content/screens/widgets.hpp"
+#include "engine/core/resources.hpp"
+#include "game/menus/main_menu_buttons.hpp"
+#include "game/menus/menu_controller.hpp"
+#include "game/menus/settings_controller.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr int sortOrder = 10; // Above the HUD.
+
+void buildPauseMenu(Object& root) {
+    const Box safe = screen(root, sortOrder);
+    root.setActive(false);
+    safe.backdrop();
+    auto& menu = root.add<menuController>();
+    menu.ingameMenu = false;
+
+    const Box page = safe.column(Theme::margin).named("Menu").fill(Theme::large);
+    menu._menuPanelsContainers.push_back({page.object(), MenuPanelType::Menu});
+
+    const Box header = page.row().named("Header");
+    header.title({"Dialogs/Paused", "Paused"}).grow();
+    const auto back = header.iconButton("close").named("Close pause");
+    back.add<MainMenuBackButton>()._backButton = back;
+
+    const Box actions = page.row().named("Actions");
+    const auto resume = actions.primaryButton({"Dialogs/Resume", "Resume"}, "play_arrow").grow();
+    resume.add<ResumeButton>()._button = resume;
+    const auto settings = actions.button({"Settings/Title", "Settings"}, "settings").grow();
+    settings.add<MainMenuSettingsButton>()._settingsButton = settings;
+    const auto exit = actions.button({"Menu/MainMenu", "Main menu"}, "home").grow();
+    exit.add<MainMenuExitButton>()._button = exit;
+
+    page.heading({"Menu/Maps", "Maps"});
+    addMapButtons(page, false);
+    page.spacer();
+}
+
+} // namespace
+
+void registerPauseMenu() {
+    Resources::addPrefab("MainMenuCanvas", &buildPauseMenu);
+}
+
+} // namespace content

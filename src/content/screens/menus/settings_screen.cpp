@@ -1,0 +1,183 @@
+#include "content/screens/menus/settings_screen.hpp"
+
+#include "content/screens/standard_panels.hpp"
+#include "content/screens/widgets.hpp"
+#include "engine/core/resources.hpp"
+#include "game/menus/settings_controller.hpp"
+#include "game/menus/settings_manager.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr int sortOrder = 30; // Above the garage, which it closes.
+constexpr float windowWidth = 760;
+// Clear of the banner at the bottom of a 720-unit screen.
+constexpr float windowHeight = 720 - Theme::margin - Theme::bannerSize.y - Theme::small;
+
+using Handler = void (SettingsManager::*)();
+
+void bind(Slider& slider, SettingsManager& manager, Handler handler) {
+    slider.changed.add(&manager, [&manager, handler](float) { (manager.*handler)(); });
+}
+
+void bind(Dropdown& dropdown, SettingsManager& manager, Handler handler) {
+    dropdown.changed.add(&manager, [&manager, handler](int) { (manager.*handler)(); });
+}
+
+/// Low, medium and high; medium draws without multisampling, which a software renderer cannot afford.
+std::vector<settingsPreset> graphicsPresets() {
+    return {{.renderDistVal = 0.5f, .shadwsType = 0, .shadowsDist = 0.2f, .aliasingType = 0, .anisotropicType = 0},
+            {.renderDistVal = 1, .shadwsType = 1, .shadowsDist = 0.4f, .aliasingType = 0, .anisotropicType = 1},
+            {.renderDistVal = 1, .shadwsType = 2, .shadowsDist = 0.6f, .aliasingType = 2, .anisotropicType = 2}};
+}
+
+Box addPanel(const Box& pages, std::string name) {
+    return pages.scrollList(Theme::small).named(std::move(name)).fill().hidden();
+}
+
+void addAudio(const Box& page, SettingsManager& manager) {
+    manager.globalVolumeSlider = page.setting({"Settings/Volume", "Volume"}, "volume_up").slider(1).grow();
+    bind(*manager.globalVolumeSlider, manager, &SettingsManager::changeGlobalVolume);
+}
+
+void addGraphics(const Box& page, SettingsManager& manager) {
+    const Box presets = page.row().named("Presets");
+    const std::array<Words, 3> names{Words("Settings/Low", "Low"), Words("Settings/Medium", "Medium"),
+                                     Words("Settings/High", "High")};
+    for (int n = 0; n < std::ssize(names); ++n) {
+        const auto button = presets.button(names[n]).grow();
+        button->clicked.add(&manager, [&manager, n] { manager.clickGraphicsPreset(n); });
+        manager.graphicLevelsImage.push_back(button.caption());
+    }
+    manager.presestGraphics = graphicsPresets();
+    manager.onColor = Theme::accent;
+    manager.offColor = Theme::text;
+
+    const auto slider = [&](const Words& words, std::string_view icon, Handler handler) {
+        const auto made = page.setting(words, icon).slider(1).grow();
+        bind(*made, manager, handler);
+        return made;
+    };
+    const auto choice = [&](const Words& words, std::string_view icon, std::vector<std::string> options,
+                            Handler handler) {
+        const auto made = page.setting(words, icon).dropdown(std::move(options)).grow();
+        bind(*made, manager, handler);
+        return made;
+    };
+    manager.renderDistanceSlider =
+        slider({"Settings/ViewDistance", "View distance"}, "landscape", &SettingsManager::changeRenderDistance);
+    manager.shadowsDropdown =
+        choice({"Settings/Shadows", "Shadows"}, "wb_sunny", {"Off", "Hard", "Soft"}, &SettingsManager::changeShadows);
+    manager.shadowsDistanceSlider =
+        slider({"Settings/ShadowDistance", "Shadow distance"}, "gradient", &SettingsManager::changeShadowsDistance);
+    manager.antiAliasDropdown = choice({"Settings/Smoothing", "Edge smoothing"}, "blur_on", {"Off", "2x", "4x", "8x"},
+                                       &SettingsManager::changeAntiAliasing);
+    manager.anisotropicDropdown = choice({"Settings/Filtering", "Texture filtering"}, "texture",
+                                         {"Off", "On", "Forced"}, &SettingsManager::changeAnisotropic);
+    const auto performance = page.toggle({"Settings/Performance", "Finer physics when slow"}, false, "speed");
+    manager.performanceExperementToggle = performance;
+    performance->changed.add(&manager, [&manager](bool) { manager.changeExperementMode(); });
+}
+
+void addInterface(const Box& page, SettingsManager& manager) {
+    const auto size = page.setting({"Settings/ControlSize", "Control size"}, "open_with").slider(1).grow();
+    manager.interfaceSizeSlider = size;
+    bind(*size, manager, &SettingsManager::changeInterfaceSize);
+
+    page.setting({"Settings/Steering", "Steering"}, "gamepad");
+    const Box schemes = page.row(Theme::small).named("Steering choices");
+    const std::array<std::pair<Words, std::string_view>, 4> options{
+        std::pair{Words("Settings/Arrows", "Arrows"), "swap_horiz"},
+        {Words("Settings/Wheel", "Wheel"), "radio_button_checked"},
+        {Words("Settings/Slider", "Slider"), "linear_scale"},
+        {Words("Settings/Tilt", "Tilt"), "screen_rotation"}};
+    for (int n = 0; n < std::ssize(options); ++n) {
+        const auto button = schemes.button(options[n].first, options[n].second).grow();
+        button->clicked.add(&manager, [&manager, n] { manager.setControlType(n); });
+        manager.controlsTypeImage.push_back(button.caption());
+    }
+    addLanguageDropdown(page);
+}
+
+void addCamera(const Box& page, SettingsManager& manager) {
+    struct Row {
+        Ref<Slider>* slider;
+        Ref<Text>* label;
+        float value, min, max;
+        Handler handler;
+    };
+    const Row rows[] = {
+        {&manager.minFovSlider, &manager.minFovText, 50, 30, 90, &SettingsManager::changeFovMinCam},
+        {&manager.maxFovSlider, &manager.maxFovText, 70, 40, 110, &SettingsManager::changeFowMaxCam},
+        {&manager.cameraDistanceSlider, &manager.cameraDistanceText, 0, -2, 6, &SettingsManager::changeDistCam},
+        {&manager.cameraHeightSlider, &manager.cameraHeightText, 0, -1, 3, &SettingsManager::changeHeightCam},
+        {&manager.shakeIntensitySlider, &manager.cameraShakeText, 1, 0, 2, &SettingsManager::changeShakingCam},
+        {&manager.gForceAffectSlider, &manager.cameraGForceText, 1, 0, 2, &SettingsManager::changeGforceCam},
+    };
+    for (const Row& row : rows) {
+        const Box line = page.row().named("Camera setting").height(Theme::controlHeight - Theme::small);
+        *row.label = line.label("").width(280);
+        const auto slider = line.slider(row.value, row.min, row.max).grow();
+        *row.slider = slider;
+        bind(*slider, manager, row.handler);
+    }
+    const Box presets = page.row();
+    const auto standard = presets.button({"Settings/CameraDefault", "Standard view"}).grow();
+    standard->clicked.add(&manager, &SettingsManager::clickDefaultCam);
+    manager.defaultCamBtnImg = standard.caption();
+    const auto own = presets.button({"Settings/CameraOwn", "My view"}).grow();
+    own->clicked.add(&manager, &SettingsManager::clickModifiedCam);
+    manager.modifiedCamBtnImg = own.caption();
+}
+
+} // namespace
+
+SettingsController& addSettingsScreen(Object& root, bool mainMenu) {
+    const Box safe = screen(root, sortOrder);
+    auto& controller = root.add<SettingsController>();
+    auto& manager = root.add<SettingsManager>();
+    controller._settings = manager;
+    controller._mainMenu = mainMenu;
+
+    const Box view = safe.box("Settings").fill().hidden();
+    controller._root = view.object();
+    view.backdrop();
+    const Box window =
+        view.panel("Settings window").at(Anchor::Top, {0, -Theme::margin}).size(windowWidth, windowHeight);
+    const Box header = window.row().named("Header");
+    header.heading({"Settings/Title", "Settings"}).grow();
+    controller._backButtons.push_back(header.iconButton("close").named("Close settings"));
+
+    const Box tabs = window.row(Theme::small).named("Tabs");
+    controller._audioButtons.push_back(tabs.button({"Settings/Audio", "Sound"}, "volume_up").grow());
+    controller._graphicsButtons.push_back(tabs.button({"Settings/Graphics", "Graphics"}, "image").grow());
+    controller._interfaceButtons.push_back(tabs.button({"Settings/Interface", "Controls"}, "touch_app").grow());
+    controller._cameraButtons.push_back(tabs.button({"Settings/Camera", "Camera"}, "videocam").grow());
+    window.divider();
+
+    const Box pages = window.box("Pages").grow();
+    const Box audio = addPanel(pages, "Audio settings");
+    const Box graphics = addPanel(pages, "Graphics settings");
+    graphics.object().setActive(true);
+    const Box interface = addPanel(pages, "Interface settings");
+    const Box camera = addPanel(pages, "Camera settings");
+    addAudio(audio, manager);
+    addGraphics(graphics, manager);
+    addInterface(interface, manager);
+    addCamera(camera, manager);
+    controller._audioSettings = audio.object();
+    controller._graphicsSettings = graphics.object();
+    controller._interfaceSettings = interface.object();
+    controller._cameraSettings = camera.object();
+    return controller;
+}
+
+void registerSettingsScreen() {
+    Resources::addPrefab("SettingsCanvas", [](Object& root) { addSettingsScreen(root, false); });
+}
+
+} // namespace content

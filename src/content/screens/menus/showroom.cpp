@@ -1,0 +1,133 @@
+#include "content/screens/menus/showroom.hpp"
+
+#include "content/cars/car_model.hpp"
+#include "content/cars/display_car.hpp"
+#include "content/meshes/shapes.hpp"
+#include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/environment.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/ui/graphics/sprite.hpp"
+#include "game/garage/garage_manager.hpp"
+#include "game/layers.hpp"
+#include "game/state/catalogue/cars_data.hpp"
+#include "game/state/game_context.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float turnRate = 9;            // Degrees a second.
+constexpr Vec3 pictureStand{0, -200, 0}; // Out of the showroom camera's sight.
+constexpr Vec2i pictureSize{480, 270};   // Pixels.
+constexpr int pictureSamples = 4;
+constexpr float floorSize = 2000; // Metres, so that its edge lies in the haze.
+
+/// Turns the stand, whatever the time scale.
+class Turntable final : public Component {
+    void onUpdate() override {
+        transform().setLocalEuler({0, transform().localEuler().y + turnRate * Time::unscaledDelta(), 0});
+    }
+};
+
+/// Draws the garage's picture of each car that has none, one a frame, while the menu is up.
+class CarPictureStudio final : public Component {
+public:
+    Ref<Camera> camera;
+    Ref<Object> stand;
+
+private:
+    void onUpdate() override {
+        if (!Graphics::current())
+            return;
+        const carsData& catalogue = *GameContext::Instance->CarsData;
+        const auto missing =
+            std::ranges::find_if(catalogue._carsData, [](const auto& car) { return !car->PreviewSprite; });
+        if (missing == catalogue._carsData.end()) {
+            if (!handedOut_)
+                handOut();
+            return;
+        }
+        (*missing)->PreviewSprite = draw((*missing)->ID);
+    }
+
+    std::shared_ptr<Sprite> draw(int id) {
+        Object& car = stand->addChild("Car");
+        addDisplayCar(car, *carModel(id));
+        car.setLayerWithChildren(layers::picture);
+        camera->render();
+        car.destroyNow();
+        auto picture = std::make_shared<Texture>(camera->target->read());
+        return Sprite::from(std::move(picture));
+    }
+
+    void handOut() {
+        handedOut_ = true;
+        if (auto* garage = Object::findAny<GarageManager>(Inactive::Include))
+            garage->UpdateAllCarButtonViewes();
+    }
+
+    bool handedOut_ = false;
+};
+
+/// A camera that looks at a car standing at the origin of `stand` from its front quarter.
+Camera& addCarCamera(Object& parent, float fieldOfView) {
+    Object& object = parent.addChild("Camera");
+    const Vec3 eye{3.6f, 1.5f, 5.2f};
+    const Vec3 target{0, 0.55f, 0};
+    object.transform().setLocalPose({eye, lookRotation(target - eye)});
+    auto& camera = object.add<Camera>();
+    camera.fieldOfView = fieldOfView;
+    camera.farClip = 200;
+    return camera;
+}
+
+void addFloor(Object& parent) {
+    Object& floor = parent.addChild("Floor");
+    auto material = Material::create("standard", Color::hex(0x1A1F2A));
+    addMesh(floor, plane(Vec2(floorSize)).build(), material);
+}
+
+void addPictureStudio(Object& root) {
+    Object& stand = root.addChild("Picture stand");
+    stand.transform().setPosition(pictureStand);
+    Camera& camera = addCarCamera(stand, 30);
+    camera.cullingMask = layerMask(layers::picture);
+    camera.clear = Camera::Clear::SolidColor;
+    camera.background = Color::hex(0x2A3242);
+    camera.target = std::make_shared<RenderTexture>(pictureSize.x, pictureSize.y, pictureSamples);
+    camera.setEnabled(false);
+    auto& studio = root.add<CarPictureStudio>();
+    studio.camera = camera;
+    studio.stand = stand;
+}
+
+} // namespace
+
+void addShowroom() {
+    Object& root = Object::create("Showroom");
+    addDaylight(root.addChild("Sun"), Daylight::Dusk, 210);
+    addFloor(root);
+    Object& turntable = root.addChild("Turntable");
+    turntable.add<Turntable>();
+    const GameContext& context = *GameContext::Instance;
+    const int shown = context.CarsData->findCarData(context.PlayerProgress().SelectedCar)
+                          ? context.PlayerProgress().SelectedCar
+                          : context.CarsData->_carsData.front()->ID;
+    addDisplayCar(turntable.addChild("Car"), *carModel(shown));
+
+    Object& view = root.addChild("View");
+    Camera& camera = addCarCamera(view, 34);
+    camera.object().tag = Camera::mainTag;
+    // The car stands right of the middle, clear of the map list.
+    view.transform().setLocalPosition({2.2f, 0.22f, 0.3f});
+    addPictureStudio(root);
+}
+
+} // namespace content

@@ -1,0 +1,91 @@
+#include "engine/platform/screen.hpp"
+#include "framework/localization/languages.hpp"
+#include "game/state/game_context.hpp"
+#include "game/state/scene_loader_service.hpp"
+#include "support/game.hpp"
+#include "support/interface.hpp"
+#include "support/picture.hpp"
+
+#include <fmt/format.h>
+
+namespace content {
+namespace {
+
+using namespace engine;
+using namespace support;
+namespace Languages = qtx::Languages;
+
+struct Shape {
+    const char* name;
+    Vec2i size;
+};
+
+constexpr Shape shapes[] = {{"16x9", {1280, 720}}, {"4x3", {1024, 768}}, {"20x9", {1600, 720}}};
+constexpr std::pair<Languages::Language, const char*> languages[] = {{Languages::Language::English, "en"},
+                                                                     {Languages::Language::Russian, "ru"}};
+
+/// Every text on show must lie on the screen and fit its box. With MENU_SHOTS naming a folder, the screen is also
+/// saved there, for a person to look at.
+void check(std::string_view screen, const Shape& shape, const char* language) {
+    const std::string name = fmt::format("{}_{}_{}", screen, shape.name, language);
+    EXPECT_THAT(misplacedTexts(), testing::IsEmpty()) << name;
+    if (const char* folder = std::getenv("MENU_SHOTS"))
+        savePicture(std::filesystem::path(folder) / (name + ".png"));
+}
+
+class MenuScreens : public testing::TestWithParam<Shape> {
+protected:
+    /// Once the game runs.
+    void fitScreen() const {
+        Screen::setSize(GetParam().size);
+        if (std::getenv("MENU_SHOTS"))
+            startGraphics();
+    }
+};
+
+TEST_P(MenuScreens, TheMenuTheSettingsAndTheGarageFitTheScreenInEveryLanguage) {
+    Game game(
+        {.scene = "MainMenu", .save = [](game::PlayerProgress& record) { record.TotalFinishPoints = 1'000'000; }});
+    fitScreen();
+    game.run(1s);
+    for (const auto& [language, code] : languages) {
+        Languages::SetLanguage(language);
+        game.runFrames(2);
+        check("menu", GetParam(), code);
+
+        click("Settings");
+        game.runFrames(2);
+        for (const char* tab : {"Sound", "Graphics", "Controls", "Camera"}) {
+            click(tab);
+            game.runFrames(2);
+            check(fmt::format("settings_{}", tab), GetParam(), code);
+        }
+        click("Close settings");
+        game.runFrames(2);
+
+        click("one gridmap");
+        game.runFrames(2);
+        check("garage", GetParam(), code);
+        click("Close garage");
+        game.runFrames(2);
+    }
+}
+
+TEST_P(MenuScreens, ThePauseMenuFitsTheScreenInEveryLanguage) {
+    Game game({.scene = "one gridmap"});
+    fitScreen();
+    game.run(1.5s);
+    click("Minimap");
+    game.runFrames(2);
+    for (const auto& [language, code] : languages) {
+        Languages::SetLanguage(language);
+        game.runFrames(2);
+        check("pause", GetParam(), code);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens, testing::ValuesIn(shapes),
+                         [](const auto& shape) { return std::string(shape.param.name); });
+
+} // namespace
+} // namespace content
