@@ -16,7 +16,10 @@ void sirenFlares::onStart() {
         return;
     if (fmodAudioController::instance)
         fmodAudioController::instance->AttachSiren(this);
-    if (const Ref<sirenButton> button = gameplayManager::instance ? gameplayManager::instance->sirenBtn : nullptr) {
+    Ref<sirenButton> button = gameplayManager::instance ? gameplayManager::instance->sirenBtn : nullptr;
+    if (!button)
+        button = sirenButton::instance;
+    if (button) {
         button->siren = this;
         button->object().setActive(true);
     }

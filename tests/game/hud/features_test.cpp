@@ -1,10 +1,15 @@
 #include "engine/core/time.hpp"
+#include "engine/ui/graphics/graphic.hpp"
 #include "engine/ui/graphics/polyline.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text/text.hpp"
 #include "game/damage/deformation_test.hpp"
 #include "game/hud/features/cinematic_toggle.hpp"
 #include "game/hud/features/driving_overlays.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/siren_button.hpp"
 #include "game/hud/views/panel_views.hpp"
+#include "game/sound/siren_flares.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
@@ -64,6 +69,48 @@ TEST_F(Features, TheCinematicSwitchStartsOnTellsThePlayerAndReachesTheCarOfTheMo
     gameplayManager::instance->car->clickCinematic();
     EXPECT_TRUE(deformationTest::instance->cinematicDeform);
     EXPECT_EQ(messages(), atStart + 1);
+}
+
+TEST_F(Features, TyrePressuresFloatOverTheWheelsOfWhicheverCarIsInPlay) {
+    click("Telemetry");
+    world.runFrames(2);
+    const wheelPressureUI& pressures = *wheelPressureUI::instance;
+    ASSERT_TRUE(pressures.object().isActive());
+    EXPECT_EQ(pressures.textPressure[0]->text(), "32.0 PSI");
+    EXPECT_EQ(pressures.textPressure[3]->text(), "30.0 PSI");
+    const auto labelsLeftToRight = [&] {
+        // The camera looks at the car from behind: the left wheels are on the left of the screen.
+        return pressures.ui[0]->anchoredPosition().x < pressures.ui[1]->anchoredPosition().x &&
+               pressures.ui[2]->anchoredPosition().x < pressures.ui[3]->anchoredPosition().x &&
+               pressures.ui[2]->anchoredPosition().y < pressures.ui[0]->anchoredPosition().y;
+    };
+    EXPECT_TRUE(labelsLeftToRight());
+
+    gameplayManager::instance->ChangeCar();
+    world.run(1s);
+    EXPECT_TRUE(labelsLeftToRight());
+}
+
+TEST_F(Features, TheSirenButtonShowsOnlyForACarWithASirenAndSwitchesIt) {
+    const sirenButton& button = *sirenButton::instance;
+    EXPECT_FALSE(button.object().isActive());
+    auto& siren = support::spawn<sirenFlares>([](sirenFlares& made) {
+        made.targetSiren = gameplayManager::instance->car->transform();
+        made.object().transform().setParent(&gameplayManager::instance->car->transform());
+    });
+    world.runFrames(2);
+    ASSERT_TRUE(button.object().isActive());
+    click("Siren");
+    EXPECT_TRUE(siren.nowPlay);
+    EXPECT_EQ(button.sirenImg->color(), button.colorOn);
+    click("Siren");
+    EXPECT_FALSE(siren.nowPlay);
+
+    click("Siren");
+    gameplayManager::instance->ChangeCar();
+    world.runFrames(3);
+    EXPECT_FALSE(button.object().isActive()) << "the new car has none";
+    EXPECT_EQ(button.sirenImg->color(), button.colorOff);
 }
 
 TEST_F(Features, TheEngineButtonStopsAndStartsTheEngine) {

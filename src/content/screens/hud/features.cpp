@@ -7,6 +7,7 @@
 #include "game/hud/features/slow_motion_turn.hpp"
 #include "game/hud/features/small_buttons.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/siren_button.hpp"
 #include "game/hud/views/button_views.hpp"
 #include "game/hud/views/panel_views.hpp"
 
@@ -112,8 +113,29 @@ void addFeatureButtons(const Hud& hud) {
         cinematicButton.icon("videocam_off", onIcon->style().size, Theme::mutedText).at(Anchor::Center)->object();
     cinematicButton->clicked.add(&cinematic, &carCinematicEnable::click);
 
+    const auto sirenSwitch = hudButton(hud.features, "Siren", "local_police");
+    auto& siren = sirenSwitch.add<sirenButton>();
+    siren.sirenImg = sirenSwitch.part<Text>("Icon");
+    siren.colorOn = Theme::accent;
+    siren.colorOff = Theme::text;
+    sirenSwitch->clicked.add(&siren, &sirenButton::click);
+
     const auto ignition = hudButton(hud.toolbar, "Engine", "power_settings_new");
     ignition->clicked.add(&ignition.add<clickEngine>(), &clickEngine::click);
+}
+
+/// Over the wheels, wherever they are on the screen: it places them itself.
+wheelPressureUI& addTyrePressures(const Hud& hud) {
+    constexpr float frontPressure = 32, rearPressure = 30; // PSI at full inflation.
+    const Box labels = hud.backdrop.box("Tyre pressure");
+    auto& pressures = labels.add<wheelPressureUI>();
+    pressures.defPressure = {frontPressure, frontPressure, rearPressure, rearPressure};
+    for (int wheel = 0; wheel < 4; ++wheel) {
+        const Box plate = labels.hudPlate("Tyre").at(Anchor::Center);
+        pressures.ui[wheel] = plate.rect();
+        pressures.textPressure[wheel] = plate.text("32.0 PSI", {Typeface::Bold, 18, Anchor::Center, false});
+    }
+    return pressures;
 }
 
 void addDrivingOverlays(const Hud& hud) {
@@ -121,8 +143,10 @@ void addDrivingOverlays(const Hud& hud) {
     addPedalGraph(plate);
     addInputPanel(plate);
     Object& overlay = plate.object();
-    hudButton(hud.toolbar, "Telemetry", "show_chart")->clicked.add(&overlay, [&overlay] {
+    Object& pressures = addTyrePressures(hud).object();
+    hudButton(hud.toolbar, "Telemetry", "show_chart")->clicked.add(&overlay, [&overlay, &pressures] {
         overlay.setActive(!overlay.isActive());
+        pressures.setActive(overlay.isActive());
     });
 }
 

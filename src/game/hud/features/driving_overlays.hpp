@@ -2,8 +2,11 @@
 
 #include "engine/core/object.hpp"
 
+#include <array>
+
 namespace engine {
 class Polyline;
+class RectTransform;
 class Rigidbody;
 class Slider;
 class Text;
@@ -49,6 +52,33 @@ private:
     engine::Vec3 gForceMover;
     engine::Vec3 gForceRef;
     int frameN = 0;
+};
+
+class deformationTest;
+
+/// The pressure of each tyre, on a label that floats over its wheel. It reads them when it is first shown on a car.
+class wheelPressureUI final : public engine::Component {
+public:
+    static inline engine::Ref<wheelPressureUI> instance;
+
+    std::array<engine::Ref<engine::RectTransform>, 4> ui; ///< The labels, in the middle of the HUD.
+    std::array<engine::Ref<engine::Text>, 4> textPressure;
+    std::array<float, 4> defPressure{}; ///< PSI of a tyre at the inflation of 1.
+    engine::Vec2 offset;                ///< Of a label from its wheel's centre, in wheel radii.
+    std::array<bool, 4> faced{};        ///< The wheel is in front of the camera.
+
+private:
+    void onCreate() override;
+    void onLateUpdate() override;
+    /// Takes the wheels of the car of the moment.
+    void setUp();
+    void place(int wheel);
+
+    engine::Ref<deformationTest> deform;
+    engine::Ref<engine::RectTransform> canvasRectT;
+    std::array<engine::Ref<engine::Transform>, 4> defWheels;
+    std::array<engine::Ref<engine::Transform>, 4> rigidWheels; ///< The loose wheels that stand in for lost ones.
+    float wheelSize = 0;                                       ///< Metres of radius.
 };
 
 } // namespace game

@@ -17,6 +17,7 @@
 #include "game/hud/features/fun_staff_manager.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/rumble_manager.hpp"
+#include "game/hud/siren_button.hpp"
 #include "game/hud/views/panel_views.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/services/car_analytics.hpp"
@@ -111,6 +112,8 @@ void gameplayManager::onDisable() {
 
 void gameplayManager::onStart() {
     resetBtn = resetButton::instance;
+    if (!sirenBtn)
+        sirenBtn = sirenButton::instance;
     if (GameplayUiHolder::Instance)
         gameplayCanvas = GameplayUiHolder::Instance->object();
     setKMH();
@@ -163,6 +166,9 @@ void gameplayManager::LoadCar(Vec3 position, Vec3 euler) {
 }
 
 void gameplayManager::ChangeCar() {
+    // A police car that comes next shows it again.
+    if (sirenBtn)
+        sirenBtn->hide();
     const SpawnPose place = poseOf(loadedcar->transform());
     loadedcar->destroy();
     CollisionManager::instance->initAwake();
