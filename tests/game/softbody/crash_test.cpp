@@ -261,3 +261,17 @@ TEST(Skinners, CanHandOverToOneWhosePullEndsAtHalfAMetre) {
 }
 
 } // namespace
+
+TEST(LicencePlate, IsANodeOfTheTailThatARearCrashPushesInAndARepairPutsBack) {
+    CrashYard yard;
+    const Ref<simulateSingle> plate = yard.manager().licensePlate;
+    ASSERT_TRUE(plate);
+    const Transform& node = plate->transform();
+    const Vec3 rest = node.localPosition();
+    yard.crash(50, 180);
+    EXPECT_GT(distance(node.localPosition(), rest), 0.05f);
+
+    yard.repair();
+    yard.run(0.5s);
+    EXPECT_LT(distance(node.localPosition(), rest), 1e-4f);
+}
