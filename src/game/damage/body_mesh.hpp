@@ -73,6 +73,8 @@ public:
     engine::Ref<engine::MeshRenderer> frontGlass; ///< The windscreen; optional.
     engine::Ref<engine::Object> glassDeform;      ///< Its object.
     engine::Ref<engine::Object> glassDef;         ///< A rigid windscreen that is shown in its place; optional.
+    TexturePtr clearTexture;                      ///< Nothing to see: a cleared windscreen wears it.
+    TexturePtr glassDecalTexture;                 ///< What a mended windscreen wears again; optional.
     MaterialPtr glasscheck;                       ///< All the glass of a car in a showcase.
     MaterialPtr glassBodyMat;                     ///< This car's side glass.
     MaterialPtr glassFrontMat;                    ///< Its windscreen; null without one.

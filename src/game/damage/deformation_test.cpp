@@ -1,8 +1,10 @@
 #include "game/damage/deformation_test.hpp"
 
+#include "engine/core/jobs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel_controller.hpp"
+#include "engine/render/effects/debug_draw.hpp"
 #include "engine/render/effects/text_mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/text/strings.hpp"
@@ -37,6 +39,7 @@ void deformationTest::onCreate() {
         setEnabled(false);
         return;
     }
+    canDeformFrontGlass = drawGizmos = false;
     car = object().get<QVL_CarControllerV3>();
     rigid = object().get<Rigidbody>();
     if (main)
@@ -208,6 +211,31 @@ void deformationTest::preparePaintCar() {
     for (const auto& renderer : renderers)
         rendColliders.push_back(addTwin(paintMesh, renderer->name() + " ForMask", renderer->transform())
                                     .add<MeshCollider>(renderer->object().require<MeshFilter>().mesh()));
+}
+
+void deformationTest::onLateUpdate() {
+    constexpr float markerRadius = 0.015f; // m
+    if (!drawGizmos || !collider || !colliderMesh)
+        return;
+    const std::vector<Vec3>& vertices = colliderMesh->vertices();
+    for (const int id : roofVerticesIds)
+        if (id >= 0 && id < std::ssize(vertices))
+            DebugDraw::sphere(collider->transform().pointToWorld(vertices[id]), markerRadius, Color::red);
+}
+
+void deformJob::Execute(int index) const {
+    const Vec3 rest = originalVerticesJ[index];
+    resultVertsJ[index] = rest + (deformVerticesJ[index] - rest) * clamp01(damageNJ);
+}
+
+void deformJob::run() const {
+    constexpr int batch = 256; // Vertices.
+    const auto count =
+        static_cast<int>(std::min({originalVerticesJ.size(), deformVerticesJ.size(), resultVertsJ.size()}));
+    parallelFor(count, batch, [this](int begin, int end) {
+        for (int index = begin; index < end; ++index)
+            Execute(index);
+    });
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/prefab.hpp"
 
 #include <array>
+#include <span>
 
 namespace engine {
 class Material;
@@ -13,6 +14,18 @@ class Rigidbody;
 } // namespace engine
 
 namespace game {
+
+/// Blends a mesh between its rest shape and a dented one, vertex by vertex.
+struct deformJob {
+    std::span<const engine::Vec3> originalVerticesJ;
+    std::span<const engine::Vec3> deformVerticesJ;
+    std::span<engine::Vec3> resultVertsJ; ///< As long as the other two.
+    float damageNJ = 0;                   ///< How far towards the dent, clamped to 0..1.
+
+    void Execute(int index) const;
+    /// All vertices, spread over the workers.
+    void run() const;
+};
 
 class airbags;
 class bodyMesh;
@@ -53,6 +66,10 @@ public:
     engine::Vec3 originalCloakLocalPos;
     engine::Vec3 differencePositionsCloak;
     engine::Vec3 multiplierCloak{-1, 1, 1};
+    /// Shattering clears the windscreen as well as the side glass, and mending brings back its decal. Off at creation.
+    bool canDeformFrontGlass = false;
+    std::vector<int> roofVerticesIds; ///< Of the undamaged body's mesh, marked while `drawGizmos` is set.
+    bool drawGizmos = false;          ///< Off at creation.
 
     // Found at creation or start.
     engine::Ref<QVL_CarControllerV3> car;
@@ -105,6 +122,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    void onLateUpdate() override;
 
     void InitDamage();
     void LoadOriginalMeshData();

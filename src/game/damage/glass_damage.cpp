@@ -48,7 +48,14 @@ void deformationTest::glassDestruct() {
     if (!glassParticles || !glassMaterial)
         return;
     glassMaterial->setFloat("_Transprnt", 0).setFloat("_RefIntensity", 0).setFloat("_DecalTransparency", 0);
-    glassMaterial->setFloat("_CutOff", 1).setTextureScale("_MainTex", Vec2(0));
+    glassMaterial->setFloat("_CutOff", 1);
+    if (canDeformFrontGlass && glassFrontMaterial) {
+        glassFrontMaterial->setFloat("_Transprnt", 0).setFloat("_RefIntensity", 0).setFloat("_DecalTransparency", 0);
+        glassFrontMaterial->setFloat("_Specular", 0);
+        if (meshBody)
+            glassFrontMaterial->setMainTexture(meshBody->clearTexture);
+    }
+    glassMaterial->setTextureScale("_MainTex", Vec2(0));
     rewetGlass();
 }
 
@@ -92,6 +99,11 @@ void deformationTest::glasRestore() {
         reflectScene(*glassMaterial);
         glassMaterial->setFloat("_Transprnt", glassTransparentOriginal).setFloat("_DecalTransparency", 1);
         glassMaterial->setTextureScale("_MainTex", Vec2(1));
+    }
+    if (canDeformFrontGlass && glassFrontMaterial) {
+        glassFrontMaterial->setFloat("_Transprnt", glassTransparentOriginal).setFloat("_DecalTransparency", 1);
+        if (meshBody && meshBody->glassDecalTexture)
+            glassFrontMaterial->setMainTexture(meshBody->glassDecalTexture);
     }
     if (glassFrontMaterial) {
         const GameContext& context = *GameContext::Instance;

@@ -2,6 +2,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "game/damage/appearance/mesh_utilities.hpp"
 #include "game/damage/appearance/neon_rainbow.hpp"
+#include "game/damage/deformation_test.hpp"
 #include "support/world.hpp"
 
 namespace game {
@@ -75,6 +76,18 @@ TEST(NeonRainbow, RampsOneChannelPastItsEndAndThenTheNext) {
         world.runFrames();
         EXPECT_NEAR(light.color.r * 255, expected.x, 0.01f);
         EXPECT_NEAR(light.color.g * 255, expected.y, 0.01f);
+    }
+}
+
+TEST(DeformJob, BlendsEachVertexTowardsTheDentByTheDamageWithinZeroAndOne) {
+    const std::vector<Vec3> rest(600, Vec3(1, 2, 3));
+    const std::vector<Vec3> dented(600, Vec3(3, 2, -1));
+    std::vector<Vec3> result(600);
+    for (const auto& [damage, expected] :
+         {std::pair(-1.f, Vec3(1, 2, 3)), {0.25f, Vec3(1.5f, 2, 2)}, {4.f, dented[0]}}) {
+        deformJob{.originalVerticesJ = rest, .deformVerticesJ = dented, .resultVertsJ = result, .damageNJ = damage}
+            .run();
+        EXPECT_THAT(result, testing::Each(expected)) << damage;
     }
 }
 

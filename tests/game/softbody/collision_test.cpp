@@ -1,4 +1,6 @@
 #include "engine/core/time.hpp"
+#include "engine/render/effects/particle_system.hpp"
+#include "game/environment/contact_effects.hpp"
 #include "game/softbody/collision/dynamic_collider.hpp"
 #include "game/softbody/collision/render_mesh_collider.hpp"
 #include "game/softbody/skinning/fast_node.hpp"
@@ -182,3 +184,30 @@ TEST(MissingParts, DoNotClaimTheFirstNodesOfTheList) {
 }
 
 } // namespace
+
+TEST(ScrapeSparks, GoWhereTheContactsAreAlongTheirDirectionsAndDriftWithTheCar) {
+    CrashYard yard;
+    sparksController& sparks = Object::create("Sparks").add<sparksController>();
+    for (int emitter = 0; emitter < 2; ++emitter) {
+        ParticleSystem& system = Object::create("Emitter").add<ParticleSystem>();
+        system.playOnEnable = false;
+        sparks.pts.push_back(system);
+        sparks.tr.push_back(system.transform());
+    }
+    sparks.rigid = yard.body();
+    softCollisionChecker& hull = yard.hull();
+    hull.sparks = sparks;
+    yard.launch(Axis::forward * 3.f);
+    hull.collisionDirs = {Axis::right, -Axis::forward, Axis::up};
+    hull.collisionPoints = {{1, 0.5f, 2}, {0, 0.3f, 2.4f}, {9, 9, 9}};
+    hull.sparksControl();
+
+    EXPECT_TRUE(sparks.isPlaying);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_THAT(sparks.tr[k]->position(), IsNear(hull.collisionPoints[k]));
+        EXPECT_THAT(sparks.tr[k]->up(), IsNear(hull.collisionDirs[k]));
+        EXPECT_TRUE(sparks.pts[k]->isEmitting());
+        EXPECT_THAT(sparks.pts[k]->life.drift, IsNear(Axis::forward * 3.f, 0.05f));
+    }
+}

@@ -24,6 +24,18 @@ void stretchHullToRoad(softCollisionChecker& hull) {
     hull._scale.y = std::max(hull._scale.y, (hull.transform().position().y + depthInRoad) / -lowest);
 }
 
+/// The highest vertices of the undamaged body, where an author looks for the roof.
+std::vector<int> roofVertices(const Mesh& body) {
+    constexpr float roofDepth = 0.02f; // m
+    const std::vector<Vec3>& vertices = body.vertices();
+    std::vector<int> roof;
+    const float top = Bounds::around(vertices).max.y;
+    for (int id = 0; id < std::ssize(vertices); ++id)
+        if (vertices[id].y > top - roofDepth)
+            roof.push_back(id);
+    return roof;
+}
+
 } // namespace
 
 void wireDamage(const PlayerCar& car) {
@@ -33,6 +45,7 @@ void wireDamage(const PlayerCar& car) {
         damage.deformableMeshFilters.push_back(car.part(part.name).require<MeshFilter>());
     damage.collider = car.chassis.transform().find("collider")->object().require<MeshCollider>();
     damage.colliderMesh = damage.collider->mesh();
+    damage.roofVerticesIds = roofVertices(*damage.colliderMesh);
     for (MeshCollider* mask : car.shell.transform().find("paintMesh")->object().getAllInChildren<MeshCollider>())
         damage.rendColliders.push_back(mask);
 

@@ -122,6 +122,8 @@ public:
     void onSlowMotion();
     void offSlowMotion();
     void updateClothVariables();
+    /// Does nothing: the impact threshold is fixed.
+    void TryToModifyForceThresholdInertion() {}
     void enableAllOpenables() { showOpenables(true); }
     void disableAllOpenables() { showOpenables(false); }
     void updAllNormals();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/environment/contact_effects.hpp"
 #include "game/environment/trees.hpp"
 #include "game/layers.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
@@ -122,6 +123,20 @@ void softCollisionChecker::repair() {
     colliderRebuilder->repair();
     // What is still inside must come in again, or the car would drive through the walls of a one-piece map.
     colSoft->forgetOverlaps();
+}
+
+void softCollisionChecker::sparksControl() {
+    if (!sparks)
+        return;
+    if (!collisionDirs.empty()) {
+        sparks->UpdateVel();
+        if (!sparks->isPlaying)
+            sparks->startEmit();
+    }
+    const std::size_t placed = std::min({collisionDirs.size(), collisionPoints.size(), sparks->tr.size()});
+    for (std::size_t k = 0; k < placed; ++k)
+        if (const Ref<Transform>& emitter = sparks->tr[k])
+            emitter->setPose({collisionPoints[k], rotationBetween(Axis::up, collisionDirs[k])});
 }
 
 } // namespace game

@@ -34,6 +34,10 @@ public:
     std::vector<engine::InstanceId> penetrateDynamicCollidersInstanceID; ///< For each tracker, its collider.
     std::vector<engine::Ref<octreeHolderNative>> penetrateOctrees;       ///< The trees of those that have one.
 
+    // Scrape sparks: a place and a direction for each emitter of `sparks`, which nothing fills yet.
+    std::vector<engine::Vec3> collisionDirs;
+    std::vector<engine::Vec3> collisionPoints;
+
     /// Whether a surface with that normal lies under the car.
     static bool carriesCar(engine::Vec3 normal, engine::Vec3 carUp) { return dot(normal, carUp) > 0.45f; }
     /// Whether the car is driving into it.
@@ -45,6 +49,10 @@ public:
 
     void calculateAll();
     void repair();
+    /// Puts an emitter of sparks on each place of contact, pointing along its direction, and sets them going.
+    void sparksControl();
+    /// Does nothing: the collision tick reports the contacts.
+    void feedbackCollision() {}
 
 private:
     void onCreate() override;

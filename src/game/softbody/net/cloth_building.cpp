@@ -63,6 +63,7 @@ MeshCollider* lastColliderNamed(const Transform& parent, std::string_view part) 
 } // namespace
 
 void SimulateCloth::prepareModelForNodes() {
+    singleSphereTransform = transform().parent()->object().addChild("singleSphere_" + name()).transform();
     if (!separateUpdate)
         rigid = object().getInParents<Rigidbody>();
     nodeController = object().add<fastNode>();

@@ -76,6 +76,12 @@ void SimulateCloth::onDisable() {
 }
 
 void SimulateCloth::onStart() {
+    constexpr float singleSphereRadius = 1; // m
+    if (singleSphereTransform) {
+        singleSphereTransform->object().setActive(false);
+        singleSphere = singleSphereTransform->object().add<SphereCollider>(singleSphereRadius);
+        singleSphere->setTrigger(true);
+    }
     colManager = CollisionManager::instance;
     if (!separateUpdate) {
         if (boxSoft || boxSoftSmall)

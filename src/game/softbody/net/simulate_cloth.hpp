@@ -7,6 +7,7 @@
 
 namespace engine {
 class MeshCollider;
+class SphereCollider;
 class Rigidbody;
 } // namespace engine
 
@@ -122,7 +123,10 @@ public:
     bool rayY = false, rayX = false,
          boundsSideY = false; ///< Whether shaping the body snaps to the mesh and `sideHeight`.
     engine::Ref<engine::MeshCollider> editorRayCollider; ///< What the placing rays are cast against.
-    engine::Ref<SimulateCloth> copyInvertPointsHolder;   ///< The part that this one mirrors.
+    /// "singleSphere_" and the part's name, beside the part: hidden from the start, with a trigger sphere of 1 m.
+    engine::Ref<engine::Transform> singleSphereTransform;
+    engine::Ref<engine::SphereCollider> singleSphere;
+    engine::Ref<SimulateCloth> copyInvertPointsHolder; ///< The part that this one mirrors.
 
     std::vector<engine::Vec3> positions; ///< The nodes in the world, as last noted; rest lengths are measured on these.
     float restLength = 0;                ///< A grid's step.
@@ -165,6 +169,10 @@ public:
     void moveAllNodesZAxis();
     void copyInvertFromHolder() { copyFromHolder({-1, 1, 1}); }
     void copyInvertFromHolderZ() { copyFromHolder({1, 1, -1}); }
+    /// Does nothing; kept for the authoring tools that list it.
+    void allPointsRayDown() {}
+    /// Likewise.
+    void assignBlueprint() {}
 
     // ---- Editing by hand.
 
