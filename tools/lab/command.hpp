@@ -21,6 +21,7 @@ struct Command {
 Command crashCommand();
 Command driveCommand();
 Command lookCommand();
+Command soakCommand();
 Command tourCommand();
 
 } // namespace lab

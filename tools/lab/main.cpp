@@ -58,10 +58,7 @@ int runEach(const lab::Command& command, lab::Options options, const std::vector
 int main(int argc, char** argv) {
     allocations::countPhysics();
     const std::array commands{
-        lab::crashCommand(),
-        lab::driveCommand(),
-        lab::lookCommand(),
-        lab::tourCommand(),
+        lab::crashCommand(), lab::driveCommand(), lab::lookCommand(), lab::soakCommand(), lab::tourCommand(),
     };
 
     lab::Options options;
