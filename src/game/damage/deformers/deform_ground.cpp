@@ -367,4 +367,30 @@ void DeformGround::drawNet() const {
                             controlPoints.at(nodeOfSlot(other))->position(), gizmosColor);
 }
 
+void GroundPatchZone::onTriggerEnter(Collider& other) {
+    if (other.object().tag != "Player" || std::ranges::count(inside_, &other, &Ref<Collider>::get) > 0)
+        return;
+    inside_.push_back(other);
+    if (!patch)
+        return;
+    // The car may have come after the patch started, or have been changed since.
+    if (bodyMesh::instance && !patch->boxes.empty())
+        if (BoxCollider* carBox = bodyMesh::instance->object().get<BoxCollider>())
+            patch->boxes[0] = carBox;
+    patch->playerInside = true;
+}
+
+void GroundPatchZone::onTriggerExit(Collider& other) {
+    std::erase(inside_, &other);
+    std::erase(inside_, nullptr);
+    if (patch && inside_.empty())
+        patch->playerInside = false;
+}
+
+void GroundPatchZone::onDisable() {
+    inside_.clear();
+    if (patch)
+        patch->playerInside = false;
+}
+
 } // namespace game

@@ -119,4 +119,17 @@ private:
     void drawNet() const;
 };
 
+/// A trigger round a ground patch that keeps it working while any part of the player's car is inside.
+class GroundPatchZone final : public engine::Component {
+public:
+    engine::Ref<DeformGround> patch;
+
+private:
+    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+    void onDisable() override;
+
+    std::vector<engine::Ref<engine::Collider>> inside_;
+};
+
 } // namespace game
