@@ -4,6 +4,7 @@
 #include "content/cars/body/fittings.hpp"
 #include "content/cars/body/layout.hpp"
 #include "content/cars/made_once.hpp"
+#include "content/cars/tank/tank_shapes.hpp"
 #include "engine/render/mesh.hpp"
 
 namespace content {
@@ -91,12 +92,21 @@ void addBodywork(CarModel& model, Panels& panels, const Chassis& chassis) {
     const Hinge hoodHinge{model.skin.top(0, car.shape.cowl().x - car.shape.nose.screenBow / 2) * Vec3(1, 0, 1) +
                               Axis::up * car.shape.cowl().y,
                           -Axis::right, 50};
+    if (car.tank)
+        body.add(trackGuards(car));
     model.parts.push_back(makePart("body", std::move(body)));
     model.parts.push_back(makePart("hood", bothHalves(panels[Panel::Hood]), hoodHinge));
     model.parts.push_back(makePart("glass", bothHalves(panels[Panel::Windscreen])));
     model.parts.push_back(
         makePart("frontBumper", bothHalves(panels[Panel::FrontBumper]), bumperHinge(panels[Panel::FrontBumper])));
     model.parts.push_back(makePart("backBumper", std::move(backBumper), bumperHinge(panels[Panel::BackBumper])));
+}
+
+/// A tank's turret turns on its ring, which is the part's origin.
+void addTurret(CarModel& model) {
+    const TankLayout& tank = *model.record->tank;
+    const Vec3 ring = model.skin.top(0, tank.turretZ);
+    model.parts.push_back(makePart("turret", turretShape(tank), Pose{{0, ring.y, tank.turretZ}, {}}));
 }
 
 void addSidePanels(CarModel& model, Panels& panels) {
@@ -177,6 +187,8 @@ CarModel generateCar(std::shared_ptr<const CarRecord> record, CarDetail detail) 
     addFittings(panels, car, model.skin, detail);
     const Chassis chassis(car, model.skin, detail);
     addBodywork(model, panels, chassis);
+    if (car.tank)
+        addTurret(model);
     if (detail == CarDetail::Full) {
         addSidePanels(model, panels);
         addInnards(model, chassis);

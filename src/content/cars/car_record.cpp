@@ -164,6 +164,29 @@ LoadBed readBed(const Field& field, const BodyShape& shape) {
             field["floor"].number(0.3f, 2)};
 }
 
+TankLayout readTank(const Field& field, const BodyShape& shape) {
+    const Field turret = field["turret"];
+    const Field gun = field["gun"];
+    const Field track = field["track"];
+    TankLayout tank;
+    tank.turretZ = turret["z"].number(shape.tailZ(), shape.noseZ());
+    tank.turretRadius = turret["radius"].number(0.3f, 2);
+    tank.turretHeight = turret["height"].number(0.2f, 1.5f);
+    tank.gunLength = gun["length"].number(tank.turretRadius, 8);
+    tank.gunRadius = gun["radius"].number(0.02f, 0.3f);
+    tank.trackWidth = track["width"].number(0.2f, 1);
+    tank.trackPitch = track["pitch"].number(0.1f, 0.5f);
+    tank.trackBendRadius = track["bendRadius"].number(0.2f, 1);
+    tank.trackFront = track["front"].number(shape.tailZ(), shape.noseZ());
+    tank.trackRear = track["rear"].number(shape.tailZ(), tank.trackFront - 1);
+    return tank;
+}
+
+WingLayout readWings(const Field& field, const BodyShape& shape) {
+    return {field["z"].number(shape.tailZ(), shape.noseZ()), field["height"].number(0.2f, 2),
+            field["span"].number(0.3f, 3), field["chord"].number(0.2f, 2)};
+}
+
 CabinLayout readCabin(const Field& field, const BodyShape& shape) {
     const Field eye = field["eye"];
     CabinLayout cabin;
@@ -200,6 +223,10 @@ CarRecord readRecord(const Field& root) {
     if (const Field wing = root["wing"])
         car.wing = {wing["z"].number(car.shape.tailZ(), 0), wing["height"].number(0.5f, 3),
                     wing["halfSpan"].number(0.3f, 1.5f), wing["chord"].number(0.1f, 0.6f)};
+    if (const Field tank = root["tank"])
+        car.tank = readTank(tank, car.shape);
+    if (const Field flight = root["flight"])
+        car.flight = readWings(flight, car.shape);
     car.cabin = readCabin(root["cabin"], car.shape);
     car.driving = readDriving(root["driving"]);
     return car;

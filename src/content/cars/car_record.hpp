@@ -128,6 +128,28 @@ struct RearWing {
     float chord = 0; ///< Its length along the car.
 };
 
+/// What makes a car a tank: a turret with its gun on the roof, and a track belt on each side in place of the tyres.
+struct TankLayout {
+    float turretZ = 0;         ///< Of the middle of the turret ring.
+    float turretRadius = 1;    ///< Of the ring.
+    float turretHeight = 0.5f; ///< Above the roof.
+    float gunLength = 3;       ///< From the middle of the ring to the muzzle.
+    float gunRadius = 0.07f;   ///< Of the barrel.
+    float trackWidth = 0.5f;
+    float trackPitch = 0.2f;      ///< The length of one track piece.
+    float trackFront = 0;         ///< The z of the middle of the belt's front bend.
+    float trackRear = 0;          ///< The z of the middle of its rear bend.
+    float trackBendRadius = 0.4f; ///< Of the bends, to the middle of the belt.
+};
+
+/// Wings that fold out from the sides of a car that can fly.
+struct WingLayout {
+    float z = 0;         ///< Of their hinge's middle.
+    float height = 0.5f; ///< The y of the hinge.
+    float span = 1;      ///< Of one wing, from its hinge.
+    float chord = 0.8f;  ///< Its length along the car.
+};
+
 struct CabinLayout {
     engine::Vec3 eye;     ///< The driver's; the seats and the dashboard are arranged round it.
     float rear = 0;       ///< The z of the wall behind the last seats.
@@ -162,6 +184,8 @@ struct CarRecord {
     float plateHeight = 0.5f; ///< The y of the centre of the plate on the tail.
     std::optional<LoadBed> bed;
     std::optional<RearWing> wing;
+    std::optional<TankLayout> tank;
+    std::optional<WingLayout> flight; ///< Only a car that can fly has it.
     CabinLayout cabin;
     DrivingRecord driving;
 };

@@ -1,5 +1,6 @@
 #include "content/cars/display_car.hpp"
 
+#include "content/cars/tank/tank_gear.hpp"
 #include "content/cars/wheels.hpp"
 #include "engine/render/effects/text_mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -21,6 +22,8 @@ void addDisplayCar(Object& root, const CarModel& model, const CarMaterials& mate
         hub.transform().setLocalPosition(model.landmarks.wheels[wheel]);
         addWheelModel(hub, model, materials, wheel);
     }
+    if (model.record->tank)
+        addTrackBelts(root, model, materials, {}, false);
 }
 
 void addDisplayCar(Object& root, const CarModel& model) {

@@ -1,6 +1,8 @@
 #include "game/hud/gameplay_ui_holder.hpp"
 
 #include "engine/ui/rect_transform.hpp"
+#include "game/hud/fly_button.hpp"
+#include "game/hud/turret_shot_button.hpp"
 #include "game/hud/views/button_views.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 
@@ -10,6 +12,10 @@ void GameplayUiHolder::Initialize(funStaffManager& features, gameplayManager& hu
     _featuresViewButton->Initialize(features);
     ChangeCarButton->Initialize(hub);
     MinimapView->Initialize(hub);
+    if (TurretShotButtton)
+        TurretShotButtton->Initialize(hub);
+    if (FlyButton)
+        FlyButton->Initialize(hub);
     hub.gasSimple = gasSimple;
     hub.gasGradual = gasGradual;
     hub.tForce = tForce;

@@ -15,6 +15,7 @@ class AutoRespawnView;
 class ChangeCarButton;
 class forceTime;
 class FeaturesViewButton;
+class FlyButton;
 class funStaffManager;
 class gameplayManager;
 class HighSpeedIndicatorView;
@@ -30,6 +31,7 @@ class ScenarioView;
 class SurvivalChanceView;
 class TimeChanger;
 class TimeTrackScenarioView;
+class TurretShotButtton;
 class UnderwaterView;
 
 /// The root of the HUD, through which the rest of the game reaches its views.
@@ -49,6 +51,8 @@ public:
     engine::Ref<game::TimeChanger> TimeChanger;
     engine::Ref<game::RecorderBox> RecorderBox;
     engine::Ref<engine::Transform> TweenStepButtons; ///< Holds the buttons of a car's moving parts.
+    engine::Ref<game::TurretShotButtton> TurretShotButtton;
+    engine::Ref<game::FlyButton> FlyButton;
 
     engine::Ref<game::JeepPitchDegreesView> JeepPitchDegreesView;
     engine::Ref<game::SurvivalChanceView> SurvivalChanceView;

@@ -53,6 +53,7 @@ void buildPlayerCar(Object& root, const CarModel& model) {
     addAirbags(car);
     addXrayInterior(car);
     wireDamage(car);
+    addTankGear(car);
 }
 
 void registerPlayerCars() {

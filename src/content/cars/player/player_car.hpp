@@ -52,6 +52,8 @@ void addEngineMount(const PlayerCar& car);
 void addAirbags(const PlayerCar& car);
 void addXrayInterior(const PlayerCar& car);
 void wireDamage(const PlayerCar& car);
+/// Only for a tank: the turret, the gun and the tracks.
+void addTankGear(const PlayerCar& car);
 
 /// Builds the whole car on a fresh root, with hooks held back.
 void buildPlayerCar(engine::Object& root, const CarModel& model);
