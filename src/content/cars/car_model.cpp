@@ -4,7 +4,8 @@
 #include "content/cars/body/fittings.hpp"
 #include "content/cars/body/layout.hpp"
 #include "content/cars/made_once.hpp"
-#include "content/cars/tank/tank_shapes.hpp"
+#include "content/cars/special/tank_shapes.hpp"
+#include "content/cars/special/wing_shape.hpp"
 #include "engine/render/mesh.hpp"
 
 namespace content {
@@ -109,6 +110,15 @@ void addTurret(CarModel& model) {
     model.parts.push_back(makePart("turret", turretShape(tank), Pose{{0, ring.y, tank.turretZ}, {}}));
 }
 
+/// Spread is the wings' rest; they swing back along the body to fold.
+void addWings(CarModel& model) {
+    constexpr float foldAngle = 78; // Degrees.
+    const WingLayout& wing = *model.record->flight;
+    const float rootX = model.skin.halfWidth(wing.height, wing.z);
+    addPair(model, "wing_", wingShape(wing, rootX),
+            {{rootX, wing.height, wing.z + wing.chord * 0.3f}, Axis::up, foldAngle});
+}
+
 void addSidePanels(CarModel& model, Panels& panels) {
     addPair(model, "door_F", panels[Panel::FrontDoor], doorHinge(model, 0));
     if (model.record->doorLines.size() > 2)
@@ -191,6 +201,8 @@ CarModel generateCar(std::shared_ptr<const CarRecord> record, CarDetail detail) 
         addTurret(model);
     if (detail == CarDetail::Full) {
         addSidePanels(model, panels);
+        if (car.flight)
+            addWings(model);
         addInnards(model, chassis);
     }
     return model;

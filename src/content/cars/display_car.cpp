@@ -1,6 +1,6 @@
 #include "content/cars/display_car.hpp"
 
-#include "content/cars/tank/tank_gear.hpp"
+#include "content/cars/special/tank_gear.hpp"
 #include "content/cars/wheels.hpp"
 #include "engine/render/effects/text_mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"

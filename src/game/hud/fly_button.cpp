@@ -43,7 +43,11 @@ void FlyButton::onStart() {
 
 void FlyButton::onEnable() {
     gameplayManager::OnChangeCar.add(this, &FlyButton::onChangeCar);
-    RefreshState();
+    // The car may have changed while it was hidden, as it is during the car selection.
+    if (gameplayManager::instance)
+        UpdateCurrentCar(gameplayManager::instance->car ? &*gameplayManager::instance->car : nullptr);
+    else
+        RefreshState();
 }
 
 void FlyButton::onDisable() {

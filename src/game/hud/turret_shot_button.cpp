@@ -39,7 +39,11 @@ void TurretShotButtton::onStart() {
 
 void TurretShotButtton::onEnable() {
     gameplayManager::OnChangeCar.add(this, &TurretShotButtton::onChangeCar);
-    RefreshState();
+    // The car may have changed while it was hidden, as it is during the car selection.
+    if (gameplayManager::instance)
+        bindCar(gameplayManager::instance->car ? &*gameplayManager::instance->car : nullptr);
+    else
+        RefreshState();
 }
 
 void TurretShotButtton::onDisable() {

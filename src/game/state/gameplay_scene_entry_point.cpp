@@ -1,5 +1,6 @@
 #include "game/state/gameplay_scene_entry_point.hpp"
 
+#include "game/hud/features/fun_staff_manager.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/menus/loading_screen.hpp"
 #include "game/state/game_context.hpp"
@@ -10,6 +11,8 @@ namespace game {
 void GameplaySceneEntryPoint::onCreate() {
     GameContext::Instance->PlayerProgress().FirstSessionEventsData.IsFirstSessionReached = true;
     engine::Object& hud = _gameplayUiPrefab.instantiate();
+    if (_featureFunStaffManager)
+        _featureFunStaffManager->Initialize();
     if (_gameplayManager)
         hud.require<GameplayUiHolder>().Initialize(*_featureFunStaffManager, *_gameplayManager);
 }

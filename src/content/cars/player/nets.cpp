@@ -171,6 +171,19 @@ void addFenderNet(Object& fender, const CarModel& model) {
     softenWave(fender.require<SimulateCloth>(), 0.075f);
 }
 
+/// A flat grid through the middle of a wing, four nodes across its chord.
+void addWingNet(Object& wing, const CarModel& model) {
+    const Bounds box = boundsOf(model.part(wing.name));
+    SimulateCloth& cloth = beginNet(wing);
+    const int rows = (cloth.nodeCount() + 3) / 4;
+    for (int node = 0; node < cloth.nodeCount(); ++node) {
+        const Vec3 share3{lerp(0.1f, 0.9f, share(node / 4, std::max(rows, 2))), 0.5f,
+                          lerp(0.15f, 0.85f, share(node % 4, 4))};
+        cloth.controlPoints[node]->setPosition(box.min + box.size() * share3);
+    }
+    finishNet(cloth);
+}
+
 void addBumperNet(Object& bumper, const CarModel& model) {
     const Bounds box = boundsOf(model.part(bumper.name));
     const Vec3 inwards = -Axis::forward * signOf(box.center().z);
@@ -249,6 +262,9 @@ void addNets(const PlayerCar& car) {
     for (const char* name : {"door_FL", "door_FR", "door_RL", "door_RR"})
         if (Object* door = part(name))
             addDoorNet(*door, model);
+    for (const char* name : {"wing_L", "wing_R"})
+        if (Object* wing = part(name))
+            addWingNet(*wing, model);
 
     // The plate's lettering goes where the nearest node of the tail is pushed.
     Transform& lettering = car.appearance().text->transform();

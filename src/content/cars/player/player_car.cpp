@@ -54,6 +54,7 @@ void buildPlayerCar(Object& root, const CarModel& model) {
     addXrayInterior(car);
     wireDamage(car);
     addTankGear(car);
+    addFlight(car);
 }
 
 void registerPlayerCars() {

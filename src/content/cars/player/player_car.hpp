@@ -54,6 +54,8 @@ void addXrayInterior(const PlayerCar& car);
 void wireDamage(const PlayerCar& car);
 /// Only for a tank: the turret, the gun and the tracks.
 void addTankGear(const PlayerCar& car);
+/// Only for a car that can fly: its wings and flight.
+void addFlight(const PlayerCar& car);
 
 /// Builds the whole car on a fresh root, with hooks held back.
 void buildPlayerCar(engine::Object& root, const CarModel& model);

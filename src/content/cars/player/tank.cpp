@@ -1,6 +1,6 @@
 #include "content/cars/player/player_car.hpp"
-#include "content/cars/tank/tank_gear.hpp"
-#include "content/cars/tank/tank_shapes.hpp"
+#include "content/cars/special/tank_gear.hpp"
+#include "content/cars/special/tank_shapes.hpp"
 #include "content/cars/tyre_effects.hpp"
 #include "engine/render/effects/effect_materials.hpp"
 #include "engine/render/effects/particle_system.hpp"

@@ -4,8 +4,10 @@
 #include "engine/ui/graphics/graphic.hpp"
 #include "game/cameras/camera_change.hpp"
 #include "game/hud/features/small_buttons.hpp"
+#include "game/hud/fly_button.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/minimap.hpp"
+#include "game/hud/turret_shot_button.hpp"
 #include "game/hud/views/button_views.hpp"
 #include "game/hud/views/panel_views.hpp"
 #include "game/menus/tweens/bounce_attention.hpp"
@@ -66,6 +68,21 @@ void addRespawnButton(const Hud& hud) {
     bounce.setEnabled(false);
     hud.holder.RespawnButtonAnimation = button.add<RespawnButtonAnimation>();
     hud.holder.RespawnButtonAnimation->_bounceAttention = bounce;
+}
+
+void addVehicleButtons(const Hud& hud) {
+    // Their watchers sit on the HUD's root, which stays active while the buttons come and go with the car.
+    const auto fire = hudButton(hud.actions, "Fire", "gps_fixed").hidden();
+    auto& shot = hud.holder.object().addChild("Fire button").add<TurretShotButtton>();
+    shot._shotButton = fire;
+    shot._shotImage = fire.part<Text>("Icon");
+    hud.holder.TurretShotButtton = shot;
+
+    const auto fly = hudButton(hud.actions, "Fly", "flight_takeoff").hidden();
+    auto& flight = hud.holder.object().addChild("Fly button").add<FlyButton>();
+    flight._flyButton = fly;
+    flight._flyImage = fly.part<Text>("Icon");
+    hud.holder.FlyButton = flight;
 }
 
 void addStepButtonHolder(const Hud& hud) {

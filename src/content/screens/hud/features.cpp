@@ -168,6 +168,10 @@ funStaffManager& addFeaturesPanel() {
         addSwitch({"Hud/SurvivalChance", "Survival chance"}, "favorite", &funStaffManager::clickSurvivalChance, true);
     panel.openablePartsImg =
         addSwitch({"Hud/OpenableParts", "Open doors and hood"}, "touch_app", &funStaffManager::openOpenables, false);
+    const auto turret = frame.body.button({"Hud/TurretLock", "Lock the turret"}, "my_location");
+    turret->clicked.add(&panel, &funStaffManager::ClickToggleTurretRotation);
+    panel._tankTurretRotationImage = turret.part<Text>("Icon").color(panel.offSurvivalColor);
+    panel._tankTurretButtonGroup = turret.add<CanvasGroup>();
     frame.buttons.button({"Hud/FeaturesOff", "All off"})->clicked.add(&panel, &funStaffManager::clickNothing);
     frame.close->clicked.add(&panel, &funStaffManager::closeFunStaff);
     return panel;

@@ -14,7 +14,7 @@ constexpr void (*parts[])(const Hud&) = {
     &addPitchGauge,      &addDamageIndicator, &addSurvivalChance,
     &addViewButtons,     &addMinimap,         &addMinimapFrame,
     &addChangeCarButton, &addRecorderBox,     &addStepButtonHolder,
-    &addCameraButton,    &addRespawnButton,   &addSlowMotionSlider,
+    &addCameraButton,    &addRespawnButton,   &addVehicleButtons, &addSlowMotionSlider,
     &addFeatureButtons,  &addDroneButton,     &addDrivingOverlays,
     &addCountdown,       &addWarnings,        &addScenarioCard,
     &addLevelTitle,      &addMessagePlaces,

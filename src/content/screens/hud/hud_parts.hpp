@@ -26,6 +26,7 @@ void addChangeCarButton(const Hud& hud);
 void addCameraButton(const Hud& hud);
 void addDroneButton(const Hud& hud);
 void addRespawnButton(const Hud& hud);
+void addVehicleButtons(const Hud& hud);
 void addStepButtonHolder(const Hud& hud);
 void addRecorderBox(const Hud& hud);
 void addSlowMotionSlider(const Hud& hud);

@@ -1,7 +1,7 @@
-#include "content/cars/tank/tank_gear.hpp"
+#include "content/cars/special/tank_gear.hpp"
 
 #include "content/cars/car_materials.hpp"
-#include "content/cars/tank/tank_shapes.hpp"
+#include "content/cars/special/tank_shapes.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/layers.hpp"
 #include "game/vehicles/tank/tank_drive_control.hpp"

@@ -1,4 +1,4 @@
-#include "content/cars/tank/tank_shapes.hpp"
+#include "content/cars/special/tank_shapes.hpp"
 
 #include "content/meshes/shapes.hpp"
 
