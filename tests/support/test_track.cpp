@@ -4,16 +4,21 @@
 #include "game/state/catalogue/cars_data.hpp"
 #include "support/physics_rig.hpp"
 
+#include <fmt/format.h>
+
 namespace support {
 
 using namespace engine;
 using namespace game;
 
-TestTrack::TestTrack(const TestTrackOptions& options) : Game({.scene = options.scene, .build = [] {}}) {
+TestTrack::TestTrack(const TestTrackOptions& options)
+    : Game({.scene = options.scene, .build = [] {}}), carId_(options.car) {
     settings().controllerType = QVL_Settings::ControllerType::Keyboard;
     ground = addFloor(4000);
     assemble([&] {
-        car = Resources::prefab("gameplay/car0").instantiate({{50, 0, 50}, {}}).require<QVL_CarControllerV3>();
+        car = Resources::prefab(fmt::format("gameplay/car{}", carId_))
+                  .instantiate({{50, 0, 50}, {}})
+                  .require<QVL_CarControllerV3>();
         if (options.adjust)
             options.adjust(*car);
     });
@@ -24,7 +29,7 @@ TestTrack::TestTrack(const TestTrackOptions& options) : Game({.scene = options.s
 }
 
 CarData& TestTrack::record() const {
-    return context().CarsData->GetCarData(0);
+    return context().CarsData->GetCarData(carId_);
 }
 
 void TestTrack::hold(std::initializer_list<Key> keys) {

@@ -11,12 +11,13 @@ namespace support {
 
 struct TestTrackOptions {
     std::string scene = "Test scene";
+    int car = 0;
     /// Changes the built car before any of its hooks run.
     std::function<void(game::QVL_CarControllerV3&)> adjust;
 };
 
-/// Car 0 alone on a level plain, settled on its wheels with its engine running, and driven from the keyboard. There is
-/// no gameplay hub, so nothing else reaches into the car.
+/// A car, 0 unless told, alone on a level plain, settled on its wheels with its engine running, and driven from the
+/// keyboard. There is no gameplay hub, so nothing else reaches into the car.
 class TestTrack : public Game {
 public:
     engine::Ref<game::QVL_CarControllerV3> car;
@@ -35,6 +36,7 @@ public:
     float slideAngle() const;
 
 private:
+    int carId_ = 0;
     std::vector<engine::Key> held_;
 };
 

@@ -86,6 +86,10 @@ void describeChassis(const CarRecord& record, game::CarData& car) {
 
     car.presetFriction = frictionPreset(driving.tyres);
     car.forwardGrip = car.sideGrip = driving.grip;
+    // A track slews sideways over the ground when the tank turns on the spot, as a row of tyres would not.
+    constexpr float trackSideGrip = 0.45f;
+    if (record.tank)
+        car.sideGrip *= trackSideGrip;
     car.forwardStiffness = car.sideStiffness = 1;
 }
 

@@ -68,6 +68,10 @@ void addTurret(const PlayerCar& car) {
     drive._carController = car.controller;
     drive._turretRotator = rotator;
     drive.Acceleration_Curve = Curve{{0, 0, 1, 1}, {1, 1, 1, 1}};
+    // Livelier than a battle tank: the tracks slip on the road, so the hull turns somewhat slower than this.
+    drive._pivotTurnTorque = 30;
+    drive._coastingTurnTorque = 24;
+    drive._movingTurnTorque = 16;
     drive.AntiSlip_Layer_Mask = layers::solidWorld;
 }
 
