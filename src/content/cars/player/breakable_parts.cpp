@@ -36,7 +36,7 @@ constexpr Fixing fixings[] = {
     {.prefix = "fender", .mass = 3, .strength = 10000, .swings = false, .solidShare = 0.7f},
     {.prefix = "frontBumper", .mass = 4, .strength = 40000, .swings = false, .solidShare = 0, .tearDistance = 0.6f},
     {.prefix = "backBumper", .mass = 4, .strength = 40000, .swings = false, .solidShare = 0, .tearDistance = 0.5f},
-    {.prefix = "wing", .mass = 8, .strength = 15000, .swings = true, .solidShare = 0.8f},
+    {.prefix = "wing", .mass = 8, .strength = 15000, .swings = true, .solidShare = 0},
 };
 
 /// The mass stays spread alike, whichever of its colliders is on.
