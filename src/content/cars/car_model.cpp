@@ -107,7 +107,7 @@ void addBodywork(CarModel& model, Panels& panels, const Chassis& chassis) {
 void addTurret(CarModel& model) {
     const TankLayout& tank = *model.record->tank;
     const Vec3 ring = model.skin.top(0, tank.turretZ);
-    model.parts.push_back(makePart("turret", turretShape(tank), Pose{{0, ring.y, tank.turretZ}, {}}));
+    model.parts.push_back(makePart("turret", turretShape(tank, model.detail), Pose{{0, ring.y, tank.turretZ}, {}}));
 }
 
 /// Spread is the wings' rest; they swing back along the body to fold.

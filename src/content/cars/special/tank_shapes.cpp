@@ -28,7 +28,7 @@ Path ring(const Outline& plan, float scale, float y) {
     return path;
 }
 
-MeshBuilder barrel(const TankLayout& tank) {
+MeshBuilder barrel(const TankLayout& tank, int sides) {
     const float r = tank.gunRadius;
     const float length = tank.gunLength;
     const Outline profile{{0, 0},
@@ -44,10 +44,19 @@ MeshBuilder barrel(const TankLayout& tank) {
                           {r * 1.6f, length},
                           {r * 0.7f, length},
                           {r * 0.7f, length - 0.02f}};
-    return lathe(profile, 20, 50).turn({90, 0, 0}).slot(paintSlot);
+    return lathe(profile, sides, 50).turn({90, 0, 0}).slot(paintSlot);
 }
 
 } // namespace
+
+MeshBuilder& pinPaintUvs(MeshBuilder& shape) {
+    constexpr Vec2 roofMiddle{0.5f, 0.5f};
+    for (const MeshBuilder::Face& face : shape.faces)
+        if (face.slot == paintSlot)
+            for (const int corner : face.corners)
+                shape.vertices[corner].uv = roofMiddle;
+    return shape;
+}
 
 float gunAxisHeight(const TankLayout& tank) {
     return tank.turretHeight * 0.5f;
@@ -57,7 +66,8 @@ float trackThickness(const TankLayout& tank) {
     return std::clamp(tank.trackPitch * 0.3f, 0.04f, 0.08f);
 }
 
-MeshBuilder turretShape(const TankLayout& tank) {
+MeshBuilder turretShape(const TankLayout& tank, CarDetail detail) {
+    const bool full = detail == CarDetail::Full;
     const float radius = tank.turretRadius;
     const float height = tank.turretHeight;
     MeshBuilder turret = loft({ring(turretPlan, radius * 0.9f, -0.05f), ring(turretPlan, radius, height * 0.3f),
@@ -69,11 +79,17 @@ MeshBuilder turretShape(const TankLayout& tank) {
         lid.push_back(point * radius * 0.86f);
     turret.add(polygon(lid).turn({90, 0, 0}).move({0, height, 0}).slot(paintSlot));
 
+    const Vec3 mantlet{0, gunAxisHeight(tank), radius * 1.05f};
+    turret.add(box({radius * 0.55f, height * 0.7f, 0.3f}).move(mantlet).slot(paintSlot));
+    turret.add(barrel(tank, full ? 12 : 6).move(mantlet));
+    if (!full)
+        return pinPaintUvs(turret);
+
     // Hatches, a periscope block and a storage rack on the bustle.
     turret.add(
-        cylinder(radius * 0.22f, 0.06f, 16).move({-radius * 0.35f, height + 0.03f, -radius * 0.35f}).slot(paintSlot));
+        cylinder(radius * 0.22f, 0.06f, 12).move({-radius * 0.35f, height + 0.03f, -radius * 0.35f}).slot(paintSlot));
     turret.add(
-        cylinder(radius * 0.2f, 0.05f, 16).move({radius * 0.38f, height + 0.025f, -radius * 0.25f}).slot(paintSlot));
+        cylinder(radius * 0.2f, 0.05f, 12).move({radius * 0.38f, height + 0.025f, -radius * 0.25f}).slot(paintSlot));
     turret.add(roundedBox({radius * 0.18f, 0.12f, radius * 0.12f}, 0.02f)
                    .move({-radius * 0.35f, height + 0.1f, -radius * 0.1f})
                    .slot(paintSlot));
@@ -86,18 +102,13 @@ MeshBuilder turretShape(const TankLayout& tank) {
     // Smoke launchers on both cheeks.
     for (const float side : {-1.0f, 1.0f})
         for (int tube = 0; tube < 3; ++tube)
-            turret.add(cylinder(0.045f, 0.22f, 10)
+            turret.add(cylinder(0.045f, 0.22f, 6)
                            .turn({70, side * 35, 0})
                            .move({side * radius * (0.72f + 0.07f * static_cast<float>(tube)), height * 0.75f,
                                   radius * (0.62f - 0.09f * static_cast<float>(tube))})
                            .tint(darkSteel)
                            .slot(matteSlot));
-    // The mantlet, from which the barrel comes.
-    turret.add(roundedBox({radius * 0.55f, height * 0.7f, 0.3f}, 0.05f)
-                   .move({0, gunAxisHeight(tank), radius * 1.05f})
-                   .slot(paintSlot));
-    turret.add(barrel(tank).move({0, gunAxisHeight(tank), radius * 1.05f}));
-    return turret;
+    return pinPaintUvs(turret);
 }
 
 MeshBuilder trackGuards(const CarRecord& car) {
@@ -111,20 +122,20 @@ MeshBuilder trackGuards(const CarRecord& car) {
     MeshBuilder guards;
     for (const float side : {-1.0f, 1.0f}) {
         const float middle = (inner + outer) / 2 * side;
-        guards.add(roundedBox({outer - inner, 0.035f, front - rear}, 0.012f).move({middle, top, (front + rear) / 2}));
+        guards.add(box({outer - inner, 0.035f, front - rear}).move({middle, top, (front + rear) / 2}));
         // The skirt, in panels, and its slope down to the front of the guard.
         constexpr int panels = 6;
         const float panelLength = (front - rear - 0.6f) / panels;
         for (int i = 0; i < panels; ++i)
-            guards.add(roundedBox({0.035f, top - skirtFoot, panelLength - 0.02f}, 0.01f)
+            guards.add(box({0.035f, top - skirtFoot, panelLength - 0.02f})
                            .move({outer * side, (top + skirtFoot) / 2,
                                   front - 0.6f - panelLength * (static_cast<float>(i) + 0.5f)}));
-        guards.add(roundedBox({0.035f, 0.16f, 0.55f}, 0.01f).move({outer * side, top - 0.08f, front - 0.3f}));
+        guards.add(box({0.035f, 0.16f, 0.55f}).move({outer * side, top - 0.08f, front - 0.3f}));
         // Stowage boxes on the guards.
-        guards.add(roundedBox({0.32f, 0.22f, 0.7f}, 0.03f).move({middle, top + 0.12f, rear + 0.7f}));
-        guards.add(roundedBox({0.32f, 0.18f, 0.5f}, 0.03f).move({middle, top + 0.1f, rear + 1.6f}));
+        guards.add(box({0.32f, 0.22f, 0.7f}).move({middle, top + 0.12f, rear + 0.7f}));
+        guards.add(box({0.32f, 0.18f, 0.5f}).move({middle, top + 0.1f, rear + 1.6f}));
     }
-    return guards.slot(paintSlot);
+    return pinPaintUvs(guards.slot(paintSlot));
 }
 
 MeshBuilder trackLink(const TankLayout& tank) {

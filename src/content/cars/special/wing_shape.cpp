@@ -1,5 +1,6 @@
 #include "content/cars/special/wing_shape.hpp"
 
+#include "content/cars/special/tank_shapes.hpp"
 #include "content/meshes/shapes.hpp"
 
 namespace content {
@@ -26,7 +27,7 @@ MeshBuilder wingShape(const WingLayout& wing, float rootX) {
     shape.add(sphere(0.025f, 8)
                   .move({rootX + wing.span, wing.height + thickness / 2, tipFront - 0.03f})
                   .slot(static_cast<int>(Surface::Light)));
-    return shape;
+    return pinPaintUvs(shape);
 }
 
 } // namespace content
