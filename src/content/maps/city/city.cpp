@@ -8,6 +8,7 @@
 #include "content/maps/kit/props.hpp"
 #include "content/maps/kit/roads.hpp"
 #include "content/maps/kit/terrain.hpp"
+#include "content/maps/kit/weather.hpp"
 #include "engine/math/random.hpp"
 #include "engine/render/static_batch.hpp"
 
@@ -112,6 +113,8 @@ void addStreetFurniture(Object& map, Object& props, Random& random) {
                 const float x = streetAt(street) + side * (streetWidth / 2 - 0.8f);
                 if (random.value() < 0.5f)
                     addBarrel(props, {{x, 0, middle + random.range(-35.f, 35.f)}}, Livery::orange);
+                else if (random.value() < 0.3f)
+                    addDentableBarrel(props, {{x, 0, middle + random.range(-35.f, 35.f)}});
                 if (random.value() < 0.4f)
                     addCrate(props, {{middle + random.range(-35.f, 35.f), 0, kerb - side * 1.8f}});
             }
@@ -170,7 +173,7 @@ void build() {
                [](Vec3, float slope) { return GroundCover{.meadow = 0.5f, .rock = inverseLerp(25, 35, slope)}; });
     addBoundary(scenery, {{-reach - 20, -reach - 20}, {reach + 20, reach + 20}});
     batchStatic(scenery, batchSize);
-    addGameplay(setting);
+    addWeather(addGameplay(setting), {.clouds = 120});
 }
 
 } // namespace content::city

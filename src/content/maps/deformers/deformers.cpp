@@ -7,6 +7,7 @@
 #include "content/maps/kit/obstacles.hpp"
 #include "content/maps/kit/props.hpp"
 #include "content/maps/kit/terrain.hpp"
+#include "content/maps/kit/weather.hpp"
 #include "engine/core/time.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
@@ -201,7 +202,7 @@ void build() {
     auto& truck = Object::create("Truck test").add<game::truckScenario>();
     truck.truck = addTruck();
     hub.scenarioTruck = truck;
-    addGameplay(setting);
+    addWeather(addGameplay(setting), {.clouds = 100});
 }
 
 } // namespace content::deformers

@@ -2,6 +2,7 @@
 
 #include "content/maps/gameplay_scene.hpp"
 #include "content/maps/gridmap/grounds.hpp"
+#include "content/maps/kit/weather.hpp"
 #include "engine/render/static_batch.hpp"
 
 namespace content::gridmap {
@@ -24,7 +25,7 @@ void build() {
     addYard(scenery, props, land);
     addLandscape(scenery, land);
     batchStatic(scenery, batchSize);
-    addGameplay(setting);
+    addWeather(addGameplay(setting), {.clouds = 60});
 }
 
 } // namespace content::gridmap

@@ -44,6 +44,15 @@ void addDistanceBoards(Object& map, const Route& straight) {
     }
 }
 
+/// Rows of panes across the straight, to be driven through.
+void addGlassWalls(Object& map, const Route& straight) {
+    constexpr Vec2 pane{5.8f, 3.2f};
+    constexpr int across = 4;
+    for (const float metres : {700.f, 1500.f, 2300.f})
+        for (int i = 0; i < across; ++i)
+            addGlassPane(map, straight.at(metres, (i - (across - 1) / 2.f) * pane.x), pane);
+}
+
 Route circuitRoute() {
     return Route::curve({{150, 0, 40},   {150, 0, 90},   {150, 0, 150}, {140, 1, 225}, {70, 4, 280},
                          {40, 6, 350},   {90, 8, 415},   {180, 9, 410}, {250, 7, 350}, {330, 7, 365},
@@ -88,6 +97,7 @@ void addStraight(Object& map, Terrain& land, std::vector<Pose>& respawns) {
         respawns.push_back(piece.at(100).moved({}, from < straightLength / 2 ? 0 : 180).pose());
     }
     addDistanceBoards(map, straight);
+    addGlassWalls(map, straight);
     addGuardRail(map, straight.stretch(20, straightLength - 20, -straightWidth / 2 - 2), Side::Left);
 
     for (const Place& end : {straight.at(0).moved({}, 180), straight.at(straightLength)}) {

@@ -3,11 +3,14 @@
 #include "content/maps/gameplay_scene.hpp"
 #include "content/maps/kit/buildings.hpp"
 #include "content/maps/kit/markings.hpp"
+#include "content/maps/kit/mud.hpp"
 #include "content/maps/kit/nature.hpp"
 #include "content/maps/kit/obstacles.hpp"
 #include "content/maps/kit/props.hpp"
 #include "content/maps/kit/roads.hpp"
 #include "content/maps/kit/terrain.hpp"
+#include "content/maps/kit/water.hpp"
+#include "content/maps/kit/weather.hpp"
 #include "engine/math/random.hpp"
 #include "engine/render/static_batch.hpp"
 
@@ -26,6 +29,7 @@ constexpr float stageWidth = 8;
 constexpr float fordDepth = 0.35f; ///< Of water over the stage where it crosses the river.
 constexpr Vec2 bogCenter{-300, 180};
 constexpr float bogRadius = 45;
+constexpr float bogHeight = 2;
 
 /// From the hills in the north-west down into the lake.
 const Route& river() {
@@ -50,7 +54,7 @@ float naturalHeight(Vec2 ground) {
         height = lerp(height, waterLevel - 1.8f, rise(riverHalfWidth + 30, riverHalfWidth - 2, gap));
     }
     const float bogGap = distance(ground, bogCenter);
-    height = lerp(height, 2, rise(bogRadius + 60, bogRadius, bogGap));
+    height = lerp(height, bogHeight, rise(bogRadius + 60, bogRadius, bogGap));
     const float out = distance(ground, glm::clamp(ground, drivable.min, drivable.max));
     return height + rise(0, 600, out) * (70 + 110 * square(1 - std::abs(landNoise(ground, 700, 3))));
 }
@@ -112,14 +116,29 @@ GroundCover coverAt(const Terrain& land, Vec3 point, float slopeDegrees) {
             .shade = wild * 0.45f + bog * 0.35f};
 }
 
-void addWater(Object& map) {
+/// The lake is water to drive into; the river is drawn only, but for its ford.
+void addLakeAndRiver(Object& map, const Ford& ford) {
+    constexpr float lakeDepth = 4;
+    constexpr float fordReach = 16; // Metres of water each way from the ford.
+    const float lakeReach = lakeRadius + 25;
+    addWater(map, {Vec2(lakeCenter.x, lakeCenter.z) - lakeReach, Vec2(lakeCenter.x, lakeCenter.z) + lakeReach},
+             waterLevel, lakeDepth, river().points());
+    const Vec2 fordGround(ford.point.x, ford.point.z);
+    addWater(map, {fordGround - fordReach, fordGround + fordReach}, waterLevel, 1.5f, river().points());
+
     constexpr Color water = Color::hex(0x2C5F73);
-    constexpr float reach = 3; // Metres of water under the banks.
-    MeshBuilder surface = madeOf(Stuff::Glazing, water, laidFlat(circle(lakeRadius + 30, 64)));
-    surface.move({lakeCenter.x, waterLevel, lakeCenter.z});
-    const Outline across{{-riverHalfWidth - reach, waterLevel}, {riverHalfWidth + reach, waterLevel}};
-    surface.add(madeOf(Stuff::Glazing, water, sweep(across, river().points(), {.section = Ends::Open})));
-    addFlatScenery(map, "Water", surface);
+    constexpr float reach = 3;     // Metres of water under the banks.
+    constexpr float below = 0.04f; // So that the patches of real water lie over it.
+    const Outline across{{-riverHalfWidth - reach, waterLevel - below}, {riverHalfWidth + reach, waterLevel - below}};
+    addFlatScenery(map, "River",
+                   madeOf(Stuff::Glazing, water, sweep(across, river().points(), {.section = Ends::Open})));
+}
+
+void addBog(Object& map) {
+    constexpr float mudSize = 60;
+    addMudPatch(map, {{bogCenter.x, bogHeight, bogCenter.y}}, Vec2(mudSize));
+    addSignboard(map, {{bogCenter.x + bogRadius + 6, bogHeight, bogCenter.y + 10}, -90}, {4, 1.2f}, "MUD BOG",
+                 Color::hex(0x6B4A2B));
 }
 
 void addStage(Object& map, Object& props, Terrain& land, const Ford& ford, std::vector<Pose>& respawns) {
@@ -216,12 +235,13 @@ void build() {
     addStage(scenery, props, land, ford, setting.respawnPoints);
     addCarPark(scenery, props, land);
     land.addTo(scenery, woods, [&](Vec3 point, float slope) { return coverAt(land, point, slope); });
-    addWater(scenery);
+    addLakeAndRiver(scenery, ford);
+    addBog(scenery);
     addBoundary(scenery, drivable);
     Random random(23);
     plantForest(scenery, land, random);
     batchStatic(scenery, batchSize);
-    addGameplay(setting);
+    addWeather(addGameplay(setting), {.clouds = 300});
 }
 
 } // namespace content::michigan

@@ -7,6 +7,7 @@
 #include "content/maps/kit/props.hpp"
 #include "content/maps/kit/roads.hpp"
 #include "content/maps/kit/terrain.hpp"
+#include "content/maps/kit/weather.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/static_batch.hpp"
@@ -116,7 +117,7 @@ void build() {
     addLandscape(scenery, land);
     addRockFall(props, land);
     batchStatic(scenery, batchSize);
-    addGameplay(setting);
+    addWeather(addGameplay(setting), {.clouds = 150});
 }
 
 } // namespace content::stones

@@ -8,6 +8,7 @@
 #include "content/maps/kit/props.hpp"
 #include "content/maps/kit/roads.hpp"
 #include "content/maps/kit/terrain.hpp"
+#include "content/maps/kit/weather.hpp"
 #include "engine/math/random.hpp"
 #include "engine/render/static_batch.hpp"
 
@@ -104,6 +105,7 @@ void addTunnel(Object& map, Random& random) {
         addWall(map, entry.moved({side * (width + wall) / 2, 0, 0}), {wall, height + roof, length});
     addWall(map, entry.moved({0, height, 0}), {width + 2 * wall, roof, length});
     for (const Place& mouth : {entry, entry.moved({0, 0, length}, 180)}) {
+        addTunnelMouth(map, mouth.moved({0, 0, 3}), width, height, {0, 0, 25});
         addScenery(map, "Portal", madeOf(Stuff::Concrete, Color::hex(0xB9A48C), block({width + 8, 2.2f, 1.2f})),
                    mouth.moved({0, height - 0.4f, 0}));
         addSignText(map, "CANYON TUNNEL", mouth.moved({0, height + 0.2f, -0.65f}), 1.1f, Livery::navy);
@@ -177,6 +179,8 @@ void addRoadhouse(Object& map, Object& props, Terrain& land) {
         addContainer(map, {{86, 0, -50 + 13.f * i}, -90}, i % 2 ? Livery::teal : Livery::orange);
     for (int i = 0; i < 6; ++i)
         addCrate(props, {{40 + 1.f * (i % 3), crateSize * static_cast<float>(i / 3), -40}});
+    for (int i = 0; i < 4; ++i)
+        addDentableBarrel(props, {{44 + 0.8f * i, 0, -20}}, i % 2 ? Livery::yellow : Livery::red);
     addLampPost(map, {{32, 0, -20}, 90});
     addLampPost(map, {{32, 0, -50}, 90});
 }
@@ -222,7 +226,7 @@ void build() {
     addBoundary(scenery, drivable);
     addBoulders(scenery, land, random);
     batchStatic(scenery, batchSize);
-    addGameplay(setting);
+    addWeather(addGameplay(setting), {.clouds = 40});
 }
 
 } // namespace content::utah
