@@ -25,10 +25,13 @@ void main() {
     float ripple = sin(localPosition.z * 18.0 + time * 7.0) * 0.04 * saturate(_Speed);
     float surface = _Bottom + depth * (fill + (tilt + ripple) * 0.5);
     float fuel = 1.0 - smoothstep(surface - 0.004, surface + 0.004, localPosition.y);
+    // The floor of the tank is wet wherever there is fuel, and glows through the faces in front of it.
+    float floorFace = smoothstep(-0.5, -0.8, normalize(worldNormal).y);
+    fuel = max(fuel, floorFace * step(0.001, fill));
 
     float edge = square(1.0 - abs(dot(surfaceNormal(), directionToEye())));
     float reached = saturate(distance(worldPosition, viewpoint) - _StartDistance) * saturate(10.0 - _StartDistance);
-    vec4 color = mix(_Color, _FuelColor, fuel) * vertexColor;
+    vec4 color = mix(_Color * vertexColor, _FuelColor, fuel);
     float body = mix(0.25 + 0.75 * edge, 0.8, fuel);
     float alpha = color.a * mix(mix(0.5, 0.95, edge), 0.85, fuel) * reached;
     fragmentColor = vec4(mix(color.rgb * 0.35, color.rgb, body), alpha);

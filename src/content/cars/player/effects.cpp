@@ -83,16 +83,16 @@ void addExhaustFlames(const PlayerCar& car) {
         flame.loops = false;
         flame.playOnEnable = false;
         flame.localSpace = true;
-        flame.emission = {.perSecond = 0, .bursts = {{0, 14}, {0.05f, 8}}};
-        flame.shape = {.kind = ParticleShape::Kind::Cone, .radius = 0.03f, .angle = 12};
-        flame.start = {.lifetime = {0.08f, 0.16f},
-                       .speed = {2.5f, 5},
-                       .size = {0.12f, 0.22f},
+        flame.emission = {.perSecond = 0, .bursts = {{0, 18}, {0.05f, 10}}};
+        flame.shape = {.kind = ParticleShape::Kind::Cone, .radius = 0.03f, .angle = 10};
+        flame.start = {.lifetime = {0.12f, 0.22f},
+                       .speed = {2, 4.5f},
+                       .size = {0.22f, 0.38f},
                        .color = Color::hex(0xFFD27A),
                        .otherColor = Color::hex(0xFF5A1C)};
         flame.life = {.drag = 4,
                       .size = Curve::linear({{0, 0.6f}, {0.4f, 1}, {1, 0.3f}}),
-                      .color = Gradient::between(Color::white, Color::hex(0xFF3A10, 0))};
+                      .color = {{{0, Color::white}, {0.6f, Color::hex(0xFFB060)}, {1, Color::hex(0xFF3A10, 0)}}}};
         flame.setMaterial(engineSystem<EffectMaterials>().glare);
         flames.particles.push_back(flame);
     }
