@@ -206,6 +206,8 @@ CarRecord readRecord(const Field& root) {
     car.model = root["model"].text();
     car.year = root["year"].integer(1900, 2099);
     car.country = root["country"].choice<game::CarCountry>();
+    if (const Field unlock = root["unlock"])
+        car.unlock = unlock.choice<game::CarUnlockType>();
     car.paint = readPaint(root["paint"]);
     car.shape = readShape(root["shape"]);
     car.wheels = readWheels(root["wheels"], car.shape);

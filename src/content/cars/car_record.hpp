@@ -172,6 +172,8 @@ struct CarRecord {
     std::string model;
     int year = 0;
     game::CarCountry country = game::CarCountry::None;
+    /// How the player gets it; without one, by level if the level track rewards it, else free.
+    std::optional<game::CarUnlockType> unlock;
     PaintJob paint;
     WheelLayout wheels;
     BodyShape shape;

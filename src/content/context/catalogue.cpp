@@ -8,6 +8,7 @@
 #include "engine/render/texture.hpp"
 #include "engine/text/strings.hpp"
 #include "game/layers.hpp"
+#include "game/state/save/tuning_tables.hpp"
 #include "game/vehicles/parts/part_companions.hpp"
 
 #include <fmt/format.h>
@@ -50,6 +51,13 @@ void measure(const CarRecord& record, CarData& car) {
     car.height = roundToInt(boundsOf(shape.roof).max.y * millimetres);
 }
 
+bool isLevelReward(int id) {
+    static const LevelProgressSettingsData track;
+    return std::ranges::any_of(track.Levels, [id](const LevelProgressStepData& step) {
+        return step.Reward.Type == RewardType::Car && step.Reward.Car == id;
+    });
+}
+
 /// The one place where a car's entry is made from its record.
 CarData makeCarData(const CarRecord& record) {
     CarData car;
@@ -58,6 +66,8 @@ CarData makeCarData(const CarRecord& record) {
     car.CarBrand = brandOf(record);
     car.year = fmt::format("{:02}", record.year % 100);
     car.CarCountry = record.country;
+    car.UnlockType =
+        record.unlock.value_or(isLevelReward(record.id) ? CarUnlockType::LevelUnlock : CarUnlockType::Free);
     car.Category = CarCategory::All;
 
     car.DefaultTireIndex = record.wheels.tyre;

@@ -13,39 +13,48 @@ namespace {
 using namespace engine;
 using namespace support;
 
-constexpr int allLevels = 1'000'000; // Finish points that reach the end of the level track.
+constexpr int adCar = 21; // One rewarded ad unlocks it.
 
-/// Only car 0 exists yet, and it is free: here it stands for a car that one rewarded ad unlocks.
-void lockCarZeroBehindAnAd(Game& game) {
-    game.context().CarsData->GetCarData(0).UnlockType = CarUnlockType::RewardedAd;
+std::string nameOf(Game& game, int car) {
+    return game.context().CarsData->GetCarData(car).GetCarFullName();
 }
 
-// The proving ground is the only map yet, and the level track opens it last.
-const GameOptions roadOptions(const std::filesystem::path& data) {
-    return {.scene = "MainMenu",
-            .save = [](PlayerProgress& record) { record.TotalFinishPoints = allLevels; },
-            .dataFolder = data};
+/// Scrolls the garage's list until the car's tile is in view, as a finger would.
+void showTile(Game& game, const std::string& name) {
+    const RectTransform& list = findOnScreen("Cars");
+    for (int tries = 0; tries < 10; ++tries) {
+        const float height = screenPoint(findOnScreen(name)).y;
+        const float below = screenPoint(list, {0.5f, 0.1f}).y;
+        const float above = screenPoint(list, {0.5f, 0.9f}).y;
+        if (height > below && height < above)
+            return;
+        drag("Cars", {0, height < below ? 300.f : -300.f});
+        game.run(1s); // Until the list stops gliding.
+    }
 }
 
 TEST(MenuRoad, ByClicksFromTheMenuIntoADriveAndBackAndTheUnlockAndSettingStay) {
     TemporaryFolder data;
     float volume = 1;
     {
-        Game game(roadOptions(data.path()));
-        lockCarZeroBehindAnAd(game);
+        Game game({.scene = "MainMenu", .dataFolder = data.path()});
         game.run(1s);
         ASSERT_TRUE(isTextVisible("Choose where to drive"));
 
-        click("Gridmap");
+        click("Utah");
         game.runFrames(2);
         ASSERT_TRUE(isTextVisible("Garage"));
+        showTile(game, nameOf(game, adCar));
+        click(nameOf(game, adCar));
+        game.runFrames(2);
         EXPECT_FALSE(isTextVisible("Drive"));
         click("Unlock");
         ASSERT_TRUE(game.runUntil([] { return isTextVisible("Drive"); }, 10s));
-        EXPECT_THAT(game.progress().UnlockedCars, testing::ElementsAre(0));
+        EXPECT_THAT(game.progress().UnlockedCars, testing::ElementsAre(adCar));
 
         click("Drive");
-        ASSERT_TRUE(game.reachScene("one gridmap"));
+        ASSERT_TRUE(game.reachScene("one utah"));
+        EXPECT_EQ(game.session().CurCar, adCar);
         game.run(2s);
         InputFeed::key(Key::W, true);
         game.run(1s);
@@ -74,9 +83,13 @@ TEST(MenuRoad, ByClicksFromTheMenuIntoADriveAndBackAndTheUnlockAndSettingStay) {
         click("Change car");
         game.runFrames(2);
         ASSERT_TRUE(isTextVisible("Garage"));
+        showTile(game, nameOf(game, 0));
+        click(nameOf(game, 0));
+        game.runFrames(2);
         click("Drive");
         game.run(1s);
         EXPECT_EQ(changes, 1);
+        EXPECT_EQ(game.session().CurCar, 0);
         EXPECT_FALSE(isTextVisible("Garage"));
 
         click("Minimap");
@@ -88,10 +101,12 @@ TEST(MenuRoad, ByClicksFromTheMenuIntoADriveAndBackAndTheUnlockAndSettingStay) {
     }
 
     Game again({.scene = "MainMenu", .dataFolder = data.path()});
-    lockCarZeroBehindAnAd(again);
     again.run(1s);
     EXPECT_FLOAT_EQ(again.progress().SettingsData.globalVolume, volume);
-    click("Gridmap");
+    click("Utah");
+    again.runFrames(2);
+    showTile(again, nameOf(again, adCar));
+    click(nameOf(again, adCar));
     again.runFrames(2);
     EXPECT_TRUE(isTextVisible("Drive"));
     EXPECT_FALSE(isTextVisible("Unlock"));

@@ -131,7 +131,8 @@ void buildGarage(Object& root) {
     const Box panel = safe.box("Car selection").fill().hidden();
     selection._carSelectionPanel = panel.object();
     panel.backdrop();
-    const Box page = panel.column(Theme::gap).fill(Theme::margin);
+    // Clear of the banner at the bottom.
+    const Box page = panel.column(Theme::gap).fill({Theme::margin, Theme::margin, Theme::margin, Theme::bannerSize.y});
     const Box header = page.row().named("Header");
     header.title({"Garage/Title", "Garage"}).grow();
     header.iconButton("close").named("Close garage")->clicked.add(&selection, &CarSelectionView::Close);

@@ -9,6 +9,12 @@ namespace game {
 /// A car with any other value is unlocked.
 enum class CarUnlockType { Free = 0, RewardedAd = 1, LevelUnlock = 4 };
 
+constexpr auto enumNames(CarUnlockType) {
+    using enum CarUnlockType;
+    return std::to_array<engine::EnumName<CarUnlockType>>(
+        {{Free, "Free"}, {RewardedAd, "RewardedAd"}, {LevelUnlock, "LevelUnlock"}});
+}
+
 /// The garage's filters, as bits.
 enum class CarCategory { None = 0, All = 1, Popular = 2, MyCars = 4 };
 
