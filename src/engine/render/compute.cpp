@@ -116,14 +116,21 @@ struct ComputeShader::Kernel {
     std::string name;
     GLuint program = 0;
     bool tried = false;
+    std::uint64_t device = 0; ///< The `Graphics::serial` that the program belongs to.
     std::map<std::string, ComputeBuffer*> buffers;
 
     ~Kernel() {
-        if (program)
+        if (program && Graphics::current() && Graphics::current()->serial() == device)
             glDeleteProgram(program);
     }
 
     bool compile(const ComputeShader& shader) {
+        // A program dies with the graphics that made it.
+        if (const std::uint64_t current = Graphics::current()->serial(); current != device) {
+            device = current;
+            tried = false;
+            program = 0;
+        }
         if (tried)
             return program != 0;
         tried = true;

@@ -64,6 +64,8 @@ struct Graphics::Passes {
 };
 
 Graphics::Graphics() {
+    static std::uint64_t started = 0;
+    serial_ = ++started;
     if (!Window::current())
         throw std::logic_error("Graphics need a window");
     passes_ = std::make_unique<Passes>();

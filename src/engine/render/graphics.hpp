@@ -34,6 +34,8 @@ public:
     bool isSoftware() const;
     /// Returns when all that has been asked for is drawn; for timing.
     void waitUntilDrawn() const;
+    /// Different for every `Graphics` that has been started, so that what was made on an earlier device is not used.
+    std::uint64_t serial() const { return serial_; }
 
 private:
     friend class Camera;
@@ -50,6 +52,7 @@ private:
 
     std::unique_ptr<Passes> passes_;
     FrameStats stats_;
+    std::uint64_t serial_;
 };
 
 } // namespace engine

@@ -52,6 +52,23 @@ TEST(Compute, KernelsRunOnTheDeviceAndReadTheirUniforms) {
     EXPECT_THROW(buffer.getData(values), std::logic_error);
 }
 
+TEST(Compute, AKernelIsMadeAgainForALaterDevice) {
+    ComputeShader shader("test", doubling);
+    for (int device = 0; device < 2; ++device) {
+        support::World world;
+        support::startGraphics();
+        ComputeBuffer buffer(2, 4);
+        buffer.setData(std::vector<float>{1, 2});
+        shader.setInt("count", 2);
+        shader.setVector("scale", {0, 1, 0, 0});
+        shader.setBuffer(0, "values", buffer);
+        ASSERT_TRUE(shader.dispatch(0, 1)) << device;
+        std::vector<float> values(2);
+        buffer.getData(values);
+        EXPECT_THAT(values, testing::ElementsAre(2, 4)) << device;
+    }
+}
+
 TEST(Compute, WithoutADeviceNothingRunsAndBuffersStillHoldTheirData) {
     support::World world;
     EXPECT_FALSE(ComputeShader::isSupported());

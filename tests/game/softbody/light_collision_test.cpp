@@ -1,10 +1,24 @@
+#include "content/maps/gameplay_scene.hpp"
+#include "content/maps/kit/deformers.hpp"
+#include "content/meshes/shapes.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/physics/wheel.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/ui/graphics/sprite_image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/damage/deformation_test.hpp"
+#include "game/softbody/collision/collision_manager.hpp"
+#include "game/softbody/collision/soft_collision_checker.hpp"
 #include "game/softbody/light/collision_check_one.hpp"
+#include "game/softbody/light/collision_type_button.hpp"
 #include "game/softbody/light/light_collision.hpp"
 #include "game/softbody/light/test_components.hpp"
+#include "game/softbody/net/simulate_cloth.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "support/game.hpp"
+#include "support/physics_rig.hpp"
 #include "support/picture.hpp"
 #include "support/world.hpp"
 
@@ -50,17 +64,8 @@ BuiltTree buildTree(std::shared_ptr<Mesh> mesh, Vec3 place = {}, int maxDepth = 
         Object& level = Object::create("Rocks");
         level.transform().setPosition(place);
         level.add<MeshCollider>(mesh);
-        built.tree = &level.add<octree>();
-        built.tree->maxDepth = maxDepth;
-        built.tree->build();
-        auto data = std::make_shared<octreeData>(
-            octreeData{built.tree->rootNode, built.tree->worldVertices, built.tree->triangles});
-        octreeHolder& holder = level.add<octreeHolder>();
-        holder.data = data;
-        holder.load();
-        built.flat = &level.add<octreeHolderNative>();
-        built.flat->holder = holder;
-        built.flat->build();
+        built.flat = &content::addLightCollision(level, maxDepth);
+        built.tree = level.get<octree>();
     });
     return built;
 }
@@ -324,6 +329,94 @@ TEST(LightCollisionQueries, TheGraphicsDeviceAgreesWithTheJob) {
         EXPECT_THAT(checker.forceP[i], support::IsNear(jobRun.points[i], 1e-4f)) << i;
     }
     EXPECT_GT(moved, 100);
+}
+
+/// Car 0 facing a wall of triangles whose tree the light path can walk; its near face is at z = 12.
+class LightWallYard : public support::Game {
+public:
+    static constexpr float wallFace = 12;
+
+    LightWallYard()
+        : Game({.build =
+                    [] {
+                        support::addFloor(1000);
+                        Object& wall = Object::create("Wall");
+                        wall.transform().setPosition({0, 4, wallFace + 1});
+                        wall.add<MeshCollider>(content::box(Vec3(40, 10, 2)).build());
+                        content::addLightCollision(wall);
+                        gameplayManager& hub = content::addGameplay();
+                        hub._useCustomSpawnPoint = true;
+                        hub._customSpawnPoint = Object::create("Start").transform();
+                        hub._customSpawnPoint->setPosition({0, 0.15f, 0});
+                    },
+                .car = 0}) {
+        run(1s);
+    }
+
+    Rigidbody& car() const { return *deformationTest::instance->rigid; }
+    CollisionManager& manager() const { return *CollisionManager::instance; }
+
+    void crash(float kmh) {
+        const float speed = kmh / 3.6f;
+        car().transform().setPose({{0, car().transform().position().y, wallFace - 2.7f - speed * 0.06f}, Quat()});
+        for (Rigidbody* part : car().object().getAllInChildren<Rigidbody>())
+            part->setVelocity(Axis::forward * speed);
+        for (Wheel* wheel : car().object().getAllInChildren<Wheel>())
+            wheel->setRpm(speed / wheel->radius * 30 / pi);
+        for (int frame = 0; frame < 60; ++frame) {
+            runFrames(1);
+            furthest = std::max(furthest, car().transform().position().z);
+            treesListed = std::max(treesListed, std::ssize(manager().collisionChecker->penetrateOctrees));
+        }
+    }
+
+    float dent() const {
+        float deepest = 0;
+        for (const Ref<SimulateCloth>& cloth : manager().allCloth)
+            for (int node = 0; node < cloth->nodeCount(); ++node)
+                deepest = std::max(deepest, cloth->displacement(node));
+        return deepest;
+    }
+
+    float furthest = -infinity;     ///< The car's z.
+    std::ptrdiff_t treesListed = 0; ///< The most that the hull has listed at once.
+};
+
+class LightPath : public testing::TestWithParam<bool> {};
+
+TEST_P(LightPath, NodesMeetTheTreesTrianglesAndHoldTheCar) {
+    LightWallYard yard;
+    if (GetParam()) {
+        support::startGraphics();
+        yard.manager().useGPUComputing = true;
+    }
+    EXPECT_FALSE(yard.manager().useDeravuCollision) << "cleared at start";
+    yard.manager().useDeravuCollision = true;
+    yard.crash(40);
+    EXPECT_EQ(yard.treesListed, 1);
+    EXPECT_GT(yard.dent(), 0.05f);
+    EXPECT_LT(yard.furthest, LightWallYard::wallFace) << "it does not pass through";
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheWorkersAndOnTheGraphicsDevice, LightPath, testing::Bool());
+
+TEST(LightPathButton, FlipsTheFlagAndShowsIt) {
+    LightWallYard yard;
+    btnCollisionType* button = nullptr;
+    assemble([&] {
+        Object& object = Object::create("Collision type");
+        button = &object.add<btnCollisionType>();
+        button->img = RectTransform::create(object, "Icon").object().add<SpriteImage>();
+        button->manager = yard.manager();
+        button->on = Color::green;
+        button->off = Color::red;
+    });
+    button->click();
+    EXPECT_TRUE(yard.manager().useDeravuCollision);
+    EXPECT_EQ(button->img->color(), Color::green);
+    button->click();
+    EXPECT_FALSE(yard.manager().useDeravuCollision);
+    EXPECT_EQ(button->img->color(), Color::red);
 }
 
 TEST(TestComponents, VertexNetworkAndTheSphereThatWaitsForTheCar) {

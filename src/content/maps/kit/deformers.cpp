@@ -11,6 +11,7 @@
 #include "game/damage/deformers/deform_tire.hpp"
 #include "game/damage/deformers/small_deformers.hpp"
 #include "game/layers.hpp"
+#include "game/softbody/light/octree.hpp"
 #include "game/softbody/skinning/fast_node.hpp"
 
 #include <numbers>
@@ -226,6 +227,21 @@ Object& addBanner(Object& map, const Place& place, float width) {
     zone.add<Rigidbody>().setKinematic(true);
     zone.add<game::softMeshChecker>();
     return banner;
+}
+
+game::octreeHolderNative& addLightCollision(Object& object, int maxDepth) {
+    game::octree& tree = object.get<game::octree>() ? *object.get<game::octree>() : object.add<game::octree>();
+    tree.visualise = false;
+    tree.maxDepth = maxDepth;
+    tree.build();
+    auto& holder = object.add<game::octreeHolder>();
+    holder.data =
+        std::make_shared<game::octreeData>(game::octreeData{tree.rootNode, tree.worldVertices, tree.triangles});
+    holder.load();
+    auto& flat = object.add<game::octreeHolderNative>();
+    flat.holder = holder;
+    flat.build();
+    return flat;
 }
 
 } // namespace content

@@ -3,6 +3,7 @@
 #include "content/maps/kit/scenery.hpp"
 
 namespace game {
+class octreeHolderNative;
 class Deform;
 class DeformGround;
 class DeformTire;
@@ -23,5 +24,9 @@ game::DeformTire& addSoftTyre(engine::Object& map, const Place& place);
 void addTyreBarrier(engine::Object& map, const Place& place, int stacks);
 /// A banner between two poles, whose cloth a wave can ripple, and a zone that notes what stands under it.
 engine::Object& addBanner(engine::Object& map, const Place& place, float width = 5);
+
+/// Sorts the triangles of the object's mesh collider into the tree that the light node collision walks, as a level tool
+/// does: built, kept and flattened. Call it once the object stands where it will stay.
+game::octreeHolderNative& addLightCollision(engine::Object& object, int maxDepth = 4);
 
 } // namespace content
