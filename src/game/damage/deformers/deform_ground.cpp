@@ -114,18 +114,8 @@ void DeformGround::AddBeamToLatestNode() {
 }
 
 void DeformGround::deleteBeams() {
-    if (nodeToLatest.size() != 2)
-        return;
-    for (const auto& [from, to] :
-         {std::pair(nodeToLatest[0], nodeToLatest[1]), std::pair(nodeToLatest[1], nodeToLatest[0])}) {
-        std::vector<int>& row = beams.at(from).b;
-        const std::ptrdiff_t index = std::ranges::find(row, to) - row.begin();
-        if (index == std::ssize(row))
-            continue;
-        row.erase(row.begin() + index);
-        if (from < std::ssize(initDist) && index < std::ssize(initDist[from].d))
-            initDist[from].d.erase(initDist[from].d.begin() + index);
-    }
+    if (nodeToLatest.size() == 2)
+        deleteBeamBetween(nodeToLatest[0], nodeToLatest[1], beams, initDist);
     nodeToLatest.clear();
 }
 

@@ -17,11 +17,8 @@ void SimulateCloth::AddBeamToLatestNode() {
         addBeamsNs(slot, {nodeCount() - 1}, false);
 }
 
-void SimulateCloth::deleteBeams() {
-    if (nodeToLatest.size() != 2)
-        return;
-    for (const auto& [from, to] :
-         {std::pair(nodeToLatest[0], nodeToLatest[1]), std::pair(nodeToLatest[1], nodeToLatest[0])}) {
+void deleteBeamBetween(int a, int b, std::vector<bm>& beams, std::vector<dst>& initDist) {
+    for (const auto& [from, to] : {std::pair(a, b), std::pair(b, a)}) {
         std::vector<int>& row = beams.at(from).b;
         const std::ptrdiff_t index = std::ranges::find(row, to) - row.begin();
         if (index == std::ssize(row))
@@ -30,6 +27,11 @@ void SimulateCloth::deleteBeams() {
         if (from < std::ssize(initDist) && index < std::ssize(initDist[from].d))
             initDist[from].d.erase(initDist[from].d.begin() + index);
     }
+}
+
+void SimulateCloth::deleteBeams() {
+    if (nodeToLatest.size() == 2)
+        deleteBeamBetween(nodeToLatest[0], nodeToLatest[1], beams, initDist);
     nodeToLatest.clear();
 }
 

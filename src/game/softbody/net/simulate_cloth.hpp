@@ -27,6 +27,9 @@ struct dst {
     std::vector<float> d;
 };
 
+/// Takes the beam between two slots out of both their lists, with its rest length.
+void deleteBeamBetween(int a, int b, std::vector<bm>& beams, std::vector<dst>& initDist);
+
 /// Links from a slot of one part to slots of the body. They are drawn, and hold nothing.
 struct constraintSoft {
     int node = 0;
