@@ -275,3 +275,19 @@ TEST(LicencePlate, IsANodeOfTheTailThatARearCrashPushesInAndARepairPutsBack) {
     yard.run(0.5s);
     EXPECT_LT(distance(node.localPosition(), rest), 1e-4f);
 }
+
+TEST(Wreck, TakesTheXrayDriveLineAlongWhenTheNoseIsCrushed) {
+    CrashYard yard;
+    const Object& line = interiorHolder::instance->transform().find("Drive line")->object();
+    const auto front = [&] {
+        float foremost = -infinity;
+        for (const Vec3 vertex : line.require<MeshFilter>().mesh()->vertices())
+            foremost =
+                std::max(foremost, yard.body().transform().pointToLocal(line.transform().pointToWorld(vertex)).z);
+        return foremost;
+    };
+    const float asNew = front();
+    yard.crash(100);
+    EXPECT_GT(yard.dent(), 0.5f);
+    EXPECT_LT(front(), asNew - 0.1f);
+}

@@ -80,6 +80,7 @@ void addAirbags(const PlayerCar& car) {
         bag.transform().setPose({place, {}});
         set.bags.push_back(addMesh(bag, std::move(mesh), cloth));
         set.bags.back()->setEnabled(false);
+        hangFromBody(car, bag.transform()); // So that a crushed cabin takes it along.
     };
 
     const Vec3 wheel = car.model.part("steeringWheel").pose.position;

@@ -194,23 +194,6 @@ void addBumperNet(Object& bumper, const CarModel& model) {
     });
 }
 
-/// The mesh has no nodes of its own, and bends with those of the body.
-void skinToBody(Object& part, const SimulateCloth& body) {
-    MeshFilter& filter = part.require<MeshFilter>();
-    const auto mesh = std::make_shared<Mesh>();
-    const Mat4 toBody = body.transform().worldToLocal() * part.transform().localToWorld();
-    for (int slot = 0; slot < filter.mesh()->subMeshCount(); ++slot)
-        mesh->append(*filter.mesh(), slot, toBody, slot);
-    filter.setMesh(mesh);
-    part.transform().setPose(body.transform().pose());
-
-    fastNode& skinner = part.add<fastNode>();
-    smoothSkinning(skinner);
-    skinner.noAttachFromChildren = true;
-    skinner.controlPoints = body.controlPoints;
-    body.nodeController->followers.push_back(skinner);
-}
-
 /// The slot of a node of the finished body, by its row from the rear and its place round the car from the left sill.
 int bodySlot(int row, int around) {
     constexpr int firstOfNose[] = {61, 59, 57, 49, 51, 53, 55};
@@ -236,6 +219,29 @@ trianglesSet bodyHull() {
 }
 
 } // namespace
+
+void skinToBody(Object& part, const SimulateCloth& body) {
+    MeshFilter& filter = part.require<MeshFilter>();
+    const auto mesh = std::make_shared<Mesh>();
+    const Mat4 toBody = body.transform().worldToLocal() * part.transform().localToWorld();
+    for (int slot = 0; slot < filter.mesh()->subMeshCount(); ++slot)
+        mesh->append(*filter.mesh(), slot, toBody, slot);
+    filter.setMesh(mesh);
+    part.transform().setPose(body.transform().pose());
+
+    fastNode& skinner = part.add<fastNode>();
+    smoothSkinning(skinner);
+    skinner.noAttachFromChildren = true;
+    skinner.controlPoints = body.controlPoints;
+    body.nodeController->followers.push_back(skinner);
+}
+
+void hangFromBody(const PlayerCar& car, Transform& part) {
+    const SimulateCloth& body = car.part("body").require<SimulateCloth>();
+    part.setParent(std::ranges::min(body.controlPoints, {}, [&](const Ref<Transform>& node) {
+                       return distance(node->position(), part.position());
+                   }).get());
+}
 
 void addNets(const PlayerCar& car) {
     Object& parts = car.parts;
@@ -266,11 +272,8 @@ void addNets(const PlayerCar& car) {
         if (Object* wing = part(name))
             addWingNet(*wing, model);
 
-    // The plate's lettering goes where the nearest node of the tail is pushed.
     Transform& lettering = car.appearance().text->transform();
-    lettering.setParent(std::ranges::min(body.controlPoints, {}, [&](const Ref<Transform>& node) {
-                            return distance(node->position(), lettering.position());
-                        }).get());
+    hangFromBody(car, lettering);
 
     Object& plate = parts.addChild("licensePlate");
     plate.transform().setPosition(lettering.position());

@@ -6,6 +6,7 @@
 namespace game {
 class bodyMesh;
 class QVL_CarControllerV3;
+class SimulateCloth;
 } // namespace game
 
 namespace content {
@@ -56,6 +57,12 @@ void wireDamage(const PlayerCar& car);
 void addTankGear(const PlayerCar& car);
 /// Only for a car that can fly: its wings and flight.
 void addFlight(const PlayerCar& car);
+
+// Once the nets are there: ways for a part without nodes of its own to go where the body is pushed.
+/// Hangs it from the node of the body that lies nearest to it.
+void hangFromBody(const PlayerCar& car, engine::Transform& part);
+/// Bends its mesh with the body's whole net.
+void skinToBody(engine::Object& part, const game::SimulateCloth& body);
 
 /// Builds the whole car on a fresh root, with hooks held back.
 void buildPlayerCar(engine::Object& root, const CarModel& model);

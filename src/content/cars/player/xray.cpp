@@ -2,6 +2,7 @@
 #include "content/meshes/shapes.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/softbody/net/simulate_cloth.hpp"
 #include "game/softbody/views/interior_holder.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
@@ -107,7 +108,8 @@ void addXrayInterior(const PlayerCar& car) {
     interiorHolder& holder = root.add<interiorHolder>();
     addAxle(holder, *car.controller.FrontLeftWheelTransform, *car.controller.FrontRightWheelTransform, true);
     addAxle(holder, *car.controller.RearLeftWheelTransform, *car.controller.RearRightWheelTransform, false);
-    addPicture(holder, root, "Drive line", driveLine(car.model).build(), {});
+    skinToBody(addPicture(holder, root, "Drive line", driveLine(car.model).build(), {}),
+               car.part("body").require<SimulateCloth>());
     addFuelTank(holder, root, car.model.part("gasTank"));
     // These are nodes of the soft body, and their pictures go where they are pushed.
     for (const char* name : {"Radiator", "steeringWheel"})
