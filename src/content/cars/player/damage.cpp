@@ -43,6 +43,8 @@ void wireDamage(const PlayerCar& car) {
     damage.main = true;
     for (const CarPart& part : car.model.parts)
         damage.deformableMeshFilters.push_back(car.part(part.name).require<MeshFilter>());
+    // The body's own, and not the pictures and bags that hang from its nodes.
+    car.controller.deformableMeshFilters = damage.deformableMeshFilters;
     damage.collider = car.chassis.transform().find("collider")->object().require<MeshCollider>();
     damage.colliderMesh = damage.collider->mesh();
     damage.roofVerticesIds = roofVertices(*damage.colliderMesh);
