@@ -15,6 +15,9 @@ namespace {
 using namespace engine;
 
 constexpr int mainMenuSceneIndex = 1;
+/// Handing a bend to a worker wakes the idle ones, which then spin for a while. Below this many influences, which
+/// takes in every mesh of a car, that costs more time on the processor than the bend itself.
+constexpr std::size_t smallestJob = 1 << 17;
 constexpr float standardFalloff = 5;
 
 } // namespace
@@ -104,12 +107,17 @@ void fastNode::jobsDoing() {
         const Vec3 place = nodePlace(*controlPoints.at(i));
         moved |= std::exchange(currentControlPoints[i], place) != place;
     }
-    if (moved)
+    if (!moved)
+        return;
+    bentHere_ = skin_->influenceCount() < smallestJob;
+    if (bentHere_)
+        skin_->bend(currentControlPoints, *deformationMultiplyer);
+    else
         jobDisplace.start();
 }
 
 void fastNode::lateJobsDoing() {
-    if (!jobDisplace.isPending())
+    if (!jobDisplace.isPending() && !std::exchange(bentHere_, false))
         return;
     jobDisplace.finish();
     skin_->writeVertices(*mesh_);
@@ -146,6 +154,7 @@ void fastNode::repair() {
     if (!skin_)
         return;
     jobDisplace.finish();
+    bentHere_ = false;
     skin_->restore(*mesh_);
     normalsStale_ = false;
     currentControlPoints = skin_->restNodes();

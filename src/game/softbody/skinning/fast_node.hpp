@@ -77,6 +77,7 @@ private:
     bool initedJobs = false;
     bool forceUpd = false;
     bool normalsStale_ = false;
+    bool bentHere_ = false; ///< The last bend was small enough to do at once, without a worker.
     engine::Job jobDisplace{[this] { skin_->bend(currentControlPoints, *deformationMultiplyer); }};
 };
 

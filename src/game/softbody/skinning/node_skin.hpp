@@ -20,6 +20,8 @@ public:
     NodeSkin(const engine::Mesh& mesh, std::span<const engine::Vec3> nodes, float falloff, float smallestShare);
 
     const std::vector<engine::Vec3>& restNodes() const { return restNodes_; }
+    /// A measure of what a bend costs.
+    std::size_t influenceCount() const { return influences_.size(); }
 
     /// `nodes` is where they are now; `gain` multiplies their displacements.
     void bend(std::span<const engine::Vec3> nodes, float gain);
