@@ -299,6 +299,13 @@ TEST_P(BreakingParts, ASpringNetGoesLimpIsPulledOffAndIsRepaired) {
 
 INSTANTIATE_TEST_SUITE_P(PerformanceSetting, BreakingParts, testing::Values(0, 1));
 
+TEST(SpringNets, KeepOutOfAWorldWithoutAGameplayHub) {
+    support::World world;
+    const springSoftness& net = support::spawn<springSoftness>();
+    world.runFrames(2);
+    EXPECT_FALSE(net.isEnabled());
+}
+
 TEST(SoftBody, AStretchedBeamPullsItsNodesTogether) {
     support::World world;
     softBody& body = support::spawn<softBody>();
