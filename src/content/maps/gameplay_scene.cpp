@@ -79,6 +79,7 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     hub.DefaultScenarioData = roamingScenario(Scene::active().name());
     addCameraRig(hub);
     addDrone(hub);
+    addWeather(hub, setting.weather);
     return hub;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/maps/kit/weather.hpp"
 #include "engine/math/rotation.hpp"
 #include "engine/render/environment.hpp"
 
@@ -17,6 +18,7 @@ struct GameplaySetting {
     float sunBearing = 140;                  ///< Degrees clockwise from +z that the light comes from.
     std::optional<engine::Fog> fog;          ///< That of the daylight, unless set.
     std::vector<engine::Pose> respawnPoints; ///< Without any, a respawn goes back to where the car started.
+    WeatherSetting weather;
 };
 
 /// For a scene's builder: adds all that makes a scene playable. The hub is returned to be adjusted.

@@ -53,8 +53,7 @@ void buildYard(bool rain) {
     content::addTreeGroup(map, {{18, 0, 40}}, content::TreeKind::Oak, {{{0, 0}, {5, 3}, {-4, 6}, {2, 9}}});
     content::addGlassPane(map, {{0, 0, 70}}, {6, 3});
     content::addTunnelMouth(map, {{30, 0, 80}}, 8, 5, {0, 0, 10});
-    gameplayManager& hub = content::addGameplay({});
-    content::addWeather(hub, {.clouds = rain ? 400 : 200});
+    content::addGameplay({.weather = {.clouds = rain ? 400 : 200}});
 }
 
 class EnvironmentKit : public testing::Test {

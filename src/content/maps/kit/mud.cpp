@@ -20,9 +20,9 @@ using namespace engine;
 namespace {
 
 constexpr float cell = 0.3f;       // Metres between the nodes: a rut is a few of them wide.
-constexpr float proud = 0.06f;     // Metres above the ground in the middle.
+constexpr float proud = 0.16f;     // Metres above the ground in the middle, deeper than a rut.
 constexpr float triggerHeight = 2; // Metres.
-constexpr Color mudColor = Color::hex(0x5B4532);
+constexpr Color mudColor = Color::hex(0x4C3D2E);
 
 std::shared_ptr<Material> mudMaterial() {
     return madeOnce([] {
@@ -45,7 +45,7 @@ MeshBuilder mudSurface(Vec2 size) {
     const Rect area{-size / 2.f, size / 2.f};
     MeshBuilder surface = heightGrid(area, cells, [&](float x, float z) {
         const float edge = std::min(size.x / 2 - std::abs(x), size.y / 2 - std::abs(z));
-        return proud * smoothStep(0, 1, inverseLerp(0, 1.2f, edge)) - 0.01f;
+        return proud * smoothStep(0, 1, inverseLerp(0, 1.6f, edge)) - 0.01f;
     });
     for (MeshBuilder::Vertex& vertex : surface.vertices)
         vertex.color = mudColor * 1.6f;

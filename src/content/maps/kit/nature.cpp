@@ -139,7 +139,7 @@ void addTreeGroup(Object& map, const Place& place, TreeKind kind, const std::arr
     const auto combined = madeOnce(std::tuple(kind, spots[0].x, spots[0].y, spots[3].x), [&] {
         MeshBuilder four;
         for (const Vec2 spot : spots)
-            four.add(treeShape(kind, Distance::Far).move({spot.x, 0, spot.y}));
+            four.add(treeShape(kind, Distance::Near).move({spot.x, 0, spot.y}));
         return std::make_shared<const SceneryModel>(four.slot(Stuff::Foliage));
     });
     Object& all = group.addChild("All four");
@@ -151,7 +151,7 @@ void addTreeGroup(Object& map, const Place& place, TreeKind kind, const std::arr
         const Vec3 at{spots[i].x, 0, spots[i].y};
         extent.include(at);
         trees.lod0[i] = model(group, "Detailed", Distance::Near, at, game::treesManager::repairedHiddenZ);
-        trees.lod1[i] = model(group, "Single", Distance::Far, at, game::treesManager::repairedHiddenZ);
+        trees.lod1[i] = model(group, "Single", Distance::Near, at, game::treesManager::repairedHiddenZ);
         Object& trunk = group.addChild("Trunk");
         trunk.transform().setLocalPosition(at);
         trunk.add<CapsuleCollider>(trunkRadius, 7, 1, Vec3(0, 2.5f, 0));

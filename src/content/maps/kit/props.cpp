@@ -106,18 +106,18 @@ Object& addFireball(Object& parent, Vec3 at) {
     blast.setActive(false);
     ParticleSystem& fire = blast.add<ParticleSystem>();
     fire.duration = 1;
-    fire.emission = {.perSecond = 60, .bursts = {{0, 80}}};
-    fire.shape = {.kind = ParticleShape::Kind::Sphere, .radius = 1.4f};
-    fire.start = {.lifetime = {0.5f, 1.2f},
+    fire.emission = {.perSecond = 40, .bursts = {{0, 60}}};
+    fire.shape = {.kind = ParticleShape::Kind::Sphere, .radius = 1.6f};
+    fire.start = {.lifetime = {0.6f, 1.4f},
                   .speed = {1.5f, 6},
-                  .size = {1.2f, 2.6f},
+                  .size = {2.5f, 4.5f},
                   .color = Color::hex(0xFFD27A),
                   .otherColor = Color::hex(0xFF5A1F)};
     fire.life = {.gravity = -2.5f,
                  .drag = 1.2f,
                  .size = Curve::linear({{0, 0.6f}, {1, 1.6f}}),
                  .color = Gradient::between(Color::white, Color::hex(0x552211, 0))};
-    fire.setMaterial(engineSystem<EffectMaterials>().glare);
+    fire.setMaterial(engineSystem<EffectMaterials>().softDot);
     ParticleSystem& smoke = blast.addChild("Smoke").add<ParticleSystem>();
     smoke.emission.perSecond = 14;
     smoke.shape = {.kind = ParticleShape::Kind::Hemisphere, .radius = 1.2f};

@@ -31,7 +31,7 @@ std::shared_ptr<Texture> ripples() {
             const float swell = FractalNoise{.cells = {4, 4}, .octaves = 4, .roughness = 0.55f, .seed = 31}(uv);
             const float glints = FractalNoise{.cells = {16, 16}, .octaves = 2, .seed = 32}(uv);
             const float light = 0.8f + swell * 0.35f + std::max(0.f, glints - 0.62f) * 1.6f;
-            return Color(light, light, light, 0.72f + swell * 0.2f);
+            return Color(light, light, light, 0.88f + swell * 0.12f);
         }));
     });
 }
@@ -42,7 +42,7 @@ struct WaterLooks {
 
 WaterLooks waterLooks(bool wet, bool small) {
     const auto make = [&](bool underside) {
-        const Color deep = small ? Color::hex(0x3E6A73, 0.8f) : Color::hex(0x2B5E70, 0.82f);
+        const Color deep = small ? Color::hex(0x2F5C66, 0.88f) : Color::hex(0x1F4C5C, 0.9f);
         auto material = Material::lit(wet ? deep * Color(0.85f, 0.9f, 0.95f, 1) : deep, wet ? 0.8f : 0.93f);
         material->state.blend = Blend::Alpha;
         material->state.depthWrite = false;

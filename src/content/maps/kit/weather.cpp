@@ -29,31 +29,35 @@ namespace {
 constexpr int cloudShapes = 4;
 constexpr float rainFall = 15;      // m/s.
 constexpr float rainLife = 1.1f;    // Seconds; with the fall, the rain reaches this far below where it starts.
-constexpr Vec3 rainBox{18, 12, 18}; // Metres across, up and ahead, about a point above that ahead of the camera.
+constexpr Vec3 rainBox{15, 10, 15}; // Metres across, up and ahead, about a point above that ahead of the camera.
 constexpr Vec3 rainCentre{0, 5, 3}; // Metres from that point.
 
 /// A flat-bottomed heap of puffs, grey underneath and white on top.
 std::shared_ptr<Mesh> cloudMesh(unsigned seed) {
     Random random(seed);
     MeshBuilder heap;
-    const int puffs = random.range(5, 9);
+    const int puffs = random.range(7, 12);
     for (int i = 0; i < puffs; ++i) {
-        const float radius = random.range(14.f, 26.f);
-        const Vec3 at{random.range(-45.f, 45.f), random.range(0.f, 10.f), random.range(-22.f, 22.f)};
-        heap.add(sphere(radius, 7).scale({1, 0.62f, 1}).move(at));
+        // The middle ones are the largest, so that each heap rises to a crown.
+        const float along = random.range(-1.f, 1.f);
+        const float radius = random.range(13.f, 20.f) * (1.25f - 0.5f * std::abs(along));
+        const Vec3 at{along * 50, random.range(0.f, 8.f) + (1 - std::abs(along)) * 8, random.range(-20.f, 20.f)};
+        heap.add(sphere(radius, 9).scale({1, 0.7f, 1}).move(at));
     }
     const Bounds bounds = heap.bounds();
     for (MeshBuilder::Vertex& vertex : heap.vertices) {
         vertex.position.y = std::max(vertex.position.y, 0.f);
         const float height = inverseLerp(bounds.min.y, bounds.max.y, vertex.position.y);
-        vertex.color = lerp(Color::hex(0xB9C2CF), Color::white, std::sqrt(height));
-        vertex.normal = normalized(vertex.normal + Axis::up * 0.6f);
+        vertex.color = lerp(Color::hex(0xC9CFD8), Color::white, std::sqrt(height));
+        vertex.normal = normalized(vertex.normal + Axis::up * 0.3f);
     }
     return heap.build();
 }
 
 Prefab cloudTemplate() {
-    auto material = Material::create("unlit");
+    // Lit, so that the sun models the heaps, and glowing a little, so that their shade stays that of a cloud.
+    auto material = Material::lit(Color::white, 0.05f);
+    material->setColor("_EmissionColor", Color::hex(0x8C939C));
     return {"Cloud", [material](Object& root) {
                 Object& puff = root.addChild("Puff");
                 MeshRenderer& renderer = addMesh(puff, nullptr, material);
@@ -68,38 +72,41 @@ ParticleSystem& addRain(Object& object) {
     rain.emission.perSecond = clouds::fullRainParticles / rainLife;
     rain.shape.kind = ParticleShape::Kind::Box;
     rain.shape.size = rainBox;
-    rain.start = {.lifetime = rainLife, .speed = 0, .size = {0.012f, 0.02f}, .color = Color::hex(0xD8E4EE, 0.55f)};
+    rain.start = {.lifetime = rainLife, .speed = 0, .size = {0.016f, 0.026f}, .color = Color::hex(0xDCE6EE, 0.6f)};
     rain.life.drift = {0, -rainFall, 0};
     rain.look.kind = ParticleLook::Kind::Stretched;
-    rain.look.streakTime = 0.045f;
+    rain.look.streakTime = 0.05f;
     rain.setMaterial(engineSystem<EffectMaterials>().plain);
     return rain;
 }
 
-/// A jagged stroke from the cloud to the ground, with a few forks.
+/// Jagged strokes that branch out from one point, as lightning spreads through a cloud; it looks right whichever way
+/// it is turned.
 std::shared_ptr<Mesh> boltMesh(unsigned seed) {
     Random random(seed);
     MeshBuilder bolt;
-    const auto stroke = [&](Vec3 from, float length, float width, int steps) {
+    const auto stroke = [&](Vec3 from, Vec3 way, float length, float width, int steps) {
         Vec3 at = from;
         for (int i = 0; i < steps; ++i) {
-            const Vec3 next =
-                at + Vec3(random.range(-0.35f, 0.35f), -1, random.range(-0.35f, 0.35f)) * (length / steps);
-            bolt.add(rod(at, next, width * (1 - 0.6f * i / steps), 4));
+            const Vec3 next = at + normalized(way + random.insideUnitSphere() * 0.6f) * (length / steps);
+            bolt.add(rod(at, next, width * (1 - 0.7f * i / steps), 4));
             at = next;
         }
         return at;
     };
-    const Vec3 top{0, 0, 0};
-    stroke(top, 160, 1.6f, 14);
-    for (int fork = 0; fork < 3; ++fork)
-        stroke({random.range(-10.f, 10.f), -random.range(20.f, 90.f), random.range(-10.f, 10.f)}, 50, 0.8f, 6);
+    const int branches = random.range(4, 7);
+    for (int branch = 0; branch < branches; ++branch) {
+        const Vec3 way = random.onUnitSphere();
+        const Vec3 end = stroke({}, way, random.range(70.f, 120.f), 3.2f, 10);
+        stroke(end * random.range(0.3f, 0.7f), normalized(way + random.onUnitSphere()), 40, 1.6f, 5);
+    }
     return bolt.tint(Color::hex(0xE9ECFF)).build();
 }
 
 void addLightning(Object& weather, Transform* anchor) {
     Object& object = weather.addChild("Lightning");
-    auto material = Material::create("unlit", Color::hex(0xF2F4FF));
+    // Brighter than white, so that it outshines the sky.
+    auto material = Material::create("unlit", Color(2.4f, 2.4f, 3));
     MeshRenderer& renderer = addMesh(object, nullptr, material);
     renderer.castsShadows = false;
     auto& shower = object.add<lightningShower>();
@@ -115,8 +122,6 @@ void addLightning(Object& weather, Transform* anchor) {
     shower.minWait = 4;
     shower.maxWait = 11;
     shower.nowWait = true;
-    // Upright bolts with only a little lean read as lightning; the shower's own turn is kept small by its scale.
-    shower.scale = Vec3(1);
     auto& flash = object.add<Animator>();
     constexpr float flashTime = 0.35f; // Seconds.
     flash.states.push_back({.name = "Flash",

@@ -19,7 +19,7 @@ struct WeatherSetting {
     engine::Vec3 drift{1, 0, 0.35f}; ///< The way the clouds and the wind go.
 };
 
-/// Clouds, rain about the camera that never falls inside the car, lightning and thunder. Call it after `addGameplay`.
+/// Clouds, rain about the camera that never falls inside the car, lightning and thunder. `addGameplay` adds them.
 game::clouds& addWeather(game::gameplayManager& hub, const WeatherSetting& setting = {});
 
 /// A tunnel's mouth across a road, `width` wide and `height` high: a trigger that tells whether the car drives in or
