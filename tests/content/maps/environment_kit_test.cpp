@@ -21,6 +21,7 @@
 #include "game/environment/trees.hpp"
 #include "game/environment/tunnel_rain.hpp"
 #include "game/environment/weather_effects.hpp"
+#include "game/softbody/collision/soft_collision_checker.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
@@ -229,6 +230,19 @@ TEST_F(RainyKit, RainStopsInATunnelAndStandingInItsMouthCountsAsComingOut) {
     car().placeAtRest({{30, 0.05f, 80}, {}});
     ASSERT_TRUE(game.runUntil([] { return !clouds::GetInTunnel(); }, 2s)) << "a car at a standstill is not going in";
     EXPECT_EQ(rain.maxParticles, clouds::fullRainParticles);
+}
+
+TEST_F(RainyKit, ACarChangedInATunnelsMouthLeavesNoHoldOnTheOldOne) {
+    const RainEnteringTunnel& mouth = *Object::findAny<RainEnteringTunnel>();
+    car().placeAtRest({{30, 0.05f, 80}, {}});
+    ASSERT_TRUE(game.runUntil([&] { return mouth.isInsideTrigger; }, 2s));
+    const Ref<softCollisionChecker> oldHull = mouth.car;
+    gameplayManager::instance->ChangeCar();
+    car().placeAtRest({Axis::up * 0.05f, {}}); // The new car is elsewhere, so that no hull comes in.
+    game.run(1s);
+    EXPECT_FALSE(oldHull);
+    EXPECT_FALSE(mouth.isInsideTrigger);
+    EXPECT_FALSE(clouds::GetInTunnel());
 }
 
 } // namespace

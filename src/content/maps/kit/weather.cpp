@@ -1,5 +1,6 @@
 #include "content/maps/kit/weather.hpp"
 
+#include "content/cars/made_once.hpp"
 #include "content/maps/kit/materials.hpp"
 #include "content/meshes/mesh_builder.hpp"
 #include "content/meshes/shapes.hpp"
@@ -9,6 +10,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/effects/effect_materials.hpp"
 #include "engine/render/effects/particle_system.hpp"
+#include "engine/render/lod_group.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/controls/slider.hpp"
@@ -27,6 +29,8 @@ using namespace game;
 namespace {
 
 constexpr int cloudShapes = 4;
+constexpr float cloudDetailReach = 800; // Metres.
+constexpr float cloudReach = 2600;
 constexpr float rainFall = 15;      // m/s.
 constexpr float rainLife = 1.1f;    // Seconds; with the fall, the rain reaches this far below where it starts.
 constexpr Vec3 rainBox{15, 10, 15}; // Metres across, up and ahead, about a point above that ahead of the camera.
@@ -36,13 +40,13 @@ constexpr Vec3 rainCentre{0, 5, 3}; // Metres from that point.
 std::shared_ptr<Mesh> cloudMesh(unsigned seed) {
     Random random(seed);
     MeshBuilder heap;
-    const int puffs = random.range(7, 12);
+    const int puffs = random.range(6, 10);
     for (int i = 0; i < puffs; ++i) {
         // The middle ones are the largest, so that each heap rises to a crown.
         const float along = random.range(-1.f, 1.f);
-        const float radius = random.range(13.f, 20.f) * (1.25f - 0.5f * std::abs(along));
+        const float radius = random.range(16.f, 24.f) * (1.25f - 0.5f * std::abs(along));
         const Vec3 at{along * 50, random.range(0.f, 8.f) + (1 - std::abs(along)) * 8, random.range(-20.f, 20.f)};
-        heap.add(sphere(radius, 9).scale({1, 0.7f, 1}).move(at));
+        heap.add(sphere(radius, 8).scale({1, 0.7f, 1}).move(at));
     }
     const Bounds bounds = heap.bounds();
     for (MeshBuilder::Vertex& vertex : heap.vertices) {
@@ -58,10 +62,21 @@ Prefab cloudTemplate() {
     // Lit, so that the sun models the heaps, and glowing a little, so that their shade stays that of a cloud.
     auto material = Material::lit(Color::white, 0.05f);
     material->setColor("_EmissionColor", Color::hex(0x8C939C));
-    return {"Cloud", [material](Object& root) {
-                Object& puff = root.addChild("Puff");
-                MeshRenderer& renderer = addMesh(puff, nullptr, material);
-                renderer.castsShadows = false;
+    // From afar a cloud is one soft heap, which is all that can be told apart there.
+    const auto far = madeOnce([] {
+        MeshBuilder heap = sphere(30, 5).scale({1.6f, 0.55f, 0.9f}).move({0, 10, 0});
+        for (MeshBuilder::Vertex& vertex : heap.vertices)
+            vertex.normal = normalized(vertex.normal + Axis::up * 0.5f);
+        return std::shared_ptr<Mesh>(heap.tint(Color::hex(0xE6EAF0)).build());
+    });
+    return {"Cloud", [material, far](Object& root) {
+                MeshRenderer& near = addMesh(root.addChild("Puff"), nullptr, material);
+                near.castsShadows = false;
+                MeshRenderer& afar = addMesh(root.addChild("From afar"), far, material);
+                afar.castsShadows = false;
+                auto& levels = root.add<LodGroup>();
+                levels.addLevel(cloudDetailReach, {&near});
+                levels.addLevel(cloudReach, {&afar});
             }};
 }
 
