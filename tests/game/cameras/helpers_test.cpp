@@ -186,6 +186,17 @@ TEST_F(SceneHelpers, TimedObjectHidesAfterEachShowing) {
     }
 }
 
+TEST_F(SceneHelpers, AJumpComesOnTheThirdFrameAndOnce) {
+    auto& jump = spawn<posFrameChange>([](posFrameChange& made) { made.newPos = {0, 5, 0}; });
+    std::vector<float> heights;
+    for (int frame = 0; frame < 4; ++frame) {
+        runFrames();
+        heights.push_back(jump.transform().localPosition().y);
+        jump.transform().setLocalPosition({});
+    }
+    EXPECT_THAT(heights, testing::ElementsAre(0, 0, 5, 0));
+}
+
 TEST(CarFollower, StaysWithThePlayersCarAcrossAChange) {
     support::CameraScene scene;
     auto& follower = spawn<copyPos>();

@@ -11,8 +11,16 @@
 #include "content/maps/kit/terrain.hpp"
 #include "content/maps/kit/water.hpp"
 #include "content/maps/kit/weather.hpp"
+#include "content/screens/rally_signs.hpp"
+#include "content/screens/widgets.hpp"
 #include "engine/math/random.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/static_batch.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "game/layers.hpp"
+#include "game/modes/challenges/rally.hpp"
 
 namespace content::michigan {
 
@@ -118,7 +126,7 @@ GroundCover coverAt(const Terrain& land, Vec3 point, float slopeDegrees) {
 
 /// The lake is water to drive into; the river is drawn only, but for its ford.
 void addLakeAndRiver(Object& map, const Ford& ford) {
-    constexpr float lakeDepth = 4;
+    constexpr float lakeDepth = 10; // Down past the deepest of the bed.
     constexpr float fordReach = 16; // Metres of water each way from the ford.
     const float lakeReach = lakeRadius + 25;
     addWater(map, {Vec2(lakeCenter.x, lakeCenter.z) - lakeReach, Vec2(lakeCenter.x, lakeCenter.z) + lakeReach},
@@ -139,6 +147,83 @@ void addBog(Object& map) {
     addMudPatch(map, {{bogCenter.x, bogHeight, bogCenter.y}}, Vec2(mudSize));
     addSignboard(map, {{bogCenter.x + bogRadius + 6, bogHeight, bogCenter.y + 10}, -90}, {4, 1.2f}, "MUD BOG",
                  Color::hex(0x6B4A2B));
+}
+
+using Call = game::coDriverPoint::typeAction;
+
+/// A call for a bend by how far the stage turns over the stretch after it, sharpest first.
+struct BendCall {
+    float degrees;
+    Call left, right;
+};
+constexpr BendCall bendCalls[] = {
+    {110, Call::hairpinLeft, Call::hairpinRight}, {80, Call::oneLeft, Call::oneRight},
+    {60, Call::twoLeft, Call::twoRight},          {45, Call::threeLeft, Call::threeRight},
+    {32, Call::fourLeft, Call::fourRight},        {22, Call::fiveLeft, Call::fiveRight},
+    {14, Call::sixLeft, Call::sixRight},
+};
+
+std::optional<Call> callFor(float turnDegrees) {
+    for (const BendCall& call : bendCalls)
+        if (std::abs(turnDegrees) >= call.degrees)
+            return turnDegrees < 0 ? call.left : call.right;
+    return std::nullopt;
+}
+
+void addCallPoint(Object& calls, const Place& place, Call call) {
+    Object& point = calls.addChild("Co-driver point");
+    point.setLayer(game::layers::triggers);
+    point.transform().setPose(place.pose());
+    point.add<BoxCollider>(Vec3(stageWidth + 6, 5, 3), Vec3(0, 2, 0)).setTrigger(true);
+    point.add<game::coDriverPoint>().act = call;
+}
+
+/// The co-driver calls each bend some way before it, the ford and the finish.
+void addPaceNotes(const Route& way, const Ford& ford) {
+    constexpr float step = 5;     // Metres.
+    constexpr float warning = 55; // Metres from a call to its bend.
+    constexpr float bendLength = 50;
+    constexpr float leastGap = 90; // Metres between two calls.
+    Object& calls = Object::create("Pace notes");
+    float lastCall = -infinity;
+    for (float along = 60; along < way.length() - 120; along += step) {
+        float turn = 0;
+        for (float d = 0; d < bendLength; d += step)
+            turn += way.bendAt(along + warning + d) * step;
+        const auto call = callFor(turn);
+        if (!call || along - lastCall < leastGap || std::abs(along - ford.along) < leastGap)
+            continue;
+        addCallPoint(calls, way.at(along), *call);
+        lastCall = along;
+    }
+    addCallPoint(calls, way.at(ford.along - 70), Call::toWaterSplash);
+    addCallPoint(calls, way.at(way.length() - 30), Call::finish);
+}
+
+/// Six red lamps on a board beside the start line, which the countdown lights.
+void addStartLights(Object& map, const Place& start) {
+    constexpr int lampCount = 6;
+    constexpr float spacing = 0.55f;
+    constexpr float height = 3.2f;
+    const Place board = start.moved({stageWidth / 2 + 2.5f, 0, 2}, -90);
+    addScenery(
+        map, "Start lights",
+        madeOf(Stuff::Paint, Livery::black, block({lampCount * spacing + 0.4f, 0.8f, 0.3f}, {0, height - 0.4f, 0}))
+            .add(madeOf(Stuff::Steel, Livery::grey, block({0.15f, height - 0.4f, 0.15f}))),
+        board);
+    auto& lights = Object::create("Rally start").add<game::startLightsRally>();
+    lights.coDriverObjects = rallySigns();
+    auto lit = Material::create("unlit", Color::hex(0xFF2A1A));
+    const SceneryModel lamp(madeOf(Stuff::Paint, Color::white, sphere(0.2f, 10)));
+    for (int i = 0; i < lampCount; ++i) {
+        Object& light = Object::create("Start lamp");
+        light.transform().setPose(board.moved({(i - (lampCount - 1) / 2.f) * spacing, height, -0.2f}).pose());
+        lamp.addTo(light).setMaterial(lit);
+        light.setActive(false);
+        lights.lights.push_back(light);
+    }
+    const auto button = screen("Stage start").primaryButton("START STAGE", "flag").at(Anchor::Top, {0, -20});
+    button->clicked.add(&lights, &game::startLightsRally::startCounter);
 }
 
 void addStage(Object& map, Object& props, Terrain& land, const Ford& ford, std::vector<Pose>& respawns) {
@@ -167,6 +252,8 @@ void addStage(Object& map, Object& props, Terrain& land, const Ford& ford, std::
     for (float along = 10; along < 60; along += 8)
         addCone(props, way.at(ford.along - along, stageWidth / 2 - 0.5f));
     addSignboard(map, way.at(ford.along - 80, stageWidth / 2 + 3), {4, 1.2f}, "FORD", Livery::yellow);
+    addStartLights(map, start);
+    addPaceNotes(way, ford);
 }
 
 void addCarPark(Object& map, Object& props, Terrain& land) {

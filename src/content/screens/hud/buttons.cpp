@@ -19,29 +19,39 @@ namespace content {
 using namespace engine;
 using namespace game;
 
-void addMinimap(const Hud& hud) {
+namespace {
+
+/// The map of the scene under the arrow of the car, masked to the frame's circle.
+void addMapPicture(const Box& frame) {
     constexpr float arrowSize = 30;
-    if (!MinimapScenePreset::exists(Scene::active().name()))
-        return;
-    const auto frame = hud.minimap.image(roundedSprite(Hud::minimapSize / 2), Theme::hudPanel).named("Minimap picture");
-    frame.add<Mask>(Mask::Shape::Graphic);
-    auto& map = frame.add<miniMapController>();
-    const Box parent = frame.box("Map");
+    const auto window = frame.image(roundedSprite(Hud::minimapSize / 2 - 2)).named("Map window").fill(2);
+    window.add<Mask>(Mask::Shape::Graphic, false);
+    auto& map = window.add<miniMapController>();
+    const Box parent = window.box("Map");
     map._minimapParent = parent.object().transform();
-    const auto picture = parent.image({}, Color::white.withAlpha(0.85f)).named("Picture");
-    map.minimap = picture.object().transform();
-    const Box arrow = frame.box("Arrow");
+    map.minimap = parent.image({}, Color::white.withAlpha(0.9f)).named("Picture").object().transform();
+    const Box arrow = window.box("Arrow");
     arrow.rect().setSize(Vec2(arrowSize));
-    // It points down, so that the turn of 180 degrees that the controller gives a car heading north points it up.
-    const auto icon = arrow.icon("navigation", arrowSize, Theme::accent);
-    icon.object().transform().setLocalEuler({0, 0, 180});
+    // It points down, so that the turn of 180 degrees that a car heading north gets points it up.
+    arrow.icon("navigation", arrowSize, Theme::accent).object().transform().setLocalEuler({0, 0, 180});
     map.arrow = arrow.object().transform();
 }
 
+} // namespace
+
 void addMinimapFrame(const Hud& hud) {
+    constexpr float pauseScale = 0.36f; // Of the icon, in the corner of a frame that shows a map.
     const auto frame = hud.minimap.iconButton("pause", Hud::minimapSize, Theme::hudPanel).named("Minimap");
     hud.holder.MinimapView = frame.add<MinimapView>();
     hud.holder.MinimapView->_button = frame;
+    if (!MinimapScenePreset::exists(Scene::active().name()))
+        return;
+    addMapPicture(frame);
+    // The frame still opens the pause menu, as its icon in the corner says.
+    Transform& pause = frame.object().getInChildren<Text>()->transform();
+    pause.setAsLastSibling();
+    pause.setLocalScale(Vec3(pauseScale));
+    pause.setLocalPosition(Vec3(Hud::minimapSize * 0.33f, Hud::minimapSize * 0.33f, 0));
 }
 
 void addChangeCarButton(const Hud& hud) {

@@ -19,8 +19,7 @@ void addFeatureButtons(const Hud& hud);
 void addDrivingOverlays(const Hud& hud);
 
 // buttons.cpp
-/// Only in a scene that has a map.
-void addMinimap(const Hud& hud);
+/// With the scene's map in it, where it has one.
 void addMinimapFrame(const Hud& hud);
 void addChangeCarButton(const Hud& hud);
 void addCameraButton(const Hud& hud);

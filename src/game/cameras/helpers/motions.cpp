@@ -44,7 +44,7 @@ void fixedAnimation::onPhysicsStep() {
 }
 
 void posFrameChange::onLateUpdate() {
-    if (firstFrame || frameN-- > 0)
+    if (firstFrame || --frameN > 0)
         return;
     transform().setLocalPosition(newPos);
     firstFrame = true;

@@ -4,7 +4,7 @@
 #include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "game/layers.hpp"
+#include "game/modes/challenges/rally.hpp"
 
 namespace game {
 
@@ -15,10 +15,6 @@ namespace {
 constexpr Vec3 lowCenterOfMass{0, -0.5f, 0};
 constexpr float brakingRate = 0.02f; ///< Of the velocity, each second.
 constexpr float uprightRate = 100;   ///< Of the turn back to its first rotation, each second.
-
-bool isPlayersCar(const Object& object) {
-    return object.layer() == layers::car || object.layer() == layers::hull;
-}
 
 } // namespace
 
@@ -84,12 +80,12 @@ void movePosition::Reset() {
 }
 
 void checkPoint::onCollisionEnter(const Collision& collision) {
-    if (isPlayersCar(collision.other.object()))
+    if (isPlayersCar(collision.other))
         object().setActive(false);
 }
 
 void checkPoint::onTriggerEnter(Collider& other) {
-    if (isPlayersCar(other.object()))
+    if (isPlayersCar(other))
         object().setActive(false);
 }
 

@@ -1,0 +1,100 @@
+#include "content/maps/michigan/michigan.hpp"
+#include "content/maps/utah/utah.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/render/effects/particle_system.hpp"
+#include "engine/ui/controls/slider.hpp"
+#include "game/environment/clouds.hpp"
+#include "game/environment/river_flow.hpp"
+#include "game/layers.hpp"
+#include "game/modes/challenges/rally.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "support/game.hpp"
+#include "support/interface.hpp"
+
+namespace {
+
+using namespace engine;
+using namespace content;
+
+game::QVL_CarControllerV3& car() {
+    return *game::gameplayManager::instance->car;
+}
+
+Vec3 groundUnder(Vec2 ground) {
+    const auto hit = Physics::raycast({{ground.x, 500, ground.y}, -Axis::up}, 1000, game::layers::solidWorld);
+    return hit ? hit->point : Vec3(ground.x, 0, ground.y);
+}
+
+TEST(DesertTunnel, ItKeepsTheRainOffTheCarAndItFallsAgainOutside) {
+    support::Game game({.scene = utah::sceneName});
+    game.run(2s);
+    game::clouds& weather = *game::clouds::instance;
+    weather.wetnessSlider->setValue(400);
+    game.run(0.5s);
+    const int pouring = weather.rainParticle->maxParticles;
+    ASSERT_GT(pouring, 0);
+
+    car().placeAtRest({utah::tunnelNorth.moved({0, 0.1f, 0}).position, fromEuler(0, utah::tunnelNorth.heading, 0)});
+    game.run(1s);
+    InputFeed::key(Key::W, true);
+    ASSERT_TRUE(game.runUntil([] { return game::clouds::GetInTunnel(); }, 10s));
+    game.run(0.5s);
+    EXPECT_EQ(weather.rainParticle->maxParticles, 0);
+    ASSERT_TRUE(game.runUntil([] { return !game::clouds::GetInTunnel(); }, 15s)) << "out at the other end";
+    InputFeed::key(Key::W, false);
+    game.run(0.5s);
+    EXPECT_EQ(weather.rainParticle->maxParticles, pouring);
+}
+
+TEST(Woods, TheLakeDrownsTheEngineOfACarThatGoesIn) {
+    support::Game game({.scene = michigan::sceneName});
+    game.run(2s);
+    const Vec3 bed = groundUnder(Vec2(michigan::lakeCenter.x, michigan::lakeCenter.z));
+    ASSERT_LT(bed.y, michigan::waterLevel - 2) << "deep enough to drown in";
+    EXPECT_FALSE(car().hydroShock);
+    car().placeAtRest({bed + Vec3(0, 0.1f, 0), Quat()});
+    game.run(0.5s);
+    EXPECT_TRUE(game::riverFlow::instance->inWater);
+    EXPECT_TRUE(game.runUntil([] { return car().hydroShock; }, 6s));
+}
+
+} // namespace
+
+namespace {
+
+int lit(const game::startLightsRally& lights) {
+    return static_cast<int>(std::ranges::count_if(lights.lights, [](const auto& lamp) { return lamp->isActive(); }));
+}
+
+TEST(Woods, TheStageStartsOnItsLightsAndTheCoDriverCallsItsBends) {
+    support::Game game({.scene = michigan::sceneName});
+    game.run(2s);
+    game::startLightsRally& lights = *game::startLightsRally::instance;
+    ASSERT_EQ(lights.lights.size(), 6u);
+    EXPECT_EQ(lit(lights), 0);
+
+    support::click("START STAGE");
+    game.runFrames();
+    EXPECT_EQ(lit(lights), 3);
+    std::vector<int> seen;
+    game.run(0.5s);
+    for (int second = 0; second <= 4; ++second, game.run(1s))
+        seen.push_back(lit(lights));
+    EXPECT_THAT(seen, testing::ElementsAre(3, 4, 5, 6, 0)) << "half a second into each second";
+    ASSERT_TRUE(lights.curCoDriverObject) << "the sign of the last call, go";
+    EXPECT_EQ(lights.curCoDriverObject->transform().parent(), &lights.curCanvas->transform());
+
+    // The first pace note, driven through, is said and gone.
+    game::coDriverPoint* note = Object::findAll<game::coDriverPoint>().front();
+    ASSERT_TRUE(note->object().isActive());
+    const Place before = Place{note->transform().position(), note->transform().euler().y}.moved({0, 0.1f, -15});
+    car().placeAtRest(before.pose());
+    InputFeed::key(Key::W, true);
+    EXPECT_TRUE(game.runUntil([&] { return !note->object().isActive(); }, 8s));
+    InputFeed::key(Key::W, false);
+}
+
+} // namespace
