@@ -2,6 +2,7 @@
 #include "content/cars/driving_assets.hpp"
 #include "content/cars/player/player_car.hpp"
 #include "content/cars/wheels.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/layers.hpp"
@@ -65,12 +66,24 @@ void addHubCap(const PlayerCar& car, Object& hub, int wheel) {
     cap.add<tireCap>().id = wheel;
 }
 
+/// A ray wheel has no collider of its own, so this is what the world's triggers meet of a tyre, such as a spike strip.
+/// It has a body of its own, so that what it meets is not reported to the car.
+void addTyreTrigger(Object& wheelModel, int wheel) {
+    Object& tread = wheelModel.addChild(wheelName(wheel));
+    tread.setLayer(layers::looseWheel);
+    tread.add<SphereCollider>(stockWheelRadius).setTrigger(true);
+    tread.add<Rigidbody>().setKinematic(true);
+}
+
 /// Child 0 is the hub cap, and child 1 the wheel itself.
 Transform& addWheelTransform(const PlayerCar& car, Object& holder, int wheel) {
     Object& hub = holder.addChild(wheelName(wheel) + " Model");
     hub.transform().setLocalPosition(car.model.landmarks.wheels[wheel]);
     addHubCap(car, hub, wheel);
-    addWheelModel(hub, car.model, car.materials, wheel).transform().find("caliper")->object().add<stopRotation>();
+    Object& model = addWheelModel(hub, car.model, car.materials, wheel);
+    model.transform().find("caliper")->object().add<stopRotation>();
+    if (wheel < cornerCount)
+        addTyreTrigger(model, wheel);
     return hub.transform();
 }
 

@@ -5,6 +5,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/damage/appearance/tire_deformation.hpp"
+#include "game/damage/body_mesh.hpp"
 #include "game/damage/deformation_test.hpp"
 #include "game/environment/river_flow.hpp"
 #include "game/hud/features/fun_staff_manager.hpp"
@@ -153,6 +155,21 @@ TEST_P(BreakingParts, TheFuelSloshesAsTheCarSpinsAndSettlesAfterwards) {
     EXPECT_GT(fuel.getFloat("_Speed"), 0.3f);
     game.run(6s);
     EXPECT_LT(fuel.getFloat("_angleMultiplier"), 0.05f);
+}
+
+TEST_P(BreakingParts, ASpikeStripAcrossTheRoadBurstsTheTyresThatRollOverIt) {
+    Object& strip = Object::create("Spikes");
+    strip.add<BoxCollider>(Vec3(0.9f, 0.06f, 0.4f), car().transform().position() + Vec3(-0.6f, 0.03f, 8))
+        .setTrigger(true);
+    strip.add<spikeStrip>();
+    for (Rigidbody* body : car().object().getAllInChildren<Rigidbody>())
+        if (!body->isKinematic())
+            body->setVelocity(Axis::forward * 8.f);
+    game.run(2.5s);
+    std::array<bool, 4> inflated{};
+    for (int wheel = 0; wheel < 4; ++wheel)
+        inflated[wheel] = bodyMesh::instance->softTires.at(wheel)->inflated;
+    EXPECT_EQ(inflated, (std::array{false, true, false, true})) << "only the left wheels met it";
 }
 
 TEST_P(BreakingParts, StayInPlaceInHardDrivingOverBumps) {
