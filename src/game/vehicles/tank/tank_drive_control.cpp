@@ -343,7 +343,8 @@ void QVL_SlipTorqueLimiter::setPower(QVL_WheelCollider& wheel, float multiplier)
         wheel.powerMultiplier = multiplier;
 }
 
-void QVL_SlipTorqueLimiter::onCreate() {
+void QVL_SlipTorqueLimiter::onStart() {
+    // Before the first physics step, once the wheels have found their package wheels.
     if (!_carController)
         return;
     for (const Ref<QVL_WheelCollider>& wheel : _carController->allWheelColliders)

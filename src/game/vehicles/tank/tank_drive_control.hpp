@@ -127,7 +127,7 @@ public:
     void SetLockState(bool locked);
 
 protected:
-    void onCreate() override;
+    void onStart() override;
     void onDisable() override;
     void onPhysicsStep() override;
     void restoreAll();

@@ -1,6 +1,8 @@
 #include "engine/core/time.hpp"
+#include "game/vehicles/car/wheel_collider.hpp"
 #include "game/vehicles/tank/tank_drive_control.hpp"
 #include "game/vehicles/tank/turret.hpp"
+
 #include "support/test_track.hpp"
 
 namespace {
@@ -127,6 +129,51 @@ TEST_F(TankDrive, TheGunKicksTheHullBackOnceAndCoolsDownForTwoSeconds) {
     gun.Shot();
     track.run(1.1s);
     EXPECT_FALSE(gun.culdown());
+}
+
+/// Wheels that spin on the spot, as on ice.
+void slip(const std::vector<Ref<QVL_WheelCollider>>& wheels, bool onTheLeft) {
+    for (const Ref<QVL_WheelCollider>& wheel : wheels)
+        if (wheel->isLeft() == onTheLeft)
+            wheel->_wheelController->forwardFriction.grip = 0.02f;
+}
+
+TEST_F(TankDrive, AWheelThatSlipsKeepsATenthOfItsDrive) {
+    const auto& wheels = track.car->allWheelColliders;
+    slip(wheels, true);
+    slip(wheels, false);
+    track.hold({Key::W});
+    track.run(1.5s); // Through the clutch's bite, after which the wheels spin freely.
+    for (const Ref<QVL_WheelCollider>& wheel : wheels)
+        EXPECT_NEAR(wheel->powerMultiplier, 0.1f, 1e-5f) << wheel->name();
+
+    track.car->object().require<QVL_SlipTorqueLimiter>().SetLockState(false);
+    for (const Ref<QVL_WheelCollider>& wheel : wheels)
+        EXPECT_EQ(wheel->powerMultiplier, 1) << wheel->name();
+}
+
+TEST(TankTorque, TheRedistributionHandsTheCutPowerToTheWheelsThatGripUpToTwice) {
+    TestTrack track({.car = tankId, .adjust = [](QVL_CarControllerV3& car) {
+                         car.object().add<QVL_TorqueRedistributionHelper>()._carController = car;
+                     }});
+    const auto& wheels = track.car->allWheelColliders;
+    // One physics step a frame, whose hooks read the slips that are set here, before the wheels measure their own.
+    track.frameTime = Time::stepLength();
+    const auto stepWithSlips = [&](auto slipOf) {
+        for (const Ref<QVL_WheelCollider>& wheel : wheels)
+            wheel->_wheelController->forwardFriction.slip = slipOf(*wheel);
+        track.runFrames();
+    };
+
+    // Six slipping wheels give up 0.9 each, which the six that grip share: 1.9 each.
+    stepWithSlips([](const QVL_WheelCollider& wheel) { return wheel.isLeft() ? 0.9f : 0.1f; });
+    for (const Ref<QVL_WheelCollider>& wheel : wheels)
+        EXPECT_NEAR(wheel->powerMultiplier, wheel->isLeft() ? 0.1f : 1.9f, 1e-4f) << wheel->name();
+
+    // Eleven give up 9.9, and the one that grips is held at twice its power.
+    stepWithSlips([&](const QVL_WheelCollider& wheel) { return &wheel == &*wheels.front() ? 0 : -0.95f; });
+    EXPECT_NEAR(wheels.front()->powerMultiplier, 2, 1e-4f);
+    EXPECT_NEAR(wheels.back()->powerMultiplier, 0.1f, 1e-4f);
 }
 
 } // namespace
