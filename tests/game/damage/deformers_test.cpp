@@ -245,6 +245,26 @@ TEST(StandaloneBody, CrowdedPointsBulgeOutOnceAndStay) {
     (void)bulged;
 }
 
+TEST(StandaloneBody, PointsLeaveAColliderThatItsMeshReachesInto) {
+    Body body([](Deform& deform) {
+        deform.rigid->setKinematic(true);
+        deform.mColliderSet = deform.object().add<MeshCollider>(deform.object().get<MeshFilter>()->mesh());
+        deform.meshCollider = support::addBlock({0, -0.5f, 0}, Vec3(1.4f, 1.1f, 1.4f));
+    });
+    Deform& deform = *body.deform;
+    deform.elastic = 1;
+    deform.calculateMeshCollisions();
+    EXPECT_TRUE(deform.overlapMeshCollider);
+    EXPECT_THAT(deform.normalMeshCollider, IsNear(Vec3(0, 1, 0)));
+    EXPECT_NEAR(deform.distOverlapMeshCollider, 0.05f, 1e-4f);
+    EXPECT_NEAR(body.point(4).position().y, 0.05f, 1e-4f) << "a lower point, inside the block";
+    EXPECT_NEAR(body.point(0).position().y, -0.05f, 1e-4f) << "one beyond its edge";
+
+    deform.meshCollider->transform().setPosition({0, -5, 0});
+    deform.calculateMeshCollisions();
+    EXPECT_FALSE(deform.overlapMeshCollider);
+}
+
 TEST(StandaloneBody, HelpersOfTheContacts) {
     EXPECT_EQ(Deform::GetClosestPointOnFiniteLine({5, 1, 0}, {0, 0, 0}, {2, 0, 0}), Vec3(2, 0, 0));
     EXPECT_EQ(Deform::GetClosestPointOnFiniteLine({1, 1, 0}, {0, 0, 0}, {2, 0, 0}), Vec3(1, 0, 0));

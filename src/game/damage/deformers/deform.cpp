@@ -401,6 +401,32 @@ void Deform::checkCollisionBox() {
     }
 }
 
+void Deform::calculateMeshCollisions() {
+    if (!mColliderSet || !meshCollider || !mColliderSet->mesh())
+        return;
+    // The two overlap where a vertex of the dented mesh lies in the other; the deepest gives the way apart.
+    overlapMeshCollider = false;
+    distOverlapMeshCollider = 0;
+    const Transform& own = mColliderSet->transform();
+    for (const Vec3 vertex : mColliderSet->mesh()->vertices())
+        if (const auto found = meshCollider->penetration(own.pointToWorld(vertex), 0);
+            found && found->depth > distOverlapMeshCollider) {
+            overlapMeshCollider = true;
+            distOverlapMeshCollider = found->depth;
+            normalMeshCollider = found->normal;
+        }
+    if (!overlapMeshCollider)
+        return;
+    const Bounds bounds = meshCollider->bounds();
+    for (const Ref<Transform>& point : controlPoints) {
+        const Vec3 p = point->position();
+        if (!bounds.contains(p))
+            continue;
+        const Vec3 target = meshCollider->closestPoint(p + 2.f * normalMeshCollider);
+        point->translate(elastic * (target - p));
+    }
+}
+
 void Deform::calculatePointsCom() {
     if (!pointsCom || controlPoints.empty())
         return;

@@ -122,6 +122,8 @@ public:
     void checkCollisionTriangleSphere();
     void checkCollisionSphere();
     void checkCollisionBox();
+    /// Pushes the points that lie in `meshCollider` out of it, while `mColliderSet`'s mesh reaches into it.
+    void calculateMeshCollisions();
     void calculatePointsCom();
     void calculateMassPoints();
     void calculateControlPointRotations();
