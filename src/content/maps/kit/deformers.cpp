@@ -54,9 +54,29 @@ constexpr float skipMass = 160;               // kg.
 constexpr float skipInset = 0.03f;            // Metres between the control points and the skin.
 constexpr float skipEdge = 0.12f;             // Metres: how finely the skin is meshed.
 constexpr float skipYield = 6;                // m/s at which its contacts push with all their overlap.
-constexpr float skipReach = 0.12f;            // Metres from a block within which its frame gives way.
+constexpr float skipReach = 0.07f;            // Metres from a block within which its frame gives way.
 constexpr Vec3 plinthSize{2.6f, 0.5f, 2};     // Metres.
 constexpr Vec3 barrierSize{0.8f, 1.4f, 3.2f}; // Metres.
+
+/// Sloping ends, ribbed sides and a dark rim round the top, meshed finely enough to crumple.
+MeshBuilder skipShape() {
+    const float top = skipSize.x / 2, bottom = top - 0.3f, height = skipSize.y;
+    const Outline side{{-bottom, 0}, {bottom, 0}, {top, height}, {-top, height}};
+    MeshBuilder body = extrusion(side, skipSize.z, 20);
+    body.move({0, 0, -body.bounds().center().z});
+    MeshBuilder shape = madeOf(Stuff::Paint, Livery::yellow, body.subdivide(skipEdge));
+    MeshBuilder ribs;
+    for (const float x : {-0.55f, 0.f, 0.55f})
+        for (const float z : {-1.f, 1.f})
+            ribs.add(box({0.08f, height * 0.9f, 0.05f}).move({x, height * 0.47f, z * (skipSize.z / 2 + 0.02f)}));
+    constexpr float rim = 0.09f; // Metres, of the band round the top.
+    for (const float z : {-1.f, 1.f})
+        ribs.add(box({skipSize.x + 0.06f, rim, 0.06f}).move({0, height - rim / 2, z * (skipSize.z / 2 + 0.01f)}));
+    for (const float x : {-1.f, 1.f})
+        ribs.add(box({0.06f, rim, skipSize.z + 0.06f}).move({x * (top + 0.01f), height - rim / 2, 0}));
+    shape.add(madeOf(Stuff::Steel, Color::hex(0x3A3F45), ribs.subdivide(skipEdge)));
+    return shape;
+}
 
 // ---- Tyres.
 
@@ -128,8 +148,7 @@ game::Deform& addDentableSkip(Object& map, const Place& place) {
     addSolidBlock(barrier, barrierSize);
 
     Object& skip = addPlaced(map, "Skip", place.moved({0, plinthSize.y, 0}));
-    MeshBuilder shell = roundedBox(skipSize, 0.05f, 2).move({0, skipSize.y / 2, 0}).subdivide(skipEdge);
-    SceneryModel(madeOf(Stuff::Paint, Livery::yellow, shell)).addTo(skip);
+    SceneryModel(skipShape()).addTo(skip);
     auto& body = skip.add<Rigidbody>();
     body.setMass(skipMass);
     body.angularDrag = 0.4f;
