@@ -6,6 +6,7 @@
 #include "game/damage/deformation_test.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/parts/airbags.hpp"
@@ -55,6 +56,8 @@ struct CrashOptions {
     std::string test = "frontal";
     float kmh = 56;
     int threads = 0;
+    int rounds = 1;         ///< Crashes, each followed by a repair; only the last is measured.
+    bool changeCar = false; ///< The car is loaded again first, as a player does from the menu.
 };
 
 std::vector<Vec3> nodePlaces(const Transform& car) {
@@ -179,6 +182,10 @@ void crash(const Options& options, const CrashOptions& own) {
                   {middle + test.hitSide * 5.f + across * 4.5f + Axis::up * 1.8f, middle + test.hitSide * 0.5f});
     };
     const Pose start{test.obstacle - Axis::forward * 20.f, fromEuler(0, test.turn, 0)};
+    if (own.changeCar) {
+        gameplayManager::instance->loadNewCar(options.car);
+        rig.run(2);
+    }
     rig.place(start);
     const Pose standing = rig.car().transform().pose();
     const std::vector<Vec3> restNodes = nodePlaces(rig.car().transform());
@@ -186,9 +193,15 @@ void crash(const Options& options, const CrashOptions& own) {
     shoot("before");
 
     Report report("crash", options);
-    report.add("test", own.test).add("kmh", own.kmh);
+    report.add("test", own.test).add("kmh", own.kmh).add("rounds", own.rounds).add("changed_car", own.changeCar);
     const auto reach = [&](Vec3 node) { return dot(node, test.hitSide); };
-    launch(rig, test, own.kmh / kmhPerMps, reach(std::ranges::max(restNodes, {}, reach)));
+    const float farthestReach = reach(std::ranges::max(restNodes, {}, reach));
+    for (int round = 1; round < own.rounds; ++round) {
+        launch(rig, test, own.kmh / kmhPerMps, farthestReach);
+        rig.run(aftermath);
+        rig.place(start);
+    }
+    launch(rig, test, own.kmh / kmhPerMps, farthestReach);
     watch(rig, test, report);
     reportDamage(test, restNodes, rig.car().transform(), report);
     rig.shoot(fmt::format("car{}_{}_{}_player", options.car, own.test, own.kmh));
@@ -219,6 +232,9 @@ Command crashCommand() {
         parser.add_option("--test", own->test, "What the car hits, and how")->check(CLI::IsMember(names));
         parser.add_option("--kmh", own->kmh, "How fast")->check(CLI::Range(10, 400));
         parser.add_option("--threads", own->threads, "How many may work at once; 0 for all")->check(CLI::Range(0, 256));
+        parser.add_option("--rounds", own->rounds, "Crashes and repairs, of which the last is measured")
+            ->check(CLI::Range(1, 1000));
+        parser.add_flag("--change-car", own->changeCar, "Load the car again before the first crash");
     };
     return {"crash", "Crashes a car, repairs it, and measures both",
             [own](const Options& options) { crash(options, *own); }, addOptions};
