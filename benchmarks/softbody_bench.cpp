@@ -1,6 +1,9 @@
 #include "allocation_count.hpp"
+#include "content/cars/car_model.hpp"
+#include "engine/render/mesh.hpp"
 #include "game/softbody/net/beam_solver.hpp"
 #include "game/softbody/net/beam_tables.hpp"
+#include "game/softbody/skinning/node_skin.hpp"
 
 #include <BulletSoftBody/btSoftBody.h>
 
@@ -85,5 +88,22 @@ void CrushedBodySolverByBullet(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * sweeps * std::ssize(net.beams));
 }
 BENCHMARK(CrushedBodySolverByBullet);
+
+/// The first car's body, bent round the crushed net and written back with its normals, as a skinner does each frame.
+void BendCrushedBody(benchmark::State& state) {
+    const CrushedNet net;
+    engine::Mesh mesh = *content::carModel(0)->part("body").mesh;
+    game::NodeSkin skin(mesh, net.rest, 5, 0.008f);
+    {
+        const AllocationCount allocations(state);
+        for (auto _ : state) {
+            skin.bend(net.crushed, 1);
+            skin.writeVertices(mesh);
+            skin.writeNormals(mesh);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * mesh.vertexCount());
+}
+BENCHMARK(BendCrushedBody)->Unit(benchmark::kMicrosecond);
 
 } // namespace
