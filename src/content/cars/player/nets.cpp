@@ -275,8 +275,6 @@ void addNets(const PlayerCar& car) {
     Transform& lettering = car.appearance().text->transform();
     hangFromBody(car, lettering);
 
-    Object& plate = parts.addChild("licensePlate");
-    plate.transform().setPosition(lettering.position());
     for (const auto& [name, radius] :
          {std::pair("Engine", 0.4f), {"Radiator", 0.2f}, {"steeringWheel", 0.2f}, {"licensePlate", 0.1f}})
         part(name)->add<simulateSingle>().rangeNode = radius;
