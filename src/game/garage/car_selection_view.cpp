@@ -15,8 +15,7 @@ namespace game {
 using namespace engine;
 
 void PendingRunChoice::keep(const SessionData& session) {
-    if (!kept)
-        kept = std::make_unique<Run>(Run{session.ScenarioArgs, session.FreeroamData, session.IsNowScenarioSession});
+    kept = std::make_unique<Run>(Run{session.ScenarioArgs, session.FreeroamData, session.IsNowScenarioSession});
 }
 
 void PendingRunChoice::restore(SessionData& session) {

@@ -15,7 +15,7 @@ struct SessionData;
 /// back rather than a level whose run is gone.
 class PendingRunChoice {
 public:
-    /// Before a map button changes the session. A second choice keeps the first run.
+    /// Before a map button changes the session.
     static void keep(const SessionData& session);
     /// Puts the kept run back, if there is one.
     static void restore(SessionData& session);

@@ -1,0 +1,234 @@
+#include "engine/core/time.hpp"
+#include "engine/platform/services/local_ads.hpp"
+#include "engine/platform/wall_clock.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/sprite_image.hpp"
+#include "engine/ui/text/text.hpp"
+#include "game/garage/garage_manager.hpp"
+#include "game/garage/showcase_stats.hpp"
+#include "game/services/rewarded_ad_counter_view.hpp"
+#include "game/state/catalogue/cars_data.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "support/game.hpp"
+#include "support/interface.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+
+constexpr int adCar = 21;
+constexpr int levelCar = 8; // The level track rewards it at level 3.
+
+GarageManager& garage() {
+    return *Object::findAny<GarageManager>(Inactive::Include);
+}
+
+TEST(Garage, SpecSheetTexts) {
+    const CarData electric{
+        .drivetrain = 6, .displacement = 0, .maxPowerBhp = 120, .maxPowerRpm = 0, .maxTorqueKgfm = 0};
+    EXPECT_EQ(carSheet::displacement(electric), "Electric");
+    EXPECT_EQ(carSheet::maxPower(electric), "120 bhp");
+    EXPECT_EQ(carSheet::maxTorque(electric), "NO DATA");
+    EXPECT_EQ(carSheet::drivetrain(electric), "FF");
+    const CarData petrol{.drivetrain = 4,
+                         .displacement = 1998,
+                         .maxPowerBhp = 200,
+                         .maxPowerRpm = 6500,
+                         .maxTorqueKgfm = 25,
+                         .maxTorqueRpm = 4000};
+    EXPECT_EQ(carSheet::displacement(petrol), "1998 cc");
+    EXPECT_EQ(carSheet::maxPower(petrol), "200 bhp /6500 rpm");
+    EXPECT_EQ(carSheet::maxTorque(petrol), "25 kgfm /4000 rpm");
+    EXPECT_EQ(carSheet::drivetrain(petrol), "4WD");
+}
+
+class GarageScreen : public testing::Test {
+protected:
+    GarageScreen() {
+        game.run(0.5s);
+        click("Utah");
+        game.runFrames(2);
+    }
+
+    CarGarageButtonView& button(int car) const {
+        for (const Ref<CarGarageButtonView>& view : garage()._carButtons)
+            if (view->_carData->ID == car)
+                return *view;
+        throw std::out_of_range("No such car");
+    }
+
+    Game game{{.scene = "MainMenu"}};
+};
+
+TEST_F(GarageScreen, ALockedCarIsShownButNotKeptAndOnlyItsOwnButtonsShow) {
+    button(levelCar).Select();
+    game.runFrames();
+    EXPECT_EQ(game.progress().SelectedCar, 0);
+    EXPECT_TRUE(isTextVisible("LEVEL 3 REQUIRED"));
+    EXPECT_TRUE(isTextVisible("Locked"));
+    EXPECT_FALSE(isTextVisible("Drive"));
+    EXPECT_TRUE(button(levelCar)._starFrame->isActive());
+
+    button(adCar).Select();
+    game.runFrames();
+    EXPECT_TRUE(isTextVisible("Unlock"));
+    EXPECT_TRUE(button(adCar)._adsFrame->isActive());
+
+    click("Close garage");
+    game.runFrames(2);
+    click("Utah");
+    game.runFrames(2);
+    EXPECT_EQ(garage().SelectedCar()->ID, 0);
+}
+
+TEST_F(GarageScreen, OneAdUnlocksTheCarOnceAndWithoutAnAdAPopupSaysSo) {
+    button(adCar).Select();
+    game.progress().UnlockedCars = {adCar};
+    click("Unlock");
+    ASSERT_TRUE(game.runUntil([] { return isTextVisible("Drive"); }, 5s));
+    EXPECT_THAT(game.progress().UnlockedCars, testing::ElementsAre(adCar));
+    EXPECT_EQ(game.progress().SelectedCar, adCar);
+    EXPECT_FALSE(button(adCar)._adsFrame->isActive());
+
+    button(27).Select();
+    LocalAds::current().setLoadFailure("No fill");
+    click("Unlock");
+    game.runFrames(2);
+    EXPECT_TRUE(isTextVisible("No ad right now"));
+    click("OK");
+    game.runFrames(2);
+    EXPECT_FALSE(isTextVisible("No ad right now"));
+}
+
+TEST(GarageSorter, PlacesTheTracksCarsInItsOrderAfterThePinnedOneAndTheRestAfterThem) {
+    Game game({.scene = "MainMenu"});
+    game.run(0.5s);
+    click("Utah"); // The list is sorted when it is first shown.
+    game.runFrames(2);
+    auto& sorter = *Object::findAny<GarageCarButtonsSorter>(Inactive::Include);
+    const std::vector<Transform*>& tiles = sorter._buttonsParent->children();
+    const auto idAt = [&](std::size_t index) {
+        return tiles[index]->object().get<CarGarageButtonView>()->_carData->ID;
+    };
+    EXPECT_EQ(idAt(0), 0);
+    EXPECT_EQ(idAt(1), 8);
+    EXPECT_EQ(idAt(2), 47);
+    EXPECT_EQ(idAt(3), 18);
+    EXPECT_EQ(idAt(14), 16);
+    EXPECT_EQ(idAt(15), adCar);
+}
+
+/// A showcase of three cars, built as a scene would build it.
+class Showcase : public testing::Test {
+protected:
+    Showcase() {
+        game.runFrames();
+        game.progress().CarRewardUnlockDataHolder.unlockEntries = {{.carId = adCar, .requiredAdCount = 3}};
+        assemble([&] {
+            Object& root = Object::create("Showcase");
+            auto& counter = root.addChild("Counter").add<RewardedAdCounterView>();
+            counter._requierCounterText = root.addChild("Needed").add<Text>();
+            counter._countdownText = root.addChild("Countdown").add<Text>();
+            counter._buttonBlocker = root.addChild("Blocker").add<SpriteImage>();
+            auto& buttons = root.addChild("Buttons").add<CarInteractiveButtonsStateMachine>();
+            buttons._spawnBtn = root.addChild("Spawn");
+            buttons._unlockBtn = root.addChild("Unlock");
+            buttons._rewardedUnlockInfo = root.addChild("Info");
+            for (const Ref<Object>* shown : {&buttons._spawnBtn, &buttons._unlockBtn, &buttons._rewardedUnlockInfo})
+                (*shown)->setActive(false);
+            auto& show = root.add<showcaseStats>();
+            show._rewardedAdCounterView = counter;
+            show._carButtonsStateMachine = buttons;
+            show.rewardFine = root.addChild("Unlocked popup");
+            show.rewardFailed = root.addChild("Failed popup");
+            show.adsNotReady = root.addChild("No ad popup");
+            for (const Ref<Object>* popup : {&show.rewardFine, &show.rewardFailed, &show.adsNotReady})
+                (*popup)->setActive(false);
+        });
+    }
+
+    showcaseStats& show() const { return *showcaseStats::instance; }
+    RewardedAdCounterView& counter() const { return *show()._rewardedAdCounterView; }
+    const CarInteractiveButtonsStateMachine& buttons() const { return *show()._carButtonsStateMachine; }
+    std::string needed() const { return counter()._requierCounterText->text(); }
+
+    Game game{{.scene = "MainMenu"}};
+};
+
+TEST_F(Showcase, ACarOfThreeAdsCountsEachAndWaitsBetweenThem) {
+    show().selectCar(adCar);
+    EXPECT_EQ(buttons().CurrentState(), "RewardedAD");
+    EXPECT_EQ(needed(), "0/3");
+    EXPECT_FALSE(counter().isCounting());
+
+    show().clickUnlockCar();
+    ASSERT_TRUE(game.runUntil([&] { return needed() == "1/3"; }, 5s));
+    EXPECT_TRUE(counter().isCounting());
+    EXPECT_TRUE(counter()._buttonBlocker->isEnabled());
+    game.runFrames();
+    EXPECT_THAT(std::stoi(counter()._countdownText->text()), testing::AllOf(testing::Ge(28), testing::Le(30)));
+
+    show().selectCar(0);
+    show().selectCar(adCar);
+    EXPECT_TRUE(counter().isCounting());
+    game.run(31s);
+    EXPECT_FALSE(counter().isCounting());
+    EXPECT_FALSE(counter()._buttonBlocker->isEnabled());
+    EXPECT_EQ(counter()._countdownText->text(), "");
+
+    for (const char* after : {"2/3", ""}) {
+        show().clickUnlockCar();
+        ASSERT_TRUE(game.runUntil([&] { return needed() == after; }, 5s)) << after;
+        game.run(31s);
+    }
+    EXPECT_EQ(buttons().CurrentState(), "FreeOrUnlocked");
+    EXPECT_TRUE(show().rewardFine->isActive());
+    EXPECT_THAT(game.progress().UnlockedCars, testing::ElementsAre(adCar));
+}
+
+TEST_F(Showcase, ALevelCarOffersNeitherSpawnNorUnlockAndCannotBeSpawned) {
+    show().selectCar(levelCar);
+    EXPECT_EQ(buttons().CurrentState(), "None");
+    EXPECT_FALSE(buttons()._spawnBtn->isActive());
+    EXPECT_FALSE(buttons()._unlockBtn->isActive());
+    EXPECT_EQ(game.session().CurCar, levelCar);
+    EXPECT_NO_THROW(show().clickLoadCar());
+}
+
+TEST_F(Showcase, AnUnfinishedAdCountsNothing) {
+    LocalAds::current().grantsReward = false;
+    show().selectCar(adCar);
+    show().clickUnlockCar();
+    ASSERT_TRUE(game.runUntil([&] { return show().rewardFailed->isActive(); }, 5s));
+    EXPECT_EQ(needed(), "0/3");
+    EXPECT_FALSE(show().IsCarAdOnCooldown(adCar));
+}
+
+TEST(AdCounter, KeepsARunningCountdownAndLetsAPastDeadlineGo) {
+    Game game;
+    game.runFrames();
+    auto& counter = spawn<RewardedAdCounterView>([](RewardedAdCounterView& it) {
+        it._countdownText = Object::create("Countdown").add<Text>();
+        it._buttonBlocker = Object::create("Blocker").add<SpriteImage>();
+    });
+    counter.StartCountdown(WallClock::now() - std::chrono::seconds(1));
+    EXPECT_FALSE(counter._buttonBlocker->isEnabled());
+    EXPECT_FALSE(counter.isCounting());
+
+    const Instant deadline = WallClock::now() + std::chrono::duration_cast<Duration>(std::chrono::milliseconds(29200));
+    counter.StartCountdown(deadline);
+    EXPECT_EQ(counter._countdownText->text(), "30");
+    Time::setScale(0);
+    game.run(10.5s); // The last reading came at 10 s, with 19.2 s to go.
+    EXPECT_EQ(counter._countdownText->text(), "20");
+    counter.StartCountdown(deadline);
+    EXPECT_EQ(counter._countdownText->text(), "20");
+    counter.SetUnlock();
+    EXPECT_FALSE(counter._buttonBlocker->isEnabled());
+    EXPECT_EQ(counter._countdownText->text(), "");
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,110 @@
+#include "engine/ui/text/text.hpp"
+#include "game/menus/main_menu_buttons.hpp"
+#include "game/modes/scenario/scenario_args.hpp"
+#include "game/modes/scenario/scenario_data.hpp"
+#include "game/progress/level_progress_service.hpp"
+#include "game/services/game_analytics.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "support/game.hpp"
+#include "support/interface.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+
+LevelProgressStepData step(int level, LevelProgressRewardData reward) {
+    return {.Level = level, .RequiredFinishPoints = 1, .Reward = std::move(reward)};
+}
+
+LevelProgressRewardData map(std::string key) {
+    return {.Type = RewardType::Map, .Map = std::move(key)};
+}
+
+const LevelProgressRewardData noCar{.Type = RewardType::Car, .Car = -1};
+
+std::vector<std::string> mapOrder() {
+    std::vector<std::string> names;
+    for (const Transform* tile : Object::findByName("Maps")->getInChildren<MenuButtonSorter>()->transform().children())
+        names.push_back(tile->object().name);
+    return names;
+}
+
+TEST(MapButtons, AMapOpensAtItsLevelAndTheTrackOrdersTheButtons) {
+    Game game({.scene = "MainMenu", .save = [](PlayerProgress& record) {
+                   record.LevelProgressSettingsData.Levels = {step(2, map("one michigan")), step(3, map("one gridmap")),
+                                                              step(4, map("one city")), step(5, map("one utah"))};
+                   record.TotalFinishPoints = 2;
+               }});
+    game.run(0.5s);
+    const std::vector<std::string> order = mapOrder();
+    ASSERT_GE(order.size(), 5);
+    EXPECT_THAT(std::vector(order.begin(), order.begin() + 5),
+                testing::ElementsAre("one michigan", "one gridmap", "one city", "one utah", "one stones"));
+    EXPECT_TRUE(isTextVisible("LEVEL 5 REQUIRED"));
+    EXPECT_TRUE(isTextVisible("LEVEL 4 REQUIRED"));
+    EXPECT_FALSE(isTextVisible("LEVEL 3 REQUIRED"));
+
+    int opened = 0;
+    MainMenuFreeroamTransition::OnClick.add([&] { ++opened; });
+    click("Utah");
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(game.session().FreeroamData);
+    EXPECT_FALSE(isTextVisible("Garage"));
+
+    game.context().LevelProgressService->AddFinishPoints(2);
+    game.runFrames();
+    EXPECT_FALSE(isTextVisible("LEVEL 5 REQUIRED"));
+    click("Utah");
+    game.runFrames(2);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(game.session().FreeroamData->SceneName, "one utah");
+    EXPECT_FALSE(GameAnalytics::TapSpawnFromPause);
+    EXPECT_TRUE(isTextVisible("Garage"));
+}
+
+TEST(MapButtons, LeavingTheGarageOfAPauseScreenChoiceGivesTheLevelItsRunBack) {
+    Game game({.scene = "one gridmap"});
+    game.run(1.5s);
+    const std::shared_ptr<ScenarioArgs> run = game.session().ScenarioArgs;
+    ASSERT_TRUE(run);
+    click("Minimap");
+    game.runFrames(2);
+    click("Utah");
+    game.runFrames(2);
+    EXPECT_TRUE(GameAnalytics::TapSpawnFromPause);
+    EXPECT_FALSE(game.session().ScenarioArgs);
+    click("Close garage");
+    game.runFrames(2);
+    EXPECT_EQ(game.session().ScenarioArgs, run);
+    EXPECT_FALSE(game.session().FreeroamData);
+
+    click("Resume");
+    game.run(0.5s);
+    EXPECT_EQ(gameplayManager::instance->ScenarioLevelIndex(), 0);
+}
+
+TEST(MapButtons, AScenarioButtonShowsItsProgressAndReadiesItsRun) {
+    auto scenario = std::make_shared<ScenarioData>(
+        ScenarioData{.ScenarioName = "Five jumps", ._scenes = {"a", "b", "c", "d", "e"}});
+    Game game(
+        {.scene = "MainMenu",
+         .save = [](PlayerProgress& record) { record.RaceProgressData.GetRaceProgress("Five jumps").Progress = 7; },
+         .beforeStart = [] {}});
+    game.runFrames();
+    auto& text = spawn<ScenarioProgressText>(
+        [](ScenarioProgressText& it) { it._progressText = Object::create("Label").add<Text>(); });
+    text.Initialize(scenario);
+    EXPECT_EQ(text._progressText->text(), "5<color=#E8E7E440>/5");
+
+    auto& button = spawn<MainMenuScenarioTransition>();
+    button.Initialize(scenario);
+    button.StartScenario(scenario);
+    EXPECT_TRUE(game.session().IsNowScenarioSession);
+    EXPECT_EQ(game.session().ScenarioArgs->ScenarioData, scenario);
+    EXPECT_EQ(game.session().ScenarioArgs->LevelIndex, 4);
+}
+
+} // namespace
+} // namespace game

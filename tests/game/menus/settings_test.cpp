@@ -1,0 +1,228 @@
+#include "engine/core/time.hpp"
+#include "engine/render/quality.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/controls/dropdown.hpp"
+#include "engine/ui/controls/slider.hpp"
+#include "engine/ui/controls/toggle.hpp"
+#include "engine/ui/graphics/graphic.hpp"
+#include "engine/ui/text/text.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
+#include "game/menus/menu_controller.hpp"
+#include "game/menus/settings_controller.hpp"
+#include "game/menus/settings_manager.hpp"
+#include "game/menus/settings_windows.hpp"
+#include "game/sound/bus.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/session_data_manager.hpp"
+#include "game/state/time_manager.hpp"
+#include "game/vehicles/bots/bot_ai_settings_context.hpp"
+#include "game/vehicles/car/driving_settings.hpp"
+#include "support/game.hpp"
+#include "support/interface.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+
+SettingsManager& settingsManager() {
+    return *Object::findAny<SettingsManager>(Inactive::Include);
+}
+
+class MenuSettings : public testing::Test {
+protected:
+    MenuSettings() { game.run(0.5s); }
+
+    SettingsData& saved() const { return game.progress().SettingsData; }
+    bool tinted(const Ref<Graphic>& image) const { return image->color() == settingsManager().onColor; }
+
+    Game game{{.scene = "MainMenu"}};
+};
+
+TEST_F(MenuSettings, AFreshSaveTakesTheMiddlePresetAndAPlayersChangeMakesAndKeepsHisOwn) {
+    SettingsManager& manager = settingsManager();
+    EXPECT_EQ(manager.curPresetGraphics, 1);
+    EXPECT_TRUE(tinted(manager.graphicLevelsImage[1]));
+    EXPECT_EQ(Quality::current().shadows, Quality::Shadows::Hard);
+    EXPECT_EQ(saved().customPreset.valueOr(-1), 0);
+
+    manager.clickGraphicsPreset(2);
+    EXPECT_EQ(Quality::current().shadows, Quality::Shadows::Soft);
+    manager.shadowsDistanceSlider->setValue(0.9f);
+    EXPECT_EQ(saved().customPreset.valueOr(-1), 1);
+    EXPECT_FLOAT_EQ(Quality::current().shadowDistance, 180);
+    EXPECT_EQ(saved().customShadowsDist, 0.9f);
+    EXPECT_EQ(saved().cutomShadowsType, 2);
+    EXPECT_EQ(saved().customAliasing, 2);
+    EXPECT_EQ(saved().customAnisotropic, 2);
+    EXPECT_EQ(saved().customRenderDist, 1);
+    for (const Ref<Graphic>& image : manager.graphicLevelsImage)
+        EXPECT_FALSE(tinted(image));
+
+    manager.shadowsDropdown->setValueSilently(0);
+    manager.shadowsDistanceSlider->setValueSilently(0.1f);
+    manager.loadSettings();
+    EXPECT_EQ(manager.shadowsDropdown->value(), 2);
+    EXPECT_EQ(manager.shadowsDistanceSlider->value(), 0.9f);
+    EXPECT_EQ(saved().customPreset.valueOr(-1), 1);
+}
+
+TEST_F(MenuSettings, EachWidgetSetsItsEngineSetting) {
+    SettingsManager& manager = settingsManager();
+    for (const auto& [index, samples] : {std::pair(0, 0), {1, 2}, {2, 4}, {3, 8}}) {
+        manager.antiAliasDropdown->setValue(index);
+        EXPECT_EQ(Quality::current().samples, samples) << index;
+    }
+    manager.shadowsDropdown->setValue(0);
+    EXPECT_EQ(Quality::current().pixelLights, 0);
+    EXPECT_EQ(Quality::current().shadows, Quality::Shadows::Off);
+
+    manager.setControlType(2);
+    EXPECT_EQ(QVL_Settings::Instance()->mobileController, QVL_Settings::MobileController::Slider);
+    manager.setControlType(static_cast<int>(manager.controlsTypeImage.size()));
+    manager.setControlType(-1);
+    EXPECT_EQ(saved().controlsType, 2);
+    EXPECT_EQ(QVL_Settings::Instance()->mobileController, QVL_Settings::MobileController::Slider);
+}
+
+TEST_F(MenuSettings, TheScreenOpensOnGraphicsAndClosingItBringsTheMenuBack) {
+    click("Settings");
+    game.runFrames(2);
+    EXPECT_FALSE(Object::findByName("Main menu"));
+    EXPECT_EQ(Time::scale(), 0);
+    click("Camera");
+    game.runFrames(2);
+    EXPECT_EQ(Time::scale(), 1);
+    click("Close settings");
+    game.runFrames(2);
+    EXPECT_TRUE(Object::findByName("Main menu"));
+    EXPECT_EQ(Time::scale(), 1);
+    click("Settings");
+    game.runFrames(2);
+    EXPECT_EQ(Object::findAny<SettingsController>(Inactive::Include)->selectedPanelType(),
+              MenuPanelType::CameraSettings);
+}
+
+class DriveSettings : public testing::Test {
+protected:
+    DriveSettings() {
+        game.run(1.5s);
+        click("Minimap");
+        game.runFrames(2);
+    }
+
+    CanvasGroup& hudGroup() const { return *GameplayUiHolder::Instance->CanvasGroup; }
+
+    Game game{{.scene = "one gridmap"}};
+};
+
+TEST_F(DriveSettings, VolumeAndControlSizeReachTheSoundAndTheHud) {
+    SettingsManager& manager = settingsManager();
+    manager.globalVolumeSlider->setValue(0.25f);
+    EXPECT_FLOAT_EQ(Bus::instance->volumeSaved, -60);
+    EXPECT_FLOAT_EQ(game.progress().SettingsData.globalVolume, 0.25f);
+
+    CanvasScaler& scaler = *GameplayUiHolder::Instance->CanvasScaler;
+    scaler.referenceSize.x = 1920;
+    manager.interfaceSizeSlider->setValue(0.5f);
+    EXPECT_FLOAT_EQ(scaler.referenceSize.x, 2740);
+    EXPECT_FLOAT_EQ(game.progress().SettingsData.interfaceScale, 0.5f);
+}
+
+TEST_F(DriveSettings, PanelsHoldOrRunTimeAndClosingGoesStraightBackToTheDrive) {
+    click("Settings");
+    game.runFrames(2);
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_FALSE(GameplayUiHolder::Instance->object().isActive());
+    click("Camera");
+    game.runFrames(2);
+    EXPECT_EQ(Time::scale(), 1);
+    click("Sound");
+    game.runFrames(2);
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_FALSE(hudGroup().isEnabled());
+    click("Controls");
+    game.runFrames(2);
+    EXPECT_TRUE(GameplayUiHolder::Instance->object().isActive());
+    EXPECT_TRUE(hudGroup().isEnabled());
+
+    click("Close settings");
+    game.runFrames(2);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(gameplayManager::instance->pauseCanvas->isActive());
+    EXPECT_TRUE(GameplayUiHolder::Instance->object().isActive());
+    EXPECT_FALSE(hudGroup().isEnabled());
+}
+
+TEST_F(DriveSettings, ThePerformanceToggleSetsTheStepOnlyOutsideSlowMotion) {
+    SettingsManager& manager = settingsManager();
+    manager.performanceExperementToggle->setOn(false);
+    EXPECT_EQ(game.progress().SettingsData.EPM.valueOr(-1), 0);
+    EXPECT_EQ(Time::stepLength(), 0.02f);
+    TimeManager::SetTimeScale(0.5f);
+    manager.performanceExperementToggle->setOn(true);
+    EXPECT_EQ(game.progress().SettingsData.EPM.valueOr(-1), 1);
+    EXPECT_EQ(Time::stepLength(), 0.02f);
+}
+
+TEST(MenuPanels, EachPanelHoldsOrRunsTimeAsItOpensAndCloses) {
+    Game game({.scene = "one gridmap"});
+    game.run(1.5s);
+    std::vector<MenuPanelType> raised;
+    menuController::OnChangeMenuPanel.add([&](MenuPanelType type) { raised.push_back(type); });
+    auto& menu = spawn<menuController>([](menuController& it) {
+        it.ingameMenu = true;
+        for (const MenuPanelType type : {MenuPanelType::Menu, MenuPanelType::CameraSettings})
+            it._menuPanelsContainers.push_back({Object::create("Panel"), type});
+    });
+    TimeManager::SetTimeScale(0);
+
+    menu.MenuPanelsBase_OnClick(MenuPanelType::CameraSettings);
+    EXPECT_EQ(Time::scale(), 1);
+    menu.MenuPanelsBase_OnClick(MenuPanelType::Menu);
+    EXPECT_EQ(Time::scale(), 0);
+    menu.MenuPanelsBase_OnClick(MenuPanelType::Media);
+    EXPECT_EQ(menu.selectedPanelType(), MenuPanelType::Media);
+    EXPECT_FALSE(menu._menuPanelsContainers[0].panel()->isActive());
+    EXPECT_THAT(raised, testing::ElementsAre(MenuPanelType::Menu, MenuPanelType::CameraSettings, MenuPanelType::Menu));
+}
+
+TEST(DamageWindows, ShowTheirValuesAndWriteOnlyWhatIsMoved) {
+    Game game;
+    game.runFrames();
+    auto& bots = spawn<DamageSettigs>([](DamageSettigs& it) {
+        it._slider = Object::create("Slider").add<Slider>();
+        it._carDamageText = Object::create("Label").add<Text>();
+    });
+    game.runFrames();
+    EXPECT_EQ(bots._carDamageText->text(), "Bot Damage Multiplier:  0.20");
+    EXPECT_EQ(SessionDataManager::GetFloat(DamageSettigs::DeformationStrength, -1), -1);
+    bots._slider->setValue(0.5f);
+    EXPECT_EQ(SessionDataManager::GetFloat(DamageSettigs::DeformationStrength, -1), 0.5f);
+
+    auto& car = spawn<CarDamageSettingsWindow>([](CarDamageSettingsWindow& it) {
+        it._carDamageSlider = Object::create("Slider").add<Slider>();
+        it._carDamageText = Object::create("Label").add<Text>();
+        it._wheelsDamageToggle = Object::create("Toggle").add<Toggle>();
+    });
+    game.runFrames();
+    EXPECT_EQ(car._carDamageText->text(), "Damage Multiplier: 1.00");
+    car._wheelsDamageToggle->setOn(false);
+    EXPECT_FALSE(game.progress().CarDamageSettingsData.CanPullWheels);
+
+    auto& retreat = spawn<BotsAISettingsWindow>([](BotsAISettingsWindow& it) {
+        for (auto* slider : {&it._retreadDistanceSlider, &it._cooldownForRetreatSlider, &it._retreatDurationSlider})
+            *slider = Object::create("Slider").add<Slider>();
+        for (auto* text : {&it._retreadDistanceText, &it._cooldownForRetreatText, &it._retreatDurationText})
+            *text = Object::create("Label").add<Text>();
+        it._retreadDistanceSlider->setRange(0, 20);
+    });
+    EXPECT_EQ(retreat._retreadDistanceText->text(), "Retreat Distance: 6.00");
+    retreat._retreadDistanceSlider->setValue(9);
+    EXPECT_EQ(BotAISettingsContext::RetreatDistanceToTarget, 9);
+    EXPECT_EQ(retreat._retreadDistanceText->text(), "Retreat Distance: 9.00");
+}
+
+} // namespace
+} // namespace game

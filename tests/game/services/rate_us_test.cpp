@@ -1,0 +1,107 @@
+#include "engine/platform/device.hpp"
+#include "engine/ui/controls/toggle.hpp"
+#include "game/services/rate_us_service.hpp"
+#include "game/services/rate_us_view.hpp"
+#include "support/game.hpp"
+#include "support/interface.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+
+TEST(RateUsRule, AsksAtMostOnceARunAndThreeTimesAnInstall) {
+    const RateUsEligibilityPolicy policy;
+    struct Case {
+        RateUsProgressData saved;
+        int shownThisRun;
+        bool asks;
+    };
+    const Case cases[] = {
+        {{.LevelStartTriggerCount = 4}, 0, false},
+        {{.LevelStartTriggerCount = 5}, 0, true},
+        {{.ShowsCounter = 2, .LevelStartTriggerCount = 5}, 0, true},
+        {{.ShowsCounter = 3, .LevelStartTriggerCount = 5}, 0, false},
+        {{.LevelStartTriggerCount = 5}, 1, false},
+        {{.IsRateSubmitted = true, .LevelStartTriggerCount = 9}, 0, false},
+        {{.CarUnlockedTriggerCount = 5}, 0, true},
+    };
+    for (Case test : cases)
+        EXPECT_EQ(policy.CanShowInGame(test.saved, {.SessionShowCounter = test.shownThisRun}), test.asks)
+            << test.saved.ShowsCounter << " " << test.saved.LevelStartTriggerCount << " " << test.shownThisRun;
+
+    RateUsProgressData unlocks{.CarUnlockedTriggerCount = 5};
+    EXPECT_TRUE(policy.CanShowInGame(unlocks, {}));
+    EXPECT_EQ(unlocks.CarUnlockedTriggerCount, 0);
+}
+
+class RateUs : public testing::Test {
+protected:
+    RateUs() {
+        game.run(1.5s);
+        std::vector<std::string>* opened = &urls;
+        Device::urlOpened().add([opened](const std::string& url) { opened->push_back(url); });
+    }
+
+    RateUsProgressData& record() const { return game.progress().RateUsProgressData; }
+    RateUsView& view() const { return *game.context().RateUsService->_view; }
+    void pause() {
+        click("Minimap");
+        game.runFrames(2);
+    }
+    void resume() {
+        click("Resume");
+        game.runFrames(2);
+    }
+
+    Game game{{.scene = "one gridmap",
+               .save = [](PlayerProgress& saved) { saved.RateUsProgressData.LevelStartTriggerCount = 5; }}};
+    std::vector<std::string> urls;
+};
+
+TEST_F(RateUs, ThePauseMenuAsksOnceAndClosingSubmitsNothing) {
+    pause();
+    ASSERT_TRUE(isTextVisible("Enjoying the crashes?"));
+    EXPECT_EQ(record().ShowsCounter, 1);
+    EXPECT_EQ(record().LevelStartTriggerCount, 0);
+    click("close");
+    game.runFrames(2);
+    EXPECT_FALSE(isTextVisible("Enjoying the crashes?"));
+    EXPECT_FALSE(record().IsRateSubmitted);
+
+    resume();
+    record().LevelStartTriggerCount = 5;
+    pause();
+    EXPECT_FALSE(isTextVisible("Enjoying the crashes?"));
+}
+
+TEST_F(RateUs, AGoodRatingIsSubmittedAtOnceAndOpensTheStoresPage) {
+    pause();
+    // This device has no store to review in, so the store's page opens instead.
+    expectError("RequestReviewFlow failed: 1");
+    view()._stars[3]->Toggle().setOn(false); // The fourth star, tapped.
+    game.run(0.5s);
+    EXPECT_TRUE(record().IsRateSubmitted);
+    EXPECT_FALSE(view()._root->isActive());
+    EXPECT_EQ(view().selectedStarsCount(), 4);
+    EXPECT_TRUE(view()._stars[3]->Toggle().isOn());
+    EXPECT_FALSE(view()._stars[4]->Toggle().isOn());
+    EXPECT_EQ(urls.size(), 1);
+}
+
+TEST_F(RateUs, AnUntouchedWindowHoldsEveryStarAndALowRatingWaitsForOk) {
+    pause();
+    EXPECT_EQ(view().selectedStarsCount(), 5);
+    view()._stars[1]->Toggle().setOn(false); // The second star, tapped.
+    EXPECT_EQ(view().selectedStarsCount(), 2);
+    EXPECT_FALSE(record().IsRateSubmitted);
+    EXPECT_FALSE(view()._stars[2]->Toggle().isOn());
+    click("OK");
+    game.run(0.5s);
+    EXPECT_TRUE(record().IsRateSubmitted);
+    EXPECT_TRUE(urls.empty());
+}
+
+} // namespace
+} // namespace game
