@@ -2,6 +2,7 @@
 
 #include "engine/core/object.hpp"
 #include "game/modes/challenges/fall_rocks.hpp"
+#include "game/modes/challenges/run_for_life.hpp"
 #include "game/modes/challenges/trucks.hpp"
 #include "game/modes/challenges/wipe_out.hpp"
 #include "game/state/time_manager.hpp"
@@ -32,7 +33,8 @@ void scenarioManager::startScenario() {
 void scenarioManager::repair() {
     if (scenarioTruck)
         scenarioTruck->repair();
-    // The run from the chasing camera has no home on any map yet, so nothing sets `scenarioRunForLife`.
+    if (scenarioRunForLife)
+        scenarioRunForLife->repair();
     if (scenarioWipeOut)
         scenarioWipeOut->repair();
     if (scenarioTwoTrucks)
