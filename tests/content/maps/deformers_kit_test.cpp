@@ -146,7 +146,12 @@ TEST(DeformersYard, TheSkipDentsWhereItLandsAndTheTyresGiveWayToTheCar) {
     yard.drive(40);
     ASSERT_TRUE(yard.runUntil([&] { return squashedTyres() > 0; }, 5s));
     EXPECT_GT(yard.car().transform().position().z, barrierPlace.position.z - 4);
-    yard.shoot("tyres_hit", yard.car().transform().position() + Vec3(3, 2, 1), barrierPlace.position);
+    Vec3 squashedAt = barrierPlace.position;
+    for (game::DeformTire* tyre : Object::findAll<game::DeformTire>())
+        for (int k = 0; k < std::ssize(tyre->controlPoints); ++k)
+            if (distance(tyre->controlPoints[k]->localPosition(), tyre->controlPointsOriginal[k]) > 0.02f)
+                squashedAt = tyre->transform().position();
+    yard.shoot("tyres_hit", squashedAt + Vec3(1.6f, 1.4f, 0.3f), squashedAt);
 }
 
 TEST(DeformersYard, TheBannerRipplesWhenItsWaveRuns) {

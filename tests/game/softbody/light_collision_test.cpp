@@ -289,6 +289,28 @@ TEST(LightCollisionQueries, SinglePointAndBoxJobs) {
     EXPECT_FALSE(inside[1]);
 }
 
+TEST(LightCollisionQueries, TheManualProbeFollowsItsTransform) {
+    Square square;
+    manualCollisionTest* probe = nullptr;
+    Transform* marker = nullptr;
+    assemble([&] {
+        marker = &Object::create("Marker").transform();
+        marker->setPosition({0.5f, 0.3f, 0.15f});
+        probe = &Object::create("Probe").add<manualCollisionTest>();
+        probe->octotreeTestCopy = *square.built.flat;
+        probe->s = *marker;
+        probe->radius = 0.1f;
+    });
+    square.world.run(0.1s);
+    EXPECT_FALSE(probe->collided) << "farther from the plane than its radius";
+    probe->radius = 0.2f;
+    square.world.run(0.1s);
+    EXPECT_TRUE(probe->collided);
+    EXPECT_THAT(probe->p, support::IsNear(Vec3(0.5f, 0.3f, 0)));
+    EXPECT_THAT(probe->n, support::IsNear(Vec3(0, 0, 1)));
+    EXPECT_EQ(std::pair(probe->trianglesIdsFirst, probe->trianglesIdsLength), std::pair(0, 2));
+}
+
 TEST(LightCollisionQueries, TheGraphicsDeviceAgreesWithTheJob) {
     support::World world;
     support::startGraphics();
