@@ -358,14 +358,17 @@ class LightWallYard : public support::Game {
 public:
     static constexpr float wallFace = 12;
 
-    LightWallYard()
+    /// With `halves`, the wall is two of the same mesh that meet in front of the car.
+    explicit LightWallYard(bool halves = false)
         : Game({.build =
-                    [] {
+                    [halves] {
                         support::addFloor(1000);
-                        Object& wall = Object::create("Wall");
-                        wall.transform().setPosition({0, 4, wallFace + 1});
-                        wall.add<MeshCollider>(content::box(Vec3(40, 10, 2)).build());
-                        content::addLightCollision(wall);
+                        for (const float x : halves ? std::vector{-10.f, 10.f} : std::vector{0.f}) {
+                            Object& wall = Object::create("Wall");
+                            wall.transform().setPosition({x, 4, wallFace + 1});
+                            wall.add<MeshCollider>(content::box(Vec3(halves ? 20 : 40, 10, 2)).build());
+                            content::addLightCollision(wall);
+                        }
                         gameplayManager& hub = content::addGameplay();
                         hub._useCustomSpawnPoint = true;
                         hub._customSpawnPoint = Object::create("Start").transform();
@@ -392,11 +395,15 @@ public:
         }
     }
 
-    float dent() const {
+    /// Of the nodes on one side of the car's middle, or of all.
+    float dent(int side = 0) const {
         float deepest = 0;
         for (const Ref<SimulateCloth>& cloth : manager().allCloth)
-            for (int node = 0; node < cloth->nodeCount(); ++node)
-                deepest = std::max(deepest, cloth->displacement(node));
+            for (int node = 0; node < cloth->nodeCount(); ++node) {
+                const float across = car().transform().pointToLocal(cloth->controlPoints[node]->position()).x;
+                if (side == 0 || across * side > 0.3f)
+                    deepest = std::max(deepest, cloth->displacement(node));
+            }
         return deepest;
     }
 
@@ -418,6 +425,20 @@ TEST_P(LightPath, NodesMeetTheTreesTrianglesAndHoldTheCar) {
     EXPECT_EQ(yard.treesListed, 1);
     EXPECT_GT(yard.dent(), 0.05f);
     EXPECT_LT(yard.furthest, LightWallYard::wallFace) << "it does not pass through";
+}
+
+TEST_P(LightPath, EachTreeIsTestedWithItsOwnTriangles) {
+    LightWallYard yard(true);
+    if (GetParam()) {
+        support::startGraphics();
+        yard.manager().useGPUComputing = true;
+    }
+    yard.manager().useDeravuCollision = true;
+    yard.crash(40);
+    EXPECT_EQ(yard.treesListed, 2);
+    EXPECT_GT(yard.dent(-1), 0.05f);
+    EXPECT_GT(yard.dent(1), 0.05f);
+    EXPECT_LT(yard.furthest, LightWallYard::wallFace);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheWorkersAndOnTheGraphicsDevice, LightPath, testing::Bool());

@@ -22,10 +22,11 @@ void CollisionManager::lightCollision(const Tick& tick) {
             checkOnDevice(*tree, tick);
         return;
     }
-    lightPositions.resize(allControlPoints.size());
-    for (std::size_t i = 0; i < allControlPoints.size(); ++i)
-        lightPositions[i] = allControlPoints[i]->position();
     for (const Ref<octreeHolderNative>& tree : collisionChecker->penetrateOctrees) {
+        // Taken again for each tree, or the next one would put back what this one pushed.
+        lightPositions.resize(allControlPoints.size());
+        for (std::size_t i = 0; i < allControlPoints.size(); ++i)
+            lightPositions[i] = allControlPoints[i]->position();
         jobsDoing(*tree, tick);
         lateJobsDoing();
     }
@@ -59,7 +60,8 @@ void CollisionManager::checkOnDevice(const octreeHolderNative& tree, const Tick&
         checkerOne = object().add<collisionCheckOne>();
     collisionCheckOne& checker = *checkerOne;
     const std::size_t count = allControlPoints.size();
-    if (checker.sPos.size() != count || checkerVertexCount != tree.worldVertices.size()) {
+    // Two trees may well have as many vertices as each other, so the checker remembers which one it holds.
+    if (checker.sPos.size() != count || checkerTree != tree.instanceId()) {
         checker.sPos.assign(count, Vec3());
         forceDirs.assign(count, Vec3());
         forceP.assign(count, Vec3());
@@ -70,7 +72,7 @@ void CollisionManager::checkOnDevice(const octreeHolderNative& tree, const Tick&
         checker.forceDirs = forceDirs;
         checker.forceP = forceP;
         checker.init();
-        checkerVertexCount = tree.worldVertices.size();
+        checkerTree = tree.instanceId();
     }
     for (std::size_t i = 0; i < count; ++i)
         checker.sPos[i] = allControlPoints[i]->position();

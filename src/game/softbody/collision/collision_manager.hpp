@@ -242,7 +242,7 @@ private:
 
     engine::Ref<collisionCheckOne> checkerOne;
     std::vector<engine::Vec3> lightPositions, lightResults, forceDirs, forceP;
-    std::size_t checkerVertexCount = 0; ///< Of the tree that the checker was set up with.
+    engine::InstanceId checkerTree = 0; ///< The tree that the checker was set up with.
     float xRayDistVal = 0;              ///< Metres from the camera within which the view shows.
     float _xrayMatTarget = 10;          ///< What that grows to.
 
