@@ -32,7 +32,7 @@ struct Bump {
     float length; ///< Metres along the route.
 };
 
-constexpr float bumpWidth = 5;     // m across the route.
+constexpr float bumpWidth = 10;    // m across the route: the car strays up to 2 m, and must not meet their ends.
 constexpr float bumpThickness = 1; // m
 /// Kerbs of 12 cm, and two ramps of 25 cm.
 constexpr Bump bumps[] = {{150, 0.12f, 0.3f}, {105, 0.12f, 0.3f}, {30, 0.12f, 0.3f},
