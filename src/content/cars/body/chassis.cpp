@@ -275,7 +275,7 @@ int Chassis::rowsFor(float length) const {
 }
 
 float Chassis::roomUnderHood(float z) const {
-    return std::min(skin_.top(0, z).y, skin_.top(wellX_, z).y) - 0.075f;
+    return std::min(skin_.top(0, z).y, skin_.top(wellX_, z).y) - 0.13f;
 }
 
 } // namespace content
