@@ -5,6 +5,7 @@
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/damage/body_mesh.hpp"
+#include "game/softbody/views/interior_holder.hpp"
 #include "game/vehicles/parts/fuel_tank.hpp"
 
 namespace game {
@@ -102,6 +103,26 @@ void glassReplacer::setup() {
         body->glassDeform = deforming;
         body->frontGlass = deforming.require<MeshRenderer>();
     }
+}
+
+void interiorReplacer::Replace() {
+    gasTank* oldTank = object().getInChildren<gasTank>(Inactive::Include);
+    if (!oldTank)
+        return;
+    Transform& tank = oldTank->transform();
+    Object& holder = Object::create("interiorHolder");
+    holder.transform().setParent(tank.parent());
+    holder.transform().setPose(tank.pose());
+    for (Transform* child : std::vector(tank.children()))
+        child->setParent(&holder.transform());
+    tank.setParent(&holder.transform());
+
+    MeshRenderer* tankMesh = tank.object().get<MeshRenderer>();
+    holder.add<gasTank>().mesh = tankMesh;
+    auto& interior = holder.add<interiorHolder>();
+    for (MeshRenderer* renderer : holder.getAllInChildren<MeshRenderer>(Inactive::Include))
+        interior.meshRenderers.emplace_back(renderer);
+    oldTank->destroyNow();
 }
 
 void MaterialController::checkBodyGlassSetup() {

@@ -50,6 +50,12 @@ public:
     void setup();
 };
 
+/// Gathers the fuel tank and what hangs from it under a new "interiorHolder", which becomes the car's x-ray interior.
+class interiorReplacer final : public engine::Component {
+public:
+    void Replace();
+};
+
 /// Makes every glass of the car that shares `glassMat`'s name use `glassMat` itself.
 class MaterialController final : public engine::Component {
 public:

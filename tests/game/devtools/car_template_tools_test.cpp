@@ -3,6 +3,8 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "game/damage/body_mesh.hpp"
 #include "game/devtools/car_template_tools.hpp"
+#include "game/softbody/views/interior_holder.hpp"
+#include "game/vehicles/parts/fuel_tank.hpp"
 #include "support/world.hpp"
 
 namespace game {
@@ -75,6 +77,28 @@ TEST_F(CarTemplates, ABrandLogoFillsTheMissingLastSlotOfEachCarsOwnBrand) {
     EXPECT_EQ(short0.materials()[2], tool.brandMats[1]);
     EXPECT_EQ(full0.materials(), untouched);
     EXPECT_EQ(short1.materials().size(), 1) << "a brand that does not exist is skipped";
+}
+
+TEST_F(CarTemplates, TheInteriorIsGatheredUnderOneHolderWithTheTankAndWhatHangsFromIt) {
+    Object& shell = cars[0]->transform().find("Body holder")->object();
+    Object& tank = shell.addChild("gasTank");
+    tank.add<MeshFilter>().setMesh(meshOf(1));
+    MeshRenderer& tankMesh = tank.add<MeshRenderer>();
+    tank.add<gasTank>();
+    for (const char* pipe : {"filler", "feed"}) {
+        Object& part = tank.addChild(pipe);
+        part.add<MeshFilter>().setMesh(meshOf(1));
+        part.add<MeshRenderer>();
+    }
+    tools.add<interiorReplacer>().Replace();
+
+    Transform* holder = shell.transform().find("interiorHolder");
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(tank.transform().parent(), holder);
+    EXPECT_TRUE(holder->find("filler") && holder->find("feed"));
+    EXPECT_FALSE(tank.get<gasTank>());
+    EXPECT_EQ(holder->object().require<gasTank>().mesh.get(), &tankMesh);
+    EXPECT_EQ(holder->object().require<interiorHolder>().meshRenderers.size(), 3);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/parts/fuel_tank.hpp"
 #include "game/vehicles/parts/linkages.hpp"
+#include "game/vehicles/parts/part_effects.hpp"
 
 namespace content {
 namespace {
@@ -88,6 +89,21 @@ void addFuelTank(interiorHolder& holder, Object& root, const CarPart& part) {
     slosh.dampSpeed = 0.4f;
 }
 
+/// Behind the radiator, turning while the engine runs.
+void addFan(interiorHolder& holder, Object& radiator, const CarPart& part) {
+    constexpr int blades = 7;
+    constexpr float spin = 720; // Degrees a second.
+    const Bounds bounds = part.mesh->bounds();
+    const float radius = std::min(bounds.size().x, bounds.size().y) * 0.42f;
+    MeshBuilder fan = cylinder(radius * 0.22f, 0.05f, 12).turn({90, 0, 0});
+    fan.add(MeshBuilder(box({radius * 0.3f, radius * 0.78f, 0.01f}))
+                .turn({0, 22, 0})
+                .move({0, radius * 0.58f, 0})
+                .repeatAround(Axis::forward, blades));
+    const Vec3 place = part.pose.position + Axis::forward * (bounds.min.z - 0.06f);
+    addPicture(holder, radiator, "Fan", fan.build(), {place}).add<Rotate>().rotateZSpeed = spin;
+}
+
 MeshBuilder driveLine(const CarModel& model) {
     const Vec3 motor = model.part("Engine").pose.position;
     const Vec3 rearAxle = model.landmarks.wheels.at(2) * Vec3(0, 1, 1);
@@ -114,6 +130,7 @@ void addXrayInterior(const PlayerCar& car) {
     // These are nodes of the soft body, and their pictures go where they are pushed.
     for (const char* name : {"Radiator", "steeringWheel"})
         addPicture(holder, car.part(name), "X-ray", car.model.part(name).mesh, car.model.part(name).pose);
+    addFan(holder, car.part("Radiator"), car.model.part("Radiator"));
 
     // The engine's node shows only this outline, in one material; the block that is seen otherwise is its child.
     const Mesh& block = *car.model.part("Engine").mesh;

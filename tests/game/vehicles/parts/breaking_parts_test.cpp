@@ -26,6 +26,7 @@
 #include "game/vehicles/parts/engine_joint.hpp"
 #include "game/vehicles/parts/fuel_tank.hpp"
 #include "game/vehicles/parts/part_companions.hpp"
+#include "game/vehicles/parts/part_effects.hpp"
 #include "game/vehicles/parts/tire_cap.hpp"
 #include "support/game.hpp"
 #include "support/player_input.hpp"
@@ -170,6 +171,22 @@ TEST_P(BreakingParts, ASpikeStripAcrossTheRoadBurstsTheTyresThatRollOverIt) {
     for (int wheel = 0; wheel < 4; ++wheel)
         inflated[wheel] = bodyMesh::instance->softTires.at(wheel)->inflated;
     EXPECT_EQ(inflated, (std::array{false, true, false, true})) << "only the left wheels met it";
+}
+
+TEST_P(BreakingParts, TheFanTurnsOnlyWhileTheEngineRuns) {
+    const Transform& fan = car().object().getInChildren<Rotate>(Inactive::Include)->transform();
+    const auto turnedBy = [&](support::Seconds time) {
+        const Quat before = fan.localRotation();
+        game.run(time);
+        return std::abs(angleBetween(before, fan.localRotation()));
+    };
+    EXPECT_GT(turnedBy(0.1s), 10);
+    car().KillOrStartEngine();
+    game.runFrames(1);
+    EXPECT_EQ(turnedBy(0.5s), 0);
+    car().KillOrStartEngine();
+    EXPECT_TRUE(game.runUntil([&] { return car().engineRunning; }));
+    EXPECT_GT(turnedBy(0.1s), 10);
 }
 
 TEST_P(BreakingParts, StayInPlaceInHardDrivingOverBumps) {
