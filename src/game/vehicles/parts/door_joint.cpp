@@ -16,6 +16,8 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/parts/part_companions.hpp"
+#include "game/vehicles/parts/steps/move_toggle.hpp"
+#include "game/vehicles/parts/steps/rotate_toggle.hpp"
 
 namespace game {
 namespace {
@@ -29,6 +31,8 @@ constexpr float hoodBreakDistance = 0.15f;   // m
 constexpr float engineBreakDistance = 2;     // m
 constexpr float lockedBreakDistance = 555;   // m
 constexpr float standardBreakForce = 100000; // N, and N m.
+constexpr float animatedBreakDistance = 10;  // m
+constexpr float animatedStrength = 5;        // Times the hinge's own break force while an animation plays.
 
 constexpr float openSpeed = 55;   // Degrees per second.
 constexpr float swingPlay = 0.1f; // Degrees.
@@ -162,6 +166,7 @@ void doorJoint::onUpdate() {
         updateHoodWindow();
     if (steersHinge())
         swing();
+    guardAnimation();
     checkBrakingOffset();
     if (nowDelayingBrake)
         releaseAfterDelay();
@@ -252,6 +257,31 @@ void doorJoint::settleSwing() {
         shutSideLimit() = 0;
 }
 
+void doorJoint::guardAnimation() {
+    const MoveToggle* move = object().get<MoveToggle>();
+    const RotateToggle* rotate = object().get<RotateToggle>();
+    if ((move && move->IsPlaying()) || (rotate && rotate->IsPlaying())) {
+        brakePointDistMax = animatedBreakDistance;
+        if (hinge && _savedBreakForce < 0) {
+            _savedBreakForce = hinge->breakForce;
+            _savedBreakTorque = hinge->breakTorque;
+            hinge->breakForce *= animatedStrength;
+            hinge->breakTorque *= animatedStrength;
+        }
+    } else if (_savedBreakForce >= 0) {
+        if (hinge) {
+            hinge->breakForce = _savedBreakForce;
+            hinge->breakTorque = _savedBreakTorque;
+        }
+        _savedBreakForce = _savedBreakTorque = -1;
+    }
+}
+
+void doorJoint::PauseAnimations() {
+    for (StepAnimation* animation : object().getAll<StepAnimation>())
+        animation->Pause();
+}
+
 void doorJoint::checkBrakingOffset() {
     for (const auto& [point, rest] : breakPoints_) {
         const float offset = point ? distance(point->localPosition(), rest) : 0;
@@ -298,6 +328,7 @@ void doorJoint::breakExternal() {
 
 /// From here on it is a thing of its own, which no longer holds the car back.
 void doorJoint::loosen() {
+    PauseAnimations();
     if (cloth)
         cloth->blockPartPointsForForce();
     col->setTrigger(false);
@@ -326,6 +357,10 @@ void doorJoint::setHingeForceHoodMission() {
 }
 
 void doorJoint::repair() {
+    if (MoveToggle* move = object().get<MoveToggle>())
+        move->ResetPosition();
+    if (RotateToggle* rotate = object().get<RotateToggle>())
+        rotate->ResetRotation();
     if (breaked) // A hinge that broke in this very frame is still there, but doomed.
         removeHinge();
     disableTransformControl = breaked = nowDelayingBrake = isJointWork = false;

@@ -54,6 +54,8 @@ public:
     void enableJoint();
     void breakExternal();
     void repair();
+    /// Stops any step animation of the part where it is.
+    void PauseAnimations();
     /// Fixes "hood" to the car for good, and leaves any other part alone.
     void setHingeForceHoodMission();
     /// The nearest above its own.
@@ -86,6 +88,8 @@ private:
     float& openSideLimit() const { return plusValOpen ? hinge->limits.max : hinge->limits.min; }
     float& shutSideLimit() const { return plusValOpen ? hinge->limits.min : hinge->limits.max; }
 
+    /// While a step animation moves the part, it must not tear it off.
+    void guardAnimation();
     void checkBrakingOffset();
     void releaseAfterDelay();
     void loosen();
@@ -104,6 +108,8 @@ private:
     bool _isBrokenNow = false; ///< The hood's break window is open.
     engine::Ref<SimulateCloth> cloth;
     std::vector<BreakPoint> breakPoints_;
+    float _savedBreakForce = -1;  ///< The hinge's own, while an animation plays; -1 otherwise.
+    float _savedBreakTorque = -1; ///< Likewise.
 
     // What a repair puts back.
     engine::Ref<engine::Transform> saveParent;
