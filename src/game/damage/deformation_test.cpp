@@ -11,6 +11,7 @@
 #include "game/damage/appearance/painter_mask.hpp"
 #include "game/damage/appearance/tire_deformation.hpp"
 #include "game/damage/body_mesh.hpp"
+#include "game/hud/winch_button.hpp"
 #include "game/layers.hpp"
 #include "game/softbody/collision/render_mesh_collider.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -98,6 +99,8 @@ void deformationTest::repair(const Transform* targetRespawn) {
     if (deformNow || nowEndCrash)
         return;
     car->hydroShock = false;
+    if (winchBtn::instance)
+        winchBtn::instance->clickStopReadyGrapple();
     crashed = hardCrashed = ultraCrashed = false;
     rigid->setKinematic(false);
     repairLooks();
