@@ -187,6 +187,27 @@ WingLayout readWings(const Field& field, const BodyShape& shape) {
             field["span"].number(0.3f, 3), field["chord"].number(0.2f, 2)};
 }
 
+StepParts readStepParts(const Field& field, const CarRecord& car) {
+    static constexpr std::array hinged{"hood", "door_FL", "door_FR", "door_RL", "door_RR"};
+    StepParts steps;
+    const std::vector<Field> colors = field["colors"].items(2);
+    if (colors.size() != 2)
+        field["colors"].refuse("must be two colours");
+    steps.colors = {colors[0].color(), colors[1].color()};
+    for (const Field& item : field["parts"].items(1)) {
+        SteppedPart& part = steps.parts.emplace_back();
+        part.part = item["part"].text();
+        if (std::ranges::find(hinged, part.part) == hinged.end())
+            item["part"].refuse("must be the hood or a door");
+        if (part.part.starts_with("door_R") && car.doorLines.size() < 3)
+            item["part"].refuse("names a rear door, which a two-door car does not have");
+        for (const Field& swing : item["swings"].items(1))
+            part.swings.push_back({swing["angle"].number(-120, 120), swing["seconds"].number(0.1f, 30),
+                                   swing["delay"].numberOr(0, 0, 30)});
+    }
+    return steps;
+}
+
 CabinLayout readCabin(const Field& field, const BodyShape& shape) {
     const Field eye = field["eye"];
     CabinLayout cabin;
@@ -229,6 +250,13 @@ CarRecord readRecord(const Field& root) {
         car.tank = readTank(tank, car.shape);
     if (const Field flight = root["flight"])
         car.flight = readWings(flight, car.shape);
+    if (const Field winch = root["winch"])
+        car.winch = WinchFitting{winch["height"].number(0.2f, car.shape.nose.bumperTop)};
+    if (const Field siren = root["siren"])
+        car.siren = SirenBar{siren["z"].number(car.shape.roof.back().x, car.glazing.screenTop),
+                             siren["halfWidth"].number(0.2f, 1)};
+    if (const Field steps = root["stepParts"])
+        car.stepParts = readStepParts(steps, car);
     car.cabin = readCabin(root["cabin"], car.shape);
     car.driving = readDriving(root["driving"]);
     return car;

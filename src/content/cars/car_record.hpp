@@ -150,6 +150,35 @@ struct WingLayout {
     float chord = 0.8f;  ///< Its length along the car.
 };
 
+/// A winch behind the front bumper, whose rope the player can shoot at the world to be pulled there.
+struct WinchFitting {
+    float height = 0; ///< The y where the rope leaves the nose, on the centre line.
+};
+
+/// A bar of flashing lamps across the roof of a police car.
+struct SirenBar {
+    float z = 0; ///< Of its middle.
+    float halfWidth = 0.5f;
+};
+
+/// A hinged part that the HUD's step button swings from angle to angle, over and over until it is pressed again.
+struct SteppedPart {
+    struct Swing {
+        float angle = 0;   ///< Degrees open, about the part's hinge.
+        float seconds = 1; ///< To get there.
+        float delay = 0;   ///< Seconds before it sets off.
+    };
+
+    std::string part; ///< Its name, as "door_FL".
+    std::vector<Swing> swings;
+};
+
+/// Parts that move at a press of the HUD's step button.
+struct StepParts {
+    std::array<engine::Color, 2> colors; ///< Of the button: after an even press, then after an odd one.
+    std::vector<SteppedPart> parts;
+};
+
 struct CabinLayout {
     engine::Vec3 eye;     ///< The driver's; the seats and the dashboard are arranged round it.
     float rear = 0;       ///< The z of the wall behind the last seats.
@@ -188,6 +217,9 @@ struct CarRecord {
     std::optional<RearWing> wing;
     std::optional<TankLayout> tank;
     std::optional<WingLayout> flight; ///< Only a car that can fly has it.
+    std::optional<WinchFitting> winch;
+    std::optional<SirenBar> siren;
+    std::optional<StepParts> stepParts;
     CabinLayout cabin;
     DrivingRecord driving;
 };

@@ -52,6 +52,9 @@ void buildPlayerCar(Object& root, const CarModel& model) {
     addEngineMount(car);
     addAirbags(car);
     addXrayInterior(car);
+    addWinch(car);
+    addSiren(car);
+    addStepParts(car);
     wireDamage(car);
     addTankGear(car);
     addFlight(car);

@@ -52,6 +52,10 @@ void addHingedParts(const PlayerCar& car);
 void addEngineMount(const PlayerCar& car);
 void addAirbags(const PlayerCar& car);
 void addXrayInterior(const PlayerCar& car);
+// What only some cars have.
+void addWinch(const PlayerCar& car);
+void addSiren(const PlayerCar& car);
+void addStepParts(const PlayerCar& car);
 void wireDamage(const PlayerCar& car);
 /// Only for a tank: the turret, the gun and the tracks.
 void addTankGear(const PlayerCar& car);

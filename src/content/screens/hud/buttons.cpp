@@ -8,8 +8,10 @@
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/minimap.hpp"
 #include "game/hud/turret_shot_button.hpp"
+#include "game/hud/tween_step_button.hpp"
 #include "game/hud/views/button_views.hpp"
 #include "game/hud/views/panel_views.hpp"
+#include "game/hud/winch_button.hpp"
 #include "game/menus/tweens/bounce_attention.hpp"
 #include "game/state/force_time.hpp"
 #include "game/state/gameplay/reset_button.hpp"
@@ -96,7 +98,25 @@ void addVehicleButtons(const Hud& hud) {
 }
 
 void addStepButtonHolder(const Hud& hud) {
-    hud.holder.TweenStepButtons = hud.tray.row(Theme::small).named("Step buttons")->transform();
+    // The row stays active, so that its refresher hears every car change; a button hides itself for a car without
+    // moving parts, and would not.
+    const Box row = hud.tray.row(Theme::small).named("Step buttons");
+    hud.holder.TweenStepButtons = row->transform();
+    const auto button = hudButton(row, "Moving parts", "swap_vert");
+    auto& step = button.add<TweenStepButton>();
+    step._controllerID = 0;
+    row.add<TweenStepButtonRefresher>()._tweenStepButtons = {step};
+}
+
+void addWinchButton(const Hud& hud) {
+    constexpr float captionSize = 13;
+    const auto button = hudButton(hud.actions, "Winch", "anchor");
+    auto& winch = button.add<winchBtn>();
+    winch.icn = button.part<Text>("Icon");
+    winch.txt = button.text("START\nWINCH", {Typeface::Bold, captionSize, Anchor::Center})
+                    .at(Anchor::Bottom, {0, -captionSize * 2.4f});
+    winch.colors = {Theme::text, Theme::accent, Theme::danger};
+    button->clicked.add(&winch, &winchBtn::click);
 }
 
 void addRecorderBox(const Hud& hud) {

@@ -27,6 +27,7 @@ void addDroneButton(const Hud& hud);
 void addRespawnButton(const Hud& hud);
 void addVehicleButtons(const Hud& hud);
 void addStepButtonHolder(const Hud& hud);
+void addWinchButton(const Hud& hud);
 void addRecorderBox(const Hud& hud);
 void addSlowMotionSlider(const Hud& hud);
 
