@@ -2,6 +2,7 @@
 
 #include "content/cameras/camera_rig.hpp"
 #include "content/cars/driving_assets.hpp"
+#include "content/cars/garage_cars.hpp"
 #include "content/cars/player/player_car.hpp"
 #include "content/collision_layers.hpp"
 #include "content/context/context_prefab.hpp"
@@ -29,9 +30,9 @@ constexpr void (*registrars[])() = {
     &registerProjectSettings, &registerCollisionLayers, &registerAdPlaceholders, &registerInitScene,
     &registerMainMenuScene,   &registerGameContext,     &registerGarageTables,   &registerFadeScreen,
     &registerLanguageTables,  &registerLoadingScreen,   &registerMaps,           &registerDriverAnchor,
-    &registerDrivingAssets,   &registerPlayerCars,      &registerServicePanels,  &registerFlags,
-    &registerSounds,          &registerHudMessages,     &registerGarageScreen,   &registerPauseMenu,
-    &registerSettingsScreen,
+    &registerDrivingAssets,   &registerPlayerCars,      &registerGarageCars,     &registerServicePanels,
+    &registerFlags,           &registerSounds,          &registerHudMessages,    &registerGarageScreen,
+    &registerPauseMenu,       &registerSettingsScreen,
 };
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "content/cars/car_model.hpp"
 #include "content/cars/display_car.hpp"
+#include "content/cars/garage_cars.hpp"
 #include "content/meshes/shapes.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/environment.hpp"
@@ -58,6 +60,7 @@ private:
     }
 
     std::shared_ptr<Sprite> draw(int id) {
+        frame(id);
         Object& car = stand->addChild("Car");
         addDisplayCar(car, *carModel(id));
         car.setLayerWithChildren(layers::picture);
@@ -65,6 +68,14 @@ private:
         car.destroyNow();
         auto picture = std::make_shared<Texture>(camera->target->read());
         return Sprite::from(std::move(picture));
+    }
+
+    /// Puts the camera where the car's own rig has it, so that a small car fills its tile as well as a van.
+    void frame(int id) {
+        Object& rig = Resources::prefab(previewRigPath(id)).instantiate(&stand->transform());
+        camera->transform().setLocalPose(rig.transform().find("Preview camera")->localPose());
+        camera->fieldOfView = rig.getInChildren<Camera>(Inactive::Include)->fieldOfView;
+        rig.destroyNow();
     }
 
     void handOut() {

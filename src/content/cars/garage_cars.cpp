@@ -1,0 +1,66 @@
+#include "content/cars/garage_cars.hpp"
+
+#include "content/cars/display_car.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/render/camera.hpp"
+
+#include <fmt/format.h>
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr float previewFieldOfView = 30;  // Degrees, up and down.
+constexpr float previewAspect = 16 / 9.f; // Of the pictures it takes.
+constexpr float previewBearing = 35;      // Degrees round from the nose, towards the right.
+constexpr float previewElevation = 14;    // Degrees.
+constexpr float previewMargin = 1.2f;     // Of the car's size, round it in the picture.
+
+/// "Car": the model, its paint on the body and panels, its wheels and its plate, for the garage to dress.
+void addGarageCar(Object& root, int id) {
+    addDisplayCar(root.addChild("Car"), *carModel(id));
+}
+
+/// "Preview camera", which fills its picture with the car standing at the origin, seen from its front quarter.
+void addPreviewRig(Object& root, int id) {
+    const BodyShape& shape = carModel(id)->record->shape;
+    const float length = shape.noseZ() - shape.tailZ();
+    const float width = 2 * boundsOf(shape.halfWidth).max.y;
+    const float height = boundsOf(shape.roof).max.y;
+    const Vec3 middle{0, height * 0.45f, (shape.noseZ() + shape.tailZ()) / 2};
+
+    // How large it looks from there, across and up, and how far away that fits the picture.
+    const float bearing = glm::radians(previewBearing), elevation = glm::radians(previewElevation);
+    const float across = length * std::sin(bearing) + width * std::cos(bearing);
+    const float up = height * std::cos(elevation) + (length * std::cos(bearing) + width) * std::sin(elevation);
+    const float halfHeight = std::tan(glm::radians(previewFieldOfView / 2));
+    const float away = previewMargin / 2 * std::max(across / (halfHeight * previewAspect), up / halfHeight);
+    const Vec3 eye = middle + fromEuler(-previewElevation, previewBearing, 0) * Axis::forward * away;
+
+    Object& object = root.addChild("Preview camera");
+    object.transform().setLocalPose({eye, lookRotation(middle - eye)});
+    auto& camera = object.add<Camera>();
+    camera.fieldOfView = previewFieldOfView;
+    camera.farClip = away * 4;
+}
+
+} // namespace
+
+void registerGarageCars() {
+    for (const int id : carIds()) {
+        Resources::addPrefab(garageCarPath(id), [id](Object& root) { addGarageCar(root, id); });
+        Resources::addPrefab(previewRigPath(id), [id](Object& root) { addPreviewRig(root, id); });
+    }
+}
+
+std::string garageCarPath(int id) {
+    return fmt::format("garage/car{}", id);
+}
+
+std::string previewRigPath(int id) {
+    return fmt::format("preview/screen{}", id);
+}
+
+} // namespace content
