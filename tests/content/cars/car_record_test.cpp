@@ -35,5 +35,22 @@ TEST(CarRecords, ABadRecordIsRefusedWithItsFileAndField) {
     EXPECT_THAT([] { carRecord(998); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("car998.json")));
 }
 
+TEST(CarRecords, WhatOnlySomeCarsHaveIsCheckedToo) {
+    const struct {
+        std::string from, to, complaint;
+    } cases[] = {
+        {R"("part": "door_FR")", R"("part": "boot")", "stepParts.parts[1].part must be the hood or a door"},
+        {R"("part": "door_FR")", R"("part": "door_RR")", "stepParts.parts[1].part names a rear door"},
+        {R"("angle": 60)", R"("angle": 200)", "swings[0].angle must be a number from -120 to 120"},
+        {R"("colors": [)", R"("colors": ["#000000", )", "stepParts.colors must be two colours"},
+    };
+    const std::string sound = *engine::Files::readAsset("cars/car47.json");
+    ASSERT_EQ(parseCarRecord("car47.json", sound).error(), "");
+    for (const auto& [from, to, complaint] : cases) {
+        const std::string spoilt = std::string(sound).replace(sound.find(from), from.size(), to);
+        EXPECT_THAT(parseCarRecord("car47.json", spoilt).error(), HasSubstr(complaint));
+    }
+}
+
 } // namespace
 } // namespace content
