@@ -109,12 +109,11 @@ void addStepButtonHolder(const Hud& hud) {
 }
 
 void addWinchButton(const Hud& hud) {
-    constexpr float captionSize = 13;
+    constexpr float captionSize = 15;
     const auto button = hudButton(hud.actions, "Winch", "anchor");
     auto& winch = button.add<winchBtn>();
     winch.icn = button.part<Text>("Icon");
-    winch.txt = button.text("START\nWINCH", {Typeface::Bold, captionSize, Anchor::Center})
-                    .at(Anchor::Bottom, {0, -captionSize * 2.4f});
+    winch.txt = button.hudText("START\nWINCH", captionSize).at(Anchor::Bottom, {0, -captionSize * 2.4f});
     winch.colors = {Theme::text, Theme::accent, Theme::danger};
     button->clicked.add(&winch, &winchBtn::click);
 }
