@@ -62,6 +62,10 @@ void dirtJob::Execute(int index) const {
 }
 
 void simulateDirt::onStart() {
+    if (!gameplayManager::instance) {
+        setEnabled(false);
+        return;
+    }
     initMesh();
     if (CollisionManager::instance)
         CollisionManager::instance->GetCollisions(*this);

@@ -53,6 +53,7 @@ void buildYard(bool rain) {
     content::addCistern(map, {{14, 0, 10}, 90});
     content::addTreeGroup(map, {{18, 0, 40}}, content::TreeKind::Oak, {{{0, 0}, {5, 3}, {-4, 6}, {2, 9}}});
     content::addGlassPane(map, {{0, 0, 70}}, {6, 3});
+    content::addRubbishSack(map, {{-8, 0, 12}});
     content::addTunnelMouth(map, {{30, 0, 80}}, 8, 5, {0, 0, 10});
     content::addGameplay({.weather = {.clouds = rain ? 400 : 200}});
 }
@@ -188,6 +189,19 @@ TEST_F(EnvironmentKit, AGlassPaneShattersAsTheCarGoesThrough) {
     reach(30);
     ASSERT_TRUE(game.runUntil([&] { return pane.glassEffect->isActive(); }, 3s));
     EXPECT_FALSE(pane.object().require<MeshRenderer>().isEnabled());
+}
+
+TEST_F(EnvironmentKit, ARubbishSackHitByTheCarBurstsIntoLitterAfterAWhile) {
+    const Ref<Object> sack = Object::findByName("Rubbish sack");
+    car().placeAtRest({{-8, 0.05f, 4}, {}});
+    game.run(300ms);
+    reach(15);
+    ASSERT_TRUE(game.runUntil([&] { return sack->require<TrashParticle>().triggered; }, 3s));
+    game.run(4.2s);
+    EXPECT_TRUE(sack);
+    game.run(0.6s);
+    EXPECT_FALSE(sack);
+    ASSERT_EQ(Object::findAll<Boltmere::Explosion>().size(), 1) << "one burst of litter";
 }
 
 class RainyKit : public EnvironmentKit {

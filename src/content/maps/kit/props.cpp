@@ -8,7 +8,9 @@
 #include "engine/render/lod_group.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "framework/utils/object_pool.hpp"
 #include "game/damage/object_deformation.hpp"
+#include "game/environment/contact_effects.hpp"
 #include "game/softbody/collision/dynamic_collider.hpp"
 
 namespace content {
@@ -131,7 +133,50 @@ Object& addFireball(Object& parent, Vec3 at) {
     return blast;
 }
 
+constexpr const char* litterPool = "Explosion"; // The pool that bursting rubbish draws its litter from.
+
+/// Scraps that fly up and drift down, and then go back to their pool.
+Prefab litter() {
+    return {"Litter", [](Object& root) {
+                root.add<game::Boltmere::Explosion>();
+                ParticleSystem& scraps = root.addChild("Scraps").add<ParticleSystem>();
+                scraps.duration = 0.2f;
+                scraps.loops = false;
+                scraps.emission = {.perSecond = 0, .bursts = {{0, 40}}};
+                scraps.shape = {.kind = ParticleShape::Kind::Hemisphere, .radius = 0.3f};
+                scraps.transform().setLocalEuler({-90, 0, 0}); // The half sphere opens upwards.
+                scraps.start = {.lifetime = {1.5f, 2.8f},
+                                .speed = {2, 6},
+                                .size = {0.06f, 0.16f},
+                                .angle = {0, 360},
+                                .spin = {-400, 400},
+                                .color = Color::hex(0xE8E2D0),
+                                .otherColor = Color::hex(0x4B5A3C)};
+                scraps.life = {.gravity = 4, .drag = 1.8f};
+                scraps.setMaterial(engineSystem<EffectMaterials>().plain);
+            }};
+}
+
 } // namespace
+
+void addRubbishSack(Object& props, const Place& place) {
+    constexpr float size = 0.7f; // Metres across.
+    const auto sack = madeOnce([] {
+        MeshBuilder lumps = sphere(size / 2, 10).scale({1, 0.8f, 0.9f}).move({0, size * 0.38f, 0});
+        lumps.add(sphere(size / 8, 6).move({0.04f, size * 0.76f, 0})).slot(Stuff::Matte).tint(Livery::black);
+        return std::make_shared<SceneryModel>(lumps);
+    });
+    Object& prop = addPlaced(props, "Rubbish sack", place);
+    sack->addTo(prop).tint = Color::hex(0x3A3F45);
+    prop.add<SphereCollider>(size / 2, Vec3(0, size * 0.4f, 0)).setTrigger(true);
+    auto& trash = prop.add<game::TrashParticle>();
+    trash.triggerTags = {"Player"};
+    trash.particlePoolName = litterPool;
+    if (!Object::findByName("Litter", Inactive::Include)) {
+        auto& pool = Object::create("Litter").add<qtx::ObjectPool>();
+        pool._pools.push_back({.tag = litterPool, .prefab = litter(), .size = 4});
+    }
+}
 
 void addDentableBarrel(Object& props, const Place& place, Color color) {
     const auto model = madeOnce([] { return makeDentableBarrel(); });

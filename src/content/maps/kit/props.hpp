@@ -15,6 +15,9 @@ void addCone(engine::Object& props, const Place& place);
 void addBarrel(engine::Object& props, const Place& place, engine::Color color = Livery::red);
 void addCrate(engine::Object& props, const Place& place);
 
+/// A sack of rubbish that, once the car has hit it, bursts into litter a few seconds later and is gone.
+void addRubbishSack(engine::Object& props, const Place& place);
+
 // These dent where they are hit.
 
 /// A steel drum that a car sends flying, crumpled.
