@@ -2,6 +2,7 @@
 
 #include "content/cars/car_materials.hpp"
 #include "content/cars/special/tank_shapes.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/layers.hpp"
 #include "game/vehicles/tank/tank_drive_control.hpp"
@@ -35,14 +36,16 @@ float bendStep(const TankLayout& tank) {
     return 180 / segments;
 }
 
-void addBendWheels(Object& holder, const CarModel& model, const CarMaterials& materials,
-                   const std::vector<Ref<Transform>>& hubs, bool animated) {
+/// The toothed wheels; gives the front ones, left then right, which turn with the front road wheels.
+std::array<Ref<Transform>, 2> addBendWheels(Object& holder, const CarModel& model, const CarMaterials& materials,
+                                            const std::vector<Ref<Transform>>& hubs, bool animated) {
     const TankLayout& tank = *model.record->tank;
     const float radius = tank.trackBendRadius - trackThickness(tank) * 0.5f;
     const MeshBuilder shape = bendWheel(radius, tank.trackWidth * 0.8f);
     const auto mesh = built(shape);
     const auto look = materialsOf(shape, materials);
     const float height = tank.trackBendRadius + trackThickness(tank) / 2;
+    std::array<Ref<Transform>, 2> front;
     for (int wheel = 0; wheel < 2; ++wheel) {
         const float x = model.landmarks.wheels[wheel].x;
         for (const float z : {tank.trackFront, tank.trackRear}) {
@@ -52,8 +55,11 @@ void addBendWheels(Object& holder, const CarModel& model, const CarMaterials& ma
             bend.add<MeshRenderer>().setMaterials(look);
             if (animated && wheel < std::ssize(hubs) && hubs[wheel])
                 bend.add<AdditionalWheel>()._referenceWheel = hubs[wheel];
+            if (z == tank.trackFront)
+                front[wheel] = bend.transform();
         }
     }
+    return front;
 }
 
 } // namespace
@@ -62,6 +68,8 @@ Object& addTrackBelts(Object& holder, const CarModel& model, const CarMaterials&
                       const std::vector<Ref<Transform>>& hubs, bool animated) {
     const CarRecord& car = *model.record;
     const TankLayout& tank = *car.tank;
+    // First, so that the sprockets have turned when the belts read them.
+    const auto sprockets = addBendWheels(holder, model, materials, hubs, animated);
     Object& tracks = holder.addChild("Tracks");
     const float thickness = trackThickness(tank);
     tracks.transform().setLocalPosition({0, thickness / 2, tank.trackFront});
@@ -78,8 +86,13 @@ Object& addTrackBelts(Object& holder, const CarModel& model, const CarMaterials&
     builder.generatedPiecesLayer = layers::car;
     builder.addStaticTrackScripts = animated;
     if (animated && hubs.size() >= 2) {
-        builder.leftReferenceWheel = hubs[0];
-        builder.rightReferenceWheel = hubs[1];
+        // A road wheel turns on a pivot that it makes when it starts, but a sprocket turns within the car by itself.
+        // It turns forwards the way that runs a belt backwards, and it is larger than the road wheels it keeps up with.
+        builder.leftReferenceWheel = sprockets[0];
+        builder.rightReferenceWheel = sprockets[1];
+        builder.invertLeftRate = builder.invertRightRate = true;
+        const Vec3 sprocketSize = sprockets[0]->object().require<MeshFilter>().mesh()->bounds().extents();
+        builder.referenceRadiusOffset = car.wheels.radius - std::max({sprocketSize.x, sprocketSize.y, sprocketSize.z});
         for (int wheel = 0; wheel < std::ssize(hubs); ++wheel)
             (model.landmarks.wheels[wheel].x < 0 ? builder.leftAnchorWheels : builder.rightAnchorWheels)
                 .push_back(hubs[wheel]);
@@ -89,7 +102,6 @@ Object& addTrackBelts(Object& holder, const CarModel& model, const CarMaterials&
         builder.anchorEffectiveRange = car.wheels.radius + 0.05f;
     }
     builder.Build();
-    addBendWheels(holder, model, materials, hubs, animated);
     return tracks;
 }
 

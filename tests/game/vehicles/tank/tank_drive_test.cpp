@@ -1,9 +1,12 @@
 #include "engine/core/time.hpp"
 #include "game/vehicles/car/wheel_collider.hpp"
+#include "game/vehicles/tank/static_track.hpp"
 #include "game/vehicles/tank/tank_drive_control.hpp"
 #include "game/vehicles/tank/turret.hpp"
 
 #include "support/test_track.hpp"
+
+#include <set>
 
 namespace {
 
@@ -50,7 +53,22 @@ TEST_F(TankDrive, ItPivotsOnTheSpotAtItsTurnRateAndThenDrivesStraight) {
     track.run(1s);
     const float straightHeading = heading(track.car->transform());
     const Vec3 from = track.car->transform().position();
-    track.run(3s);
+    // The belts run with the wheels: each frame every piece lies part of the way to its rear neighbour.
+    const auto& belts = track.car->object().getInChildren<Static_Track_Parent_CS>()->object();
+    const Transform& piece = *belts.transform().find("TrackBelt_L_020");
+    std::set<float> shares;
+    int backwards = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        track.runFrames();
+        shares.insert(belts.require<Static_Track_Parent_CS>().Rate_L);
+        backwards += belts.require<Static_Track_Parent_CS>().Delta_Ang_R < 0 ? 1 : 0;
+    }
+    EXPECT_GT(shares.size(), 20u);
+    EXPECT_EQ(backwards, 0);
+    const Static_Track_Piece_CS& script = piece.object().require<Static_Track_Piece_CS>();
+    EXPECT_LE(distance(piece.localPosition(), script.invisiblePos),
+              distance(script.Rear_Script->invisiblePos, script.invisiblePos) + 1e-4f);
+    track.run(2.5s);
     EXPECT_GT(distance(track.car->transform().position(), from), 5);
     EXPECT_NEAR(deltaAngle(straightHeading, heading(track.car->transform())), 0, 1);
     EXPECT_FALSE(drive().Pivot_Turn_Flag);
