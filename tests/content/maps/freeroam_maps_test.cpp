@@ -5,6 +5,7 @@
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
 
@@ -37,17 +38,32 @@ TEST_P(FreeroamMaps, EveryStartIsOnTheGroundAndFacesOpenRoad) {
     }
 }
 
-TEST_P(FreeroamMaps, TheCarSettlesUndamagedAtTheFirstStart) {
+/// Whether the car is at rest there, upright and whole.
+void expectSettledAt(const Place& start, int number) {
+    const game::QVL_CarControllerV3& car = *game::gameplayManager::instance->car;
+    EXPECT_LT(distance(car.transform().position(), start.position), 0.5f) << number;
+    EXPECT_LT(length(car.rigid->velocity()), 0.1f) << number;
+    EXPECT_GT(dot(car.transform().up(), Axis::up), 0.98f) << number;
+    ASSERT_FALSE(game::CollisionManager::instance->allCloth.empty());
+    for (const auto& part : game::CollisionManager::instance->allCloth)
+        EXPECT_EQ(part->currentHealth, 1) << number << " " << part->name();
+}
+
+TEST_P(FreeroamMaps, TheCarSettlesUndamagedAtEveryStart) {
     const FreeroamMap& map = GetParam();
     support::Game game({.scene = map.sceneName});
     game.run(3s);
-    const game::QVL_CarControllerV3& car = *game::gameplayManager::instance->car;
-    EXPECT_LT(distance(car.transform().position(), map.starts[0].position), 0.5f);
-    EXPECT_LT(length(car.rigid->velocity()), 0.1f);
-    EXPECT_GT(dot(car.transform().up(), Axis::up), 0.98f);
-    ASSERT_FALSE(game::CollisionManager::instance->allCloth.empty());
-    for (const auto& part : game::CollisionManager::instance->allCloth)
-        EXPECT_EQ(part->currentHealth, 1) << part->name();
+    expectSettledAt(map.starts[0], 0);
+    for (std::size_t number = 1; number < map.starts.size(); ++number) {
+        // As a respawn there does it.
+        Object& marker = Object::create("Start");
+        marker.transform().setPose(map.starts[number].pose());
+        game::resetButton::Repair(&marker.transform());
+        marker.destroy();
+        game::gameplayManager::instance->car->placeAtRest(map.starts[number].pose());
+        game.run(3s);
+        expectSettledAt(map.starts[number], static_cast<int>(number));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, FreeroamMaps, testing::ValuesIn(freeroamMaps().begin(), freeroamMaps().end()),

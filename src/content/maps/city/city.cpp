@@ -10,7 +10,10 @@
 #include "content/maps/kit/terrain.hpp"
 #include "content/maps/kit/weather.hpp"
 #include "engine/math/random.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/static_batch.hpp"
+#include "game/layers.hpp"
+#include "game/modes/challenges/missions.hpp"
 
 namespace content::city {
 
@@ -131,6 +134,17 @@ void addPlaza(Object& map, Object& props, const Rect& area) {
     addSignboard(map, middle.moved({0, 0, -20}), {8, 2}, "CITY HALL", Livery::navy);
     for (int i = 0; i < 8; ++i)
         addCone(props, middle.moved({-14 + 4.f * i, 0, -30}));
+
+    constexpr float missionRadius = 6;
+    const Place mission = middle.moved({0, 0, -38});
+    addMarking(map, solidLine(Route::ring(mission.position + Vec3(0, 0.02f, 0), missionRadius), 0.5f), {},
+               Livery::yellow);
+    Object& marker = Object::create("Mission marker");
+    marker.setLayer(game::layers::triggers);
+    marker.transform().setPosition(mission.position);
+    marker.add<BoxCollider>(Vec3(2 * missionRadius, 4, 2 * missionRadius), Vec3(0, 2, 0)).setTrigger(true);
+    marker.add<game::missionMarker>()._missionData =
+        std::make_shared<game::MissionData>(game::MissionData{.reward = 100});
 }
 
 } // namespace

@@ -12,14 +12,17 @@
 #include "content/maps/kit/water.hpp"
 #include "content/maps/kit/weather.hpp"
 #include "content/screens/rally_signs.hpp"
+#include "content/screens/theme.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/effects/sprite_renderer.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/static_batch.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "game/layers.hpp"
+#include "game/modes/challenges/move_position.hpp"
 #include "game/modes/challenges/rally.hpp"
 
 namespace content::michigan {
@@ -200,6 +203,30 @@ void addPaceNotes(const Route& way, const Ford& ford) {
     addCallPoint(calls, way.at(way.length() - 30), Call::finish);
 }
 
+/// A gate across the stage that is gone once the car has passed, with an arrow over it that fades in from afar.
+void addCheckpoint(Object& gates, const Place& place) {
+    constexpr float arrowWidth = 2.4f;
+    constexpr float arrowHeight = 4.5f;
+    Object& gate = gates.addChild("Checkpoint");
+    gate.setLayer(game::layers::triggers);
+    gate.transform().setPose(place.pose());
+    gate.add<BoxCollider>(Vec3(stageWidth + 4, 5, 2), Vec3(0, 2.5f, 0)).setTrigger(true);
+    gate.add<game::checkPoint>();
+    Object& arrow = gate.addChild("Arrow");
+    arrow.transform().setLocalPose({{0, arrowHeight, 0}, fromEuler(0, 180, 0)});
+    auto& sprite = arrow.add<SpriteRenderer>();
+    sprite.setSprite(iconSprite("arrow_downward"), arrowWidth);
+    sprite.tint = Livery::orange;
+    gate.add<game::checkpointAlpha>();
+}
+
+void addCheckpoints(const Route& way) {
+    constexpr float spacing = 600; // Metres.
+    Object& gates = Object::create("Checkpoints");
+    for (float along = spacing; along < way.length() - spacing / 2; along += spacing)
+        addCheckpoint(gates, way.at(along));
+}
+
 /// Six red lamps on a board beside the start line, which the countdown lights.
 void addStartLights(Object& map, const Place& start) {
     constexpr int lampCount = 6;
@@ -254,6 +281,7 @@ void addStage(Object& map, Object& props, Terrain& land, const Ford& ford, std::
     addSignboard(map, way.at(ford.along - 80, stageWidth / 2 + 3), {4, 1.2f}, "FORD", Livery::yellow);
     addStartLights(map, start);
     addPaceNotes(way, ford);
+    addCheckpoints(way);
 }
 
 void addCarPark(Object& map, Object& props, Terrain& land) {
