@@ -25,10 +25,11 @@ std::string textOf(double number) {
 
 class Sink final : public AnalyticsService {
 public:
-    explicit Sink(std::shared_ptr<std::vector<std::string>> events) : events_(std::move(events)) {}
+    Sink(std::shared_ptr<std::vector<std::string>> events, bool withDeviceInfo)
+        : events_(std::move(events)), withDeviceInfo_(withDeviceInfo) {}
 
     void logEvent(std::string_view name, const std::vector<Parameter>& parameters) override {
-        if (name == screenViewEvent)
+        if (name == screenViewEvent || (name == deviceInfoEvent && !withDeviceInfo_))
             return;
         std::string& line = events_->emplace_back(name);
         for (const Parameter& parameter : parameters)
@@ -36,13 +37,16 @@ public:
     }
 
 private:
+    static constexpr std::string_view deviceInfoEvent = "DeviceInfo";
+
     std::shared_ptr<std::vector<std::string>> events_;
+    bool withDeviceInfo_;
 };
 
 } // namespace
 
-AnalyticsWatch::AnalyticsWatch() : events_(std::make_shared<std::vector<std::string>>()) {
-    AnalyticsService::install(AnalyticsService::Channel::Product, std::make_unique<Sink>(events_));
+AnalyticsWatch::AnalyticsWatch(bool withDeviceInfo) : events_(std::make_shared<std::vector<std::string>>()) {
+    AnalyticsService::install(AnalyticsService::Channel::Product, std::make_unique<Sink>(events_, withDeviceInfo));
 }
 
 std::vector<std::string> AnalyticsWatch::take() const {

@@ -4,6 +4,7 @@
 #include "content/screens/menus/rate_us_window.hpp"
 #include "engine/core/resources.hpp"
 #include "game/services/ad_components.hpp"
+#include "game/services/analytics_senders.hpp"
 #include "game/services/game_ad_manager.hpp"
 #include "game/services/rate_us_service.hpp"
 #include "game/services/rate_us_view.hpp"
@@ -27,6 +28,8 @@ void buildContext(Object& root) {
     context.FirebaseRemoteConfig = root.add<FirebaseRemoteConfig>();
     context.RateUsService = root.add<RateUsService>();
     context.RateUsService->_view = addRateUsWindow(root);
+    root.add<AudioAnalyticsSender>();
+    context.DeviceInfoAnalytics = root.add<DeviceInfoAnalytics>();
     context.SceneLoaderService = root.add<SceneLoaderService>();
     context.CarsData = addCatalogue(root);
 }

@@ -8,6 +8,7 @@
 namespace game {
 
 class carsData;
+class DeviceInfoAnalytics;
 class FirebaseRemoteConfig;
 class GameAdManager;
 class LevelProgressService;
@@ -33,6 +34,7 @@ public:
     engine::Ref<game::SceneLoaderService> SceneLoaderService;
     engine::Ref<game::WindowManagerService> WindowManagerService; ///< Added at creation if the prefab has none.
     engine::Ref<carsData> CarsData;
+    engine::Ref<game::DeviceInfoAnalytics> DeviceInfoAnalytics;
     std::vector<std::shared_ptr<const ScenarioData>> Scenarios;
 
     // Set when the services start. Only the boot scene is ever built before that.

@@ -7,6 +7,7 @@
 #include "game/garage/garage_buttons.hpp"
 #include "game/garage/garage_manager.hpp"
 #include "game/progress/level_progress_service.hpp"
+#include "game/services/analytics_senders.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/save/tuning_tables.hpp"
@@ -135,7 +136,9 @@ void buildGarage(Object& root) {
     const Box page = panel.column(Theme::gap).fill({Theme::margin, Theme::margin, Theme::margin, Theme::bannerSize.y});
     const Box header = page.row().named("Header");
     header.title({"Garage/Title", "Garage"}).grow();
-    header.iconButton("close").named("Close garage")->clicked.add(&selection, &CarSelectionView::Close);
+    const auto close = header.iconButton("close").named("Close garage");
+    close->clicked.add(&selection, &CarSelectionView::Close);
+    root.add<GarageAnalytics>()._backButton = close;
 
     const Box body = page.row(Theme::margin).named("Body").grow();
     const auto list = body.scrollGrid(carTileSize, Theme::gap).named("Cars").tall();

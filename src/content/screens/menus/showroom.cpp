@@ -29,7 +29,8 @@ constexpr float turnRate = 9;            // Degrees a second.
 constexpr Vec3 pictureStand{0, -200, 0}; // Out of the showroom camera's sight.
 constexpr Vec2i pictureSize{480, 270};   // Pixels.
 constexpr int pictureSamples = 4;
-constexpr float floorSize = 2000; // Metres, so that its edge lies in the haze.
+constexpr float floorSize = 2000;   // Metres, so that its edge lies in the haze.
+constexpr float studioDelay = 1.5f; // Real seconds for the menu to come up before the pictures take frames from it.
 
 /// Turns the stand, whatever the time scale.
 class Turntable final : public Component {
@@ -45,8 +46,9 @@ public:
     Ref<Object> stand;
 
 private:
+    void onStart() override { startedAt_ = Time::unscaled(); }
     void onUpdate() override {
-        if (!Graphics::current())
+        if (!Graphics::current() || Time::unscaled() - startedAt_ < studioDelay)
             return;
         const carsData& catalogue = *GameContext::Instance->CarsData;
         const auto missing =
@@ -85,6 +87,7 @@ private:
     }
 
     bool handedOut_ = false;
+    double startedAt_ = 0;
 };
 
 /// A camera that looks at a car standing at the origin of `stand` from its front quarter.
