@@ -2,17 +2,22 @@
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/effects/lens_flare.hpp"
+#include "engine/render/effects/text_mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/cameras/view_switcher.hpp"
 #include "game/damage/body_mesh.hpp"
+#include "game/softbody/collision/collision_manager.hpp"
+#include "game/softbody/net/simulate_cloth.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
 using namespace engine;
 using namespace game;
+using support::IsNear;
 
 TEST(PlayerCar, ItsBrakeLightsFollowThePedalAndStayDarkWhileItIsParked) {
     support::Game game({.scene = content::gridmap::sceneName});
@@ -74,6 +79,19 @@ TEST(PlayerCar, IsLaidOutAsTheGameLooksForIt) {
     EXPECT_TRUE(parts.parent()->find("paintMesh"));
     EXPECT_EQ(car.RearRightWheelTransform->child(1).object().name, "Tire");
     EXPECT_TRUE(body.wPhys);
+}
+
+TEST(PlayerCar, ThePlatesLetteringGoesWithTheBumperThatCarriesThePlate) {
+    support::Game game({.scene = content::gridmap::sceneName, .car = 8});
+    game.runFrames();
+    const Transform& lettering = bodyMesh::instance->text->transform();
+    const Vec3 before = lettering.position();
+    const auto& parts = CollisionManager::instance->allCloth;
+    const SimulateCloth& bumper =
+        **std::ranges::find(parts, "backBumper", [](const auto& part) { return part->name(); });
+    for (const Ref<Transform>& node : bumper.controlPoints)
+        node->translate(Axis::forward * 0.2f);
+    EXPECT_THAT(lettering.position(), IsNear(before + Axis::forward * 0.2f, 0.01f));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/math/random.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/damage/deformation_test.hpp"
+#include "game/softbody/net/simulate_cloth.hpp"
 #include "game/vehicles/parts/airbags.hpp"
 
 namespace content {
@@ -75,12 +76,13 @@ void addAirbags(const PlayerCar& car) {
     auto& set = holder.add<airbags>();
     car.root.require<deformationTest>().AirBags = set;
     const auto cloth = Material::create("airbag", Color::hex(0xCFCBC2));
+    const SimulateCloth& body = car.part("body").require<SimulateCloth>();
     const auto addBag = [&](Object& parent, std::string name, std::shared_ptr<Mesh> mesh, Vec3 place) {
         Object& bag = parent.addChild(std::move(name));
         bag.transform().setPose({place, {}});
         set.bags.push_back(addMesh(bag, std::move(mesh), cloth));
         set.bags.back()->setEnabled(false);
-        hangFromBody(car, bag.transform()); // So that a crushed cabin takes it along.
+        hangFromNearestNode(body, bag.transform()); // So that a crushed cabin takes it along.
     };
 
     const Vec3 wheel = car.model.part("steeringWheel").pose.position;

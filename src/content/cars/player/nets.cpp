@@ -236,9 +236,8 @@ void skinToBody(Object& part, const SimulateCloth& body) {
     body.nodeController->followers.push_back(skinner);
 }
 
-void hangFromBody(const PlayerCar& car, Transform& part) {
-    const SimulateCloth& body = car.part("body").require<SimulateCloth>();
-    part.setParent(std::ranges::min(body.controlPoints, {}, [&](const Ref<Transform>& node) {
+void hangFromNearestNode(const SimulateCloth& net, Transform& part) {
+    part.setParent(std::ranges::min(net.controlPoints, {}, [&](const Ref<Transform>& node) {
                        return distance(node->position(), part.position());
                    }).get());
 }
@@ -272,8 +271,11 @@ void addNets(const PlayerCar& car) {
         if (Object* wing = part(name))
             addWingNet(*wing, model);
 
-    Transform& lettering = car.appearance().text->transform();
-    hangFromBody(car, lettering);
+    // The lettering goes with the panel that carries the plate.
+    const CarRecord& record = *model.record;
+    const bool plateOnBumper = record.plateHeight < record.shape.tail.bumperTop;
+    hangFromNearestNode(plateOnBumper ? part("backBumper")->require<SimulateCloth>() : body,
+                        car.appearance().text->transform());
 
     for (const auto& [name, radius] :
          {std::pair("Engine", 0.4f), {"Radiator", 0.2f}, {"steeringWheel", 0.2f}, {"licensePlate", 0.1f}})

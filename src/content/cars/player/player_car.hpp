@@ -63,8 +63,8 @@ void addTankGear(const PlayerCar& car);
 void addFlight(const PlayerCar& car);
 
 // Once the nets are there: ways for a part without nodes of its own to go where the body is pushed.
-/// Hangs it from the node of the body that lies nearest to it.
-void hangFromBody(const PlayerCar& car, engine::Transform& part);
+/// Hangs it from the node of the net that lies nearest to it.
+void hangFromNearestNode(const game::SimulateCloth& net, engine::Transform& part);
 /// Bends its mesh with the body's whole net.
 void skinToBody(engine::Object& part, const game::SimulateCloth& body);
 
