@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "game/environment/contact_effects.hpp"
 #include "game/layers.hpp"
+#include "game/vehicles/parts/tire_cap.hpp"
 
 namespace content {
 
@@ -93,6 +94,32 @@ void addSpeedBump(Object& map, const Place& place, float width, float height) {
         profile.emplace_back(length * i / steps, height * std::sin(pi * i / steps));
     const MeshBuilder bump = track(profile, -width / 2, width / 2).add(flanks(profile, width)).slot(Stuff::Hazard);
     addScenery(map, "Speed bump", bump, place).add<MeshCollider>(bump.build());
+}
+
+void addSpikeStrip(Object& map, const Place& place, float width) {
+    constexpr float depth = 0.36f, base = 0.025f; // m
+    constexpr float spikeHeight = 0.05f, spikeGap = 0.09f;
+    constexpr int rows = 3;
+    MeshBuilder strip = madeOf(Stuff::Matte, Color::hex(0x2A2C30), roundedBox({width, base, depth}, 0.01f, 0))
+                            .move({0, base / 2, depth / 2});
+    // A band of warning paint along each side, so that a driver sees it in time.
+    for (const float side : {0.02f, depth - 0.02f})
+        strip.add(madeOf(Stuff::Hazard, Color::white, block({width, 0.004f, 0.03f}, {0, base, side})));
+    MeshBuilder spikes;
+    const int across = static_cast<int>(width / spikeGap);
+    for (int row = 0; row < rows; ++row)
+        for (int i = 0; i < across; ++i) {
+            const float x = (static_cast<float>(i) + (row % 2 ? 0.5f : 0) - (across - 1) / 2.f) * spikeGap;
+            const float z = depth * (row + 1) / (rows + 1);
+            spikes.add(cone(0.012f, 0, spikeHeight, 5).move({x, base, z}));
+        }
+    strip.add(madeOf(Stuff::Steel, Color::hex(0xC9CED4), std::move(spikes)));
+    Object& object = addScenery(map, "Spike strip", strip, place);
+    auto& trigger =
+        object.add<BoxCollider>(Vec3(width, base + spikeHeight, depth), Vec3(0, (base + spikeHeight) / 2, depth / 2));
+    trigger.setTrigger(true);
+    object.setLayer(game::layers::triggers);
+    object.add<game::spikeStrip>();
 }
 
 void addWall(Object& map, const Place& place, Vec3 size) {

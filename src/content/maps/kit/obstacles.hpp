@@ -27,6 +27,8 @@ void addCrashWall(engine::Object& map, const Place& place, float width);
 /// A sheet of glass in a thin frame, standing across the way, that shatters as the car goes through. `size` is across
 /// and up, in metres.
 void addGlassPane(engine::Object& map, const Place& place, engine::Vec2 size);
+/// A belt of steel spikes across the way, which bursts each tyre that rolls over it. `width` is across.
+void addSpikeStrip(engine::Object& map, const Place& place, float width);
 /// A steel post that does not give way.
 void addPole(engine::Object& map, const Place& place, float radius = 0.18f, float height = 4);
 

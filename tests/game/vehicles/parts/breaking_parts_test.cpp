@@ -1,4 +1,5 @@
 #include "content/maps/gameplay_scene.hpp"
+#include "content/maps/kit/obstacles.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
