@@ -235,14 +235,12 @@ TEST(StandaloneBody, CrowdedPointsBulgeOutOnceAndStay) {
     const float expected = std::min(0.5f * 0.2f * std::ssize(middle.pointsConnectId), 0.2f);
     EXPECT_NEAR(distance(body.point(4).localPosition(), start), expected, 1e-5f);
     EXPECT_THAT(body.point(4).localPosition() - start, IsNear(body.point(4).forward() * expected, 1e-5f));
-    const Vec3 bulged = body.point(4).localPosition();
 
     deform.repair();
     body.world.runFrames(1);
     squeeze();
     body.world.runFrames(2);
     EXPECT_THAT(body.point(4).localPosition(), IsNear(start, 1e-5f)) << "no further than it went before";
-    (void)bulged;
 }
 
 TEST(StandaloneBody, PointsLeaveAColliderThatItsMeshReachesInto) {
