@@ -98,7 +98,7 @@ TEST(DeformersYard, TheCarPloughsATrenchThroughTheDriftThatStays) {
     yard.drive(25);
     ASSERT_TRUE(yard.runUntil([&] { return yard.car().transform().position().z > driftPlace.position.z + 5; }, 5s));
     yard.car().setVelocity({});
-    yard.run(1s);
+    yard.run(2s);
     EXPECT_GT(lowestDrop(drift), 0.15f);
     // The middle of the drift, where the car went, lies lower than its flanks.
     const auto heightAt = [&](int slot) { return drift.controlPoints[drift.nodeOfSlot(slot)]->localPosition().y; };
@@ -108,6 +108,7 @@ TEST(DeformersYard, TheCarPloughsATrenchThroughTheDriftThatStays) {
     EXPECT_NEAR(lowestDrop(drift), trench, 0.02f) << "sand keeps its shape";
     yard.shoot("drift_after", {5, 2.5f, 1}, driftPlace.position);
     yard.shoot("drift_above", driftPlace.position + Vec3(0.5f, 9, -3), driftPlace.position);
+    yard.shoot("drift_trench", driftPlace.position + Vec3(1.2f, 1.1f, -5.5f), driftPlace.position + Vec3(0, 0, 1));
 }
 
 TEST(DeformersYard, TheSkipDentsWhereItLandsAndTheTyresGiveWayToTheCar) {

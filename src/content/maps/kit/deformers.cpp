@@ -35,10 +35,10 @@ void addSkinner(Object& object) {
 
 // ---- The drift.
 
-constexpr int driftNodes = 13;     // Along a side.
-constexpr int driftCells = 40;     // Of its mesh, along a side.
-constexpr float driftGive = 0.25f; // Metres by which a beam may stretch for good.
-constexpr int driftSweeps = 10;
+constexpr int driftNodes = 13;    // Along a side.
+constexpr int driftCells = 40;    // Of its mesh, along a side.
+constexpr float driftGive = 0.4f; // Metres by which a beam may stretch for good.
+constexpr int driftSweeps = 3;
 constexpr float driftLift = 0.02f; // Metres between its rim and the ground, so that the two never flicker.
 
 float moundHeight(float x, float z, float side, float height) {
