@@ -13,6 +13,7 @@
 #include "engine/render/effects/particle_system.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/damage/body_mesh.hpp"
 #include "game/damage/object_deformation.hpp"
 #include "game/damage/simulate_dirt.hpp"
 #include "game/environment/clouds.hpp"
@@ -202,6 +203,28 @@ TEST_F(EnvironmentKit, ARubbishSackHitByTheCarBurstsIntoLitterAfterAWhile) {
     game.run(0.6s);
     EXPECT_FALSE(sack);
     ASSERT_EQ(Object::findAll<Boltmere::Explosion>().size(), 1) << "one burst of litter";
+}
+
+TEST_F(EnvironmentKit, AfterACarChangeTheMudKeepsItsNodesAndItsRestShapeAndWorksForTheNewCar) {
+    simulateDirt& mud = *Object::findAny<simulateDirt>();
+    const std::vector<Vec3> flat = mud.initPosition;
+    const int nodes = mud.transform().childCount();
+    InputFeed::key(Key::W, true);
+    ASSERT_TRUE(game.runUntil([&] { return mud.penetrating; }));
+    game.run(400ms);
+    InputFeed::key(Key::W, false);
+    ASSERT_NE(mud.allVertices, flat);
+
+    gameplayManager::instance->ChangeCar();
+    car().placeAtRest({Axis::up * 0.05f, {}});
+    game.run(500ms);
+    EXPECT_EQ(mud.transform().childCount(), nodes) << "no second set of nodes";
+    EXPECT_EQ(mud.initPosition, flat) << "the rest shape is not the rutted one";
+    EXPECT_EQ(mud.allVertices, flat) << "the new car comes repaired, and so does the mud";
+    EXPECT_EQ(mud.penetrateBox.get(), &bodyMesh::instance->transform());
+
+    InputFeed::key(Key::W, true);
+    ASSERT_TRUE(game.runUntil([&] { return body().drag == mud.rigidDrag; }, 4s)) << "the new car feels the mud";
 }
 
 class RainyKit : public EnvironmentKit {

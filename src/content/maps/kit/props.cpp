@@ -41,14 +41,20 @@ std::shared_ptr<const PropKind> makeCone() {
     return std::make_shared<PropKind>(PropKind{"Cone", 4, SceneryModel(shape), hull});
 }
 
-/// It is light grey, for its renderer to tint.
-std::shared_ptr<const PropKind> makeBarrel() {
-    constexpr int sides = 12;
+/// A drum's side, rolled at its two hoops and its rims.
+Outline barrelProfile() {
     constexpr float body = barrelRadius - 0.015f;
     Outline profile{{0, 0}, {barrelRadius, 0}, {body, 0.04f}};
     for (const float hoop : {barrelHeight / 3, barrelHeight * 2 / 3})
         profile.insert(profile.end(), {{body, hoop - 0.03f}, {barrelRadius, hoop}, {body, hoop + 0.03f}});
     profile.insert(profile.end(), {{body, barrelHeight - 0.04f}, {barrelRadius, barrelHeight}, {0, barrelHeight}});
+    return profile;
+}
+
+/// It is light grey, for its renderer to tint.
+std::shared_ptr<const PropKind> makeBarrel() {
+    constexpr int sides = 12;
+    const Outline profile = barrelProfile();
     const auto hull = cylinder(barrelRadius, barrelHeight, sides).move({0, barrelHeight / 2, 0}).build();
     return std::make_shared<PropKind>(PropKind{"Barrel", 18, SceneryModel(lathe(profile, sides, 35)), hull});
 }
@@ -87,12 +93,7 @@ constexpr float dentMesh = 0.09f; // Metres between the vertices of what dents.
 /// The drum of `makeBarrel`, fine enough to crumple.
 std::shared_ptr<const SceneryModel> makeDentableBarrel() {
     constexpr int sides = 28;
-    constexpr float body = barrelRadius - 0.015f;
-    Outline profile{{0, 0}, {barrelRadius, 0}, {body, 0.04f}};
-    for (const float hoop : {barrelHeight / 3, barrelHeight * 2 / 3})
-        profile.insert(profile.end(), {{body, hoop - 0.03f}, {barrelRadius, hoop}, {body, hoop + 0.03f}});
-    profile.insert(profile.end(), {{body, barrelHeight - 0.04f}, {barrelRadius, barrelHeight}, {0, barrelHeight}});
-    return std::make_shared<SceneryModel>(lathe(profile, sides, 35).subdivide(dentMesh).slot(Stuff::Paint));
+    return std::make_shared<SceneryModel>(lathe(barrelProfile(), sides, 35).subdivide(dentMesh).slot(Stuff::Paint));
 }
 
 /// A dented thing keeps its mesh apart from the others of its kind.
@@ -113,8 +114,8 @@ Object& addFireball(Object& parent, Vec3 at) {
     fire.start = {.lifetime = {0.6f, 1.4f},
                   .speed = {1.5f, 6},
                   .size = {2.5f, 4.5f},
-                  .color = Color::hex(0xFFD27A),
-                  .otherColor = Color::hex(0xFF5A1F)};
+                  .color = Color::hex(0xFFE8A8),
+                  .otherColor = Color::hex(0xFF6A24)};
     fire.life = {.gravity = -2.5f,
                  .drag = 1.2f,
                  .size = Curve::linear({{0, 0.6f}, {1, 1.6f}}),
@@ -228,7 +229,7 @@ void addCistern(Object& map, const Place& place, Color color) {
     dents._deformationStrength = 0.3f;
     auto& cistern = prop.add<game::Cistern>();
     cistern._objectDeformation = dents;
-    cistern._explosion = addFireball(prop, {0, radius + lift, 0});
+    cistern._explosion = addFireball(prop, {0, 2 * radius + lift + 0.8f, 0});
 }
 
 void addCone(Object& props, const Place& place) {

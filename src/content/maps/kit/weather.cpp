@@ -64,7 +64,8 @@ Prefab cloudTemplate() {
     material->setColor("_EmissionColor", Color::hex(0x8C939C));
     // From afar a cloud is one soft heap, which is all that can be told apart there.
     const auto far = madeOnce([] {
-        MeshBuilder heap = sphere(30, 5).scale({1.6f, 0.55f, 0.9f}).move({0, 10, 0});
+        MeshBuilder heap = sphere(26, 6).scale({1.5f, 0.6f, 0.9f}).move({-14, 8, 0});
+        heap.add(sphere(22, 6).scale({1.3f, 0.75f, 1}).move({22, 12, 4}));
         for (MeshBuilder::Vertex& vertex : heap.vertices)
             vertex.normal = normalized(vertex.normal + Axis::up * 0.5f);
         return std::shared_ptr<Mesh>(heap.tint(Color::hex(0xE6EAF0)).build());
