@@ -1,3 +1,4 @@
+#include "content/maps/city/city.hpp"
 #include "content/maps/michigan/michigan.hpp"
 #include "content/maps/utah/utah.hpp"
 #include "engine/core/scene.hpp"
@@ -8,11 +9,14 @@
 #include "game/environment/clouds.hpp"
 #include "game/environment/river_flow.hpp"
 #include "game/layers.hpp"
+#include "game/modes/challenges/missions.hpp"
 #include "game/modes/challenges/rally.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -49,6 +53,27 @@ TEST(DesertTunnel, ItKeepsTheRainOffTheCarAndItFallsAgainOutside) {
     EXPECT_EQ(weather.rainParticle->maxParticles, pouring);
 }
 
+/// Metres that the car makes in a few seconds of full throttle from rest there, heading west.
+float runFrom(support::Game& game, Vec2 ground) {
+    constexpr auto throttleTime = 2s;
+    car().placeAtRest({groundUnder(ground) + Vec3(0, 0.1f, 0), fromEuler(0, -90, 0)});
+    game.run(1.5s);
+    const Vec3 from = car().transform().position();
+    InputFeed::key(Key::W, true);
+    game.run(throttleTime);
+    InputFeed::key(Key::W, false);
+    return distance(car().transform().position(), from);
+}
+
+TEST(Woods, TheBogHoldsACarBack) {
+    support::Game game({.scene = michigan::sceneName});
+    game.run(2s);
+    // Both runs stay on the level ground round the bog, clear of the woods.
+    const float inMud = runFrom(game, michigan::bogCenter + Vec2(20, 0));
+    const float onGrass = runFrom(game, michigan::bogCenter + Vec2(15, 42));
+    EXPECT_LT(inMud, onGrass * 0.8f) << inMud << " m in the mud against " << onGrass << " m beside it";
+}
+
 TEST(Woods, TheLakeDrownsTheEngineOfACarThatGoesIn) {
     support::Game game({.scene = michigan::sceneName});
     game.run(2s);
@@ -64,6 +89,21 @@ TEST(Woods, TheLakeDrownsTheEngineOfACarThatGoesIn) {
 } // namespace
 
 namespace {
+
+TEST(Downtown, TheMissionMarkerOnThePlazaTellsWhenACarComesAndGoes) {
+    support::Game game({.scene = city::sceneName});
+    game.run(2s);
+    std::vector<std::string> told;
+    game::missionMarker::OnEnterMission.add(
+        [&](const game::MissionData& data) { told.push_back(fmt::format("in {}", data.reward)); });
+    game::missionMarker::OnExitMission.add([&](const game::MissionData&) { told.push_back("out"); });
+    const Vec3 ring = Object::findByName("Mission marker")->transform().position();
+    car().placeAtRest({ring + Vec3(0, 0.1f, 0), Quat()});
+    game.run(1s);
+    car().placeAtRest({ring + Vec3(0, 0.1f, -20), Quat()});
+    game.run(1s);
+    EXPECT_THAT(told, testing::ElementsAre("in 100", "out"));
+}
 
 int lit(const game::startLightsRally& lights) {
     return static_cast<int>(std::ranges::count_if(lights.lights, [](const auto& lamp) { return lamp->isActive(); }));

@@ -38,7 +38,6 @@ constexpr GroundPalette woods{.grass = Color::hex(0x46703A),
 constexpr Rect drivable{{-700, -700}, {800, 800}};
 constexpr float stageWidth = 8;
 constexpr float fordDepth = 0.35f; ///< Of water over the stage where it crosses the river.
-constexpr Vec2 bogCenter{-300, 180};
 constexpr float bogRadius = 45;
 constexpr float bogHeight = 2;
 

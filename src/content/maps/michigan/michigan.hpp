@@ -14,6 +14,7 @@ inline constexpr const char* sceneName = "one michigan";
 inline constexpr float waterLevel = -1; ///< Of the lake and the river.
 inline constexpr engine::Vec3 lakeCenter{260, 0, 260};
 inline constexpr float lakeRadius = 170;
+inline constexpr engine::Vec2 bogCenter{-300, 180}; ///< Of a level patch of mud, 60 m across.
 
 /// Where the stage starts, facing along it.
 Place stageStart();

@@ -51,8 +51,8 @@ void addRoadAndRails(Object& map, Object& props, Terrain& land, std::vector<Pose
     addRoad(map, road, {.width = width});
     land.makeRoomFor(road, width);
     addGuardRail(map, road.stretch(10, roadLength - 10, -width / 2 - 1.5f), Side::Left);
-    addSignboard(map, {{roadX + width / 2 + 3, 0, fallZone - 120}}, {5, 1.6f}, "FALLING ROCKS", Livery::red);
-    addSignboard(map, {{roadX - width / 2 - 3, 0, fallZone + 120}, 180}, {5, 1.6f}, "FALLING ROCKS", Livery::red);
+    addSignboard(map, {{roadX + width / 2 + 3, 0, fallZone - 120}}, {6.6f, 1.6f}, "FALLING ROCKS", Livery::red);
+    addSignboard(map, {{roadX - width / 2 - 3, 0, fallZone + 120}, 180}, {6.6f, 1.6f}, "FALLING ROCKS", Livery::red);
     for (const float end : {0.f, roadLength})
         addCrashWall(map, end == 0 ? Place{{roadX, 0, -4}, 180} : Place{{roadX, 0, roadLength + 4}}, width + 4);
     for (float along = 100; along < roadLength; along += 200)
