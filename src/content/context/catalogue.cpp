@@ -40,6 +40,11 @@ void placeCameras(const CarRecord& record, CarData& car) {
     car.heightCam = boundsOf(shape.roof).max.y * heightPerRoofHeight;
     car.driverCamera = record.cabin.eye;
     car.hoodCamera = shape.hoodView();
+    if (const auto& tank = record.tank) {
+        // A commander's view from the turret's roof, over the gun rather than under it.
+        constexpr float aboveTurret = 0.45f;
+        car.hoodCamera = {0, boundsOf(shape.roof).max.y + tank->turretHeight + aboveTurret, tank->turretZ};
+    }
 }
 
 /// The spec sheet's measures, in millimetres, from the drawn body.
