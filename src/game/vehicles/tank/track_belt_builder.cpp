@@ -217,12 +217,7 @@ Static_Track_Piece_CS* StaticTrackBeltBuilder::addPiece(Object& root, Static_Tra
     script.Track_Move_Axis = trackMoveAxis;
     copyFollowValues(script);
     script.Use_Root_Space_Anchor = useRootSpaceAnchor;
-    script.Lower_Line_Horizontal_Axis = lowerLineHorizontalAxis;
-    script.Lower_Line_Wheel_Radius = lowerLineWheelRadius;
-    script.Lower_Line_Clearance = lowerLineClearance;
-    script.Lower_Line_Offset = lowerLineOffset;
-    script.Lower_Line_Move_Direction = lowerLineMoveDirection;
-    script.Lower_Line_Follow_Rate = lowerLineFollowRate;
+    copyLowerLineValues(script);
     return &script;
 }
 
@@ -233,6 +228,15 @@ void StaticTrackBeltBuilder::copyFollowValues(Static_Track_Piece_CS& piece) cons
     piece.Max_Anchor_Move = maxAnchorMove;
     piece.Max_Dynamic_Move = maxDynamicMove;
     piece.Max_Angle_Deviation = maxAngleDeviation;
+}
+
+void StaticTrackBeltBuilder::copyLowerLineValues(Static_Track_Piece_CS& piece) const {
+    piece.Lower_Line_Horizontal_Axis = lowerLineHorizontalAxis;
+    piece.Lower_Line_Wheel_Radius = lowerLineWheelRadius;
+    piece.Lower_Line_Clearance = lowerLineClearance;
+    piece.Lower_Line_Offset = lowerLineOffset;
+    piece.Lower_Line_Move_Direction = lowerLineMoveDirection;
+    piece.Lower_Line_Follow_Rate = lowerLineFollowRate;
 }
 
 void StaticTrackBeltBuilder::link(Chain& chain) {
@@ -345,12 +349,7 @@ void StaticTrackBeltBuilder::layLowerLine(Chain& chain, const std::vector<Ref<Tr
         piece.Type = Static_Track_Piece_CS::LowerLine;
         piece.Use_Lower_Wheel_Line = true;
         piece.Track_Move_Axis = trackMoveAxis;
-        piece.Lower_Line_Horizontal_Axis = lowerLineHorizontalAxis;
-        piece.Lower_Line_Wheel_Radius = lowerLineWheelRadius;
-        piece.Lower_Line_Clearance = lowerLineClearance;
-        piece.Lower_Line_Offset = lowerLineOffset;
-        piece.Lower_Line_Move_Direction = lowerLineMoveDirection;
-        piece.Lower_Line_Follow_Rate = lowerLineFollowRate;
+        copyLowerLineValues(piece);
     }
 }
 

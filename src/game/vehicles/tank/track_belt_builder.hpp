@@ -103,6 +103,7 @@ private:
     void layLowerLine(Chain& chain, const std::vector<engine::Ref<engine::Transform>>& wheels,
                       engine::Object& root) const;
     void copyFollowValues(Static_Track_Piece_CS& piece) const;
+    void copyLowerLineValues(Static_Track_Piece_CS& piece) const;
 };
 
 } // namespace game
