@@ -2,6 +2,7 @@
 
 #include "content/cars/car_materials.hpp"
 #include "content/meshes/shapes.hpp"
+#include "content/screens/menus/showroom.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -71,6 +72,7 @@ CarData makeCarData(const CarRecord& record) {
     car.CarBrand = brandOf(record);
     car.year = fmt::format("{:02}", record.year % 100);
     car.CarCountry = record.country;
+    car.PreviewSprite = carPicturePlaceholder();
     car.UnlockType =
         record.unlock.value_or(isLevelReward(record.id) ? CarUnlockType::LevelUnlock : CarUnlockType::Free);
     car.Category = CarCategory::All;

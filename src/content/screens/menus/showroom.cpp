@@ -4,6 +4,8 @@
 #include "content/cars/display_car.hpp"
 #include "content/cars/garage_cars.hpp"
 #include "content/meshes/shapes.hpp"
+#include "content/screens/theme.hpp"
+#include "content/textures/painter.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
@@ -54,11 +56,11 @@ private:
         const auto missing =
             std::ranges::find_if(catalogue._carsData, [](const auto& car) { return !car->PreviewSprite; });
         if (missing == catalogue._carsData.end()) {
-            if (!handedOut_)
-                handOut();
             return;
         }
         (*missing)->PreviewSprite = draw((*missing)->ID);
+        if (auto* garage = Object::findAny<GarageManager>(Inactive::Include))
+            garage->UpdateAllCarButtonViewes();
     }
 
     std::shared_ptr<Sprite> draw(int id) {
@@ -80,13 +82,6 @@ private:
         rig.destroyNow();
     }
 
-    void handOut() {
-        handedOut_ = true;
-        if (auto* garage = Object::findAny<GarageManager>(Inactive::Include))
-            garage->UpdateAllCarButtonViewes();
-    }
-
-    bool handedOut_ = false;
     double startedAt_ = 0;
 };
 
@@ -123,6 +118,15 @@ void addPictureStudio(Object& root) {
 }
 
 } // namespace
+
+std::shared_ptr<Sprite> carPicturePlaceholder() {
+    // The picture's own backdrop, without the car.
+    return cachedSprite("car picture placeholder", [] {
+        return Sprite::from(shadedImage(pictureSize.x / 10, pictureSize.y / 10, [](Vec2 uv) {
+            return lerp(Color::hex(0x1C222E), Color::hex(0x2A3242), uv.y);
+        }));
+    });
+}
 
 void addShowroom() {
     Object& root = Object::create("Showroom");
