@@ -3,12 +3,14 @@
 #include "content/meshes/shapes.hpp"
 #include "engine/render/effects/effect_materials.hpp"
 #include "engine/render/effects/particle_system.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/environment/line_world_two_pos.hpp"
 #include "game/environment/trees.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
+#include "game/vehicles/parts/part_effects.hpp"
 
 namespace content {
 namespace {
@@ -28,7 +30,10 @@ ParticleSystem& addBurst(Object& object, int count, ParticleShape::Kind shape) {
 } // namespace
 
 Prefab impactSparks() {
-    return {"Sparks", [](Object& root) {
+    // Flakes of the car's own paint, which the chips' component colours at each impact.
+    auto chipMaterial = Material::create("unlit", Color::white);
+    chipMaterial->state.twoSided = true;
+    return {"Sparks", [chipMaterial](Object& root) {
                 ParticleSystem& sparks = addBurst(root, 45, ParticleShape::Kind::Sphere);
                 sparks.destroysWhenDone = true;
                 sparks.shape.radius = 0.25f;
@@ -50,6 +55,18 @@ Prefab impactSparks() {
                              .size = Curve::linear({{0, 0.6f}, {1, 1.8f}}),
                              .color = Gradient::between(dustColor, dustColor.withAlpha(0))};
                 dust.setMaterial(engineSystem<EffectMaterials>().softDot);
+
+                Object& flakes = root.addChild("Paint chips");
+                ParticleSystem& chips = addBurst(flakes, 9, ParticleShape::Kind::Sphere);
+                chips.shape.radius = 0.2f;
+                chips.start = {.lifetime = {0.6f, 1.1f},
+                               .speed = {1.5f, 4.5f},
+                               .size = {0.018f, 0.04f},
+                               .angle = {0, 360},
+                               .spin = {-900, 900}};
+                chips.life.gravity = 9.81f;
+                chips.setMaterial(chipMaterial);
+                flakes.add<debrisColor>().mat = chipMaterial;
             }};
 }
 

@@ -1,8 +1,10 @@
 #include "content/cars/wheels.hpp"
 #include "content/maps/gridmap/gridmap.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/render/effects/particle_system.hpp"
 #include "engine/render/effects/text_mesh.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/text/base64.hpp"
@@ -297,6 +299,14 @@ TEST_F(Appearance, ASpikeStripBurstsTheTyreOfTheWheelThatMeetsItOnWhicheverCarIs
     reloadCar();
     rollOver("Wheel_RL");
     EXPECT_EQ(inflated(), (std::array{true, true, false, true}));
+}
+
+TEST_F(Appearance, TheChipsOfAnImpactHaveTheCarsColour) {
+    Object& impact = hub().deform->sparkle.instantiate(Pose{body().transform().position(), {}});
+    game.runFrames(1);
+    const Renderer& chips = impact.transform().find("Paint chips")->object().require<ParticleSystem>();
+    EXPECT_EQ(chips.material()->color(), body().mainCol);
+    EXPECT_EQ(body().mainCol, Color::hex(0x0F4FB4)) << "the factory's blue";
 }
 
 TEST_F(Appearance, WaterVolumesTellTheRiverWhatTheCarIsInAndSomeOfThemWhenItLeaves) {
