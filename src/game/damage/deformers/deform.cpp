@@ -27,6 +27,13 @@ bool samePoint(Vec3 a, Vec3 b) {
     return lengthSquared(a - b) < sameSpot;
 }
 
+/// A move of nothing is skipped: going through the world and back would shift the point by a rounding error, and a
+/// point that shifts makes the mesh and its collider be made again.
+void nudge(Transform& point, Vec3 offset) {
+    if (offset != Vec3())
+        point.translate(offset);
+}
+
 } // namespace
 
 Deform::~Deform() {
@@ -149,10 +156,18 @@ void Deform::calculateVertexWeights() {
 void Deform::onUpdate() {
     if (!started_ || !mesh)
         return;
+    bool moved = weight != lastWeight || !bentOnce_;
     if (weight != lastWeight)
         calculateVertexWeights();
-    for (int i = 0; i < std::ssize(controlPoints); ++i)
-        currentControlPoints[i] = controlPoints[i]->localPosition();
+    for (int i = 0; i < std::ssize(controlPoints); ++i) {
+        const Vec3 place = controlPoints[i]->localPosition();
+        moved |= place != currentControlPoints[i];
+        currentControlPoints[i] = place;
+    }
+    // The same points give the same mesh, and taking the collider's snapshot again is the dearest part of a frame.
+    if (!moved)
+        return;
+    bentOnce_ = true;
     jobDisplace.start();
 }
 
@@ -254,7 +269,7 @@ void Deform::checkCapsuleLightCollisions() {
                         if (moveTr)
                             transform().translate(-latest * over);
                         if (testCL)
-                            nearer.translate(-elastic * latest * over);
+                            nudge(nearer, -elastic * latest * over);
                         continue;
                     }
                     latest = normalized(q3 - q4);
@@ -267,7 +282,7 @@ void Deform::checkCapsuleLightCollisions() {
                         rigid->addForceAtPosition(-latest * torqueM, q4);
                     }
                     if (testCL)
-                        nearer.translate(-elastic * latest * over);
+                        nudge(nearer, -elastic * latest * over);
                     continue;
                 }
 
@@ -276,8 +291,8 @@ void Deform::checkCapsuleLightCollisions() {
                     if (g >= nodeSphereRadius)
                         continue;
                 }
-                a.translate(-elastic * latest * over);
-                b.translate(-elastic * latest * over);
+                nudge(a, -elastic * latest * over);
+                nudge(b, -elastic * latest * over);
             }
         }
     }

@@ -170,6 +170,7 @@ private:
     engine::Job jobDisplace{
         [this] { engine::parallelFor(std::ssize(originalVertices), 64, [this](int b, int e) { displace(b, e); }); }};
     bool started_ = false;
+    bool bentOnce_ = false;
 };
 
 } // namespace game

@@ -136,7 +136,8 @@ void DeformTire::onUpdate() {
     std::erase(meshes, nullptr);
     // All back to rest first, so that no node's reset wipes out what a neighbour before it has pushed.
     for (int k = 0; k < std::ssize(controlPoints) && k < std::ssize(controlPointsOriginal); ++k)
-        controlPoints[k]->setLocalPosition(controlPointsOriginal[k]);
+        if (controlPoints[k]->localPosition() != controlPointsOriginal[k])
+            controlPoints[k]->setLocalPosition(controlPointsOriginal[k]);
     if (meshes.empty() || !singleSphereTransform)
         return;
     for (int k = 0; k < std::ssize(controlPoints); ++k) {
@@ -145,7 +146,9 @@ void DeformTire::onUpdate() {
         const Vec3 node = controlPoints[k]->position();
         singleSphereTransform->setPosition(node);
         for (const Ref<Collider>& collider : meshes) {
-            if (!CheckSphereExtra(collider.get(), singleSphere.get(), timedN, timedP))
+            // What the probe cannot reach needs no closer look; most of the tread is far from most of what touches.
+            if (!collider->bounds().grown(probeRadius).contains(node) ||
+                !CheckSphereExtra(collider.get(), singleSphere.get(), timedN, timedP))
                 continue;
             if (const float d = distance(node, timedP); d < rangeNode)
                 waveForce((d - rangeNode) * timedN, k, 0, maxDepth);
