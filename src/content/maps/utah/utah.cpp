@@ -142,7 +142,8 @@ void addJumpTrack(Object& map, Object& props, Terrain& land, std::vector<Pose>& 
     for (const float x : {westJumpX, eastJumpX}) {
         const float rimNorth = canyonMiddle(x) + canyonHalfWidth(x) + 3;
         const float rimSouth = canyonMiddle(x) - canyonHalfWidth(x) - 3;
-        const Route runUp = Route::straight({{x, 0, rimNorth + 330}, 180}, 300);
+        const float kickerFoot = kicker.length + kicker.deck + 1; // Metres from the rim.
+        const Route runUp = Route::straight({{x, 0, rimNorth + 330}, 180}, 330 - kickerFoot);
         addRoad(map, runUp,
                 {.width = width,
                  .edgeLines = false,
@@ -150,7 +151,7 @@ void addJumpTrack(Object& map, Object& props, Terrain& land, std::vector<Pose>& 
                  .surface = Stuff::Gravel,
                  .ground = Ground::Dirt});
         land.makeRoomFor(runUp, width);
-        addRamp(map, {{x, 0, rimNorth + kicker.length + kicker.deck + 1}, 180}, kicker);
+        addRamp(map, {{x, 0, rimNorth + kickerFoot}, 180}, kicker);
         addRamp(map, {{x, 0, rimSouth - 25 - landing.length - landing.deck}, 0}, landing);
         addSignboard(map, {{x + width / 2 + 3, 0, rimNorth + 60}, 180}, {5, 1.4f}, "CANYON JUMP", Livery::red);
         for (float along = 0; along < 30; along += 5)
