@@ -22,6 +22,7 @@ namespace {
 constexpr float cell = 0.3f;       // Metres between the nodes: a rut is a few of them wide.
 constexpr float proud = 0.16f;     // Metres above the ground in the middle, deeper than a rut.
 constexpr float triggerHeight = 2; // Metres.
+constexpr float largestPiece = 10; // Metres across and ahead of one patch of mud.
 constexpr Color mudColor = Color::hex(0x4C3D2E);
 
 std::shared_ptr<Material> mudMaterial() {
@@ -39,10 +40,10 @@ std::shared_ptr<Material> mudMaterial() {
     });
 }
 
-/// A grid that rises gently from its edges; its UVs are in metres.
-MeshBuilder mudSurface(Vec2 size) {
-    const Vec2i cells = glm::max(Vec2i(size / cell), Vec2i(2));
-    const Rect area{-size / 2.f, size / 2.f};
+/// The part `area` of a patch `size` across, which rises gently from the patch's edges. Its UVs are in metres, so
+/// that the pieces of a patch join.
+MeshBuilder mudSurface(const Rect& area, Vec2 size) {
+    const Vec2i cells = glm::max(Vec2i(area.size() / cell), Vec2i(2));
     MeshBuilder surface = heightGrid(area, cells, [&](float x, float z) {
         const float edge = std::min(size.x / 2 - std::abs(x), size.y / 2 - std::abs(z));
         return proud * smoothStep(0, 1, inverseLerp(0, 1.6f, edge)) - 0.01f;
@@ -55,15 +56,26 @@ MeshBuilder mudSurface(Vec2 size) {
 } // namespace
 
 void addMudPatch(Object& map, const Place& place, Vec2 size) {
-    Object& patch = map.addChild("Mud");
-    patch.transform().setPose(place.pose());
-    patch.tag = "mud";
-    patch.setLayer(game::layers::triggers);
-    MeshRenderer& renderer = addMesh(patch, mudSurface(size).build(), mudMaterial());
-    renderer.castsShadows = false;
-    renderer.material()->state.depthBias = 2;
-    patch.add<BoxCollider>(Vec3(size.x, triggerHeight, size.y), Vec3(0, triggerHeight / 2 - 0.3f, 0)).setTrigger(true);
-    patch.add<game::simulateDirt>();
+    // Every vertex is a node of its own, and a patch works only while the car is in it: a large patch is laid as
+    // several, so that only the one under the car does any work.
+    const Vec2i pieces = glm::max(Vec2i(glm::ceil(size / largestPiece)), Vec2i(1));
+    const Vec2 piece = size / Vec2(pieces);
+    for (int x = 0; x < pieces.x; ++x)
+        for (int z = 0; z < pieces.y; ++z) {
+            const Vec2 corner = -size / 2.f + piece * Vec2(x, z);
+            const Vec2 middle = corner + piece / 2.f;
+            Object& patch = map.addChild("Mud");
+            patch.transform().setPose(place.moved({middle.x, 0, middle.y}).pose());
+            patch.tag = "mud";
+            patch.setLayer(game::layers::triggers);
+            const MeshBuilder surface = mudSurface({corner, corner + piece}, size).move({-middle.x, 0, -middle.y});
+            MeshRenderer& renderer = addMesh(patch, surface.build(), mudMaterial());
+            renderer.castsShadows = false;
+            renderer.material()->state.depthBias = 2;
+            patch.add<BoxCollider>(Vec3(piece.x, triggerHeight, piece.y), Vec3(0, triggerHeight / 2 - 0.3f, 0))
+                .setTrigger(true);
+            patch.add<game::simulateDirt>();
+        }
 }
 
 } // namespace content

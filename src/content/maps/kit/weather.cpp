@@ -29,7 +29,7 @@ using namespace game;
 namespace {
 
 constexpr int cloudShapes = 4;
-constexpr float cloudDetailReach = 800; // Metres.
+constexpr float cloudDetailReach = 1100; // Metres.
 constexpr float cloudReach = 2600;
 constexpr float rainFall = 15;      // m/s.
 constexpr float rainLife = 1.1f;    // Seconds; with the fall, the rain reaches this far below where it starts.
