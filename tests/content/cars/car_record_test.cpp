@@ -52,5 +52,24 @@ TEST(CarRecords, WhatOnlySomeCarsHaveIsCheckedToo) {
     }
 }
 
+TEST(CarRecords, ATanksAndAWingedCarsSectionsAreCheckedToo) {
+    const struct {
+        int car;
+        std::string from, to, complaint;
+    } cases[] = {
+        {78, R"("rear": -2.6)", R"("rear": 2.4)", "tank.track.rear must be a number from -3.1 to 1.6"},
+        {78, R"("radius": 0.07)", R"("radius": 0.5)", "tank.gun.radius must be a number from 0.02 to 0.3"},
+        {78, R"("bendRadius")", R"("bend")", "tank.track.bendRadius is missing"},
+        {77, R"("span": 1.35)", R"("span": 4)", "flight.span must be a number from 0.3 to 3"},
+    };
+    for (const auto& [car, from, to, complaint] : cases) {
+        const std::string file = "car" + std::to_string(car) + ".json";
+        const std::string sound = *engine::Files::readAsset("cars/" + file);
+        ASSERT_EQ(parseCarRecord(file, sound).error(), "") << file;
+        const std::string spoilt = std::string(sound).replace(sound.find(from), from.size(), to);
+        EXPECT_THAT(parseCarRecord(file, spoilt).error(), HasSubstr(complaint));
+    }
+}
+
 } // namespace
 } // namespace content
