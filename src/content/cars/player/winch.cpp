@@ -16,17 +16,17 @@ namespace {
 
 constexpr float drumRadius = 0.07f; // m
 constexpr float drumWidth = 0.34f;  // m
-constexpr float ropeWidth = 0.022f; // m
+constexpr float ropeWidth = 0.05f;  // m: a synthetic rope, thick enough to be seen across the map.
 
 std::shared_ptr<Material> steel() {
     return Material::lit(Color::hex(0x2A2C30), 0.45f, 0.85f);
 }
 
-/// A braided steel rope, which the winch button tiles by its length.
+/// A braided rope of bright fibre, which the winch button tiles by its length.
 std::shared_ptr<Material> ropeMaterial() {
-    Painter painter(64, 16, Color::hex(0x6E737A));
+    Painter painter(64, 16, Color::hex(0xC9821A));
     for (int strand = -1; strand < 5; ++strand)
-        painter.line({{strand * 16.f, 0}, {strand * 16.f + 16, 16}}, 5, Color::hex(0xA9AFB6));
+        painter.line({{strand * 16.f, 0}, {strand * 16.f + 16, 16}}, 5, Color::hex(0xF2C14A));
     auto texture = std::make_shared<Texture>(std::move(painter.image));
     auto material = Material::create("unlit", Color::white);
     material->setMainTexture(std::move(texture));
