@@ -113,6 +113,16 @@ TEST_F(Features, TheSirenButtonShowsOnlyForACarWithASirenAndSwitchesIt) {
     EXPECT_EQ(button.sirenImg->color(), button.colorOff);
 }
 
+TEST(PoliceCar, ItsSirenButtonShowsAndSwitchesItsLightBar) {
+    Game world{{.scene = "one gridmap", .car = 42}};
+    world.run(1.5s);
+    const sirenButton& button = *sirenButton::instance;
+    ASSERT_TRUE(button.object().isActive());
+    click("Siren");
+    world.runFrames(2);
+    EXPECT_TRUE(button.siren->isPlay);
+}
+
 TEST_F(Features, TheEngineButtonStopsAndStartsTheEngine) {
     const QVL_CarControllerV3& car = *gameplayManager::instance->car;
     click("Engine");
