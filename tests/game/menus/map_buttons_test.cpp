@@ -1,10 +1,12 @@
 #include "engine/ui/text/text.hpp"
 #include "game/menus/main_menu_buttons.hpp"
+#include "game/menus/menu_controller.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/progress/level_progress_service.hpp"
 #include "game/services/game_analytics.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/ui_spawn_point.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
 
@@ -104,6 +106,23 @@ TEST(MapButtons, AScenarioButtonShowsItsProgressAndReadiesItsRun) {
     EXPECT_TRUE(game.session().IsNowScenarioSession);
     EXPECT_EQ(game.session().ScenarioArgs->ScenarioData, scenario);
     EXPECT_EQ(game.session().ScenarioArgs->LevelIndex, 4);
+}
+
+TEST(MapButtons, ASpawnPointOfTheMainMenuLoadsItsMapWithTheMapsCarAtThatPlace) {
+    Game game({.scene = "MainMenu"});
+    game.runFrames();
+    auto& menu = spawn<menuController>([](menuController& it) { it.ingameMenu = true; });
+    auto& point = spawn<UISpawnPoint>([&](UISpawnPoint& it) {
+        it._menuController = menu;
+        it._data = std::make_shared<FreeroamData>(FreeroamData{.SceneName = "one utah", .DefaultCarFromMenu = 21});
+        it._scene = qtx::Scenes::Utah;
+        it._spawnPoint = SpawnPoint::SpawnPoint1;
+    });
+    point.LoadSlotClick();
+    EXPECT_EQ(game.session().CurCar, 21);
+    EXPECT_EQ(game.session().SpawnPoint, SpawnPoint::SpawnPoint1);
+    EXPECT_FALSE(GameAnalytics::TapSpawnFromPause);
+    ASSERT_TRUE(game.reachScene("one utah"));
 }
 
 } // namespace
