@@ -187,7 +187,8 @@ game::DeformTire& addSoftTyre(Object& map, const Place& place) {
     auto& body = wheel.add<Rigidbody>();
     body.setMass(tyreMass);
     body.angularDrag = 0.8f;
-    wheel.add<MeshCollider>(cylinder(tyreRadius, tyreWidth, 12).turn({0, 0, 90}).build(), true);
+    // A box stacks steadily, and a probe finds its way out of one far sooner than out of a cylinder's hull.
+    wheel.add<BoxCollider>(Vec3(tyreWidth, 2 * tyreRadius, 2 * tyreRadius));
     wheel.add<SphereCollider>(tyreRadius + tyreReach).setTrigger(true);
 
     auto& tyre = wheel.add<game::DeformTire>();
