@@ -195,6 +195,7 @@ void build() {
     batchStatic(scenery, batchSize);
 
     auto& hub = Object::create("Scenario manager").add<game::scenarioManager>();
+    hub.useDynamicCollision = true; // Crashes here feel as they do on the other maps.
     auto& wipeOut = Object::create("Wipe-out").add<game::wipeOutScenario>();
     wipeOut.minY = fallHeight;
     wipeOut.tires = addSwingingTyres(scenery);

@@ -76,6 +76,7 @@ void addRockFall(Object& props, const Terrain& land) {
     fall.forceDir = {-0.45f, 0.12f, 0};
     fall.torqueDir = {0, 0, 0.004f};
     auto& hub = Object::create("Scenario manager").add<game::scenarioManager>();
+    hub.useDynamicCollision = true; // Crashes here feel as they do on the other maps.
     hub.scenarioFallRocks = fall;
 }
 

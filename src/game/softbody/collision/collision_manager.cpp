@@ -63,7 +63,8 @@ void CollisionManager::GameplayManager_OnCarLoaded(QVL_CarControllerV3&) {
 
 void CollisionManager::onStart() {
     setStepBySetting();
-    dynamicCollisionForce = true;
+    // A scene of the older challenges keeps the force fixed, unless its hub asks otherwise.
+    dynamicCollisionForce = !scenarioManager::instance || scenarioManager::instance->useDynamicCollision;
     useDeravuCollision = false;
     deformationMultiplyer = playersDamageMultiplier();
     takeUpCar();

@@ -8,6 +8,7 @@
 #include "engine/text/strings.hpp"
 #include "game/damage/body_mesh.hpp"
 #include "game/layers.hpp"
+#include "game/modes/challenges/scenario_manager.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/softbody/collision/soft_collision_checker.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
@@ -197,8 +198,12 @@ void doorJoint::showDamage(DamageLevel level) const {
 /// The hood is locked and meets nothing, except for a while after the hull has touched something.
 void doorJoint::updateHoodWindow() {
     const CollisionManager& manager = *CollisionManager::instance;
-    const bool canBreak = manager.collisionChecker && manager.collisionChecker->penetrating &&
-                          manager.collisionForce > HOOD_COLISSION_FORCE_TO_BREAK;
+    const bool hardHit = manager.collisionChecker && manager.collisionChecker->penetrating &&
+                         manager.collisionForce > HOOD_COLISSION_FORCE_TO_BREAK;
+    // In a scene of the older challenges whose force stays fixed, anything moving that the hull meets opens it.
+    const bool movingTouch = scenarioManager::instance && !scenarioManager::instance->useDynamicCollision &&
+                             manager.collisionChecker && !manager.collisionChecker->penetrateDynamicColliders.empty();
+    const bool canBreak = hardHit || movingTouch;
     const bool setsLimits = steersHinge() && openVal == 0;
     if (!canBreak) {
         if (!col->isTrigger()) {
@@ -210,8 +215,10 @@ void doorJoint::updateHoodWindow() {
         return;
     }
 
-    _isBrokenNow = true;
-    callAfter(hoodWindow, &doorJoint::closeHoodWindow);
+    if (hardHit) {
+        _isBrokenNow = true;
+        callAfter(hoodWindow, &doorJoint::closeHoodWindow);
+    }
     if (!col->isTrigger())
         return;
     col->setTrigger(false);
