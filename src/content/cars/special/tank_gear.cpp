@@ -15,6 +15,7 @@ using namespace game;
 
 namespace {
 
+/// The faces carry `Surface` slots, so the mesh has a sub-mesh, perhaps empty, for each surface up to the last used.
 std::vector<MaterialPtr> materialsOf(const MeshBuilder& shape, const CarMaterials& materials) {
     std::vector<MaterialPtr> list;
     for (const MeshBuilder::Face& face : shape.faces) {
@@ -23,11 +24,6 @@ std::vector<MaterialPtr> materialsOf(const MeshBuilder& shape, const CarMaterial
         list[face.slot] = materials[static_cast<Surface>(face.slot)];
     }
     return list;
-}
-
-/// Keeps the faces' `Surface` slots: the mesh has a sub-mesh, perhaps empty, for each surface up to the last used.
-std::shared_ptr<Mesh> built(const MeshBuilder& shape) {
-    return shape.build();
 }
 
 /// Half-circle segments for bends of that radius, so that the pieces come out near their pitch.
@@ -42,7 +38,7 @@ std::array<Ref<Transform>, 2> addBendWheels(Object& holder, const CarModel& mode
     const TankLayout& tank = *model.record->tank;
     const float radius = tank.trackBendRadius - trackThickness(tank) * 0.5f;
     const MeshBuilder shape = bendWheel(radius, tank.trackWidth * 0.8f);
-    const auto mesh = built(shape);
+    const auto mesh = shape.build();
     const auto look = materialsOf(shape, materials);
     const float height = tank.trackBendRadius + trackThickness(tank) / 2;
     std::array<Ref<Transform>, 2> front;
@@ -80,7 +76,7 @@ Object& addTrackBelts(Object& holder, const CarModel& model, const CarMaterials&
     builder.spacing = tank.trackPitch;
     builder.frontArcStepAngle = builder.rearArcStepAngle = bendStep(tank);
     builder.straightPieces = static_cast<int>(std::round((tank.trackFront - tank.trackRear) / tank.trackPitch)) - 1;
-    builder.leftTrackMesh = builder.rightTrackMesh = built(link);
+    builder.leftTrackMesh = builder.rightTrackMesh = link.build();
     builder.trackMaterials = materialsOf(link, materials);
     builder.addBoxCollider = false; // A box would join the hull's body.
     builder.generatedPiecesLayer = layers::car;
