@@ -56,7 +56,9 @@ void buildYard(bool rain) {
     content::addGlassPane(map, {{0, 0, 70}}, {6, 3});
     content::addRubbishSack(map, {{-8, 0, 12}});
     content::addTunnelMouth(map, {{30, 0, 80}}, 8, 5, {0, 0, 10});
-    content::addGameplay({.weather = {.clouds = rain ? 400 : 200}});
+    gameplayManager& hub = content::addGameplay({});
+    if (rain)
+        content::addWeather(hub, {.clouds = 400}); // Which changes the weather that every gameplay scene has.
 }
 
 class EnvironmentKit : public testing::Test {
@@ -233,6 +235,7 @@ protected:
 };
 
 TEST_F(RainyKit, ItRainsAboutTheCameraButNotInTheCarAndLightningStrikes) {
+    EXPECT_EQ(Object::findAll<clouds>().size(), 1);
     EXPECT_EQ(clouds::GetWet(), 1);
     EXPECT_EQ(clouds::GetCarWet(), 1);
     const ParticleSystem& rain = *clouds::instance->rainParticle;

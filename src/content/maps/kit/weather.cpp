@@ -153,6 +153,11 @@ void addLightning(Object& weather, Transform* anchor) {
 } // namespace
 
 clouds& addWeather(gameplayManager& hub, const WeatherSetting& setting) {
+    if (clouds* existing = Object::findAny<clouds>(Inactive::Include)) {
+        existing->newCloudsValue = setting.clouds;
+        existing->direction = normalized(setting.drift);
+        return *existing;
+    }
     Object& object = Object::create("Weather");
     auto& slider = object.addChild("Weather slider").add<Slider>();
     slider.setRange(0, clouds::sliderRange);

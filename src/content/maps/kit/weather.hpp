@@ -19,7 +19,8 @@ struct WeatherSetting {
     engine::Vec3 drift{1, 0, 0.35f}; ///< The way the clouds and the wind go.
 };
 
-/// Clouds, rain about the camera that never falls inside the car, lightning and thunder. `addGameplay` adds them.
+/// Clouds, rain about the camera that never falls inside the car, lightning and thunder. `addGameplay` adds them as its
+/// setting says; called again before the scene starts, it only changes that setting.
 game::clouds& addWeather(game::gameplayManager& hub, const WeatherSetting& setting = {});
 
 /// A tunnel's mouth across a road, `width` wide and `height` high: a trigger that tells whether the car drives in or
