@@ -34,11 +34,30 @@ constexpr int pictureSamples = 4;
 constexpr float floorSize = 2000;   // Metres, so that its edge lies in the haze.
 constexpr float studioDelay = 1.5f; // Real seconds for the menu to come up before the pictures take frames from it.
 
-/// Turns the stand, whatever the time scale.
+/// Turns the stand, whatever the time scale, with the car last chosen in the garage on it.
 class Turntable final : public Component {
+public:
+    void show(int id) {
+        if (car_)
+            car_->destroy();
+        shown_ = id;
+        car_ = object().addChild("Car");
+        addDisplayCar(*car_, *carModel(id));
+    }
+
+private:
+    void onEnable() override { GarageManager::OnChageCar.add(this, &Turntable::onChosen); }
+    void onDisable() override { GarageManager::OnChageCar.remove(this, &Turntable::onChosen); }
     void onUpdate() override {
         transform().setLocalEuler({0, transform().localEuler().y + turnRate * Time::unscaledDelta(), 0});
     }
+    void onChosen(const CarData& car) {
+        if (car.ID != shown_)
+            show(car.ID);
+    }
+
+    Ref<Object> car_;
+    int shown_ = -1;
 };
 
 /// Draws the garage's picture of each car that has none, one a frame, while the menu is up.
@@ -132,13 +151,12 @@ void addShowroom() {
     Object& root = Object::create("Showroom");
     addDaylight(root.addChild("Sun"), Daylight::Dusk, 210);
     addFloor(root);
-    Object& turntable = root.addChild("Turntable");
-    turntable.add<Turntable>();
+    auto& turntable = root.addChild("Turntable").add<Turntable>();
     const GameContext& context = *GameContext::Instance;
     const int shown = context.CarsData->findCarData(context.PlayerProgress().SelectedCar)
                           ? context.PlayerProgress().SelectedCar
                           : context.CarsData->_carsData.front()->ID;
-    addDisplayCar(turntable.addChild("Car"), *carModel(shown));
+    turntable.show(shown);
 
     Object& view = root.addChild("View");
     Camera& camera = addCarCamera(view, 34);
