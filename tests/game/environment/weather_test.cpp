@@ -5,6 +5,7 @@
 #include "engine/ui/controls/slider.hpp"
 #include "game/environment/clouds.hpp"
 #include "game/environment/tunnel_rain.hpp"
+#include "game/environment/weather_effects.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "support/world.hpp"
 
@@ -112,6 +113,30 @@ TEST_F(Weather, TheCarDriesInATunnelAndIsWetAgainAtOnceOnARespawn) {
     world.run(2s);
     EXPECT_EQ(clouds::GetCarWet(), 1) << "the fade was stopped";
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Weather, LightningWaitsForTheHardestRainAndThenStrikesWithinItsRange) {
+    auto& bolt = support::spawn<game::lightningShower>([](game::lightningShower& made) {
+        made.nowWait = true;
+        made.waitVal = 0.5f;
+        made.maxRange = 100;
+        made.minY = 200;
+        made.maxY = 220;
+        made.anchor = Object::create("Anchor").transform();
+        made.anchor->setPosition({1000, 0, 0});
+    });
+    slider.setValue(399);
+    world.run(1s);
+    EXPECT_EQ(bolt.waitVal, 0.5f) << "the countdown holds below full rain";
+    slider.setValue(400);
+    world.run(0.6s);
+    EXPECT_FALSE(bolt.nowWait);
+    const Vec3 at = bolt.transform().position();
+    EXPECT_THAT(at.x, testing::AllOf(testing::Ge(900), testing::Le(1100)));
+    EXPECT_THAT(at.y, testing::AllOf(testing::Ge(200), testing::Le(220)));
+    bolt.resetLightning();
+    EXPECT_NEAR(bolt.transform().position().y, at.y - game::lightningShower::hiddenDepth, 0.01f);
+    EXPECT_TRUE(bolt.nowWait);
 }
 
 TEST(WeatherAbsent, AnswersDryAndStoresNothing) {
