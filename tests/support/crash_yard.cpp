@@ -24,6 +24,8 @@ void buildYard(const CrashYardOptions& options) {
     hub._useCustomSpawnPoint = true;
     hub._customSpawnPoint = Object::create("Start").transform();
     hub._customSpawnPoint->setPosition(Axis::up * 0.15f);
+    if (options.build)
+        options.build();
 }
 
 GameOptions gameOptions(const CrashYardOptions& options) {

@@ -14,6 +14,7 @@ struct CrashYardOptions {
     std::string scene = "Crash yard";
     bool performanceMode = true;
     std::function<void(game::CarDamageSettingsData&)> damage; ///< Changes the player's damage settings.
+    std::function<void()> build;                              ///< Adds to the scene.
 };
 
 /// A gameplay scene of a floor and a wall. Car 0 stands settled at the origin, facing the wall along +z.

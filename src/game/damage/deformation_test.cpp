@@ -11,6 +11,7 @@
 #include "game/damage/appearance/painter_mask.hpp"
 #include "game/damage/appearance/tire_deformation.hpp"
 #include "game/damage/body_mesh.hpp"
+#include "game/environment/river_flow.hpp"
 #include "game/hud/winch_button.hpp"
 #include "game/layers.hpp"
 #include "game/softbody/collision/render_mesh_collider.hpp"
@@ -125,6 +126,11 @@ void deformationTest::repair(const Transform* targetRespawn) {
 void deformationTest::repairLooks() {
     if (PainterMask::instance)
         PainterMask::instance->clearTexture();
+    // The car is taken out of the water, and the camera with it.
+    if (riverFlow* water = riverFlow::instance.get()) {
+        water->setCameraState(0);
+        water->nearRiver = false;
+    }
     meshBody->repair();
     meshBody->text->setText(meshBody->licensePlateText);
     for (const Ref<TireDeformation>& tyre : meshBody->softTires)

@@ -2,6 +2,7 @@
 #include "engine/physics/wheel_controller.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/damage/body_mesh.hpp"
+#include "game/environment/river_flow.hpp"
 #include "game/softbody/collision/simulate_single.hpp"
 #include "game/softbody/skinning/fast_node.hpp"
 #include "game/softbody/skinning/node_vertex_updater.hpp"
@@ -10,6 +11,7 @@
 #include "support/crash_yard.hpp"
 #include "support/physics_rig.hpp"
 #include "support/test_track.hpp"
+#include "support/world.hpp"
 
 namespace {
 
@@ -201,6 +203,25 @@ TEST(Repair, MakesTheCarNewAtAnyMomentOfACrash) {
         for (const Ref<Transform>& wrapper : yard.manager().offsetControlPoints)
             ASSERT_EQ(wrapper->localPosition(), Vec3(0));
     }
+}
+
+TEST(Repair, TakesTheViewOutOfTheWaterThatTheCarWasIn) {
+    Ref<riverFlow> river;
+    CrashYard yard({.build = [&river] {
+        river = support::spawn<riverFlow>([](riverFlow& made) {
+            made.points = {Object::create("Upstream").transform(), Object::create("Downstream").transform()};
+            made.matDef = Material::create();
+            made.matDoubleSide = Material::create();
+            made.softRend[0] = Object::create("Patch").add<MeshRenderer>();
+        });
+    }});
+    river->enterWaterTriggerNear();
+    river->setCameraState(1);
+    ASSERT_EQ(river->softRend[0]->material(), river->matDoubleSide);
+
+    yard.repair();
+    EXPECT_EQ(river->softRend[0]->material(), river->matDef);
+    EXPECT_FALSE(river->nearRiver);
 }
 
 TEST(Repair, AndCrashesWorkAsBeforeAfterACarChange) {
