@@ -104,6 +104,10 @@ void deformationTest::repair(const Transform* targetRespawn) {
         winchBtn::instance->clickStopReadyGrapple();
     crashed = hardCrashed = ultraCrashed = false;
     rigid->setKinematic(false);
+    if (riverFlow::instance) {
+        riverFlow::instance->setCameraState(0);
+        riverFlow::instance->nearRiver = false;
+    }
     repairLooks();
     car->StartEngine();
     repairWheels();

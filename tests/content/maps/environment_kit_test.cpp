@@ -158,9 +158,12 @@ TEST_F(EnvironmentKit, DeepWaterDrownsTheEngineAndTheCameraSeesItFromBelow) {
     EXPECT_TRUE(car().hydroShock);
 
     resetButton::Repair(nullptr);
+    EXPECT_FALSE(water.inWater) << "a respawn takes the car out of the water at once";
+    EXPECT_TRUE(water.waterColliders.empty());
     car().placeAtRest({Axis::up * 0.05f, {}});
     game.run(1s);
     EXPECT_FALSE(water.inWater);
+    EXPECT_TRUE(car().engineRunning);
 }
 
 TEST_F(EnvironmentKit, TreesPartAsTheCarComesNearAndAreWholeAgainAfterARepair) {

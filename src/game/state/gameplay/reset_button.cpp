@@ -3,6 +3,7 @@
 #include "engine/core/object.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "game/damage/deformation_test.hpp"
+#include "game/environment/river_flow.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/services/game_ad_manager.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
@@ -53,6 +54,8 @@ void resetButton::Repair(Transform* respawn) {
         softBody->canPlaySfx = false;
     deformationTest::instance->repair(respawn);
     gameplayManager::instance->reverbZoneOff();
+    if (riverFlow::instance)
+        riverFlow::instance->res();
     if (softBody) {
         softBody->repairAll();
         deformationTest::instance->glasRestore();
