@@ -60,8 +60,7 @@ private:
 };
 
 /// A file of assets/shaders/compute in GLSL ES 3.1 without its version line, which runs on the graphics device. Each
-/// line
-/// `#kernel Name` declares a kernel, compiled with KERNEL_Name defined. Storage blocks name their binding in their
+/// line `#kernel Name` declares a kernel, compiled with KERNEL_Name defined. Storage blocks name their binding in their
 /// layout; kernels find them, and their uniforms, by name. Main thread only.
 class ComputeShader {
 public:
