@@ -174,6 +174,8 @@ void build() {
     Object& props = Object::create("Props");
     addDeck(scenery, 0, 60, deckWidth + 10);
     addGantry(scenery, along(48), deckWidth + 12, "DEFORMERS COURSE");
+    for (float at = 56; at < 76; at += 5)
+        addCone(props, along(at, std::fmod(at, 10.f) < 5 ? -2.f : 2.f));
     addDeck(scenery, 60, gapFrom);
     addDeck(scenery, gapFrom + gapLength, narrowFrom - 10);
     addDeck(scenery, narrowFrom - 10, finishAt - 10, narrowWidth);

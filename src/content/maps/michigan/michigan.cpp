@@ -144,9 +144,11 @@ void addLakeAndRiver(Object& map, const Ford& ford) {
                    madeOf(Stuff::Glazing, water, sweep(across, river().points(), {.section = Ends::Open})));
 }
 
-void addBog(Object& map) {
+void addBog(Object& map, Object& props) {
     constexpr float mudSize = 60;
     addMudPatch(map, {{bogCenter.x, bogHeight, bogCenter.y}}, Vec2(mudSize));
+    for (int i = 0; i < 3; ++i)
+        addCrate(props, {{bogCenter.x + mudSize / 2 + 4, bogHeight, bogCenter.y - 1 + 1.f * i}});
     addSignboard(map, {{bogCenter.x + bogRadius + 6, bogHeight, bogCenter.y + 10}, -90}, {4, 1.2f}, "MUD BOG",
                  Color::hex(0x6B4A2B));
 }
@@ -350,7 +352,7 @@ void build() {
     addCarPark(scenery, props, land);
     land.addTo(scenery, woods, [&](Vec3 point, float slope) { return coverAt(land, point, slope); });
     addLakeAndRiver(scenery, ford);
-    addBog(scenery);
+    addBog(scenery, props);
     addBoundary(scenery, drivable);
     Random random(23);
     plantForest(scenery, land, random);

@@ -62,6 +62,10 @@ void addRoadAndRails(Object& map, Object& props, Terrain& land, std::vector<Pose
     for (int i = 0; i < 5; ++i)
         addBarrel(props, {{roadX - 3.5f + 0.7f * (i % 3), barrelHeight * static_cast<float>(i / 3), fallZone - 40}},
                   Livery::yellow);
+    // And ahead of the starts that face south.
+    for (const Place& start : {starts[1], starts[3]})
+        for (int i = 0; i < 4; ++i)
+            addCrate(props, start.moved({0.5f + 1.f * (i % 2), crateSize * static_cast<float>(i / 2), 40}));
 }
 
 void addRockFall(Object& props, const Terrain& land) {

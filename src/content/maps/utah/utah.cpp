@@ -159,6 +159,9 @@ void addJumpTrack(Object& map, Object& props, Terrain& land, std::vector<Pose>& 
                 addCone(props, {{x + side * (width / 2 + 0.8f), 0, rimNorth + 40 + along}});
         respawns.push_back(runUp.at(30).moved({0, 0.15f, 0}).pose());
     }
+    // Something to send flying soon after the track's start.
+    for (int i = 0; i < 6; ++i)
+        addCrate(props, trackStart.moved({1.2f * (i % 3) - 1.2f, crateSize * static_cast<float>(i / 3), 45}));
     const auto runUpStart = [](float x) { return Vec3(x, 0, canyonMiddle(x) + canyonHalfWidth(x) + 3 + 330); };
     const Route rim = Route::curve({runUpStart(westJumpX), {0, 0, -185}, runUpStart(eastJumpX)});
     addRoad(map, rim,
@@ -183,6 +186,8 @@ void addRoadhouse(Object& map, Object& props, Terrain& land) {
     for (int i = 0; i < 4; ++i)
         addDentableBarrel(props, {{44 + 0.8f * i, 0, -20}}, i % 2 ? Livery::yellow : Livery::red);
     addLampPost(map, {{32, 0, -20}, 90});
+    for (int i = 0; i < 5; ++i)
+        addBarrel(props, plain.moved({0.8f * i - 1.6f, 0, 40}), i % 2 ? Livery::orange : Livery::teal);
     addLampPost(map, {{32, 0, -50}, 90});
 }
 
