@@ -38,6 +38,8 @@ struct QTXSettingsData {
     bool interstitial_ad_startup_delay = true; ///< Keeps interstitials away for one interval after launch.
     bool static_awake_initialization = true;   ///< False switches the framework's entry points off.
 
+    std::string hidden_menu_access_code = "7358"; ///< The PIN of the hidden menu's gate; never logged or shown.
+
     std::uint32_t global_assets_version() const;
     /// Empty when the downloads have no version folder.
     std::string global_assets_version_folder() const;

@@ -7,6 +7,7 @@
 #include "content/screens/widgets.hpp"
 #include "content/sounds/scene_sound.hpp"
 #include "engine/core/scene.hpp"
+#include "framework/hidden/hidden_information.hpp"
 #include "game/menus/main_menu_buttons.hpp"
 #include "game/menus/menu_controller.hpp"
 #include "game/menus/settings_controller.hpp"
@@ -31,7 +32,10 @@ void addShade(Object& root) {
 void addTopBar(const Box& page) {
     const Box bar = page.row().named("Top bar");
     const Box brand = bar.row(Theme::small).grow();
-    brand.icon("car_crash", 56, Theme::accent);
+    // Testers tap the badge to reach the hidden menu.
+    const auto badge = brand.icon("car_crash", 56, Theme::accent).named("Badge");
+    badge->takesPointers = true;
+    badge.add<qtx::HiddenInformation>();
     brand.title("DENTWORKS");
 
     const Box level = bar.card("Level").padding({Theme::gap, Theme::gap, Theme::small, Theme::small});
