@@ -1,6 +1,7 @@
 #include "content/register_all.hpp"
 
 #include "content/cameras/camera_rig.hpp"
+#include "content/cars/bot_car.hpp"
 #include "content/cars/driving_assets.hpp"
 #include "content/cars/garage_cars.hpp"
 #include "content/cars/player/player_car.hpp"
@@ -30,9 +31,9 @@ constexpr void (*registrars[])() = {
     &registerProjectSettings, &registerCollisionLayers, &registerAdPlaceholders, &registerInitScene,
     &registerMainMenuScene,   &registerGameContext,     &registerGarageTables,   &registerFadeScreen,
     &registerLanguageTables,  &registerLoadingScreen,   &registerMaps,           &registerDriverAnchor,
-    &registerDrivingAssets,   &registerPlayerCars,      &registerGarageCars,     &registerServicePanels,
-    &registerFlags,           &registerSounds,          &registerHudMessages,    &registerGarageScreen,
-    &registerPauseMenu,       &registerSettingsScreen,
+    &registerDrivingAssets,   &registerPlayerCars,      &registerBotCars,        &registerGarageCars,
+    &registerServicePanels,   &registerFlags,           &registerSounds,         &registerHudMessages,
+    &registerGarageScreen,    &registerPauseMenu,       &registerSettingsScreen,
 };
 
 } // namespace

@@ -27,6 +27,8 @@ public:
     /// In the connected object's own space; it is where the anchor lay at rest, unless set.
     Vec3 connectedAnchor() const { return connectedAnchor_; }
     void setConnectedAnchor(Vec3 anchor);
+    /// Until a connected anchor is set, it follows the anchor whenever the rest pose is taken.
+    bool connectedAnchorIsAutomatic() const { return anchorIsAutomatic_; }
 
     /// The averaged load on this body.
     Vec3 currentForce() const { return force_; }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "engine/core/object.hpp"
+
+#include <deque>
+
+namespace game {
+
+class fastNode;
+
+/// One hit on a bot car, or on anything else that takes dents from a plain hit.
+struct DamageData {
+    engine::Vec3 DamagePoint; ///< In the world.
+    engine::Vec3 DamageForce; ///< For a contact, the collision's relative velocity in m/s.
+    engine::Vec3 Normal;      ///< The surface's, at the hit.
+    bool fromStayCollision = false;
+    float damageFactor = 1;                           ///< Scales the hit's effect.
+    engine::Ref<engine::Transform> DamagedObjectRoot; ///< The root of what caused it; null without a source.
+};
+
+/// Dents a bot car. Every contact of a collision becomes a hit, and each hit pushes the control points of the car's
+/// skinners near it by a fixed step along the hit; the skinners then bend their meshes after them.
+class SoftDeformation : public engine::Component {
+public:
+    engine::Event<const DamageData&> OnGetDamage; ///< After each processed hit.
+    engine::Event<> OnRepair;                     ///< After each repair.
+
+    std::vector<engine::Ref<fastNode>> _fastNode;
+    float _maxDeformationRadius = 1;   ///< Metres: the largest impact radius.
+    float _deformationStrength = 0.1f; ///< Metres: the most that one hit moves a point.
+    float _maxCollisionMagnitude = 50; ///< The hit force is cut to this length before its direction is taken.
+
+    /// Takes the control points where they are now. Acts on the first call only.
+    void InitializeDeformationData();
+    void SetDamage(const DamageData& data);
+    /// Puts every control point back; with the flag also every skinner's mesh, and forgets the hits still queued.
+    void Repair(bool forceRepairAllFastNodes);
+    void RepairAllFastNodes();
+    /// Clamped to 0.1..1.
+    void SetDeformationStrength(float value);
+
+    const std::vector<engine::Ref<engine::Transform>>& controlPoints() const { return allControlPoints; }
+    int queuedHits() const { return static_cast<int>(_damageQueue.size()); }
+
+private:
+    void onStart() override { InitializeDeformationData(); }
+    void onUpdate() override;
+    void onCollisionEnter(const engine::Collision& collision) override;
+
+    std::vector<engine::Ref<engine::Transform>> allControlPoints;
+    std::vector<engine::Vec3> _startVertices;      ///< Local positions at set-up: what a repair restores.
+    std::vector<engine::Vec3> _vertices;           ///< Local positions before the hit.
+    std::vector<engine::Vec3> _verticesWorldSpace; ///< World positions before the hit.
+    std::vector<engine::Vec3> _newVertices;
+    std::deque<DamageData> _damageQueue; ///< Contacts waiting for the next frame.
+    bool _inited = false;
+};
+
+} // namespace game

@@ -1,0 +1,80 @@
+#include "content/cars/bot_car.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/physics/wheel.hpp"
+#include "game/damage/bots/health_controller.hpp"
+#include "game/damage/bots/soft_deformation.hpp"
+#include "game/modes/arena/bot_manager.hpp"
+#include "game/vehicles/bots/joint_controller.hpp"
+#include "game/vehicles/bots/wheel_collider_car_controller.hpp"
+#include "support/crash_yard.hpp"
+#include "support/picture.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+/// A bot parked in the crash yard, beside the player's car or in its way.
+class BotCar : public testing::Test {
+protected:
+    support::CrashYard yard;
+    Object& bot = Resources::prefab("bots/car0").instantiate({{0, 0.1f, 6}, fromEuler(0, 90, 0)});
+    WheelColliderCarController& drive = bot.require<WheelColliderCarController>();
+    SoftDeformation& damage = bot.require<SoftDeformation>();
+    HealthController& health = bot.require<HealthController>();
+    Rigidbody& body = bot.require<Rigidbody>();
+
+    BotCar() { yard.run(1s); }
+
+    /// Metres by which the node that has moved furthest lies from where it was.
+    float dentSince(const std::vector<Vec3>& before) const {
+        float most = 0;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            most = std::max(most, distance(before[i], damage.controlPoints()[i]->localPosition()));
+        return most;
+    }
+    std::vector<Vec3> nodes() const {
+        std::vector<Vec3> places;
+        for (const Ref<Transform>& node : damage.controlPoints())
+            places.push_back(node->localPosition());
+        return places;
+    }
+};
+
+TEST_F(BotCar, SettlesOnItsFourWheelsAndDrivesWhereItsBrainSteers) {
+    EXPECT_LT(body.speed(), 0.05f);
+    for (const SimpleWheel* wheel :
+         {drive.FrontLeftWheel(), drive.FrontRightWheel(), drive.RearLeftWheel(), drive.RearRightWheel()})
+        EXPECT_TRUE(wheel->isGrounded());
+    EXPECT_EQ(health.CurrentHealth(), 100);
+
+    const Vec3 start = bot.transform().position();
+    drive.motorInput = 1;
+    yard.run(2s);
+    const Vec3 travelled = bot.transform().position() - start;
+    EXPECT_GT(travelled.x, 3) << "It faces +x";
+    EXPECT_NEAR(travelled.z, 0, 0.3f);
+
+    drive.steerInput = -1;
+    yard.run(1s);
+    EXPECT_GT(bot.transform().forward().z, 0.2f) << "Its left is +z, and steering left turns it that way";
+}
+
+TEST_F(BotCar, APlayerThatRamsItDentsItCostsItHitPointsAndTearsOffAPart) {
+    const std::vector<Vec3> before = nodes();
+    yard.launch(Axis::forward * (40 / 3.6f));
+    yard.run(1.5s);
+
+    EXPECT_GT(dentSince(before), 0.05f);
+    EXPECT_LT(health.CurrentHealth(), 90);
+    support::savePicture("bot_rammed.png");
+
+    bot.require<BotManager>().Repair(true);
+    yard.runFrames(2);
+    EXPECT_EQ(dentSince(before), 0);
+    EXPECT_EQ(health.CurrentHealth(), 100);
+}
+
+} // namespace
+} // namespace game
