@@ -15,11 +15,11 @@ namespace {
 
 using namespace engine;
 
-/// A bot parked in the crash yard, beside the player's car or in its way.
+/// A bot parked in the crash yard, 7 m ahead of the player's car and facing it.
 class BotCar : public testing::Test {
 protected:
     support::CrashYard yard;
-    Object& bot = Resources::prefab("bots/car0").instantiate({{0, 0.1f, 6}, fromEuler(0, 90, 0)});
+    Object& bot = Resources::prefab("bots/car0").instantiate({{0, 0.1f, 7}, fromEuler(0, 180, 0)});
     WheelColliderCarController& drive = bot.require<WheelColliderCarController>();
     SoftDeformation& damage = bot.require<SoftDeformation>();
     HealthController& health = bot.require<HealthController>();
@@ -50,30 +50,39 @@ TEST_F(BotCar, SettlesOnItsFourWheelsAndDrivesWhereItsBrainSteers) {
     EXPECT_EQ(health.CurrentHealth(), 100);
 
     const Vec3 start = bot.transform().position();
-    drive.motorInput = 1;
+    drive.motorInput = -1;
     yard.run(2s);
     const Vec3 travelled = bot.transform().position() - start;
-    EXPECT_GT(travelled.x, 3) << "It faces +x";
-    EXPECT_NEAR(travelled.z, 0, 0.3f);
+    EXPECT_GT(travelled.z, 2) << "Backwards, away from the player";
+    EXPECT_NEAR(travelled.x, 0, 0.3f);
 
+    drive.motorInput = 0;
+    drive.brakeInput = 1;
+    yard.run(1.5s);
+    EXPECT_LT(body.speed(), 0.1f);
+
+    drive.brakeInput = 0;
+    drive.motorInput = 1;
     drive.steerInput = -1;
-    yard.run(1s);
-    EXPECT_GT(bot.transform().forward().z, 0.2f) << "Its left is +z, and steering left turns it that way";
+    yard.run(1.5s);
+    EXPECT_GT(bot.transform().forward().x, 0.2f) << "Facing -z, its left is +x, and steering left turns it that way";
 }
 
 TEST_F(BotCar, APlayerThatRamsItDentsItCostsItHitPointsAndTearsOffAPart) {
     const std::vector<Vec3> before = nodes();
-    yard.launch(Axis::forward * (40 / 3.6f));
+    JointController& bumper = bot.transform().find("frontBumper")->object().require<JointController>();
+    yard.launch(Axis::forward * (60 / 3.6f));
     yard.run(1.5s);
 
     EXPECT_GT(dentSince(before), 0.05f);
     EXPECT_LT(health.CurrentHealth(), 90);
-    support::savePicture("bot_rammed.png");
+    EXPECT_TRUE(bumper.isBroken());
 
     bot.require<BotManager>().Repair(true);
     yard.runFrames(2);
     EXPECT_EQ(dentSince(before), 0);
     EXPECT_EQ(health.CurrentHealth(), 100);
+    EXPECT_FALSE(bumper.isBroken());
 }
 
 } // namespace
