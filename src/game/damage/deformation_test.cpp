@@ -130,11 +130,6 @@ void deformationTest::repair(const Transform* targetRespawn) {
 void deformationTest::repairLooks() {
     if (PainterMask::instance)
         PainterMask::instance->clearTexture();
-    // The car is taken out of the water, and the camera with it.
-    if (riverFlow* water = riverFlow::instance.get()) {
-        water->setCameraState(0);
-        water->nearRiver = false;
-    }
     meshBody->repair();
     meshBody->text->setText(meshBody->licensePlateText);
     for (const Ref<TireDeformation>& tyre : meshBody->softTires)
