@@ -3,6 +3,7 @@
 #include "content/cars/made_once.hpp"
 #include "content/cars/record_reader.hpp"
 #include "content/cars/wheels.hpp"
+#include "content/meshes/outline.hpp"
 #include "engine/platform/files.hpp"
 
 #include <fmt/core.h>
@@ -290,6 +291,16 @@ std::vector<int> carIds() {
             ids.push_back(id);
     std::ranges::sort(ids);
     return ids;
+}
+
+float outerWidth(const CarRecord& record) {
+    const float body = 2 * boundsOf(record.shape.halfWidth).max.y;
+    return record.tank ? std::max(body, record.wheels.track + record.tank->trackWidth) : body;
+}
+
+float outerHeight(const CarRecord& record) {
+    const float roof = boundsOf(record.shape.roof).max.y;
+    return record.tank ? roof + record.tank->turretHeight : roof;
 }
 
 } // namespace content

@@ -224,6 +224,11 @@ struct CarRecord {
     DrivingRecord driving;
 };
 
+/// Across the tracks of a tank, else across the body.
+float outerWidth(const CarRecord& record);
+/// To the top of a tank's turret, else to the roof.
+float outerHeight(const CarRecord& record);
+
 /// A failure names `file` and the field at fault.
 engine::Result<CarRecord> parseCarRecord(std::string_view file, std::string_view text);
 

@@ -25,11 +25,16 @@ void addGarageCar(Object& root, int id) {
 
 /// "Preview camera", which fills its picture with the car standing at the origin, seen from its front quarter.
 void addPreviewRig(Object& root, int id) {
-    const BodyShape& shape = carModel(id)->record->shape;
-    const float length = shape.noseZ() - shape.tailZ();
-    const float width = 2 * boundsOf(shape.halfWidth).max.y;
-    const float height = boundsOf(shape.roof).max.y;
-    const Vec3 middle{0, height * 0.45f, (shape.noseZ() + shape.tailZ()) / 2};
+    const CarRecord& record = *carModel(id)->record;
+    const BodyShape& shape = record.shape;
+    // A tank's gun reaches past its nose.
+    const float nose =
+        record.tank ? std::max(shape.noseZ(), record.tank->turretZ + record.tank->gunLength) : shape.noseZ();
+    const float length = nose - shape.tailZ();
+    // Spread wings stand out from the sides.
+    const float width = outerWidth(record) + (record.flight ? 2 * record.flight->span : 0);
+    const float height = outerHeight(record);
+    const Vec3 middle{0, height * 0.45f, (nose + shape.tailZ()) / 2};
 
     // How large it looks from there, across and up, and how far away that fits the picture.
     const float bearing = glm::radians(previewBearing), elevation = glm::radians(previewElevation);

@@ -53,15 +53,8 @@ void measure(const CarRecord& record, CarData& car) {
     constexpr float millimetres = 1000;
     const BodyShape& shape = record.shape;
     car.length = roundToInt((shape.noseZ() - shape.tailZ()) * millimetres);
-    float width = 2 * boundsOf(shape.halfWidth).max.y;
-    float height = boundsOf(shape.roof).max.y;
-    if (const auto& tank = record.tank) {
-        // Over the tracks, and to the top of the turret.
-        width = std::max(width, record.wheels.track + tank->trackWidth);
-        height += tank->turretHeight;
-    }
-    car.width = roundToInt(width * millimetres);
-    car.height = roundToInt(height * millimetres);
+    car.width = roundToInt(outerWidth(record) * millimetres);
+    car.height = roundToInt(outerHeight(record) * millimetres);
 }
 
 bool isLevelReward(int id) {

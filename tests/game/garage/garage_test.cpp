@@ -1,6 +1,7 @@
 #include "engine/core/time.hpp"
 #include "engine/platform/services/local_ads.hpp"
 #include "engine/platform/wall_clock.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "engine/ui/text/text.hpp"
@@ -11,6 +12,9 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/picture.hpp"
+
+#include <set>
 
 namespace game {
 namespace {
@@ -61,6 +65,47 @@ protected:
 
     Game game{{.scene = "MainMenu"}};
 };
+
+/// Pixels that stand out from the picture's plain backdrop by more than `step` in some channel.
+int markedPixels(const Image& picture, int step) {
+    const Color32 backdrop = picture.at(2, picture.height - 3);
+    return static_cast<int>(std::ranges::count_if(picture.pixels, [&](Color32 pixel) {
+        return std::abs(pixel.r - backdrop.r) > step || std::abs(pixel.g - backdrop.g) > step ||
+               std::abs(pixel.b - backdrop.b) > step;
+    }));
+}
+
+TEST(GarageScreenPictures, EveryCarsTileShowsAPictureOfThatCar) {
+    Game game{{.scene = "MainMenu"}};
+    startGraphics();
+    game.run(0.5s);
+    click("Utah");
+    const auto& cars = game.context().CarsData->_carsData;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            return std::ranges::all_of(garage()._carButtons,
+                                       [](const Ref<CarGarageButtonView>& view) {
+                                           return view->_carImage->sprite() == view->_carData->PreviewSprite;
+                                       }) &&
+                   std::ranges::none_of(cars, [](const auto& car) {
+                       // The placeholder is a tenth of a picture's size.
+                       return car->PreviewSprite->texture->read().width < 100;
+                   });
+        },
+        20s));
+    std::set<const Sprite*> pictures;
+    for (const auto& car : cars) {
+        const Image picture = car->PreviewSprite->texture->read();
+        // A car fills a good part of its picture; the backdrop alone would mark nothing.
+        EXPECT_GT(markedPixels(picture, 24), picture.width * picture.height / 20) << "car " << car->ID;
+        pictures.insert(car->PreviewSprite.get());
+    }
+    EXPECT_EQ(pictures.size(), cars.size());
+    const auto& sheet = *Object::findAny<CarInfoBlock>(Inactive::Include);
+    EXPECT_EQ(sheet._carIamge->sprite(), garage().SelectedCar()->PreviewSprite);
+    if (const char* folder = std::getenv("MENU_SHOTS"))
+        savePicture(std::filesystem::path(folder) / "garage_pictures.png");
+}
 
 TEST_F(GarageScreen, ALockedCarIsShownButNotKeptAndOnlyItsOwnButtonsShow) {
     button(levelCar).Select();

@@ -15,6 +15,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/graphics/sprite.hpp"
+#include "engine/ui/graphics/sprite_image.hpp"
 #include "game/garage/garage_manager.hpp"
 #include "game/layers.hpp"
 #include "game/state/catalogue/cars_data.hpp"
@@ -72,14 +73,21 @@ private:
         if (!Graphics::current() || Time::unscaled() - startedAt_ < studioDelay)
             return;
         const carsData& catalogue = *GameContext::Instance->CarsData;
-        const auto missing =
-            std::ranges::find_if(catalogue._carsData, [](const auto& car) { return !car->PreviewSprite; });
-        if (missing == catalogue._carsData.end()) {
+        const std::shared_ptr<Sprite> placeholder = carPicturePlaceholder();
+        const auto missing = std::ranges::find_if(catalogue._carsData, [&](const auto& car) {
+            return !car->PreviewSprite || car->PreviewSprite == placeholder;
+        });
+        if (missing == catalogue._carsData.end())
             return;
-        }
-        (*missing)->PreviewSprite = draw((*missing)->ID);
-        if (auto* garage = Object::findAny<GarageManager>(Inactive::Include))
+        const std::shared_ptr<CarData>& car = *missing;
+        car->PreviewSprite = draw(car->ID);
+        if (auto* garage = Object::findAny<GarageManager>(Inactive::Include)) {
             garage->UpdateAllCarButtonViewes();
+            // The spec sheet of the chosen car shows its picture too.
+            auto* sheet = Object::findAny<CarInfoBlock>(Inactive::Include);
+            if (sheet && sheet->_carIamge && garage->SelectedCar() == car)
+                sheet->_carIamge->setSprite(car->PreviewSprite);
+        }
     }
 
     std::shared_ptr<Sprite> draw(int id) {
