@@ -305,6 +305,8 @@ void doorJoint::checkBrakingOffset() {
 
 void doorJoint::onJointBreak(float load) {
     Log::info("<color=red>[doorJoint]</color> OnJointBreak: {0} breakForce={1}", name(), load);
+    // A step animation must not carry the part on while it is held still.
+    PauseAnimations();
     showDamage(DamageLevel::Lost);
     nowDelayingBrake = breaked = true;
     delayBrakeTime = delayBrakeTimeMax;

@@ -28,6 +28,7 @@
 #include "game/vehicles/parts/fuel_tank.hpp"
 #include "game/vehicles/parts/part_companions.hpp"
 #include "game/vehicles/parts/part_effects.hpp"
+#include "game/vehicles/parts/steps/move_toggle.hpp"
 #include "game/vehicles/parts/tire_cap.hpp"
 #include "support/game.hpp"
 #include "support/player_input.hpp"
@@ -113,6 +114,29 @@ TEST_P(BreakingParts, ACarChangeTakesAwayWhatFellOff) {
     EXPECT_EQ(Object::findAll<Rigidbody>(Inactive::Include).size(), bodies);
     EXPECT_EQ(manager().allDoorJoint.size(), 9);
     EXPECT_THAT(lostParts(), testing::IsEmpty());
+}
+
+TEST_P(BreakingParts, AHingeThatGivesWayHoldsTheHoodStillForAMomentAndStopsItsAnimation) {
+    doorJoint& hood = part("hood");
+    doorJoint& door = part("door_FL");
+    MoveToggle& lift = hood.object().add<MoveToggle>();
+    lift._activeSequence = {{.Steps = {{.TargetPosition = Axis::up * 0.05f, .Duration = 10, .IsRelative = true}}}};
+    lift.PlaySystem(0);
+    game.runFrames(1);
+    for (doorJoint* joint : {&hood, &door})
+        joint->hinge->breakForce = 0;
+
+    game.runFrames(2);
+    EXPECT_TRUE(hood.breaked);
+    EXPECT_EQ(lift.state(), MoveToggle::MoveState::Paused);
+    EXPECT_NE(hood.object().parent(), nullptr) << "the hood is held where it broke";
+    EXPECT_TRUE(hood.rigid->isKinematic());
+    EXPECT_EQ(door.object().parent(), nullptr) << "a door goes at once";
+    EXPECT_FALSE(door.rigid->isKinematic());
+
+    game.run(0.2s);
+    EXPECT_EQ(hood.object().parent(), nullptr);
+    EXPECT_FALSE(hood.rigid->isKinematic());
 }
 
 TEST_P(BreakingParts, AWheelKnockedAskewThrowsItsHubCapOnceAndARepairPutsItBack) {
