@@ -21,6 +21,8 @@ namespace {
 
 constexpr float cell = 0.3f;       // Metres between the nodes: a rut is a few of them wide.
 constexpr float proud = 0.16f;     // Metres above the ground in the middle, deeper than a rut.
+constexpr float lip = 0.08f;       // Metres that its edge stands, so that a rut there does not reach the ground.
+constexpr float footing = 0.06f;   // Metres that its edge reaches into the ground.
 constexpr float triggerHeight = 2; // Metres.
 constexpr float largestPiece = 10; // Metres across and ahead of one patch of mud.
 constexpr Color mudColor = Color::hex(0x4C3D2E);
@@ -40,16 +42,50 @@ std::shared_ptr<Material> mudMaterial() {
     });
 }
 
+float mudHeight(Vec2 at, Vec2 size) {
+    const float edge = std::min(size.x / 2 - std::abs(at.x), size.y / 2 - std::abs(at.y));
+    return lip + (proud - lip) * smoothStep(0, 1, inverseLerp(0, 1.6f, edge)) - 0.01f;
+}
+
+/// A strip from the surface's edge into the ground, between two points of the edge.
+void addEdge(MeshBuilder& surface, Vec2 from, Vec2 to, Vec2 outwards, Vec2 size) {
+    const int steps = std::max(1, static_cast<int>(distance(from, to) / cell));
+    const Vec3 normal(outwards.x, 0, outwards.y);
+    const auto vertex = [&](Vec2 at, float y) {
+        return surface.addVertex({.position = {at.x, y, at.y}, .normal = normal, .uv = at, .color = mudColor * 1.6f});
+    };
+    for (int i = 0; i < steps; ++i) {
+        const Vec2 a = lerp(from, to, static_cast<float>(i) / steps);
+        const Vec2 b = lerp(from, to, static_cast<float>(i + 1) / steps);
+        const int topA = vertex(a, mudHeight(a, size));
+        const int topB = vertex(b, mudHeight(b, size));
+        const int footB = vertex(b, -footing);
+        const int footA = vertex(a, -footing);
+        const Vec3 facing = cross(Vec3(b.x - a.x, 0, b.y - a.y), Vec3(0, -1, 0));
+        if (dot(facing, normal) > 0)
+            surface.addQuad(topA, topB, footB, footA);
+        else
+            surface.addQuad(topB, topA, footA, footB);
+    }
+}
+
 /// The part `area` of a patch `size` across, which rises gently from the patch's edges. Its UVs are in metres, so
 /// that the pieces of a patch join.
 MeshBuilder mudSurface(const Rect& area, Vec2 size) {
     const Vec2i cells = glm::max(Vec2i(area.size() / cell), Vec2i(2));
-    MeshBuilder surface = heightGrid(area, cells, [&](float x, float z) {
-        const float edge = std::min(size.x / 2 - std::abs(x), size.y / 2 - std::abs(z));
-        return proud * smoothStep(0, 1, inverseLerp(0, 1.6f, edge)) - 0.01f;
-    });
+    MeshBuilder surface = heightGrid(area, cells, [&](float x, float z) { return mudHeight({x, z}, size); });
     for (MeshBuilder::Vertex& vertex : surface.vertices)
         vertex.color = mudColor * 1.6f;
+    const Vec2 half = size / 2.f;
+    constexpr float onEdge = 1e-3f; // Metres.
+    if (area.min.x < -half.x + onEdge)
+        addEdge(surface, area.min, {area.min.x, area.max.y}, {-1, 0}, size);
+    if (area.max.x > half.x - onEdge)
+        addEdge(surface, {area.max.x, area.min.y}, area.max, {1, 0}, size);
+    if (area.min.y < -half.y + onEdge)
+        addEdge(surface, area.min, {area.max.x, area.min.y}, {0, -1}, size);
+    if (area.max.y > half.y - onEdge)
+        addEdge(surface, {area.min.x, area.max.y}, area.max, {0, 1}, size);
     return surface;
 }
 
