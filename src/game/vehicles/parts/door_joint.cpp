@@ -1,4 +1,5 @@
 #include "game/vehicles/parts/door_joint.hpp"
+#include "game/vehicles/parts/target_follower.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
@@ -388,6 +389,8 @@ void doorJoint::repair() {
         col->setEnabled(!cantEnabledMesh);
     }
     rebuildHinge();
+    if (TargetFollower* follower = object().get<TargetFollower>())
+        follower->Repair();
 }
 
 void doorJoint::rebuildHinge() {

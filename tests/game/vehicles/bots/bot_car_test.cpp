@@ -2,9 +2,13 @@
 #include "engine/core/resources.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/damage/bots/health_controller.hpp"
 #include "game/damage/bots/soft_deformation.hpp"
 #include "game/modes/arena/bot_manager.hpp"
+#include "game/state/catalogue/cars_data.hpp"
+#include "game/vehicles/bots/car_view.hpp"
 #include "game/vehicles/bots/joint_controller.hpp"
 #include "game/vehicles/bots/wheel_collider_car_controller.hpp"
 #include "support/crash_yard.hpp"
@@ -83,6 +87,39 @@ TEST_F(BotCar, APlayerThatRamsItDentsItCostsItHitPointsAndTearsOffAPart) {
     EXPECT_EQ(dentSince(before), 0);
     EXPECT_EQ(health.CurrentHealth(), 100);
     EXPECT_FALSE(bumper.isBroken());
+}
+
+TEST_F(BotCar, ItsBrakeLightsGlassAndWheelsShowWhatItDoes) {
+    const MeshRenderer& body = bot.transform().find("body")->object().require<MeshRenderer>();
+    const int lamp = bot.require<BacklightsView>()._materialIndex;
+    const carsData& catalogue = *yard.context().CarsData;
+    ASSERT_GE(lamp, 0);
+    EXPECT_EQ(body.material(lamp)->mainTexture(), catalogue.clearTexture);
+    drive.brakeInput = 1;
+    yard.runFrames(1);
+    EXPECT_EQ(body.material(lamp)->mainTexture(), catalogue.bloomTexture);
+
+    const GlassView& glass = bot.require<GlassView>();
+    const auto crack = [&] {
+        return glass._frontGlassMeshRenderer->material(glass._frontGlassMaterialIndex)->getFloat("_CrackVal");
+    };
+    health.TakeDamage(50, nullptr);
+    yard.runFrames(1);
+    EXPECT_EQ(crack(), 0) << "Half its hit points leave the glass whole";
+    health.TakeDamage(1, nullptr);
+    yard.runFrames(1);
+    EXPECT_EQ(crack(), 1);
+    bot.require<BotManager>().Repair(false);
+    yard.runFrames(1);
+    EXPECT_EQ(crack(), 0);
+
+    drive.brakeInput = 0;
+    drive.motorInput = -1;
+    drive.steerInput = 1;
+    yard.run(1s);
+    const Transform& frontLeft = bot.transform().find("Wheel Models")->child(0);
+    EXPECT_LT(angleBetween(frontLeft.rotation(), drive.FrontLeftWheel()->worldPose().rotation), 0.5f)
+        << "Steered and spun as its wheel";
 }
 
 } // namespace

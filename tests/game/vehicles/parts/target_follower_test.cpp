@@ -1,0 +1,115 @@
+#include "engine/physics/joint.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/state/gameplay/reset_button.hpp"
+#include "game/vehicles/parts/target_follower.hpp"
+#include "support/physics_rig.hpp"
+#include "support/world.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+/// Something for a follower to switch off.
+class Lamp : public Component {};
+
+/// A part on a car, 1 m ahead of its root, with a follower that starts before the first frame.
+class Follower : public testing::Test {
+protected:
+    support::World world;
+    Object& car = Object::create("Car");
+    Object& part = car.addChild("Part");
+    TargetFollower* follower = nullptr;
+
+    void start(const std::function<void(TargetFollower&)>& setUp) {
+        assemble([&] {
+            part.transform().setLocalPosition({0, 0, 1});
+            follower = &part.add<TargetFollower>();
+            follower->useClothMode = false;
+            setUp(*follower);
+        });
+        world.runFrames(1);
+    }
+};
+
+TEST_F(Follower, StaysOnWhileTheCarMovesAndComesOffWhenPushedAwayFromIt) {
+    Component& light = part.add<Lamp>();
+    start([&](TargetFollower& f) { f.scriptsToDisableOnBreak = {{.scriptsToDisable = {light, nullptr}}}; });
+    car.transform().translate({0, 0, 100});
+    world.runFrames(2);
+    EXPECT_TRUE(follower->isEnabled());
+
+    part.transform().setLocalPosition({0, 0, 2.1f});
+    part.transform().setLocalEuler({0, 40, 0});
+    world.runFrames(1);
+    EXPECT_TRUE(follower->isBroken());
+    EXPECT_FALSE(follower->isEnabled());
+    EXPECT_FALSE(light.isEnabled());
+    EXPECT_EQ(part.transform().localRotation(), Quat(1, 0, 0, 0)) << "Straightened against the car";
+
+    resetButton::OnResetCar.raise();
+    EXPECT_TRUE(follower->isEnabled());
+    EXPECT_FALSE(follower->isBroken());
+    EXPECT_FALSE(light.isEnabled()) << "What it switched off stays off";
+}
+
+TEST_F(Follower, ComesOffOnTheFrameItsHingeIsGone) {
+    car.add<Rigidbody>().setKinematic(true);
+    auto& hinge = part.add<HingeJoint>();
+    hinge.setConnectedBody(&car.require<Rigidbody>());
+    start([](TargetFollower&) {});
+    hinge.destroyNow();
+    world.runFrames(1);
+    EXPECT_TRUE(follower->isBroken());
+}
+
+TEST_F(Follower, FollowsTheAverageShiftOfTheThreeNearestVerticesOfADentedMesh) {
+    const auto mesh = std::make_shared<Mesh>();
+    // The part is at (0, 0, 1): the nearest three are the first three.
+    mesh->setVertices({{0, 0, 1.1f}, {0.2f, 0, 1}, {0, 0.3f, 1}, {0, 0, 3}, {0, 0, -1}});
+    auto& filter = car.add<MeshFilter>(mesh);
+    start([&](TargetFollower& f) {
+        f.useClothMode = true;
+        f.meshFilter = filter;
+    });
+    mesh->editVertices()[0] += Vec3(0, 0.3f, 0);
+    mesh->editVertices()[1] += Vec3(0, 0.6f, 0);
+    mesh->editVertices()[3] += Vec3(0, 9, 0);
+    world.runFrames(1);
+    EXPECT_NEAR(distance(part.transform().position(), Vec3(0, 0.3f, 1)), 0, 1e-5f);
+
+    mesh->setVertices({{0, 0, 1.1f}});
+    world.runFrames(1);
+    EXPECT_NEAR(distance(part.transform().position(), Vec3(0, 0, 1)), 0, 1e-5f)
+        << "Only the first is left, and it is back where it was";
+}
+
+TEST_F(Follower, FollowsATargetWithAnOffsetAndFacesAnotherWithTheChosenSide) {
+    Transform& mount = Object::create("Mount").transform();
+    mount.setPose({{3, 0, 0}, fromEuler(0, 90, 0)});
+    Transform& eye = Object::create("Eye").transform();
+    eye.setPosition({3, 0, 0.5f});
+    part.transform().setParent(nullptr);
+    start([&](TargetFollower& f) {
+        f.target = mount;
+        f.followRotation = true;
+        f.offset = {0, 0, 1};
+        f.useDistanceBreak = false;
+        f.maxDistance = 3;
+        f.useLookAt = true;
+        f.lookAtTarget = eye;
+        f.lookAtDirection.direction = Direction::EnumDirection::Back;
+    });
+    EXPECT_NEAR(distance(part.transform().position(), Vec3(4, 0, 0)), 0, 1e-4f) << "1 m ahead of the mount";
+    const Vec3 towardsEye = normalize(eye.position() - part.transform().position());
+    EXPECT_NEAR(dot(part.transform().forward(), towardsEye), -1, 1e-4f) << "Its back faces the eye";
+
+    eye.setPosition({10, 0, 0});
+    world.runFrames(1);
+    EXPECT_EQ(part.transform().rotation(), Quat(1, 0, 0, 0)) << "Too far to look at";
+}
+
+} // namespace
+} // namespace game
