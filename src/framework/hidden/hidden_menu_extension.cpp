@@ -1,6 +1,7 @@
 #include "framework/hidden/hidden_menu_extension.hpp"
 
 #include "engine/core/log.hpp"
+#include "framework/ads/hidden_menu_ads_extension.hpp"
 #include "framework/hidden/hidden_information.hpp"
 
 namespace qtx {
@@ -23,6 +24,18 @@ std::vector<Entry> frameworkEntries() {
         {{Utility, 0},
          "qtx.QTXSettings.AddUnlockProgressToHiddenMenu",
          HiddenMenuExtensions::RowMethod{&HiddenMenuSettings::AddUnlockProgressToHiddenMenu}},
+        {{BuildInfo, 100},
+         "qtx.HiddenMenuAdsExtension.AddAdsInfo",
+         HiddenMenuExtensions::BuildInfoMethod{&HiddenMenuAdsExtension::AddAdsInfo}},
+        {{Utility, 0},
+         "qtx.HiddenMenuAdsExtension.AddDebugModeToggle",
+         HiddenMenuExtensions::RowMethod{&HiddenMenuAdsExtension::AddDebugModeToggle}},
+        {{GUIBlock, -100},
+         "qtx.HiddenMenuAdsExtension.OnCreateMenu",
+         HiddenMenuExtensions::BlockMethod{&HiddenMenuAdsExtension::OnCreateMenu}},
+        {{OnClosed, 0},
+         "qtx.HiddenMenuAdsExtension.OnClosedMenu",
+         HiddenMenuExtensions::ClosedMethod{&HiddenMenuAdsExtension::OnClosedMenu}},
     };
 }
 
