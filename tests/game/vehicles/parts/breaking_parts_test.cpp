@@ -116,6 +116,26 @@ TEST_P(BreakingParts, ACarChangeTakesAwayWhatFellOff) {
     EXPECT_THAT(lostParts(), testing::IsEmpty());
 }
 
+/// The hull reaches into the road, so that it is in touch with something whenever the car moves.
+TEST_P(BreakingParts, TheHoodIsFreeWhileTheHullMeetsThingsAndLockedShutASecondAfterwards) {
+    doorJoint& hood = part("hood");
+    const auto isLocked = [&] { return hood.col->isTrigger() && hood.hinge->limits.max == 0; };
+    ASSERT_GT(hood.maxLimit, 0);
+    EXPECT_TRUE(game.runUntil(isLocked, 1.1s)) << "the car has stood still since it was placed";
+
+    car().rigid->setVelocity(car().transform().forward() * 3.f);
+    ASSERT_TRUE(game.runUntil([&] { return !hood.col->isTrigger(); }, 0.5s));
+    EXPECT_EQ(hood.hinge->limits.max, hood.maxLimit);
+    EXPECT_LE(hood.brakePointDistMax, 0.15f);
+
+    game.run(1s);
+    for (Rigidbody* body : car().object().getAllInChildren<Rigidbody>())
+        body->setVelocity(Vec3(0));
+    EXPECT_FALSE(isLocked()) << "the second has begun again in the meantime";
+    EXPECT_TRUE(game.runUntil(isLocked, 1.1s));
+    EXPECT_GT(hood.brakePointDistMax, 100);
+}
+
 TEST_P(BreakingParts, AHingeThatGivesWayHoldsTheHoodStillForAMomentAndStopsItsAnimation) {
     doorJoint& hood = part("hood");
     doorJoint& door = part("door_FL");
