@@ -4,17 +4,23 @@
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/effects/particle_system.hpp"
 #include "engine/ui/controls/slider.hpp"
+#include "engine/ui/text/text.hpp"
 #include "game/environment/clouds.hpp"
 #include "game/environment/river_flow.hpp"
+#include "game/hud/markers.hpp"
 #include "game/layers.hpp"
 #include "game/modes/challenges/missions.hpp"
+#include "game/modes/challenges/move_position.hpp"
 #include "game/modes/challenges/rally.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/picture.hpp"
 
 #include <fmt/format.h>
 
@@ -135,6 +141,30 @@ TEST(Woods, TheStageStartsOnItsLightsAndTheCoDriverCallsItsBends) {
     InputFeed::key(Key::W, true);
     EXPECT_TRUE(game.runUntil([&] { return !note->object().isActive(); }, 8s));
     InputFeed::key(Key::W, false);
+}
+
+TEST(Woods, EachCheckpointTellsHowFarTheCarIs) {
+    support::Game game({.scene = michigan::sceneName});
+    game.run(1s);
+    const std::vector<game::CheckpointDistanceText*> labels = Object::findAll<game::CheckpointDistanceText>();
+    ASSERT_EQ(labels.size(), Object::findAll<game::checkPoint>().size()) << "one a gate of the stage";
+    game::CheckpointDistanceText& label = *labels.front();
+    const Transform& gate = *label.transform().parent();
+    const Vec3 back = Place{gate.position(), gate.euler().y}.moved({0, 0, -30}).position;
+    car().placeAtRest({groundUnder({back.x, back.z}) + Vec3(0, 0.1f, 0), gate.rotation()});
+    game.run(0.5s);
+    const float gap = distance(label.transform().position(), car().transform().position());
+    const Text& text = *label.object().getInChildren<Text>();
+    EXPECT_EQ(text.text(), fmt::format("{:.0f} m", gap));
+    EXPECT_NEAR(gap, 30, 8) << "as the car stands before it, under the label";
+    if (const char* folder = std::getenv("DENTWORKS_SHOTS")) {
+        Camera& shot = Object::create("Shot camera").add<Camera>();
+        shot.depth = 50;
+        const Vec3 eye = car().transform().position() + Vec3(0, 3, 0) - car().transform().forward() * 6.f;
+        shot.transform().setPose({eye, lookRotation(label.transform().position() - eye)});
+        Screen::setSize({960, 540});
+        support::savePicture(std::filesystem::path(folder) / "checkpoint_distance.png");
+    }
 }
 
 } // namespace

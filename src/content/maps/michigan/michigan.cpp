@@ -20,7 +20,9 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/static_batch.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "game/hud/markers.hpp"
 #include "game/layers.hpp"
 #include "game/modes/challenges/move_position.hpp"
 #include "game/modes/challenges/rally.hpp"
@@ -204,6 +206,18 @@ void addPaceNotes(const Route& way, const Ford& ford) {
     addCallPoint(calls, way.at(way.length() - 30), Call::finish);
 }
 
+/// How far the car is from the gate, in metres, written over it.
+void addDistanceLabel(Object& gate, float height) {
+    constexpr Vec2 size{300, 100};
+    constexpr float metresPerUnit = 0.025f; // Big enough to read from the last bend.
+    Object& sign = gate.addChild("Distance");
+    sign.transform().setLocalPosition({0, height, 0});
+    const Box board = worldScreen(sign, size, metresPerUnit);
+    auto& label = sign.add<game::CheckpointDistanceText>();
+    label._canvas = sign.require<Canvas>();
+    label._text = board.hudText("", 96, Livery::orange);
+}
+
 /// A gate across the stage that is gone once the car has passed, with an arrow over it that fades in from afar.
 void addCheckpoint(Object& gates, const Place& place) {
     constexpr float arrowWidth = 2.4f;
@@ -219,6 +233,7 @@ void addCheckpoint(Object& gates, const Place& place) {
     sprite.setSprite(iconSprite("arrow_downward"), arrowWidth);
     sprite.tint = Livery::orange;
     gate.add<game::checkpointAlpha>();
+    addDistanceLabel(gate, arrowHeight + arrowWidth);
 }
 
 void addCheckpoints(const Route& way) {
