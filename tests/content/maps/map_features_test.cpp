@@ -141,6 +141,12 @@ TEST(Woods, TheStageStartsOnItsLightsAndTheCoDriverCallsItsBends) {
     InputFeed::key(Key::W, true);
     EXPECT_TRUE(game.runUntil([&] { return !note->object().isActive(); }, 8s));
     InputFeed::key(Key::W, false);
+
+    car().placeAtRest(before.pose());
+    game.run(0.5s);
+    support::click("START STAGE");
+    game.runFrames();
+    EXPECT_TRUE(note->object().isActive()) << "the next run calls it again";
 }
 
 TEST(Woods, EachCheckpointTellsHowFarTheCarIs) {

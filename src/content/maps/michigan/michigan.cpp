@@ -185,7 +185,7 @@ void addCallPoint(Object& calls, const Place& place, Call call) {
 }
 
 /// The co-driver calls each bend some way before it, the ford and the finish.
-void addPaceNotes(const Route& way, const Ford& ford) {
+Object& addPaceNotes(const Route& way, const Ford& ford) {
     constexpr float step = 5;     // Metres.
     constexpr float warning = 55; // Metres from a call to its bend.
     constexpr float bendLength = 50;
@@ -204,6 +204,7 @@ void addPaceNotes(const Route& way, const Ford& ford) {
     }
     addCallPoint(calls, way.at(ford.along - 70), Call::toWaterSplash);
     addCallPoint(calls, way.at(way.length() - 30), Call::finish);
+    return calls;
 }
 
 /// How far the car is from the gate, in metres, written over it.
@@ -236,15 +237,17 @@ void addCheckpoint(Object& gates, const Place& place) {
     addDistanceLabel(gate, arrowHeight + arrowWidth);
 }
 
-void addCheckpoints(const Route& way) {
+Object& addCheckpoints(const Route& way) {
     constexpr float spacing = 600; // Metres.
     Object& gates = Object::create("Checkpoints");
     for (float along = spacing; along < way.length() - spacing / 2; along += spacing)
         addCheckpoint(gates, way.at(along));
+    return gates;
 }
 
 /// Six red lamps on a board beside the start line, which the countdown lights.
-void addStartLights(Object& map, const Place& start) {
+/// Its button starts the lights, and brings back the calls and gates that the last run used up.
+void addStartLights(Object& map, const Place& start, std::initializer_list<Object*> usedUp) {
     constexpr int lampCount = 6;
     constexpr float spacing = 0.55f;
     constexpr float height = 3.2f;
@@ -267,6 +270,12 @@ void addStartLights(Object& map, const Place& start) {
     }
     const auto button = screen("Stage start").primaryButton("START STAGE", "flag").at(Anchor::Top, {0, -20});
     button->clicked.add(&lights, &game::startLightsRally::startCounter);
+    button->clicked.add([groups = std::vector<Ref<Object>>(usedUp.begin(), usedUp.end())] {
+        for (const Ref<Object>& group : groups)
+            if (group)
+                for (Transform* point : group->transform().children())
+                    point->object().setActive(true);
+    });
 }
 
 void addStage(Object& map, Object& props, Terrain& land, const Ford& ford, std::vector<Pose>& respawns) {
@@ -295,9 +304,7 @@ void addStage(Object& map, Object& props, Terrain& land, const Ford& ford, std::
     for (float along = 10; along < 60; along += 8)
         addCone(props, way.at(ford.along - along, stageWidth / 2 - 0.5f));
     addSignboard(map, way.at(ford.along - 80, stageWidth / 2 + 3), {4, 1.2f}, "FORD", Livery::yellow);
-    addStartLights(map, start);
-    addPaceNotes(way, ford);
-    addCheckpoints(way);
+    addStartLights(map, start, {&addPaceNotes(way, ford), &addCheckpoints(way)});
 }
 
 void addCarPark(Object& map, Object& props, Terrain& land) {
