@@ -182,7 +182,8 @@ bool Static_Track_Parent_CS::Get_Lower_Wheel_Line(bool isLeft, Vec3 restLocalPos
                                                   float lineOffset, float moveDirection, Vec3& targetLocalPos,
                                                   float& targetAngleY) const {
     using Piece = Static_Track_Piece_CS;
-    std::vector<Vec3> points;
+    std::vector<Vec3>& points = linePoints_;
+    points.clear();
     const float shift = (wheelRadius + clearance) * (moveDirection >= 0 ? 1.0f : -1.0f) + lineOffset;
     for (const Ref<Transform>& wheel : isLeft ? Anchor_Wheels_L : Anchor_Wheels_R) {
         if (!wheel)
@@ -193,7 +194,11 @@ bool Static_Track_Parent_CS::Get_Lower_Wheel_Line(bool isLeft, Vec3 restLocalPos
     }
     if (points.empty())
         return false;
-    std::ranges::stable_sort(points, {}, [&](Vec3 point) { return Piece::Get_Axis(point, horizontalAxis); });
+    // An insertion sort keeps wheels at one place in their order, as a stable sort does, without a buffer.
+    for (std::size_t i = 1; i < points.size(); ++i)
+        for (std::size_t j = i;
+             j > 0 && Piece::Get_Axis(points[j], horizontalAxis) < Piece::Get_Axis(points[j - 1], horizontalAxis); --j)
+            std::swap(points[j], points[j - 1]);
 
     targetLocalPos = restLocalPos;
     if (points.size() == 1) {

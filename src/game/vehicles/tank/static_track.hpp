@@ -75,6 +75,8 @@ private:
     float leftPreviousAng = 0, rightPreviousAng = 0;
     float leftAngRate = 0, rightAngRate = 0;
     std::vector<engine::Vec3> anchorWheelInitialLocalPositionsL, anchorWheelInitialLocalPositionsR;
+    /// The lower line's points, kept from call to call so that a frame of the belt allocates nothing.
+    mutable std::vector<engine::Vec3> linePoints_;
 };
 
 /// One piece of a track belt: it lies between its own place and its rear neighbour's by the share of a pitch that the
