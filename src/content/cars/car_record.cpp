@@ -259,7 +259,7 @@ CarRecord readRecord(const Field& root) {
     if (const Field steps = root["stepParts"])
         car.stepParts = readStepParts(steps, car);
     car.cabin = readCabin(root["cabin"], car.shape);
-    car.driving = readDriving(root["driving"]);
+    car.driving = readDriving(root["driving"], car.wheels.radius);
     return car;
 }
 

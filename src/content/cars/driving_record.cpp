@@ -38,9 +38,13 @@ GearboxRecord readGearbox(const Field& field, const EngineRecord& engine) {
 }
 
 /// km/h with the clutch closed. The controller puts the geared revs on top of the idle speed.
+float speedAt(const DrivingRecord& driving, float wheelRadius, float ratio, float rpm) {
+    const float wheelRpm = (rpm - driving.engine.idleRpm) / (ratio * driving.gearbox.finalRatio);
+    return wheelRpm * pi / 30 * wheelRadius * game::kmhPerMetreASecond;
+}
+
 float speedAt(const CarRecord& record, float ratio, float rpm) {
-    const float wheelRpm = (rpm - record.driving.engine.idleRpm) / (ratio * record.driving.gearbox.finalRatio);
-    return wheelRpm * pi / 30 * record.wheels.radius * game::kmhPerMetreASecond;
+    return speedAt(record.driving, record.wheels.radius, ratio, rpm);
 }
 
 void describePowerTrain(const CarRecord& record, game::CarData& car) {
@@ -109,7 +113,7 @@ void describeForGarage(const CarRecord& record, game::CarData& car) {
 
 } // namespace
 
-DrivingRecord readDriving(const Field& field) {
+DrivingRecord readDriving(const Field& field, float wheelRadius) {
     DrivingRecord driving;
     driving.mass = field["mass"].number(500, 60000);
     driving.frontWeight = field["frontWeight"].number(0.3f, 0.7f);
@@ -118,6 +122,9 @@ DrivingRecord readDriving(const Field& field) {
     driving.drivetrain = field["drivetrain"].choice<Drivetrain>();
     driving.engine = readEngine(field["engine"]);
     driving.gearbox = readGearbox(field["gearbox"], driving.engine);
+    // The top speed is a limiter; a car that reaches the end of its revs first would bounce off them there.
+    if (speedAt(driving, wheelRadius, driving.gearbox.ratios.back(), driving.engine.maxRpm) < driving.topSpeed)
+        field["topSpeed"].refuse("is more than the top gear reaches at maxRpm");
     const Field suspension = field["suspension"];
     driving.suspension = {suspension["travel"].number(0.05f, 1), suspension["sag"].number(0.1f, 0.7f),
                           suspension["damping"].number(0.1f, 1.5f)};

@@ -70,7 +70,8 @@ struct DrivingRecord {
     float downForce = 0;    ///< N per km/h.
 };
 
-DrivingRecord readDriving(const Field& field);
+/// `wheelRadius` in metres, to check the gearing against the top speed.
+DrivingRecord readDriving(const Field& field, float wheelRadius);
 
 /// Fills in how a car drives, and the figures that the garage shows of that.
 void describeDriving(const CarRecord& record, game::CarData& car);

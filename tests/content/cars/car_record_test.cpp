@@ -23,6 +23,7 @@ TEST(CarRecords, ABadRecordIsRefusedWithItsFileAndField) {
         {R"("axles": [)", R"("axles": [-1, )", "wheels.axles[1] must be a number"},
         {R"("finish": "grille")", R"("finish": "mesh")", "features[0].finish must be one of paint, glass,"},
         {R"("paint": {)", R"("paint": 3, "other": {)", "paint must be a section"},
+        {R"("topSpeed": 235)", R"("topSpeed": 270)", "driving.topSpeed is more than the top gear reaches at maxRpm"},
         {R"("id": 0,)", R"("id": 0)", "parse error at line 4"},
     };
     const std::string sound = *engine::Files::readAsset("cars/car0.json");
