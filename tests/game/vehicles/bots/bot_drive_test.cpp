@@ -1,9 +1,13 @@
+#include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel.hpp"
+#include "engine/physics/wheel_controller.hpp"
+#include "engine/render/mesh.hpp"
 #include "game/damage/bots/health_controller.hpp"
 #include "game/vehicles/bots/car_supports.hpp"
 #include "game/vehicles/bots/car_view.hpp"
 #include "game/vehicles/bots/wheel_collider_car_controller.hpp"
+#include "support/physics_rig.hpp"
 #include "support/world.hpp"
 
 namespace game {
@@ -121,6 +125,40 @@ TEST(WheelRotation, TheWheelsTurnByTheDistanceTravelledAndAlwaysForwards) {
     view.transform().translate({0, 0, -pi * 0.25f}); // A quarter of the tyre's round, backwards.
     world.runFrames(1);
     EXPECT_NEAR(angleBetween(wheel.localRotation(), rotationAbout(Axis::right, 90)), 0, 0.1f);
+}
+
+TEST(WheelTopCollider, IsOnOnlyWhileTheWheelStandsOnSomethingThatFacesItsSide) {
+    struct Case {
+        const char* what;
+        float floorRoll; ///< Degrees about the car's forward axis.
+        float height;    ///< Of the wheel's mount above the floor's middle.
+        bool on;
+    };
+    const Case cases[] = {
+        {"on flat ground", 0, 0.5f, false},
+        {"against a steep kerb", 70, 0.5f, true},
+        {"on a camber", 20, 0.5f, false},
+        {"in the air", 0, 5, false},
+    };
+    for (const Case& c : cases) {
+        support::World world;
+        support::addFloor(10).transform().setEuler({0, 0, c.floorRoll});
+        WheelDynamicTopCollider* top = nullptr;
+        engine::assemble([&] {
+            Rigidbody& body = support::addCrate({0, c.height + 0.6f, 0}, Vec3(0.5f), 100);
+            body.setKinematic(true);
+            Object& mount = body.object().addChild("Wheel");
+            mount.transform().setLocalPosition({0, -0.6f, 0});
+            auto& wheel = mount.add<WheelController>();
+            auto& collider = mount.addChild("Top").add<MeshCollider>(nullptr, true);
+            top = &mount.add<WheelDynamicTopCollider>();
+            top->_topMeshCollider = collider;
+            top->_wheelController = wheel;
+        });
+        world.run(200ms);
+        EXPECT_EQ(top->_topMeshCollider->isEnabled(), c.on) << c.what;
+        EXPECT_LT(top->_topMeshCollider->mesh()->bounds().max.y, 0.33f - 0.02f) << "Smaller than the wheel";
+    }
 }
 
 } // namespace
