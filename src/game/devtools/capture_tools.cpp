@@ -1,0 +1,152 @@
+#include "game/devtools/capture_tools.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/platform/image.hpp"
+#include "engine/platform/wall_clock.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/ui/graphics/sprite.hpp"
+#include "engine/ui/graphics/sprite_image.hpp"
+
+#include <array>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr int shotSamples = 8;
+
+/// In the order in which `makeAllShots` takes them.
+constexpr std::array allShots{screenRes::android,   screenRes::iphone4,   screenRes::iphone4_7, screenRes::iphone5_5,
+                              screenRes::iphone5_8, screenRes::iphone6_1, screenRes::iphone6_5, screenRes::iphone6_3,
+                              screenRes::iphone6_7, screenRes::iphone6_9, screenRes::ipad9_7,   screenRes::ipad10_5,
+                              screenRes::ipad11,    screenRes::ipad12_9};
+
+std::filesystem::path besideTheData(std::string_view folder) {
+    return Files::dataFolder().parent_path() / folder;
+}
+
+/// Logged, not thrown: these are developers' buttons.
+bool writePng(const std::filesystem::path& file, const Image& image) {
+    if (const Result<> written = Files::write(file, encodePng(image)); !written) {
+        Log::error("Could not write {}: {}", file.string(), written.error());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Vec2i shotSize(screenRes res) {
+    constexpr std::array<Vec2i, 14> sizes{{{1920, 1080},
+                                           {1136, 600},
+                                           {1334, 750},
+                                           {2208, 1242},
+                                           {2436, 1125},
+                                           {2556, 1179},
+                                           {2622, 1206},
+                                           {2868, 1320},
+                                           {2688, 1242},
+                                           {2796, 1290},
+                                           {2048, 1496},
+                                           {2224, 1668},
+                                           {2388, 1668},
+                                           {2732, 2048}}};
+    const auto index = static_cast<std::size_t>(res);
+    return index < sizes.size() ? sizes[index] : sizes[0];
+}
+
+void mirkShot::save() {
+    if (const auto index = static_cast<int>(res); index >= 0 && index <= 13)
+        drawRes = Vec2(shotSize(res));
+    if (downscale)
+        customRes = drawRes * m;
+    if (customResolution)
+        drawRes = customRes;
+    TakeHiResShot(static_cast<int>(drawRes.x), static_cast<int>(drawRes.y));
+}
+
+std::filesystem::path mirkShot::TakeHiResShot(int width, int height) {
+    Camera* camera = object().get<Camera>();
+    if (!camera || width <= 0 || height <= 0 || width > Image::maxSide || height > Image::maxSide) {
+        Log::error("A shot of {} x {} needs a camera on \"{}\"", width, height, object().name);
+        return {};
+    }
+    const auto target = std::make_shared<RenderTexture>(width, height, shotSamples);
+    const std::shared_ptr<RenderTexture> previous = std::exchange(camera->target, target);
+    if (alpha)
+        camera->clear = Camera::Clear::DepthOnly;
+    camera->render();
+    Image picture = target->read();
+    camera->target = previous;
+    if (!alpha)
+        for (Color32& pixel : picture.pixels)
+            pixel.a = 255;
+
+    const std::filesystem::path folder = Files::dataFolder() / "MirkShot";
+    const std::filesystem::path file =
+        folder / (name + "[" + std::to_string(width) + "_" + std::to_string(height) + "].png");
+    if (!writePng(file, picture))
+        return {};
+    Log::info("Took screenshot to: {}", folder.string());
+    return file;
+}
+
+void mirkShot::makeAllShots() {
+    for (const screenRes size : allShots) {
+        res = size;
+        save();
+    }
+}
+
+std::string mirkShot::ScreenShotName(int width, int height) {
+    const std::string time = (WallClock::now() + WallClock::utcOffset()).format("%Y-%m-%d_%H-%M-%S");
+    return (Files::dataFolder().parent_path() /
+            ("screen_" + std::to_string(width) + "x" + std::to_string(height) + "_" + time + ".png"))
+        .string();
+}
+
+void saveTexture::onUpdate() {
+    if (!go)
+        return;
+    go = false;
+    std::shared_ptr<Texture> texture;
+    if (img && img->sprite())
+        texture = img->sprite()->texture;
+    else if (rend && !rend->materials().empty() && rend->materials().front())
+        texture = rend->materials().front()->mainTexture();
+    if (!texture) {
+        Log::error("\"{}\" has no texture to save", object().name);
+        return;
+    }
+    writePng(besideTheData("SaveImages") / name, texture->read());
+}
+
+std::shared_ptr<Texture> screenAlpha::makeSlotImage() {
+    if (!rend)
+        return nullptr;
+    const Image whole = rend->read();
+    Image corner(std::min(x, whole.width), std::min(y, whole.height));
+    for (int row = 0; row < corner.height; ++row)
+        for (int column = 0; column < corner.width; ++column)
+            corner.at(column, row) = whole.pixels[static_cast<std::size_t>(row) * whole.width + column];
+    auto texture = std::make_shared<Texture>(std::move(corner));
+    if (save)
+        write(*texture);
+    return texture;
+}
+
+void screenAlpha::clickSave() {
+    if (const auto texture = makeSlotImage(); texture && !save)
+        write(*texture);
+}
+
+void screenAlpha::write(const Texture& texture) const {
+    writePng(besideTheData("SaveImages") / ("car" + std::to_string(carN) + ".png"), texture.read());
+}
+
+} // namespace game
