@@ -149,6 +149,15 @@ TEST(Woods, TheStageStartsOnItsLightsAndTheCoDriverCallsItsBends) {
     EXPECT_TRUE(note->object().isActive()) << "the next run calls it again";
 }
 
+TEST(Woods, TheCarParkIsPavedOnTopOfTheLand) {
+    support::Game game({.scene = michigan::sceneName});
+    const Vec3 start = michigan::starts[2].position;
+    const auto hit = Physics::raycast({start + Vec3(0, 3, 0), -Axis::up}, 6, game::layers::solidWorld);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->object().name, "Paving");
+    EXPECT_NEAR(hit->point.y, start.y, 0.05f);
+}
+
 TEST(Woods, EachCheckpointTellsHowFarTheCarIs) {
     support::Game game({.scene = michigan::sceneName});
     game.run(1s);

@@ -90,10 +90,10 @@ void addLawn(Object& map, const Rect& area) {
     addPaving(map, "Lawn", lawn, Ground::Grass);
 }
 
-Route edgeOf(const Rect& area, float cornerRadius) {
+Route edgeOf(const Rect& area, float cornerRadius, float height) {
     Path edge;
     for (const Vec2 corner : rounded(rectangle(area.size(), area.center()), cornerRadius, 5))
-        edge.emplace_back(corner.x, 0, corner.y);
+        edge.emplace_back(corner.x, height, corner.y);
     std::ranges::reverse(edge);
     return Route(std::move(edge), Ends::Closed);
 }

@@ -26,8 +26,8 @@ void addPavedArea(engine::Object& map, const Route& edge, Stuff::Slot surface = 
 
 /// A bed of grass, a kerb high, on paving at height 0.
 void addLawn(engine::Object& map, const engine::Rect& area);
-/// The edge of an area at height 0, with round corners.
-Route edgeOf(const engine::Rect& area, float cornerRadius);
+/// The edge of an area, level at a height, with round corners.
+Route edgeOf(const engine::Rect& area, float cornerRadius, float height = 0);
 
 /// A low red and white kerb with the route as its middle.
 void addKerb(engine::Object& map, const Route& route);

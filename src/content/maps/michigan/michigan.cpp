@@ -309,13 +309,14 @@ void addStage(Object& map, Object& props, Terrain& land, const Ford& ford, std::
 
 void addCarPark(Object& map, Object& props, Terrain& land) {
     const Rect lot{{430, 40}, {500, 100}};
-    addPavedArea(map, edgeOf(lot, 4), Stuff::Slabs);
-    land.makeRoomFor(lot, 2.5f);
-    addHangar(map, {{465, 2.5f, 100}, 180}, {26, 6, 16}, Color::hex(0x7A3B2B), "BAIT & TACKLE");
+    constexpr float lotHeight = 2.5f;
+    addPavedArea(map, edgeOf(lot, 4, lotHeight), Stuff::Slabs);
+    land.makeRoomFor(lot, lotHeight);
+    addHangar(map, {{465, lotHeight, 100}, 180}, {26, 6, 16}, Color::hex(0x7A3B2B), "BAIT & TACKLE");
     for (int i = 0; i < 3; ++i)
-        addBarrel(props, {{440 + 1.f * i, 2.5f, 60}}, Livery::blue);
+        addBarrel(props, {{440 + 1.f * i, lotHeight, 60}}, Livery::blue);
     for (const float z : {50.f, 75.f})
-        addLampPost(map, {{432, 2.5f, z}, 90});
+        addLampPost(map, {{432, lotHeight, z}, 90});
 }
 
 void plantForest(Object& map, const Terrain& land, Random& random) {
