@@ -1,0 +1,52 @@
+#include "game/devtools/debug_utils.hpp"
+
+#include "engine/core/time.hpp"
+#include "game/state/time_manager.hpp"
+#include "support/world.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+std::vector<std::string> childNames(const Object& parent) {
+    std::vector<std::string> names;
+    for (const Transform* child : parent.transform().children())
+        names.push_back(child->object().name);
+    return names;
+}
+
+TEST(DeveloperTools, TheFrameRateHoldsStillWhileTimeStands) {
+    support::World world;
+    FPSCounter::Initialize();
+    FPSCounter::Initialize();
+    ASSERT_TRUE(FPSCounter::instance);
+    world.runFrames(5);
+    const float measured = FPSCounter::instance->fps;
+    EXPECT_GT(measured, 0);
+    EXPECT_EQ(FPSCounter::instance->text(), fmt::format("FPS: {}", static_cast<long>(std::nearbyint(measured))));
+
+    TimeManager::SetTimeScale(0);
+    world.runFrames(10);
+    EXPECT_EQ(FPSCounter::instance->fps, measured);
+    EXPECT_FALSE(std::isnan(FPSCounter::instance->accum));
+    TimeManager::SetTimeScale(1);
+}
+
+TEST(DeveloperTools, TheClearingToolRemovesEveryOtherChildAndTheRenamerNumbersThem) {
+    support::World world;
+    Object& parent = Object::create("Rack");
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        Object::create(name).transform().setParent(&parent.transform());
+    clearTool& tool = parent.add<clearTool>();
+    world.runFrames();
+    tool.clear();
+    EXPECT_THAT(childNames(parent), testing::ElementsAre("a", "c", "e"));
+
+    parent.add<renameObjects>();
+    world.runFrames();
+    EXPECT_THAT(childNames(parent), testing::ElementsAre("item0", "item1", "item2"));
+}
+
+} // namespace
+} // namespace game
