@@ -1,5 +1,7 @@
+#include "content/screens/menus/showroom.hpp"
 #include "engine/platform/screen.hpp"
 #include "framework/localization/languages.hpp"
+#include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/scene_loader_service.hpp"
 #include "support/game.hpp"
@@ -82,6 +84,14 @@ TEST_P(MenuScreens, ThePauseMenuFitsTheScreenInEveryLanguage) {
         game.runFrames(2);
         check("pause", GetParam(), code);
     }
+}
+
+TEST(MenuPictures, TheMenuDrawsThePictureOfACarForTheGarage) {
+    Game game({.scene = "MainMenu"});
+    startGraphics();
+    game.run(2s);
+    const game::CarData& first = *game.context().CarsData->_carsData.front();
+    EXPECT_NE(first.PreviewSprite, carPicturePlaceholder());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens, testing::ValuesIn(shapes),
