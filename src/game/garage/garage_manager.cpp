@@ -5,6 +5,7 @@
 #include "engine/text/format.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "engine/ui/text/text.hpp"
+#include "game/menus/main_menu_buttons.hpp"
 #include "game/progress/level_progress_service.hpp"
 #include "game/progress/reward_unlock_service.hpp"
 #include "game/services/game_analytics.hpp"
@@ -90,7 +91,7 @@ void CarGarageButtonView::UpdateView() {
     const game::CarData& car = *_carData;
     if (car.UnlockType == CarUnlockType::LevelUnlock) {
         if (const std::optional<int> level = context().RewardUnlockService->TryGetCarUnlockLevel(car.ID))
-            setText(_levelRequiredText, fmt::format(levelRequiredFormat, *level));
+            setText(_levelRequiredText, levelRequiredText(*level));
         else
             Log::warning("[{}] Car {} has UnlockType.LevelUnlock but is missing from LevelProgress rewards.",
                          "CarGarageButtonView", car.ID);
@@ -245,7 +246,7 @@ void CarInfoBlock::SetActivePanel(int type, int carId) {
     setActive(_levelPanel, type == static_cast<int>(CarUnlockType::LevelUnlock));
     setActive(_adsPanel, type == static_cast<int>(CarUnlockType::RewardedAd));
     if (const std::optional<int> level = context().RewardUnlockService->TryGetCarUnlockLevel(carId))
-        setText(_levelText, fmt::format(CarGarageButtonView::levelRequiredFormat, *level));
+        setText(_levelText, levelRequiredText(*level));
 }
 
 void GarageCarButtonsSorter::Sort() {

@@ -20,7 +20,6 @@ struct PlayerProgress;
 /// One car of the garage's list, with its lock and selection frames.
 class CarGarageButtonView : public engine::Component, public engine::ClickHandler {
 public:
-    static constexpr const char* levelRequiredFormat = "LEVEL {} REQUIRED";
     static inline engine::Event<CarGarageButtonView&> OnClick;
 
     std::shared_ptr<game::CarData> _carData;

@@ -3,6 +3,7 @@
 #include "engine/core/object.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/text/text.hpp"
+#include "framework/localization/localization_manager.hpp"
 #include "game/garage/car_selection_view.hpp"
 #include "game/menus/loading_screen.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
@@ -40,12 +41,21 @@ void watchLevel(auto* listener, void (std::remove_pointer_t<decltype(listener)>:
 
 } // namespace
 
+std::string levelRequiredText(int level) {
+    const std::string format = qtx::LocalizationManager::GetString("Menu/LevelRequired", "LEVEL {} REQUIRED");
+    try {
+        return fmt::format(fmt::runtime(format), level);
+    } catch (const fmt::format_error&) {
+        return fmt::format("LEVEL {} REQUIRED", level);
+    }
+}
+
 void MainMenuButtonLocker::ApplyMapLock(std::string_view mapKey) {
     bool locked = false;
     const RewardUnlockService& rewards = *context().RewardUnlockService;
     if (const std::optional<int> level = rewards.TryGetMapUnlockLevel(mapKey)) {
         if (_levelRequiredText)
-            _levelRequiredText->setText(fmt::format(levelRequiredFormat, *level));
+            _levelRequiredText->setText(levelRequiredText(*level));
         locked = !rewards.IsMapUnlocked(mapKey);
     }
     if (_levelRequiredText)
@@ -73,10 +83,12 @@ std::string MainMenuFreeroamTransition::GetLocationName() const {
 
 void MainMenuFreeroamTransition::onEnable() {
     watchLevel(this, &MainMenuFreeroamTransition::onLevelChanged, true);
+    qtx::LocalizationManager::OnLanguageLoaded.add(this, &MainMenuFreeroamTransition::onLanguage);
 }
 
 void MainMenuFreeroamTransition::onDisable() {
     watchLevel(this, &MainMenuFreeroamTransition::onLevelChanged, false);
+    qtx::LocalizationManager::OnLanguageLoaded.remove(this, &MainMenuFreeroamTransition::onLanguage);
 }
 
 void MainMenuFreeroamTransition::applyLock() {
@@ -107,10 +119,12 @@ void MainMenuScenarioTransition::Initialize(std::shared_ptr<const ScenarioData> 
 
 void MainMenuScenarioTransition::onEnable() {
     watchLevel(this, &MainMenuScenarioTransition::onLevelChanged, true);
+    qtx::LocalizationManager::OnLanguageLoaded.add(this, &MainMenuScenarioTransition::onLanguage);
 }
 
 void MainMenuScenarioTransition::onDisable() {
     watchLevel(this, &MainMenuScenarioTransition::onLevelChanged, false);
+    qtx::LocalizationManager::OnLanguageLoaded.remove(this, &MainMenuScenarioTransition::onLanguage);
 }
 
 void MainMenuScenarioTransition::applyLock() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/ui/pointer_event.hpp"
+#include "framework/localization/language.hpp"
 
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@ namespace game {
 struct FreeroamData;
 struct ScenarioData;
 
+/// "LEVEL 5 REQUIRED", in the player's language.
+std::string levelRequiredText(int level);
+
 /// A map's button in the main menu or on the pause screen.
 class MainMenuButtonBase : public engine::Component {
 public:
@@ -28,8 +32,6 @@ public:
 /// Greys a map's button out, with the level it needs, until the player reaches that level.
 class MainMenuButtonLocker : public engine::Component {
 public:
-    static constexpr const char* levelRequiredFormat = "LEVEL {} REQUIRED";
-
     engine::Ref<engine::Graphic> _mainImage;
     engine::Ref<engine::Object> _colorizedFrame;
     engine::Ref<engine::Object> _grayscaleFrame;
@@ -62,6 +64,7 @@ private:
     void onPointerClick(const engine::PointerEvent&) override;
     void applyLock();
     void onLevelChanged(int) { applyLock(); }
+    void onLanguage(qtx::Languages::Language) { applyLock(); }
 };
 
 /// Chooses a scenario; the garage then opens for the choice of car.
@@ -87,6 +90,7 @@ private:
     void onPointerClick(const engine::PointerEvent&) override;
     void applyLock();
     void onLevelChanged(int) { applyLock(); }
+    void onLanguage(qtx::Languages::Language) { applyLock(); }
 };
 
 /// "3/5": a scenario's completed levels.

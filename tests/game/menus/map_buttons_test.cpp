@@ -1,4 +1,5 @@
 #include "engine/ui/text/text.hpp"
+#include "framework/localization/languages.hpp"
 #include "game/menus/main_menu_buttons.hpp"
 #include "game/menus/menu_controller.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
@@ -64,6 +65,18 @@ TEST(MapButtons, AMapOpensAtItsLevelAndTheTrackOrdersTheButtons) {
     EXPECT_EQ(game.session().FreeroamData->SceneName, "one utah");
     EXPECT_FALSE(GameAnalytics::TapSpawnFromPause);
     EXPECT_TRUE(isTextVisible("Garage"));
+}
+
+TEST(MapButtons, ALockedButtonSaysInThePlayersLanguageWhatLevelItNeeds) {
+    Game game({.scene = "MainMenu", .save = [](PlayerProgress& record) {
+                   record.LevelProgressSettingsData.Levels = {step(2, map("one michigan")), step(5, map("one utah"))};
+                   record.TotalFinishPoints = 1;
+               }});
+    game.run(0.5s);
+    ASSERT_TRUE(isTextVisible("LEVEL 5 REQUIRED"));
+    qtx::Languages::SetLanguage(qtx::Languages::Language::Russian);
+    game.runFrames(2);
+    EXPECT_TRUE(isTextVisible("НУЖЕН УРОВЕНЬ 5"));
 }
 
 TEST(MapButtons, LeavingTheGarageOfAPauseScreenChoiceGivesTheLevelItsRunBack) {

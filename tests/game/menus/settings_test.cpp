@@ -6,6 +6,7 @@
 #include "engine/ui/controls/toggle.hpp"
 #include "engine/ui/graphics/graphic.hpp"
 #include "engine/ui/text/text.hpp"
+#include "framework/localization/languages.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/menus/menu_controller.hpp"
 #include "game/menus/settings_controller.hpp"
@@ -39,6 +40,18 @@ protected:
 
     Game game{{.scene = "MainMenu"}};
 };
+
+TEST_F(MenuSettings, TheGraphicsChoicesSpeakThePlayersLanguageAndKeepTheirValue) {
+    click("Settings");
+    game.runFrames(2);
+    const Dropdown& shadows = *settingsManager().shadowsDropdown;
+    ASSERT_EQ(shadows.value(), 1);
+    qtx::Languages::SetLanguage(qtx::Languages::Language::Russian);
+    game.runFrames(2);
+    EXPECT_EQ(shadows.caption->text(), "Резкие");
+    EXPECT_EQ(shadows.value(), 1);
+    EXPECT_EQ(Quality::current().shadows, Quality::Shadows::Hard);
+}
 
 TEST_F(MenuSettings, AFreshSaveTakesTheMiddlePresetAndAPlayersChangeMakesAndKeepsHisOwn) {
     SettingsManager& manager = settingsManager();

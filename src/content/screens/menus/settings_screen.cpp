@@ -3,6 +3,7 @@
 #include "content/screens/standard_panels.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/core/resources.hpp"
+#include "framework/localization/ui/localized_texts.hpp"
 #include "game/menus/settings_controller.hpp"
 #include "game/menus/settings_manager.hpp"
 
@@ -62,22 +63,34 @@ void addGraphics(const Box& page, SettingsManager& manager) {
         bind(*made, manager, handler);
         return made;
     };
-    const auto choice = [&](const Words& words, std::string_view icon, std::vector<std::string> options,
+    const auto choice = [&](const Words& words, std::string_view icon, const std::vector<Words>& options,
                             Handler handler) {
-        const auto made = page.setting(words, icon).dropdown(std::move(options)).grow();
+        std::vector<std::string> texts;
+        auto& translated = page.add<qtx::DropdownLocalization>();
+        for (const Words& option : options) {
+            texts.push_back(option.text);
+            translated.optionsKey.push_back(option.key);
+        }
+        const auto made = page.setting(words, icon).dropdown(std::move(texts)).grow();
+        translated.dropdown = made;
         bind(*made, manager, handler);
         return made;
     };
+    const Words off{"Settings/Off", "Off"};
     manager.renderDistanceSlider =
         slider({"Settings/ViewDistance", "View distance"}, "landscape", &SettingsManager::changeRenderDistance);
     manager.shadowsDropdown =
-        choice({"Settings/Shadows", "Shadows"}, "wb_sunny", {"Off", "Hard", "Soft"}, &SettingsManager::changeShadows);
+        choice({"Settings/Shadows", "Shadows"}, "wb_sunny", {off, {"Settings/Hard", "Hard"}, {"Settings/Soft", "Soft"}},
+               &SettingsManager::changeShadows);
     manager.shadowsDistanceSlider =
         slider({"Settings/ShadowDistance", "Shadow distance"}, "gradient", &SettingsManager::changeShadowsDistance);
-    manager.antiAliasDropdown = choice({"Settings/Smoothing", "Edge smoothing"}, "blur_on", {"Off", "2x", "4x", "8x"},
-                                       &SettingsManager::changeAntiAliasing);
-    manager.anisotropicDropdown = choice({"Settings/Filtering", "Texture filtering"}, "texture",
-                                         {"Off", "On", "Forced"}, &SettingsManager::changeAnisotropic);
+    manager.antiAliasDropdown =
+        choice({"Settings/Smoothing", "Edge smoothing"}, "blur_on",
+               {off, {"Settings/Samples2", "2x"}, {"Settings/Samples4", "4x"}, {"Settings/Samples8", "8x"}},
+               &SettingsManager::changeAntiAliasing);
+    manager.anisotropicDropdown =
+        choice({"Settings/Filtering", "Texture filtering"}, "texture",
+               {off, {"Settings/On", "On"}, {"Settings/Forced", "Forced"}}, &SettingsManager::changeAnisotropic);
     const auto performance = page.toggle({"Settings/Performance", "Finer physics when slow"}, false, "speed");
     manager.performanceExperementToggle = performance;
     performance->changed.add(&manager, [&manager](bool) { manager.changeExperementMode(); });
