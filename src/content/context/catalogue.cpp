@@ -22,8 +22,10 @@ using namespace game;
 
 /// Of the tyre's radius: small enough that a kerb which the tyre can climb does not reach the node.
 constexpr float wheelNodeShare = 0.75f;
-/// Above 1 a node that has sunk into a wall between two ticks is still pushed clear, also at 200 km/h.
-constexpr float nodePushReach = 1.4f;
+/// Above 1 a node that has sunk into a wall between two ticks is still pushed clear, also at 200 km/h. It also caps
+/// how deep a node is pushed, and how hard it pushes back, in one tick: at 1.4 a wall stopped the car at the same crush
+/// from about 55 km/h up, while at this reach a faster crash still crushes deeper.
+constexpr float nodePushReach = 1.7f;
 
 CarBrandNames brandOf(const CarRecord& record) {
     const auto brand = parseEnum<CarBrandNames>(toUpper(record.brand));
