@@ -53,6 +53,18 @@ TEST_F(MenuSettings, TheGraphicsChoicesSpeakThePlayersLanguageAndKeepTheirValue)
     EXPECT_EQ(Quality::current().shadows, Quality::Shadows::Hard);
 }
 
+TEST_F(MenuSettings, TheGraphicsPageSetsHowHardTheCarCrumplesAndWhetherItsWheelsComeOff) {
+    click("Settings");
+    game.runFrames(2);
+    const CarDamageSettingsWindow& window = *Object::findAny<CarDamageSettingsWindow>();
+    EXPECT_EQ(window._carDamageText->text(), "Damage Multiplier: 1.00");
+    window._carDamageSlider->setValue(0.25f);
+    window._wheelsDamageToggle->setOn(false);
+    EXPECT_EQ(window._carDamageText->text(), "Damage Multiplier: 0.25");
+    EXPECT_FLOAT_EQ(game.progress().CarDamageSettingsData.DamageMultiplier, 0.25f);
+    EXPECT_FALSE(game.progress().CarDamageSettingsData.CanPullWheels);
+}
+
 TEST_F(MenuSettings, AFreshSaveTakesTheMiddlePresetAndAPlayersChangeMakesAndKeepsHisOwn) {
     SettingsManager& manager = settingsManager();
     EXPECT_EQ(manager.curPresetGraphics, 1);

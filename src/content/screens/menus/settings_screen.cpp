@@ -6,6 +6,7 @@
 #include "framework/localization/ui/localized_texts.hpp"
 #include "game/menus/settings_controller.hpp"
 #include "game/menus/settings_manager.hpp"
+#include "game/menus/settings_windows.hpp"
 
 namespace content {
 
@@ -43,6 +44,15 @@ Box addPanel(const Box& pages, std::string name) {
 void addAudio(const Box& page, SettingsManager& manager) {
     manager.globalVolumeSlider = page.setting({"Settings/Volume", "Volume"}, "volume_up").slider(1).grow();
     bind(*manager.globalVolumeSlider, manager, &SettingsManager::changeGlobalVolume);
+}
+
+/// How hard the player's car crumples, and whether its wheels can be torn off.
+void addDamage(const Box& page) {
+    auto& window = page.add<CarDamageSettingsWindow>();
+    const Box line = page.row().named("Damage setting").height(Theme::controlHeight - Theme::small);
+    window._carDamageText = line.label("").width(280);
+    window._carDamageSlider = line.slider(1).grow();
+    window._wheelsDamageToggle = page.toggle({"Settings/Wheels", "Wheels can be torn off"}, true, "car_crash");
 }
 
 void addGraphics(const Box& page, SettingsManager& manager) {
@@ -94,6 +104,7 @@ void addGraphics(const Box& page, SettingsManager& manager) {
     const auto performance = page.toggle({"Settings/Performance", "Finer physics when slow"}, false, "speed");
     manager.performanceExperementToggle = performance;
     performance->changed.add(&manager, [&manager](bool) { manager.changeExperementMode(); });
+    addDamage(page);
 }
 
 void addInterface(const Box& page, SettingsManager& manager) {
