@@ -5,10 +5,15 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/graphics/graphic.hpp"
 #include "engine/ui/text/text.hpp"
+#include "game/damage/body_mesh.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/time_manager.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/input/ui_controller.hpp"
 
 #include <fmt/format.h>
 
@@ -115,6 +120,54 @@ void fixedTickRateBtn::click() {
     flag = !flag;
     if (img)
         img->setColor(flag ? onColor : offColor);
+}
+
+void emulateMobile::onCreate() {
+    object().setActive(false);
+}
+
+void emulateMobile::onUpdate() {
+    if (!car && gameplayManager::instance)
+        car = gameplayManager::instance->car;
+    if (!car)
+        return;
+    const auto press = [](const Ref<QVL_UIController>& button, bool held) {
+        if (button)
+            button->testMode = held;
+    };
+    press(gasButton, car->throttleInput > 0);
+    press(brakeButton, car->brakeInput > 0);
+    press(rightButton, car->steerInput > 0);
+    press(leftButton, car->steerInput < 0);
+}
+
+void disableCar::onStart() {
+    if (gameplayManager::instance)
+        obj = gameplayManager::instance->loadedcar;
+    if (bodyMesh::instance)
+        if (const Transform* holder = bodyMesh::instance->transform().parent())
+            for (const Transform* child : holder->children())
+                if (auto* renderer = child->object().get<MeshRenderer>())
+                    rends.push_back(*renderer);
+    if (obj)
+        if (const Transform* found = obj->transform().find("Wheel Models"))
+            wheels = found->object();
+}
+
+void disableCar::disabl() {
+    if (obj)
+        obj->setActive(!obj->isActive());
+}
+
+void disableCar::disablRends() {
+    for (const Ref<MeshRenderer>& renderer : rends)
+        if (renderer)
+            renderer->setEnabled(!renderer->isEnabled());
+}
+
+void disableCar::disablWheels() {
+    if (wheels)
+        wheels->setActive(!wheels->isActive());
 }
 
 void OnDisableDebug::onDisable() {

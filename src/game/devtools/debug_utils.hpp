@@ -10,10 +10,14 @@
 namespace engine {
 class Graphic;
 class Material;
+class MeshRenderer;
 class Text;
 } // namespace engine
 
 namespace game {
+
+class QVL_CarControllerV3;
+class QVL_UIController;
 
 // Developers' test and tuning tools that scenes may carry. Nothing in the game calls them.
 
@@ -79,6 +83,35 @@ public:
     bool gpu = false;
 
     void click();
+};
+
+/// Mirrors the car's inputs on the touch buttons, to show what a recorded or scripted drive presses. Starts hidden.
+class emulateMobile final : public engine::Component {
+public:
+    engine::Ref<QVL_UIController> gasButton;
+    engine::Ref<QVL_UIController> brakeButton;
+    engine::Ref<QVL_UIController> leftButton;
+    engine::Ref<QVL_UIController> rightButton;
+    engine::Ref<QVL_CarControllerV3> car;
+
+private:
+    void onCreate() override;
+    void onUpdate() override;
+};
+
+/// Buttons that hide the player's car, its panels or its wheels.
+class disableCar final : public engine::Component {
+public:
+    engine::Ref<engine::Object> obj;
+    std::vector<engine::Ref<engine::MeshRenderer>> rends;
+    engine::Ref<engine::Object> wheels;
+
+    void disabl();
+    void disablRends();
+    void disablWheels();
+
+private:
+    void onStart() override;
 };
 
 /// Logs when its object is switched off.
