@@ -1,4 +1,5 @@
 #include "engine/core/scene.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/ui/controls/input_field.hpp"
 #include "framework/hidden/hidden_information.hpp"
@@ -119,6 +120,11 @@ TEST_F(HiddenMenu, ToolsClearTheStoreAndSwitchTheHelperAndTheLogChannels) {
     HiddenInformation::ShowAccessWindow();
     game.runFrames(2);
     enterCode(QTXSettings::settings().hidden_menu_access_code);
+
+    std::vector<std::string> opened;
+    Device::urlOpened().add([&](const std::string& url) { opened.push_back(url); });
+    click("Rate app");
+    EXPECT_THAT(opened, testing::ElementsAre(HasSubstr("org.dentworks.game")));
 
     click("Clear data");
     EXPECT_TRUE(Preferences::keys().empty());
