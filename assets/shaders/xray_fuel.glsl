@@ -33,7 +33,7 @@ void main() {
     float reached = saturate(distance(worldPosition, viewpoint) - _StartDistance) * saturate(10.0 - _StartDistance);
     vec4 color = mix(_Color * vertexColor, _FuelColor, fuel);
     float body = mix(0.25 + 0.75 * edge, 0.8, fuel);
-    float alpha = color.a * mix(mix(0.5, 0.95, edge), 0.85, fuel) * reached;
+    float alpha = color.a * mix(mix(0.2, 0.9, edge), 0.9, fuel) * reached;
     fragmentColor = vec4(mix(color.rgb * 0.35, color.rgb, body), alpha);
 }
 

@@ -1,8 +1,13 @@
 #include "support/picture.hpp"
 
+#include "engine/core/object.hpp"
 #include "engine/platform/files.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/platform/window.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/canvas_system.hpp"
+
+#include <cstdlib>
 
 namespace support {
 namespace {
@@ -35,6 +40,27 @@ Image takePicture() {
 
 void savePicture(const std::filesystem::path& file) {
     Files::write(file, encodePng(takePicture())).orThrow();
+}
+
+void shootIfAsked(const std::string& name) {
+    const char* folder = std::getenv("DENTWORKS_SHOTS");
+    if (!folder)
+        return;
+    savePicture(std::filesystem::path(folder) / (name + ".png"));
+}
+
+void shootIfAsked(const std::string& name, Vec3 eye, Vec3 target) {
+    if (!std::getenv("DENTWORKS_SHOTS"))
+        return;
+    Camera* camera = nullptr;
+    if (Object* found = Object::findByName("Shot camera"))
+        camera = found->get<Camera>();
+    if (!camera) {
+        camera = &Object::create("Shot camera").add<Camera>();
+        camera->depth = 50;
+    }
+    camera->transform().setPose({eye, lookRotation(target - eye)});
+    shootIfAsked(name);
 }
 
 Color32 colorAt(const Image& picture, float x, float y) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -26,6 +27,11 @@ engine::Graphics& startGraphics();
 engine::Image takePicture();
 /// The same as a PNG file, to look at.
 void savePicture(const std::filesystem::path& file);
+
+/// For looking at what a test shows: when DENTWORKS_SHOTS names a folder, saves the screen as `name`.png there. With
+/// `eye` and `target`, from a camera of its own that stays for later shots of the same scene.
+void shootIfAsked(const std::string& name);
+void shootIfAsked(const std::string& name, engine::Vec3 eye, engine::Vec3 target);
 
 /// The pixel at a place given in shares of the width and height, from the bottom left.
 engine::Color32 colorAt(const engine::Image& picture, float x, float y);

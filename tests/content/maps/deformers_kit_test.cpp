@@ -63,22 +63,7 @@ public:
             wheel->setRpm(velocity.z / wheel->radius * 30 / pi);
     }
 
-    /// Saves a picture from `eye` towards `target` into the folder that DENTWORKS_SHOTS names, if it names one.
-    void shoot(const std::string& name, Vec3 eye, Vec3 target) {
-        const char* folder = std::getenv("DENTWORKS_SHOTS");
-        if (!folder)
-            return;
-        if (!camera_) {
-            camera_ = Object::create("Shot camera").add<Camera>();
-            camera_->depth = 50;
-        }
-        camera_->transform().setPose({eye, lookRotation(target - eye)});
-        Screen::setSize({960, 540});
-        support::savePicture(std::filesystem::path(folder) / (name + ".png"));
-    }
-
-private:
-    Ref<Camera> camera_;
+    static void shoot(const std::string& name, Vec3 eye, Vec3 target) { support::shootIfAsked(name, eye, target); }
 };
 
 float lowestDrop(const game::DeformGround& patch) {

@@ -172,14 +172,8 @@ TEST(Woods, EachCheckpointTellsHowFarTheCarIs) {
     const Text& text = *label.object().getInChildren<Text>();
     EXPECT_EQ(text.text(), fmt::format("{:.0f} m", gap));
     EXPECT_NEAR(gap, 30, 8) << "as the car stands before it, under the label";
-    if (const char* folder = std::getenv("DENTWORKS_SHOTS")) {
-        Camera& shot = Object::create("Shot camera").add<Camera>();
-        shot.depth = 50;
-        const Vec3 eye = car().transform().position() + Vec3(0, 3, 0) - car().transform().forward() * 6.f;
-        shot.transform().setPose({eye, lookRotation(label.transform().position() - eye)});
-        Screen::setSize({960, 540});
-        support::savePicture(std::filesystem::path(folder) / "checkpoint_distance.png");
-    }
+    const Vec3 eye = car().transform().position() + Vec3(0, 3, 0) - car().transform().forward() * 6.f;
+    support::shootIfAsked("checkpoint_distance", eye, label.transform().position());
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "game/vehicles/parts/tire_cap.hpp"
 #include "support/game.hpp"
 #include "support/physics_rig.hpp"
+#include "support/picture.hpp"
 
 namespace game {
 namespace {
@@ -306,6 +307,10 @@ TEST_F(Appearance, TheChipsOfAnImpactHaveTheCarsColour) {
     game.runFrames(1);
     const Renderer& chips = impact.transform().find("Paint chips")->object().require<ParticleSystem>();
     EXPECT_EQ(chips.material()->color(), body().mainCol);
+    const Vec3 nose = body().transform().position() + body().transform().forward() * 2.6f + Vec3(0, 0.5f, 0);
+    hub().deform->sparkle.instantiate(Pose{nose, {}});
+    game.runFrames(5);
+    support::shootIfAsked("paint_chips", nose + body().transform().right() * 2.f + Vec3(0, 0.6f, 0.5f), nose);
     EXPECT_EQ(body().mainCol, Color::hex(0x0F4FB4)) << "the factory's blue";
 }
 

@@ -14,6 +14,7 @@
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/picture.hpp"
 #include "support/player_input.hpp"
 
 namespace game {
@@ -78,6 +79,7 @@ TEST_F(Features, TyrePressuresFloatOverTheWheelsOfWhicheverCarIsInPlay) {
     ASSERT_TRUE(pressures.object().isActive());
     EXPECT_EQ(pressures.textPressure[0]->text(), "32.0 PSI");
     EXPECT_EQ(pressures.textPressure[3]->text(), "30.0 PSI");
+    support::shootIfAsked("tyre_pressures");
     const auto labelsLeftToRight = [&] {
         // The camera looks at the car from behind: the left wheels are on the left of the screen.
         return pressures.ui[0]->anchoredPosition().x < pressures.ui[1]->anchoredPosition().x &&

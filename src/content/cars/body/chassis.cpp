@@ -249,8 +249,8 @@ MeshBuilder Chassis::radiator() const {
 }
 
 MeshBuilder Chassis::fuelTank() const {
-    return plastic(roundedBox({2 * wellX_ - 0.15f, 0.14f, 0.42f}, 0.05f)
-                       .move({0, floorY_ + 0.09f, car_.wheels.axles.back() + 0.1f}));
+    return plastic(roundedBox({2 * wellX_ - 0.15f, 0.2f, 0.42f}, 0.05f)
+                       .move({0, floorY_ + 0.12f, car_.wheels.axles.back() + 0.1f}));
 }
 
 MeshBuilder Chassis::sheetMetal(int rows, FunctionRef<std::pair<Vec3, Vec3>(float)> ends) const {

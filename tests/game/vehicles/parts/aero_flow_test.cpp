@@ -5,6 +5,7 @@
 #include "game/vehicles/parts/aero_flow.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/picture.hpp"
 
 namespace game {
 namespace {
@@ -28,6 +29,9 @@ TEST_F(AirFlow, LinesRunOverTheCarFromAheadOfItAndThoseBesideItStayLevel) {
     EXPECT_FALSE(view().object().isActive());
     show();
     ASSERT_TRUE(view().object().isActive());
+    const Transform& car = gameplayManager::instance->car->transform();
+    support::shootIfAsked("air_flow", car.position() + car.right() * 5.f + car.up() * 2.f + car.forward() * 2.f,
+                          car.position());
     const aeroDynamicShower& middle = *view().showers.at(view().showers.size() / 2);
     ASSERT_EQ(middle.posFlow.size(), aeroDynamicShower::maxFlowCount);
     EXPECT_FALSE(middle.collided.front());

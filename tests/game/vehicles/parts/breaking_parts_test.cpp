@@ -26,11 +26,14 @@
 #include "game/vehicles/parts/door_joint.hpp"
 #include "game/vehicles/parts/engine_joint.hpp"
 #include "game/vehicles/parts/fuel_tank.hpp"
+#include "game/vehicles/parts/nitro_holder.hpp"
 #include "game/vehicles/parts/part_companions.hpp"
 #include "game/vehicles/parts/part_effects.hpp"
 #include "game/vehicles/parts/steps/move_toggle.hpp"
 #include "game/vehicles/parts/tire_cap.hpp"
 #include "support/game.hpp"
+#include "support/interface.hpp"
+#include "support/picture.hpp"
 #include "support/player_input.hpp"
 
 namespace {
@@ -175,6 +178,8 @@ TEST_P(BreakingParts, AWheelKnockedAskewThrowsItsHubCapOnceAndARepairPutsItBack)
     EXPECT_EQ(cap.transform().parent(), nullptr);
     Rigidbody& flying = cap.object().require<Rigidbody>();
     EXPECT_NEAR(flying.velocity().z, 20, 1);
+    game.run(0.15s);
+    support::shootIfAsked("hub_cap", cap.transform().position() + Vec3(4, 1, -2), cap.transform().position());
     game.run(4s);
     EXPECT_LT(flying.speed(), 0.1f) << "it comes to rest";
     EXPECT_NEAR(cap.object().require<Collider>().bounds().min.y, 0, 0.05f) << "on the ground";
@@ -195,8 +200,14 @@ TEST_P(BreakingParts, TheFuelSloshesAsTheCarSpinsAndSettlesAfterwards) {
     const Material& fuel = *tank.mesh->material();
     EXPECT_FLOAT_EQ(fuel.getFloat("_Height"), 1.015f) << "half full";
     EXPECT_EQ(fuelCapacityUI::capacityText(tank.fill, 35), " CAPACITY: 17.5/35L");
+    if (GetParam() == 0) {
+        support::click("X-ray");
+        game.run(0.3s);
+        support::shootIfAsked("fuel_at_rest");
+    }
     car().rigid->setAngularVelocity(Axis::up * 3.f);
     game.run(0.3s);
+    support::shootIfAsked("fuel_sloshing");
     EXPECT_GT(fuel.getFloat("_angleMultiplier"), 0.3f);
     EXPECT_GT(fuel.getFloat("_Speed"), 0.3f);
     game.run(6s);
@@ -232,6 +243,26 @@ TEST_P(BreakingParts, TheFanTurnsOnlyWhileTheEngineRuns) {
     car().KillOrStartEngine();
     EXPECT_TRUE(game.runUntil([&] { return car().engineRunning; }));
     EXPECT_GT(turnedBy(0.1s), 10);
+}
+
+TEST_P(BreakingParts, TheExhaustSpitsFlameWhenTheRevsDropSharply) {
+    if (GetParam() == 0)
+        GTEST_SKIP() << "at the short step the revs follow the clutch and gears too slowly to drop enough to backfire";
+    const nitroHolder& flames = *car().object().getInChildren<nitroHolder>();
+    ASSERT_FALSE(flames.particles.empty());
+    const auto burning = [&] {
+        return std::ranges::any_of(flames.particles, [](auto& flame) { return flame->isAlive(); });
+    };
+    InputFeed::key(Key::W, true);
+    const bool lit = game.runUntil(burning, 8s);
+    InputFeed::key(Key::W, false);
+    ASSERT_TRUE(lit) << "the revs of a car that backfires fall as the clutch bites";
+    game.runFrames(3);
+    const Vec3 tail = flames.particles.front()->transform().position();
+    support::shootIfAsked("backfire", tail + car().transform().right() * 1.2f - car().transform().forward() * 1.6f,
+                          tail);
+    game.run(0.5s);
+    EXPECT_FALSE(burning()) << "a short tongue, gone at once";
 }
 
 TEST_P(BreakingParts, StayInPlaceInHardDrivingOverBumps) {

@@ -2,6 +2,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/effects/particle_system.hpp"
 #include "game/vehicles/parts/part_effects.hpp"
+#include "support/picture.hpp"
 #include "support/test_track.hpp"
 
 namespace game {
@@ -22,6 +23,10 @@ TEST(PartEffects, DustRisesFromEachGroundedWheelOnlyFastOnDirt) {
     track.accelerateTo(40);
     track.runFrames(2);
     EXPECT_EQ(raising(), 4);
+    track.run(0.5s);
+    const Transform& car = track.car->transform();
+    support::shootIfAsked("wheel_dust", car.position() - car.forward() * 9.f + car.right() * 4.f + Vec3(0, 2, 0),
+                          car.position());
     track.ground->material = content::groundMaterial(Ground::Asphalt);
     track.runFrames(2);
     EXPECT_EQ(raising(), 0);
