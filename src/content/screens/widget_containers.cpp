@@ -150,6 +150,8 @@ Widget<ScrollView> WidgetBase::scrollRow(float spacing) const {
 Widget<ScrollView> WidgetBase::scrollGrid(Vec2 cellSize, float spacing) const {
     const auto made = scroller(1);
     becoming(made->content->object()).grid(cellSize, 0, spacing);
+    // Whole columns, with no strip of the list left empty beside them.
+    made->content->object().require<GridLayout>().widensCells = true;
     made->content->object().require<SizeFitter>().fitsWidth = false;
     return made;
 }

@@ -83,6 +83,7 @@ public:
     // Children added to these go into the scrolling content. They take the spare room of a row or column.
     Widget<engine::ScrollView> scrollList(float spacing = Theme::small) const;
     Widget<engine::ScrollView> scrollRow(float spacing = Theme::gap) const;
+    /// Its cells widen to fill the width with whole columns.
     Widget<engine::ScrollView> scrollGrid(engine::Vec2 cellSize, float spacing = Theme::gap) const;
 
     /// Dims and blurs the whole canvas, past the safe area, and stops touches.

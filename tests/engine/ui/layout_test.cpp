@@ -116,5 +116,21 @@ TEST_F(Layouts, AGridWrapsAndAnAspectFitterKeepsItsShape) {
     EXPECT_THAT(&picture, CoversPixels({0, 105}, {100, 155}));
 }
 
+TEST_F(Layouts, AGridThatWidensItsCellsLeavesNoRoomBesideTheLastColumn) {
+    Object& holder = addImage("Grid", {}, {350, 300}).object();
+    auto& grid = holder.add<GridLayout>();
+    grid.spacing = {10, 20};
+    grid.widensCells = true;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 4; ++i)
+        cells.push_back(&RectTransform::create(holder, "Cell"));
+    world.runFrames();
+
+    // Three columns of 100 fit; the 30 left over widens each by 10.
+    EXPECT_THAT(cells[1], CoversPixels({120, 200}, {230, 300}));
+    EXPECT_THAT(cells[2], CoversPixels({240, 200}, {350, 300}));
+    EXPECT_THAT(cells[3], CoversPixels({0, 80}, {110, 180}));
+}
+
 } // namespace
 } // namespace engine

@@ -110,35 +110,51 @@ void LineLayout::arrangeAcross(int axis) {
     }
 }
 
+namespace {
+
+int columnsThatFit(float room, float cell, float spacing) {
+    constexpr float slack = 0.001f; // Cells that fit exactly must not be lost to rounding.
+    return std::max(floorToInt((room + spacing + slack) / (cell + spacing)), 1);
+}
+
+} // namespace
+
 Vec2i GridLayout::cellCounts(int children) const {
     if (rows > 0)
         return {divideRoundingUp(children, rows), std::min(rows, children)};
-    constexpr float slack = 0.001f; // Cells that fit exactly must not be lost to rounding.
-    const int fitting = floorToInt((room(0) + spacing.x + slack) / (cellSize.x + spacing.x));
-    const int across = std::max(columns > 0 ? columns : fitting, 1);
+    const int across = columns > 0 ? columns : columnsThatFit(room(0), cellSize.x, spacing.x);
     return {std::min(across, children), divideRoundingUp(children, across)};
 }
 
-float GridLayout::lengthOf(int cells, int axis) const {
-    return cells > 0 ? cells * (cellSize[axis] + spacing[axis]) - spacing[axis] : 0;
+Vec2 GridLayout::placedCellSize() const {
+    if (!widensCells || rows > 0)
+        return cellSize;
+    const int across = columns > 0 ? columns : columnsThatFit(room(0), cellSize.x, spacing.x);
+    return {std::max(cellSize.x, (room(0) - static_cast<float>(across - 1) * spacing.x) / static_cast<float>(across)),
+            cellSize.y};
+}
+
+float GridLayout::lengthOf(int cells, int axis, Vec2 cell) const {
+    return cells > 0 ? static_cast<float>(cells) * (cell[axis] + spacing[axis]) - spacing[axis] : 0;
 }
 
 SizeRequest GridLayout::requestedSize(int axis) {
     const int children = static_cast<int>(arrangedChildren().size());
     const float margins = padding.total()[axis];
     if (axis == 0 && columns <= 0 && rows <= 0)
-        return {margins + lengthOf(std::min(children, 1), 0), margins + lengthOf(children, 0)};
-    const float length = margins + lengthOf(cellCounts(children)[axis], axis);
+        return {margins + lengthOf(std::min(children, 1), 0, cellSize), margins + lengthOf(children, 0, cellSize)};
+    const float length = margins + lengthOf(cellCounts(children)[axis], axis, axis == 0 ? cellSize : placedCellSize());
     return {length, length};
 }
 
 void GridLayout::arrangeChildren(int axis) {
     const std::vector<RectTransform*> children = arrangedChildren();
     const Vec2i counts = cellCounts(static_cast<int>(children.size()));
-    const float start = alignedStart(axis, lengthOf(counts[axis], axis));
+    const Vec2 size = placedCellSize();
+    const float start = alignedStart(axis, lengthOf(counts[axis], axis, size));
     for (int i = 0; RectTransform * child : children) {
         const Vec2i cell = rows > 0 ? Vec2i(i / counts.y, i % counts.y) : Vec2i(i % counts.x, i / counts.x);
-        put(*child, axis, start + cell[axis] * (cellSize[axis] + spacing[axis]), cellSize[axis]);
+        put(*child, axis, start + static_cast<float>(cell[axis]) * (size[axis] + spacing[axis]), size[axis]);
         ++i;
     }
 }

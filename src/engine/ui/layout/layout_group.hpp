@@ -67,13 +67,17 @@ public:
     Vec2 spacing;
     int columns = 0; ///< 0 for as many as fit.
     int rows = 0;    ///< 0 for as many as are needed.
+    /// Without a fixed number of rows, cells widen to share the width that whole columns leave over.
+    bool widensCells = false;
 
     SizeRequest requestedSize(int axis) override;
 
 private:
     void arrangeChildren(int axis) override;
     Vec2i cellCounts(int children) const;
-    float lengthOf(int cells, int axis) const;
+    /// Of the cells as they are placed.
+    Vec2 placedCellSize() const;
+    float lengthOf(int cells, int axis, Vec2 cell) const;
 };
 
 } // namespace engine
