@@ -19,6 +19,10 @@ constexpr int sortOrder = 30; // Above the garage, which it closes.
 constexpr float windowWidth = 760;
 // Clear of the banner at the bottom of a 720-unit screen.
 constexpr float windowHeight = 720 - Theme::margin - Theme::bannerSize.y - Theme::small;
+constexpr float crashLabelWidth = 330;   // Holds "Bot Damage Multiplier:  0.20".
+constexpr float maxRetreatDistance = 30; // Metres.
+constexpr float maxRetreatCooldown = 30; // Seconds.
+constexpr float maxRetreatDuration = 20; // Seconds.
 
 using Handler = void (SettingsManager::*)();
 
@@ -50,9 +54,27 @@ void addAudio(const Box& page, SettingsManager& manager) {
 void addDamage(const Box& page) {
     auto& window = page.add<CarDamageSettingsWindow>();
     const Box line = page.row().named("Damage setting").height(Theme::controlHeight - Theme::small);
-    window._carDamageText = line.label("").width(280);
+    window._carDamageText = line.label("").width(crashLabelWidth);
     window._carDamageSlider = line.slider(1).grow();
     window._wheelsDamageToggle = page.toggle({"Settings/Wheels", "Wheels can be torn off"}, true, "car_crash");
+}
+
+/// A labelled slider of the crash settings; its window writes the label.
+Ref<Slider> crashSetting(const Box& page, Ref<Text>& label, float min, float max) {
+    const Box line = page.row().named("Crash setting").height(Theme::controlHeight - Theme::small);
+    label = line.label("").width(crashLabelWidth);
+    return line.slider(min, min, max).grow();
+}
+
+/// How hard the bots dent, and how the arena's bots back off from the player.
+void addBots(const Box& page) {
+    page.heading({"Settings/Bots", "Bots"});
+    auto& damage = page.add<DamageSettigs>();
+    damage._slider = crashSetting(page, damage._carDamageText, 0, 1);
+    auto& retreat = page.add<BotsAISettingsWindow>();
+    retreat._retreadDistanceSlider = crashSetting(page, retreat._retreadDistanceText, 0, maxRetreatDistance);
+    retreat._cooldownForRetreatSlider = crashSetting(page, retreat._cooldownForRetreatText, 0, maxRetreatCooldown);
+    retreat._retreatDurationSlider = crashSetting(page, retreat._retreatDurationText, 0, maxRetreatDuration);
 }
 
 void addGraphics(const Box& page, SettingsManager& manager) {
@@ -105,6 +127,7 @@ void addGraphics(const Box& page, SettingsManager& manager) {
     manager.performanceExperementToggle = performance;
     performance->changed.add(&manager, [&manager](bool) { manager.changeExperementMode(); });
     addDamage(page);
+    addBots(page);
 }
 
 void addInterface(const Box& page, SettingsManager& manager) {

@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/softbody/skinning/fast_node.hpp"
+#include "game/state/session_data_manager.hpp"
 
 namespace game {
 
@@ -42,6 +43,12 @@ struct DentJob {
 };
 
 } // namespace
+
+void SoftDeformation::onStart() {
+    InitializeDeformationData();
+    if (SessionDataManager::HasData(DeformationStrength))
+        SetDeformationStrength(SessionDataManager::GetFloat(DeformationStrength, _deformationStrength));
+}
 
 void SoftDeformation::InitializeDeformationData() {
     if (_inited)

@@ -23,6 +23,10 @@ struct DamageData {
 /// skinners near it by a fixed step along the hit; the skinners then bend their meshes after them.
 class SoftDeformation : public engine::Component {
 public:
+    /// The session value of the settings screen's bot damage slider; once the player has moved it, it is the strength
+    /// of the bots that start afterwards.
+    static constexpr const char* DeformationStrength = "DeformationStrength";
+
     engine::Event<const DamageData&> OnGetDamage; ///< After each processed hit.
     engine::Event<> OnRepair;                     ///< After each repair.
 
@@ -44,7 +48,7 @@ public:
     int queuedHits() const { return static_cast<int>(_damageQueue.size()); }
 
 private:
-    void onStart() override { InitializeDeformationData(); }
+    void onStart() override;
     void onUpdate() override;
     void onCollisionEnter(const engine::Collision& collision) override;
 
