@@ -6,6 +6,7 @@
 #include "content/effects/crash_effects.hpp"
 #include "content/maps/loose_wheels.hpp"
 #include "content/screens/hud/hud.hpp"
+#include "content/screens/menus/showcase_screen.hpp"
 #include "content/sounds/scene_sound.hpp"
 #include "engine/audio/listener.hpp"
 #include "engine/core/scene.hpp"
@@ -80,6 +81,7 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     addCameraRig(hub);
     addDrone(hub);
     addWeather(hub, setting.weather);
+    addShowcase();
     return hub;
 }
 

@@ -1,5 +1,6 @@
 #include "content/screens/menus/showroom.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "framework/localization/languages.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
@@ -83,6 +84,29 @@ TEST_P(MenuScreens, ThePauseMenuFitsTheScreenInEveryLanguage) {
         Languages::SetLanguage(language);
         game.runFrames(2);
         check("pause", GetParam(), code);
+    }
+}
+
+TEST_P(MenuScreens, TheShowroomFitsTheScreenInEveryLanguage) {
+    constexpr int adCar = 21;
+    Game game({.scene = "one utah", .save = [](game::PlayerProgress& record) {
+                   record.CarRewardUnlockDataHolder.unlockEntries = {{.carId = adCar, .requiredAdCount = 3}};
+               }});
+    fitScreen();
+    game.run(1.5s);
+    const std::string adCarName = game.context().CarsData->GetCarData(adCar).GetCarFullName();
+    for (const auto& [language, code] : languages) {
+        Languages::SetLanguage(language);
+        game.runFrames(2);
+        check("hud", GetParam(), code);
+        click("Showroom");
+        game.runFrames(2);
+        check("showroom", GetParam(), code);
+        findOnScreen(adCarName).object().getInParents<engine::Button>()->clicked.raise();
+        game.runFrames(2);
+        check("showroom_ad", GetParam(), code);
+        click("Close showroom");
+        game.runFrames(2);
     }
 }
 

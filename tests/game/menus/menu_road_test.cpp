@@ -13,22 +13,26 @@ namespace {
 using namespace engine;
 using namespace support;
 
-constexpr int adCar = 21; // One rewarded ad unlocks it.
+constexpr int adCar = 21;       // One rewarded ad unlocks it.
+constexpr int showroomCar = 27; // So does one in the showroom.
+constexpr int offRoader = 57;   // Another of the rewarded cars.
 
 std::string nameOf(Game& game, int car) {
     return game.context().CarsData->GetCarData(car).GetCarFullName();
 }
 
-/// Scrolls the garage's list until the car's tile is in view, as a finger would.
-void showTile(Game& game, const std::string& name) {
-    const RectTransform& list = findOnScreen("Cars");
+/// Scrolls a list of cars until the car's tile is in view, as a finger would.
+void showTile(Game& game, const std::string& name, const char* listName = "Cars") {
+    constexpr float glide = 2; // A flick carries the list about twice as far as the finger went.
+    const RectTransform& list = findOnScreen(listName);
     for (int tries = 0; tries < 10; ++tries) {
         const float height = screenPoint(findOnScreen(name)).y;
         const float below = screenPoint(list, {0.5f, 0.1f}).y;
         const float above = screenPoint(list, {0.5f, 0.9f}).y;
         if (height > below && height < above)
             return;
-        drag("Cars", {0, height < below ? 300.f : -300.f});
+        const float middle = screenPoint(list).y;
+        drag(listName, {0, std::clamp((middle - height) / glide, -300.f, 300.f)});
         game.run(1s); // Until the list stops gliding.
     }
 }
@@ -92,6 +96,25 @@ TEST(MenuRoad, ByClicksFromTheMenuIntoADriveAndBackAndTheUnlockAndSettingStay) {
         EXPECT_EQ(game.session().CurCar, 0);
         EXPECT_FALSE(isTextVisible("Garage"));
 
+        click("Showroom");
+        game.runFrames(2);
+        EXPECT_EQ(Time::scale(), 0);
+        showTile(game, nameOf(game, showroomCar), "Showcase cars");
+        click(nameOf(game, showroomCar));
+        game.runFrames(2);
+        EXPECT_FALSE(isTextVisible("Drive this car"));
+        click("Watch an ad");
+        ASSERT_TRUE(game.runUntil([] { return isTextVisible("Drive this car"); }, 10s));
+        EXPECT_TRUE(isTextVisible("Car unlocked!"));
+        const Vec3 before = gameplayManager::instance->car->transform().position();
+        click("Drive this car");
+        game.run(1s);
+        EXPECT_EQ(changes, 2);
+        EXPECT_EQ(game.session().CurCar, showroomCar);
+        EXPECT_LT(distance(gameplayManager::instance->car->transform().position(), before), 1.f);
+        EXPECT_FALSE(isTextVisible("Showroom"));
+        EXPECT_EQ(Time::scale(), 1);
+
         click("Minimap");
         game.runFrames(2);
         click("Main menu");
@@ -110,6 +133,49 @@ TEST(MenuRoad, ByClicksFromTheMenuIntoADriveAndBackAndTheUnlockAndSettingStay) {
     again.runFrames(2);
     EXPECT_TRUE(isTextVisible("Drive"));
     EXPECT_FALSE(isTextVisible("Unlock"));
+    EXPECT_THAT(again.progress().UnlockedCars, testing::UnorderedElementsAre(adCar, showroomCar));
+}
+
+TEST(ShowroomRoad, TheAdsWatchedForACarAndTheWaitForTheNextOutlastARestart) {
+    TemporaryFolder data;
+    const auto needsThree = [](PlayerProgress& record) {
+        record.CarRewardUnlockDataHolder.unlockEntries = {{.carId = offRoader, .requiredAdCount = 3}};
+    };
+    const auto openOffRoader = [](Game& game) {
+        click("Showroom");
+        game.runFrames(2);
+        showTile(game, nameOf(game, offRoader), "Showcase cars");
+        click(nameOf(game, offRoader));
+        game.runFrames(2);
+    };
+    {
+        Game game({.scene = "one utah", .save = needsThree, .dataFolder = data.path()});
+        game.run(1.5s);
+        openOffRoader(game);
+        EXPECT_TRUE(isTextVisible("0/3"));
+        click("Watch an ad");
+        ASSERT_TRUE(game.runUntil([] { return isTextVisible("1/3"); }, 10s));
+        EXPECT_TRUE(isTextVisible("30") || isTextVisible("29"));
+        // The wait blocks the button.
+        EXPECT_THROW(click("Watch an ad"), std::exception);
+
+        click("Close showroom");
+        game.runFrames(2);
+        EXPECT_EQ(Time::scale(), 1);
+        // Looking at a locked car left the car driven as the session's.
+        EXPECT_EQ(game.session().CurCar, 0);
+    }
+
+    Game again({.scene = "one utah", .dataFolder = data.path()});
+    again.run(1.5s);
+    openOffRoader(again);
+    EXPECT_TRUE(isTextVisible("1/3"));
+    // The wait runs on from where it stood: its seconds are on show.
+    const std::vector<std::string> texts = visibleTexts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return std::isdigit(c) != 0; });
+    }));
+    EXPECT_THAT(again.progress().UnlockedCars, testing::IsEmpty());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "content/screens/hud/hud_parts.hpp"
+#include "content/screens/menus/showcase_screen.hpp"
 #include "content/screens/widget_parts.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/graphics/graphic.hpp"
 #include "game/cameras/camera_change.hpp"
+#include "game/garage/showcase_window.hpp"
 #include "game/hud/features/small_buttons.hpp"
 #include "game/hud/fly_button.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
@@ -60,6 +62,16 @@ void addChangeCarButton(const Hud& hud) {
     const auto button = hudButton(hud.toolbar, "Change car", "directions_car");
     hud.holder.ChangeCarButton = button.add<ChangeCarButton>();
     hud.holder.ChangeCarButton->_button = button;
+}
+
+void addShowcaseButton(const Hud& hud) {
+    if (!hasShowcase())
+        return;
+    const auto button = hudButton(hud.toolbar, "Showroom", "view_carousel");
+    button->clicked.add(&*button, [] {
+        if (ShowcaseWindow::instance)
+            ShowcaseWindow::instance->Open();
+    });
 }
 
 void addCameraButton(const Hud& hud) {

@@ -10,11 +10,11 @@ namespace {
 
 /// In drawing order, and so from the left or the top within a row or column.
 constexpr void (*parts[])(const Hud&) = {
-    &addUnderwaterTint,   &addTouchPanel,     &addDial,         &addPitchGauge,      &addDamageIndicator,
-    &addSurvivalChance,   &addViewButtons,    &addMinimapFrame, &addChangeCarButton, &addRecorderBox,
-    &addStepButtonHolder, &addWinchButton,    &addCameraButton, &addRespawnButton,   &addVehicleButtons,
-    &addSlowMotionSlider, &addFeatureButtons, &addDroneButton,  &addDrivingOverlays, &addCountdown,
-    &addWarnings,         &addScenarioCard,   &addLevelTitle,   &addMessagePlaces,
+    &addUnderwaterTint, &addTouchPanel,       &addDial,           &addPitchGauge,      &addDamageIndicator,
+    &addSurvivalChance, &addViewButtons,      &addMinimapFrame,   &addChangeCarButton, &addShowcaseButton,
+    &addRecorderBox,    &addStepButtonHolder, &addWinchButton,    &addCameraButton,    &addRespawnButton,
+    &addVehicleButtons, &addSlowMotionSlider, &addFeatureButtons, &addDroneButton,     &addDrivingOverlays,
+    &addCountdown,      &addWarnings,         &addScenarioCard,   &addLevelTitle,      &addMessagePlaces,
 };
 
 constexpr float buttonGap = 12;

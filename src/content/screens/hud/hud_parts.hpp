@@ -22,6 +22,8 @@ void addDrivingOverlays(const Hud& hud);
 /// With the scene's map in it, where it has one.
 void addMinimapFrame(const Hud& hud);
 void addChangeCarButton(const Hud& hud);
+/// On the free-roam maps only.
+void addShowcaseButton(const Hud& hud);
 void addCameraButton(const Hud& hud);
 void addDroneButton(const Hud& hud);
 void addRespawnButton(const Hud& hud);

@@ -21,8 +21,8 @@ using namespace game;
 
 namespace {
 
-constexpr int sortOrder = 20; // Above both menus.
-constexpr Vec2 carTileSize(236, 140);
+constexpr int sortOrder = 20;         // Above both menus.
+constexpr Vec2 carTileSize(212, 132); // Three columns at 16:9, widened to fill the list.
 constexpr float sheetWidth = 500;
 constexpr Vec2 previewSize(468, 136);
 constexpr Vec2 flagSize(42, 28);
@@ -112,12 +112,7 @@ void addSheet(const Box& body, CarInfoBlock& info, GarageManager& garage) {
 }
 
 void addNoAdPopup(const Box& safe, GarageManager& garage) {
-    const DialogFrame popup = safe.dialog({"Garage/NoAd", "No ad right now"}, 480);
-    popup.body.label({"Garage/NoAdText", "No ad is ready. Try again in a moment."}, Theme::mutedText);
-    popup.close->clicked.add(&garage, &GarageManager::CloseNoAdPopup);
-    popup.buttons.primaryButton({"Dialogs/Accept", "OK"})->clicked.add(&garage, &GarageManager::CloseNoAdPopup);
-    popup.root.hidden();
-    garage.adsNotReady = popup.root.object();
+    garage.adsNotReady = addNoAdDialog(safe, Delegate<>(&garage, &GarageManager::CloseNoAdPopup)).object();
 }
 
 void buildGarage(Object& root) {
@@ -160,6 +155,14 @@ void buildGarage(Object& root) {
 }
 
 } // namespace
+
+Box addNoAdDialog(const Box& parent, const Delegate<>& close) {
+    const DialogFrame popup = parent.dialog({"Garage/NoAd", "No ad right now"}, 480);
+    popup.body.label({"Garage/NoAdText", "No ad is ready. Try again in a moment."}, Theme::mutedText);
+    popup.close->clicked.add(close);
+    popup.buttons.primaryButton({"Dialogs/Accept", "OK"})->clicked.add(close);
+    return popup.root.hidden();
+}
 
 void registerGarageScreen() {
     Resources::addPrefab("GarageView/GarageCanvas", &buildGarage);

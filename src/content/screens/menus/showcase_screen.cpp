@@ -1,0 +1,235 @@
+#include "content/screens/menus/showcase_screen.hpp"
+
+#include "content/maps/maps.hpp"
+#include "content/screens/menus/garage_screen.hpp"
+#include "content/screens/widgets.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/material.hpp"
+#include "game/garage/showcase_stats.hpp"
+#include "game/garage/showcase_window.hpp"
+#include "game/menus/ui_components.hpp"
+#include "game/services/rewarded_ad_counter_view.hpp"
+#include "game/state/catalogue/cars_data.hpp"
+#include "game/state/game_context.hpp"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr int sortOrder = 15; // Over the HUD; the garage and the settings cannot open with it.
+constexpr Vec2 tileSize(212, 124);
+constexpr float sheetWidth = 470;
+constexpr Vec2 pictureSize(438, 124);
+constexpr Vec2 flagBox(42, 28);
+constexpr float specLabelWidth = 130;
+constexpr float noticeWidth = 420;
+
+/// Cars, each on a stand of its own, so that the marker of the car on show can be put on the stand's tile.
+void addTiles(const Box& body, showcaseStats& show, ShowcaseWindow& window) {
+    const auto list = body.scrollGrid(tileSize, Theme::gap).named("Showcase cars").tall();
+    const Box stands = inside(list->content->object());
+    auto& replacer = stands.add<showcaseReplacer>();
+    window._replacer = replacer;
+    int stand = 0;
+    for (const std::shared_ptr<CarData>& car : GameContext::Instance->CarsData->_carsData) {
+        const auto tile = stands.box("Stand").tile(car->GetCarFullName(), car->PreviewSprite, tileSize).fill();
+        auto& view = tile.add<CarElementView>();
+        view._button = tile;
+        view._carImage = tile.part<SpriteImage>("Picture");
+        view._carNameText = tile.caption();
+        view._carNameBox = tile.part<SpriteImage>("Foot");
+        view._selectedColor = Theme::accent.withAlpha(0.85f);
+        view._unselectedColor = Theme::panel;
+        view._lockedColor = Theme::danger.withAlpha(0.85f);
+        view.Initialize(car->ID, car->PreviewSprite, car->GetCarFullName());
+        show._carElements[car->ID] = view;
+        tile->clicked.add(&replacer, [&replacer, stand] { replacer.selectCar(stand); });
+        ++stand;
+    }
+    replacer.placeAll();
+    // Opening the showcase puts it on the tile of the car on show.
+    const auto marker =
+        inside(list.object()).image(frameSprite(Theme::controlRadius, 4), Theme::accent).named("Marker");
+    marker.fill();
+    replacer.selector = marker.object().transform();
+}
+
+/// A line of the sheet: what is shown, and then its values.
+Box specLine(const Box& specs, const Words& words) {
+    const Box line = specs.row(Theme::small).named(words.text).height(20);
+    line.note(words, Theme::mutedText).width(specLabelWidth);
+    return line;
+}
+
+Ref<Text> specValue(const Box& line) {
+    return line.note("", Theme::text).grow();
+}
+
+void addSheetTitle(const Box& sheet, CarInfoView& info) {
+    const Box title = sheet.row(Theme::small).named("Car title");
+    const Box flag = title.box("Flag box").size(flagBox.x, flagBox.y);
+    const auto flagImage = flag.image(nullptr).named("Flag").at(Anchor::Center);
+    info.flagImg = flagImage;
+    auto& fit = flagImage.add<FitImageNativeSize>();
+    fit._image = flagImage;
+    fit._fitBy = flag.rect();
+    fit._useMinMax = true;
+    const Box names = title.column(Theme::tiny).grow();
+    info.brandName = names.note("", Theme::mutedText);
+    info.nameYear = names.heading("");
+    // Without performance points in the catalogue, the sheet has no place for them.
+}
+
+void addSpecs(const Box& sheet, CarInfoView& info) {
+    const Box specs = sheet.card("Specifications");
+    specs.object().require<LineLayout>().spacing = 2;
+    info.displacement = specValue(specLine(specs, {"Showcase/Engine", "Engine"}));
+    info.maxPower = specValue(specLine(specs, {"Showcase/Power", "Power"}));
+    info.maxTorque = specValue(specLine(specs, {"Showcase/Torque", "Torque"}));
+    info.driveTrain = specValue(specLine(specs, {"Showcase/Drive", "Drive"}));
+    info.aspiration = specValue(specLine(specs, {"Showcase/Aspiration", "Aspiration"}));
+    const Box size = specLine(specs, {"Showcase/Size", "Size"});
+    info.length = specValue(size);
+    info.width = specValue(size);
+    info.height = specValue(size);
+    info.weight = specValue(specLine(specs, {"Showcase/Weight", "Weight"}));
+}
+
+/// The unlock button, with the count of ads watched on it and, over it, the wait before the next.
+void addUnlockButton(const Box& actions, showcaseStats& show, CarInteractiveButtonsStateMachine& buttons) {
+    const Box holder = actions.box("Unlock").height(Theme::controlHeight).grow();
+    buttons._unlockBtn = holder.object();
+    const auto unlock = holder.primaryButton({"Showcase/Unlock", "Watch an ad"}, "ondemand_video").fill();
+    unlock->clicked.add(&show, &showcaseStats::clickUnlockCar);
+
+    auto& border = holder.box("Running border").fill(-Theme::tiny).add<RunningBorderController>();
+    auto& borderImage = border.object().add<SpriteImage>(nullptr, Color::white);
+    borderImage.takesPointers = false;
+    borderImage.setMaterial(Material::create("ui_running_border"));
+    border.borderColor = Theme::accent;
+    border.gradientStart = Color::white;
+    border.gradientEnd = Theme::accent.withAlpha(0);
+    border.borderWidth = 0.08f;
+    border.stripeCount = 2;
+
+    // On the sheet, which stays active while the showcase is open: the showcase sets the countdown going before it
+    // shows the button.
+    auto& counter = actions.object().parent()->add<RewardedAdCounterView>();
+    counter._requierCounterText = holder.badge("", Theme::panel).named("Ads watched").inset(Anchor::Right).caption();
+    // Beside the button, not in it, so that a touch on it goes nowhere.
+    const auto blocker = holder.image(roundedSprite(Theme::controlRadius), Theme::shade).named("Wait").fill();
+    blocker->takesPointers = true;
+    counter._buttonBlocker = blocker;
+    counter._countdownText = blocker.text("", Theme::button, Theme::text).fill();
+}
+
+void addActions(const Box& sheet, showcaseStats& show, CarInteractiveButtonsStateMachine& buttons) {
+    const Box info = sheet.row(Theme::small).named("Ad unlock info").hidden();
+    info.icon("ondemand_video", Theme::iconSize, Theme::good);
+    info.note({"Showcase/AdInfo", "Watch ads to unlock this car"}, Theme::mutedText).grow();
+    buttons._rewardedUnlockInfo = info.object();
+
+    const Box actions = sheet.row().named("Showcase actions");
+    const auto spawn = actions.primaryButton({"Showcase/Spawn", "Drive this car"}, "sports_score").grow().hidden();
+    spawn->clicked.add(&show, &showcaseStats::clickLoadCar);
+    buttons._spawnBtn = spawn.object();
+    addUnlockButton(actions, show, buttons);
+    buttons._unlockBtn->setActive(false);
+    // With neither button, as for a car that a level unlocks, the row gives its room back.
+    sheet.add<LayoutParentActiveByChildren>()._parentToToggle = actions.object();
+}
+
+Box addSheet(const Box& body, showcaseStats& show, CarInteractiveButtonsStateMachine& buttons) {
+    const Box sheet = body.panel("Showcase sheet").width(sheetWidth).tall().padding(Theme::gap);
+    sheet.object().require<LineLayout>().spacing = Theme::small;
+    auto& info = sheet.add<CarInfoView>();
+    show._carInfoView = info;
+    info.carImg = sheet.image(nullptr).named("Car picture").size(pictureSize.x, pictureSize.y);
+    info.carImg->setKeepsAspect(true);
+    addSheetTitle(sheet, info);
+    addSpecs(sheet, info);
+    sheet.spacer();
+    addActions(sheet, show, buttons);
+    return sheet;
+}
+
+/// Passes over the showcase, then fades away.
+void addUnlockedNotice(const Box& safe, showcaseStats& show) {
+    const Box notice = safe.box("Car unlocked").at(Anchor::Top, {0, -Theme::large}).width(noticeWidth).hidden();
+    const auto plate = notice.image(roundedSprite(Theme::panelRadius), Theme::popup).named("Plate");
+    plate.at(Anchor::Top).width(noticeWidth);
+    const Box content = notice.column(Theme::small).named("Content").at(Anchor::Top, {0, -Theme::gap});
+    content.width(noticeWidth);
+    const auto icon = content.row().align(Anchor::Center).icon("lock_open", 40, Theme::good);
+    const auto words = content.heading({"Showcase/Unlocked", "Car unlocked!"}).align(Anchor::Center);
+    auto& outline = words.add<TMProOutline>();
+    outline._width = 2;
+    outline.color32 = Theme::panel;
+    auto& height = plate.add<UIBackgroundHeightAdjuster>();
+    height.contentRectTransform = content.rect();
+    height.additionalPadding = 2 * Theme::gap; // Above and below.
+    height.updateContinuously = true;
+    auto& vanishing = notice.add<UiVanishing>();
+    vanishing._vanishingPause = 2;
+    vanishing._vanishingDuration = 1;
+    vanishing._graphics = {*plate, *icon, *words};
+    show.rewardFine = notice.object();
+}
+
+void addAdPopups(const Box& safe, showcaseStats& show) {
+    show.adsNotReady = addNoAdDialog(safe, Delegate<>(&show, &showcaseStats::CloseNoAdPopup)).object();
+
+    const DialogFrame failed = safe.dialog({"Showcase/AdFailed", "The ad did not finish"}, 480);
+    failed.body.label({"Showcase/AdFailedText", "Watch an ad to the end to count it."}, Theme::mutedText);
+    const Ref<Object> root = failed.root.object();
+    const auto close = [root] { root->setActive(false); };
+    failed.close->clicked.add(&show, close);
+    failed.buttons.primaryButton({"Dialogs/Accept", "OK"})->clicked.add(&show, close);
+    show.rewardFailed = failed.root.hidden().object();
+}
+
+void buildShowcase(Object& root) {
+    const Box safe = screen(root, sortOrder);
+    auto& window = root.add<ShowcaseWindow>();
+    const Box panel = safe.box("Showcase").fill().hidden();
+    window._showcasePanel = panel.object();
+    panel.backdrop().part("Blur").add<translucentAssigner>();
+
+    const Box page = panel.column(Theme::gap).fill({Theme::margin, Theme::margin, Theme::margin, Theme::bannerSize.y});
+    const Box header = page.row().named("Header");
+    header.title({"Showcase/Title", "Showroom"}).grow();
+    header.iconButton("close").named("Close showroom")->clicked.add(&window, &ShowcaseWindow::Close);
+
+    // Made last, so that the views it sets up at its creation are made before it.
+    const Box logic = panel.box("Showcase logic");
+    auto& show = logic.add<showcaseStats>();
+    auto& buttons = logic.add<CarInteractiveButtonsStateMachine>();
+    show._carButtonsStateMachine = buttons;
+
+    const Box body = page.row(Theme::margin).named("Body").grow();
+    logic.object().transform().setAsLastSibling();
+    addTiles(body, show, window);
+    addSheet(body, show, buttons);
+    show._rewardedAdCounterView = panel.object().getInChildren<RewardedAdCounterView>(Inactive::Include);
+    addUnlockedNotice(safe, show);
+    addAdPopups(safe, show);
+}
+
+} // namespace
+
+bool hasShowcase() {
+    const std::string& scene = Scene::active().name();
+    const bool freeroam =
+        std::ranges::any_of(freeroamMaps(), [&](const FreeroamMap& map) { return scene == map.sceneName; });
+    return freeroam && !GameContext::Instance->SessionData.IsNowScenarioSession;
+}
+
+void addShowcase() {
+    if (hasShowcase())
+        buildShowcase(Object::create("Showcase"));
+}
+
+} // namespace content
