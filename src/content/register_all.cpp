@@ -9,6 +9,7 @@
 #include "content/context/context_prefab.hpp"
 #include "content/context/garage_tables.hpp"
 #include "content/language_tables.hpp"
+#include "content/maps/arena/arena.hpp"
 #include "content/maps/maps.hpp"
 #include "content/project_settings.hpp"
 #include "content/screens/ad_placeholders.hpp"
@@ -33,7 +34,7 @@ constexpr void (*registrars[])() = {
     &registerLanguageTables,  &registerLoadingScreen,   &registerMaps,           &registerDriverAnchor,
     &registerDrivingAssets,   &registerPlayerCars,      &registerBotCars,        &registerGarageCars,
     &registerServicePanels,   &registerFlags,           &registerSounds,         &registerHudMessages,
-    &registerGarageScreen,    &registerPauseMenu,       &registerSettingsScreen,
+    &registerGarageScreen,    &registerPauseMenu,       &registerSettingsScreen, &arena::registerArena,
 };
 
 } // namespace

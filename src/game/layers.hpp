@@ -10,6 +10,7 @@ inline constexpr int triggers = 2;    ///< A map's trigger volumes, which wheels
 inline constexpr int car = 8;         ///< The player's car, but for the parts below.
 inline constexpr int looseWheel = 9;  ///< A wheel that has been torn off.
 inline constexpr int hull = 10;       ///< The trigger round the car that lists what its nodes may touch.
+inline constexpr int bot = 11;        ///< The arena's bot cars, which keep its spawn points busy.
 inline constexpr int springNode = 14; ///< A node that hangs on spring joints.
 inline constexpr int paintMask = 24;  ///< The copies of the body that rays find paint coordinates on.
 inline constexpr int carBody = 26;    ///< The car's one solid collider.

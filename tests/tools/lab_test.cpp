@@ -1,3 +1,4 @@
+#include "content/maps/arena/arena.hpp"
 #include "content/maps/maps.hpp"
 #include "support/child_process.hpp"
 
@@ -51,6 +52,7 @@ TEST(Lab, EveryMapLoadsAndIsDrivenWithinTheDrawingBudget) {
     std::vector<std::string> maps;
     for (const content::FreeroamMap& map : content::freeroamMaps())
         maps.emplace_back(map.sceneName);
+    maps.emplace_back(content::arena::sceneName);
     EXPECT_EQ(toured, maps);
 }
 

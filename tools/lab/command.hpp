@@ -18,6 +18,7 @@ struct Command {
     std::function<void(CLI::App&)> addOptions; ///< Of its own; may be empty.
 };
 
+Command arenaCommand();
 Command botsCommand();
 Command changeCommand();
 Command crashCommand();

@@ -1,3 +1,4 @@
+#include "content/maps/arena/arena.hpp"
 #include "content/maps/maps.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/key.hpp"
@@ -77,26 +78,42 @@ void shootAround(Rig& rig, std::string_view scene, std::span<const content::Plac
     rig.shoot(fmt::format("{}_above", name), {.eye = {0, overviewHeight, -1}, .target = {}, .fieldOfView = 70});
 }
 
-void tour(const Options& options) {
-    std::vector<const content::FreeroamMap*> scenes;
+/// A scene to tour and the starts to drive from.
+struct Stop {
+    const char* sceneName;
+    std::span<const content::Place> starts;
+};
+
+/// The free-roam maps, then the arena.
+std::vector<Stop> allStops() {
+    static constexpr content::Place arenaStarts[] = {content::arena::start};
+    std::vector<Stop> stops;
     for (const content::FreeroamMap& map : content::freeroamMaps())
-        if (onlyScene.empty() || onlyScene == map.sceneName)
-            scenes.push_back(&map);
+        stops.push_back({map.sceneName, map.starts});
+    stops.push_back({content::arena::sceneName, arenaStarts});
+    return stops;
+}
+
+void tour(const Options& options) {
+    std::vector<Stop> scenes;
+    for (const Stop& stop : allStops())
+        if (onlyScene.empty() || onlyScene == stop.sceneName)
+            scenes.push_back(stop);
     if (scenes.empty())
         throw std::invalid_argument(fmt::format("there is no map called \"{}\"", onlyScene));
 
-    Rig rig(options, scenes.front()->sceneName, true);
+    Rig rig(options, scenes.front().sceneName, true);
     int allErrors = rig.errors();
-    for (const content::FreeroamMap* map : scenes) {
+    for (const Stop& map : scenes) {
         const int errorsBefore = rig.errors();
-        const double loadTime = load(rig, map->sceneName);
+        const double loadTime = load(rig, map.sceneName);
         rig.run(0.5f);
         Figures figures;
-        for (const content::Place& start : map->starts)
+        for (const content::Place& start : map.starts)
             driveFrom(rig, start, figures);
-        shootAround(rig, map->sceneName, map->starts);
+        shootAround(rig, map.sceneName, map.starts);
         Report("tour", options)
-            .add("scene", map->sceneName)
+            .add("scene", map.sceneName)
             .add("load_ms", loadTime)
             .add("triangles", figures.mostInView.triangles)
             .add("draw_calls", figures.mostInView.drawCalls)

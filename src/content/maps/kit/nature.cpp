@@ -184,11 +184,16 @@ void addRock(Object& map, const Place& place, float size, unsigned seed) {
     addScenery(map, "Rock", rock, place).add<MeshCollider>(rock.build(), true);
 }
 
+MeshBuilder rockShape(float size, float roughness, unsigned seed) {
+    MeshBuilder rock = roughened(sphere(1, 7), roughness, static_cast<float>(seed % 100));
+    rock.scale(Vec3(size / 2)).smooth(0).slot(Stuff::Stone);
+    return rock;
+}
+
 Rigidbody& addFallingRock(Object& props, const Place& place, unsigned seed) {
     constexpr float unitSize = 0.02f; // Metres across at scale 1.
     constexpr float mass = 2500;      // kg.
-    MeshBuilder rock = roughened(sphere(1, 7), 0.35f, seed % 100);
-    rock.scale(Vec3(unitSize / 2)).smooth(0).slot(Stuff::Stone);
+    const MeshBuilder rock = rockShape(unitSize, 0.35f, seed);
     Object& object = addScenery(props, "Falling rock", madeOf(Stuff::Stone, Color::hex(0x9A8F84), rock), place);
     object.add<MeshCollider>(rock.build(), true);
     auto& body = object.add<Rigidbody>();

@@ -25,6 +25,8 @@ public:
     /// 0..1; 0 without any hit points to have.
     float HealthPercentage() const { return _maxHealth > 0 ? _currentHealth / _maxHealth : 0; }
     bool IsAlive() const { return _currentHealth > 0; }
+    /// From the end of a life to the next `ResetHealth`.
+    bool IsDead() const { return _die; }
 
     void InitializeHealth();
     void TakeDamage(float damage, engine::Transform* damageFrom);

@@ -1,0 +1,253 @@
+#include "content/maps/arena/arena.hpp"
+
+#include "content/maps/arena/arena_screens.hpp"
+#include "content/maps/gameplay_scene.hpp"
+#include "content/maps/kit/buildings.hpp"
+#include "content/maps/kit/markings.hpp"
+#include "content/maps/kit/nature.hpp"
+#include "content/maps/kit/obstacles.hpp"
+#include "content/maps/kit/props.hpp"
+#include "content/maps/kit/roads.hpp"
+#include "content/maps/kit/terrain.hpp"
+#include "content/maps/kit/weather.hpp"
+#include "content/meshes/shapes.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/math/random.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/static_batch.hpp"
+#include "framework/utils/object_pool.hpp"
+#include "game/layers.hpp"
+#include "game/modes/arena/arena_controller.hpp"
+#include "game/modes/arena/bot_death_explosion_manager.hpp"
+#include "game/modes/arena/damage_calculator.hpp"
+#include "game/modes/arena/idle_timer_respawn.hpp"
+#include "game/modes/arena/meteors.hpp"
+#include "game/modes/arena/spawn_point.hpp"
+#include "game/modes/timer_playtime.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+
+namespace content::arena {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr int sides = 8;
+constexpr float wallThickness = 2;
+constexpr float timeMatchSeconds = 120;
+constexpr float idleHintSeconds = 4; ///< Of standing still before the respawn button calls for attention.
+constexpr GroundPalette dustBowl{.grass = Color::hex(0x7C8A4C),
+                                 .meadow = Color::hex(0xA59A62),
+                                 .dirt = Color::hex(0x9A7F5B),
+                                 .rock = Color::hex(0x8C8178)};
+
+Place at(float x, float z, float heading = 0) {
+    return {{x, 0, z}, heading};
+}
+
+/// The middle of a wall's inner face, facing out of the arena, for side `i`.
+Place wallPlace(int i, float radius) {
+    return Place{{}, 360.f * i / sides}.moved({0, 0, radius});
+}
+
+float landHeight(Vec2 ground) {
+    const float out = glm::length(ground) - (innerRadius + 30);
+    return 14 * rise(0, 160, out) + 60 * rise(250, 900, out) + 4 * landNoise(ground, 90) * rise(0, 60, out);
+}
+
+GroundCover coverAt(Vec3 point, float slopeDegrees) {
+    const Vec2 ground(point.x, point.z);
+    return {.meadow = clamp01(0.5f + landNoise(ground + 300.f, 70)),
+            .dirt = 0.6f * inverseLerp(0.1f, 0.5f, landNoise(ground, 25)),
+            .rock = inverseLerp(16, 28, slopeDegrees),
+            .shade = 0};
+}
+
+void addFloor(Object& map, Terrain& land) {
+    const float outer = (innerRadius + wallThickness + 8) / std::cos(pi / sides);
+    Path edge;
+    for (int i = 0; i < sides; ++i)
+        edge.push_back(Place{{}, 360.f * (i + 0.5f) / sides}.moved({0, 0, outer}).position);
+    addPavedArea(map, Route(std::move(edge), Ends::Closed), Stuff::Slabs);
+    land.makeRoomFor(Rect{Vec2(-outer), Vec2(outer)});
+
+    // A ring to aim for in the middle, and the spokes of the bots' starts.
+    addMarking(map, solidLine(Route::ring({}, 12), 0.5f), {}, Livery::orange);
+    addMarking(map, solidLine(Route::ring({}, spawnRadius), 0.3f), {}, Livery::white.withAlpha(0.6f));
+    addRoadText(map, "ARENA", at(0, 20), 14);
+}
+
+void addWalls(Object& map) {
+    const float width = 2 * (innerRadius + wallThickness) * std::tan(pi / sides) + 1;
+    for (int i = 0; i < sides; ++i) {
+        const Place face = wallPlace(i, innerRadius + wallThickness / 2);
+        addCrashWall(map, {face.position, face.heading + 180}, width);
+    }
+}
+
+void addStands(Object& map) {
+    for (int i = 0; i < sides; ++i) {
+        const Place outside = wallPlace(i, innerRadius + wallThickness + 6);
+        if (i % 2 == 0)
+            addGrandstand(map, {outside.position, outside.heading + 180}, 36);
+        else
+            addLampPost(map, {outside.position, outside.heading + 180});
+    }
+    for (int i = 0; i < 6; ++i)
+        addHangar(map, wallPlace(1 + 2 * (i % 4), innerRadius + 60 + 15 * (i / 4)).moved({0, 0, 0}, 180), {30, 12, 22},
+                  i % 2 ? Livery::grey : Livery::navy);
+}
+
+/// Things to ram, jump and hide behind, clear of the spawn ring.
+void addObstacles(Object& map, Object& props) {
+    // A kicker pair in the middle: up one side, down the other.
+    addRamp(map, at(-6, 24, 90), {.width = 7, .length = 9, .height = 1.4f, .deck = 2, .landing = 6});
+    addRamp(map, at(6, -24, -90), {.width = 7, .length = 9, .height = 1.4f, .deck = 2, .landing = 6});
+    addRamp(map, at(-28, -4, 0), {.width = 6, .length = 10, .height = 1.6f, .color = Livery::yellow});
+    addRamp(map, at(28, 4, 180), {.width = 6, .length = 10, .height = 1.6f, .color = Livery::yellow});
+
+    // Container stacks as cover at the four diagonals.
+    const Color containers[] = {Livery::red, Livery::teal, Livery::blue, Livery::orange};
+    for (int i = 0; i < 4; ++i) {
+        const Place corner = Place{{}, 45.f + 90.f * i}.moved({0, 0, 30});
+        addContainer(map, corner.moved({-6, 0, 0}, 90), containers[i]);
+        addContainer(map, corner.moved({-6, 2.6f, 0.5f}, 90), containers[(i + 1) % 4]);
+    }
+    // Concrete blocks between them.
+    for (int i = 0; i < 4; ++i)
+        addWall(map, Place{{}, 90.f * i}.moved({0, 0, 36}, 90), {6, 1.2f, 1.5f});
+
+    // Loose barrels and crates that fly about.
+    Random random(11);
+    const Color barrels[] = {Livery::red, Livery::yellow, Livery::blue, Livery::white};
+    for (int i = 0; i < 4; ++i) {
+        const Place pile = Place{{}, 90.f * i + 20}.moved({0, 0, 18});
+        for (int b = 0; b < 6; ++b)
+            addBarrel(props, pile.moved({(b % 3) * 0.7f, barrelHeight * static_cast<float>(b / 3), (b / 3) * 0.2f}),
+                      barrels[(i + b) % 4]);
+        addDentableBarrel(props, pile.moved({3, 0, 1}), Livery::blue);
+        for (int c = 0; c < 4; ++c)
+            addCrate(props, pile.moved({-3 - (c % 2) * 1.f, crateSize * static_cast<float>(c / 2), 0},
+                                       random.range(-10.f, 10.f)));
+    }
+}
+
+void addSpawnPoints(ArenaController& arena) {
+    constexpr LayerMask occupying = layers::playerCar | layerMask(layers::bot);
+    Object& holder = Object::create("Spawn points");
+    for (int i = 0; i < spawnPointCount; ++i) {
+        const Place ring = Place{{}, 360.f * (i + 0.5f) / spawnPointCount}.moved({0, 0.3f, spawnRadius}, 180);
+        Object& point = holder.addChild("Spawn point");
+        point.setLayer(layers::triggers);
+        point.transform().setPose(ring.pose());
+        point.add<game::arena::SpawnPoint>()._ignoreLayer = ~occupying;
+        arena._spawnPoints.push_back(point.transform());
+    }
+    Object& pool = holder.addChild("Pool point");
+    pool.transform().setPosition({0, 0.3f, innerRadius + 80});
+    arena._poolSpawnPoint = pool.transform();
+}
+
+qtx::ObjectPool& addObjectPool() {
+    auto& pool = Object::create("Object pool").add<qtx::ObjectPool>();
+    pool._pools.push_back(
+        {.tag = BotDeathExplosionManager::EXPLOSION_POOL_TAG, .prefab = explosionPrefab(), .size = 4});
+    return pool;
+}
+
+void addMeteors() {
+    Object& holder = Object::create("Meteors");
+    auto& pool = holder.addChild("Meteor pool").add<MeteorsPool>();
+    pool._meteorPrefab = meteorPrefab();
+    // Now and then one comes down near the player, rather than the Part's steady hail.
+    auto& shower = holder.addChild("Meteor shower").add<MeteorShower>();
+    shower._meteorsPool = pool;
+    shower._spawnInterval = 2.5f;
+    shower._aimRadius = 14;
+    for (const Place place : {at(-40, 0), at(40, 0)}) {
+        Object& crater = holder.addChild("Crater");
+        crater.transform().setPose(place.pose());
+        auto& eruption = crater.add<MeteorCrater>();
+        eruption._meteorsPool = pool;
+        eruption._autoSpawn = true;
+        eruption._autoSpawnInterval = 14;
+        Object& mouth = crater.addChild("Mouth");
+        mouth.transform().setLocalPosition({0, 1.5f, 0});
+        eruption._spawnPoint = mouth.transform();
+    }
+}
+
+void addCraterMounds(Object& map) {
+    for (const float x : {-40.f, 40.f}) {
+        MeshBuilder mound = madeOf(Stuff::Stone, Color::hex(0x3A302B), cone(3.2f, 1.2f, 1.2f, 18));
+        addScenery(map, "Crater", mound, at(x, 0)).add<MeshCollider>(mound.build(), true);
+        addFlatScenery(map, "Glow",
+                       madeOf(Stuff::Paint, Color::hex(0xFF6A1A), cylinder(1.15f, 0.04f, 18)).move({0, 1.2f, 0}),
+                       at(x, 0));
+    }
+}
+
+ArenaController& addMatch(gameplayManager& hub) {
+    Object& match = Object::create("Arena");
+    auto& arena = match.add<ArenaController>();
+    arena._botTypesHolderSO = Resources::load<BotTypesHolderSO>(BotTypesHolderSO::resourcePath);
+    addSpawnPoints(arena);
+
+    auto& clock = match.addChild("Match clock").add<TimerPlaytime>();
+    clock._timeSec = timeMatchSeconds;
+    arena._time = clock;
+    match.add<ArenaCarDamageSettingsApplier>();
+
+    Object& explosions = Object::create("Bot explosions");
+    explosions.setActive(false);
+    auto& blasts = explosions.add<BotDeathExplosionManager>();
+    blasts._objectPool = addObjectPool();
+    arena._botDeathExplosionManager = blasts;
+
+    Object& idle = Object::create("Idle hint");
+    auto& hint = idle.add<IdleTimerRespawn>();
+    auto& idleClock = idle.add<TimerPlaytime>();
+    idleClock._timeSec = idleHintSeconds;
+    hint._timerToEnableRespawn = idleClock;
+
+    addArenaScreens(arena, hub);
+    return arena;
+}
+
+} // namespace
+
+void build() {
+    GameplaySetting setting{.daylight = Daylight::Dusk, .sunBearing = 250, .fog = Fog{.start = 90, .end = 1600}};
+    setting.respawnPoints.push_back(start.pose());
+
+    Object& scenery = Object::create("Scenery");
+    Object& props = Object::create("Props");
+    Terrain land({.extent = {{-2000, -2000}, {2000, 2000}}, .detailed = {{-160, -160}, {160, 160}}, .fineCell = 8},
+                 &landHeight);
+    addFloor(scenery, land);
+    land.addTo(scenery, dustBowl, &coverAt);
+    addWalls(scenery);
+    addStands(scenery);
+    addObstacles(scenery, props);
+    addCraterMounds(scenery);
+    addBoundary(scenery, {Vec2(-innerRadius - 20), Vec2(innerRadius + 20)});
+    batchStatic(scenery, 200);
+
+    Object& startPoint = Object::create("Player start");
+    startPoint.transform().setPose(start.pose());
+    gameplayManager& hub = addGameplay(setting);
+    hub._useCustomSpawnPoint = true;
+    hub._customSpawnPoint = startPoint.transform();
+    addMatch(hub);
+    addMeteors();
+}
+
+void registerArena() {
+    registerArenaBots();
+    Scene::define(sceneName, &build);
+    addMinimapPreset(sceneName, minimap);
+}
+
+} // namespace content::arena

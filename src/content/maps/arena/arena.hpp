@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/maps/kit/place.hpp"
+#include "content/maps/minimap_pictures.hpp"
+#include "engine/core/prefab.hpp"
+
+#include <array>
+
+/// The arena: an octagonal bowl of concrete walled in on every side, with ramps, container stacks, blocks and barrels
+/// to ram and be rammed against, where the player's car fights bot cars. Lengths are in metres.
+namespace content::arena {
+
+inline constexpr const char* sceneName = "Arena";
+
+inline constexpr float innerRadius = 58;   ///< From the middle to the inner face of each wall.
+inline constexpr float spawnRadius = 44;   ///< Of the ring of the bots' spawn points.
+inline constexpr int spawnPointCount = 12; ///< 23 m apart.
+inline constexpr float poolDepth = -200;   ///< Where pooled bots wait, far below the floor.
+
+/// The player's start, in the middle facing north.
+inline constexpr Place start{{0, 0, -8}};
+
+inline constexpr MinimapLook minimap{.area = {{-90, -90}, {90, 90}}, .land = engine::Color::hex(0x6E6A60)};
+
+/// The resource of each kind's bot car, as "arena/bot" + the kind's number.
+void registerArenaBots();
+/// One blast, which goes back to its pool after a while.
+engine::Prefab explosionPrefab();
+engine::Prefab meteorPrefab();
+
+void build();
+void registerArena();
+
+} // namespace content::arena

@@ -1,0 +1,130 @@
+#include "content/maps/arena/arena_screens.hpp"
+
+#include "content/screens/widgets.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/sprite_image.hpp"
+#include "engine/ui/text/text.hpp"
+#include "game/environment/clouds.hpp"
+#include "game/modes/arena/arena_controller.hpp"
+#include "game/modes/arena/arena_marks.hpp"
+#include "game/modes/arena/arena_views.hpp"
+#include "game/modes/arena/damage_calculator.hpp"
+
+namespace content::arena {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr int sortOrder = 5; // Over the HUD, under the pause menu.
+constexpr float countdownSize = 180;
+constexpr float markSize = 16;
+
+using TextRef = Ref<Text>;
+
+/// A row of the result panel: a label on the left, this match's figure and the best on the right.
+void addResultRow(const Box& table, TextRef& label, TextRef& value, TextRef& bestLabel, TextRef& best) {
+    const Box row = table.row().named("Result row");
+    label = row.label("").grow();
+    value = row.label("", Theme::accent).width(120).align(Anchor::Right);
+    if (!bestLabel && !best)
+        return;
+    bestLabel = row.note("").width(200).align(Anchor::Right);
+    best = row.label("").width(110).align(Anchor::Right);
+}
+
+ArenaWinPanelView& addWinPanel(const Box& safe, ArenaController& arena, DamageCalculator& tally) {
+    const Box panel = safe.panel("Win panel").at(Anchor::Center).width(720);
+    auto& view = panel.add<ArenaWinPanelView>();
+    view._arenaController = arena;
+    view._damageCalculator = tally;
+    view._arenaMode = panel.title("");
+    const Box table = panel.card("Results");
+    addResultRow(table, view._destroyedText, view._destroyedCurrent, view._destroyedMaxText, view._destroyedMax);
+    addResultRow(table, view._damageCurrentText, view._damageCurrent, view._damageMaxText, view._damageMax);
+    TextRef none, alsoNone;
+    addResultRow(table, view._destroyedInTotalText, view._destroyedInTotal, none, alsoNone);
+    const Box buttons = panel.row().named("Buttons");
+    const auto again = buttons.button({"Arena/PlayAgain", "Play again"}, "replay").grow();
+    again->clicked.add(&arena, &ArenaController::RestartScene);
+    view._continueButton = buttons.primaryButton({"Arena/Continue", "Continue"}, "arrow_forward").grow();
+    panel.object().setActive(false);
+    return view;
+}
+
+/// Chooses the mode and which kinds of bot take part, for a match that has not yet begun.
+void addStartPanel(const Box& safe, ArenaControllerView& view) {
+    const Box panel = safe.panel("Start panel").at(Anchor::Center).width(760);
+    panel.title({"Arena/ChooseMode", "Choose a match"});
+    const Box modes = panel.row().named("Modes");
+    view._deathMatch = modes.button({"Arena/DeathMatch", "Deathmatch"}, "flash_on").grow();
+    view._endlessMatch = modes.button({"Arena/Endless", "Endless"}, "all_inclusive").grow();
+    view._timeMatch = modes.button({"Arena/TimeMatch", "Time match"}, "timer").grow();
+    const Box kinds = panel.grid({80, 56}, 8).named("Kinds");
+    for (int type = 1; type <= 8; ++type) {
+        const auto tile = kinds.iconButton("directions_car", 52);
+        auto& button = tile.add<PlayerPanelCarButton>();
+        button._carType = static_cast<CarType>(type);
+        button._image = tile.object().get<SpriteImage>();
+        view._playerPanelCarButton.push_back(button);
+    }
+    panel.object().setActive(false);
+    view._startPanel = panel.object();
+}
+
+void addScore(const Box& safe, ArenaController& arena, DamageCalculator& tally) {
+    const Box plate = safe.hudPlate("Score").inset(Anchor::Top, Theme::small);
+    plate.icon("sports_motorsports", 28, Theme::accent);
+    tally._killedText = plate.hudText("", 26);
+    plate.divider();
+    tally._damageText = plate.hudText("", 26);
+    arena._timeText = safe.hudText("02:00", 44, Theme::accent).at(Anchor::Top, {0, -70}).named("Clock").hidden();
+}
+
+void addCountdown(const Box& safe, ArenaControllerView& view) {
+    const Box panel = safe.box("Countdown").at(Anchor::Center).size(400, 260);
+    view._countdownText = panel.hudText("3", countdownSize, Theme::accent).fill();
+    panel.object().setActive(false);
+    view._countdownPanel = panel.object();
+}
+
+Prefab entityMark() {
+    return {"Entity mark", [](Object& root) {
+                const auto image = becoming(root).image(iconSprite("navigation"));
+                image.rect().setSize(Vec2(markSize));
+                root.add<EntityView>()._image = image;
+            }};
+}
+
+void addMarks() {
+    auto& marks = Object::create("Minimap marks").add<EntityMarksLogic>();
+    marks._entityViewPrefab = entityMark();
+    marks._healthColorSo = Resources::load<HealthColorSO>(HealthColorSO::resourcePath);
+}
+
+} // namespace
+
+void addArenaScreens(ArenaController& arena, gameplayManager&) {
+    Object& tallyObject = Object::create("Damage tally");
+    tallyObject.setActive(false);
+    auto& tally = tallyObject.add<DamageCalculator>();
+    tally._arenaController = arena;
+    arena._damageCalculator = tally;
+
+    const Box safe = screen("Arena interface", sortOrder);
+    safe.object().getInParents<Canvas>()->takesPointers = true;
+    auto& view = safe.object().add<ArenaControllerView>();
+    view._arena = arena;
+    addScore(safe, arena, tally);
+    addCountdown(safe, view);
+    addStartPanel(safe, view);
+    view._winPanel = addWinPanel(safe, arena, tally);
+
+    if (clouds::instance)
+        safe.object().add<ArenaWeatherSetter>()._weatherSlider = clouds::instance->wetnessSlider;
+    addMarks();
+}
+
+} // namespace content::arena
