@@ -41,3 +41,13 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+
+// The standard library asks for its temporary buffers without exceptions, and gives them back through the forms
+// above, so these must come from the same place.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return allocations::allocate(size);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
