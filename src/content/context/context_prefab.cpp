@@ -2,7 +2,9 @@
 
 #include "content/context/catalogue.hpp"
 #include "content/screens/menus/rate_us_window.hpp"
+#include "content/screens/results/result_screen.hpp"
 #include "engine/core/resources.hpp"
+#include "game/progress/result_screen.hpp"
 #include "game/services/ad_components.hpp"
 #include "game/services/analytics_senders.hpp"
 #include "game/services/game_ad_manager.hpp"
@@ -32,6 +34,7 @@ void buildContext(Object& root) {
     context.DeviceInfoAnalytics = root.add<DeviceInfoAnalytics>();
     context.SceneLoaderService = root.add<SceneLoaderService>();
     context.CarsData = addCatalogue(root);
+    context.ResultScreenPresenter = addResultScreen(root);
 }
 
 } // namespace

@@ -14,8 +14,10 @@ class GameAdManager;
 class LevelProgressService;
 class PlayerProgressService;
 class RateUsService;
+class ResultScreenPresenter;
 class RewardUnlockService;
 class SceneLoaderService;
+class SevenDayRewardService;
 class WindowManagerService;
 struct CarData;
 struct ScenarioData;
@@ -35,6 +37,8 @@ public:
     engine::Ref<game::WindowManagerService> WindowManagerService; ///< Added at creation if the prefab has none.
     engine::Ref<carsData> CarsData;
     engine::Ref<game::DeviceInfoAnalytics> DeviceInfoAnalytics;
+    engine::Ref<game::ResultScreenPresenter> ResultScreenPresenter;
+    engine::Ref<game::SevenDayRewardService> SevenDayRewardService; ///< May be missing.
     std::vector<std::shared_ptr<const ScenarioData>> Scenarios;
 
     // Set when the services start. Only the boot scene is ever built before that.

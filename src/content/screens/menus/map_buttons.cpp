@@ -11,11 +11,6 @@ namespace content {
 using namespace engine;
 using namespace game;
 
-namespace {
-
-constexpr Vec2 tileSize(300, 170);
-
-/// What the menus choose a map by, made once for each map.
 const std::vector<std::shared_ptr<const FreeroamData>>& mapChoices() {
     static const auto choices = [] {
         std::vector<std::shared_ptr<const FreeroamData>> made;
@@ -27,13 +22,16 @@ const std::vector<std::shared_ptr<const FreeroamData>>& mapChoices() {
     return choices;
 }
 
-/// "one gridmap" reads "Gridmap".
 std::string displayName(std::string_view sceneName) {
     std::string name(sceneName.starts_with("one ") ? sceneName.substr(4) : sceneName);
     if (!name.empty())
         name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     return name;
 }
+
+namespace {
+
+constexpr Vec2 tileSize(300, 170);
 
 MainMenuButtonLocker& addLocker(const Widget<Button>& tile) {
     auto& locker = tile.add<MainMenuButtonLocker>();

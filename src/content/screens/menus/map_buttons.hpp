@@ -2,7 +2,16 @@
 
 #include "content/screens/widgets.hpp"
 
+namespace game {
+struct FreeroamData;
+}
+
 namespace content {
+
+/// What the menus choose a free-roam map by, made once for each map.
+const std::vector<std::shared_ptr<const game::FreeroamData>>& mapChoices();
+/// A map's name as a player reads it where the language tables have none: "one gridmap" reads "Gridmap".
+std::string displayName(std::string_view sceneName);
 
 /// A tile for each free-roam map and each scenario, locked by the level track and ordered by it. A tile that is chosen
 /// opens the garage for the choice of a car.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/text/enum_names.hpp"
+
+#include <array>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,10 @@ struct StraightScenarioSettingsData {
 };
 
 enum class RewardType { Car, Map };
+
+constexpr auto enumNames(RewardType) {
+    return std::to_array<engine::EnumName<RewardType>>({{RewardType::Car, "Car"}, {RewardType::Map, "Map"}});
+}
 
 struct LevelProgressRewardData {
     RewardType Type = RewardType::Car;
