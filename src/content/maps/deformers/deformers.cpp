@@ -101,19 +101,7 @@ game::recordRigidbody& addSwingingTyres(Object& map) {
 game::moveFixedUpdate& addTruck() {
     constexpr float speed = 7;        // m/s
     constexpr float coasting = 0.02f; // Metres a move, lost each second once it is hit.
-    Object& truck = Object::create("Oncoming truck");
-    truck.transform().setPose(along(truckTo, -2).moved({}, 180).pose());
-    MeshBuilder body = madeOf(Stuff::Paint, Livery::orange, block({2.6f, 2.6f, 2.4f}, {0, 0.6f, 3.6f}));
-    body.add(madeOf(Stuff::Cladding, Livery::white, block({2.6f, 3.2f, 6.4f}, {0, 0.6f, -1})));
-    body.add(madeOf(Stuff::Glazing, Color::white, block({2.4f, 1, 0.1f}, {0, 2, 4.85f})));
-    for (const float z : {-3.f, 0.f, 3.6f})
-        body.add(
-            madeOf(Stuff::Matte, Livery::black, cylinder(0.55f, 2.7f, 12).turn({0, 0, 90}).move({1.35f, 0.55f, z})));
-    SceneryModel(body).addTo(truck);
-    truck.add<BoxCollider>(Vec3(2.6f, 3.6f, 10), Vec3(0, 2, 0.2f));
-    truck.add<Rigidbody>().setKinematic(true);
-    auto& drive = truck.add<game::moveFixedUpdate>();
-    drive.initSpeed = drive.speed = speed * 0.002f;
+    auto& drive = addTestTruck(Object::create("Oncoming truck"), along(truckTo, -2).moved({}, 180), speed);
     drive.stopSpeed = coasting;
     return drive;
 }

@@ -4,6 +4,7 @@
 #include "content/maps/gridmap/grounds.hpp"
 #include "content/maps/kit/weather.hpp"
 #include "engine/render/static_batch.hpp"
+#include "game/modes/challenges/scenario_manager.hpp"
 
 namespace content::gridmap {
 
@@ -23,6 +24,9 @@ void build() {
     addStraight(scenery, land, setting.respawnPoints);
     addSkidPad(scenery, props, land);
     addYard(scenery, props, land);
+    auto& challenges = Object::create("Scenario manager").add<game::scenarioManager>();
+    challenges.useDynamicCollision = true; // Crashes here feel as they do on the other maps.
+    addChallenges(scenery, land, setting.respawnPoints);
     addLandscape(scenery, land);
     batchStatic(scenery, batchSize);
     addWeather(addGameplay(setting), {.clouds = 60});

@@ -20,5 +20,7 @@ void addYard(engine::Object& map, engine::Object& props, Terrain& land);
 void addStraight(engine::Object& map, Terrain& land, std::vector<engine::Pose>& respawns);
 void addCircuit(engine::Object& map, Terrain& land, std::vector<engine::Pose>& respawns);
 void addSkidPad(engine::Object& map, engine::Object& props, Terrain& land);
+/// The challenges that take the ground over while they run, each waiting at a marked start.
+void addChallenges(engine::Object& map, Terrain& land, std::vector<engine::Pose>& respawns);
 
 } // namespace content::gridmap

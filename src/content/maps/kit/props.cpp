@@ -11,6 +11,7 @@
 #include "framework/utils/object_pool.hpp"
 #include "game/damage/object_deformation.hpp"
 #include "game/environment/contact_effects.hpp"
+#include "game/modes/challenges/trucks.hpp"
 #include "game/softbody/collision/dynamic_collider.hpp"
 
 namespace content {
@@ -242,6 +243,25 @@ void addBarrel(Object& props, const Place& place, Color color) {
 
 void addCrate(Object& props, const Place& place) {
     addProp(props, place, *madeOnce([] { return makeCrate(); }));
+}
+
+game::moveFixedUpdate& addTestTruck(Object& truck, const Place& place, float speed) {
+    constexpr float movePeriod = 0.002f; // Seconds of game time between two moves of the truck.
+    truck.transform().setPose(place.pose());
+    MeshBuilder body = madeOf(Stuff::Paint, Livery::orange, block({2.6f, 2.6f, 2.4f}, {0, 0.6f, 3.6f}));
+    body.add(madeOf(Stuff::Cladding, Livery::white, block({2.6f, 3.2f, 6.4f}, {0, 0.6f, -1})));
+    body.add(madeOf(Stuff::Glazing, Color::white, block({2.4f, 1, 0.1f}, {0, 2, 4.85f})));
+    for (const float z : {-3.f, 0.f, 3.6f})
+        body.add(
+            madeOf(Stuff::Matte, Livery::black, cylinder(0.55f, 2.7f, 12).turn({0, 0, 90}).move({1.35f, 0.55f, z})));
+    SceneryModel(body).addTo(truck);
+    truck.add<BoxCollider>(Vec3(2.6f, 3.6f, 10), Vec3(0, 2, 0.2f));
+    truck.add<Rigidbody>().setKinematic(true);
+    // So that it crushes a car that stands still.
+    truck.add<game::dynamicCollider>();
+    auto& drive = truck.add<game::moveFixedUpdate>();
+    drive.initSpeed = drive.speed = speed * movePeriod;
+    return drive;
 }
 
 } // namespace content

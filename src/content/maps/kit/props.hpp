@@ -2,6 +2,10 @@
 
 #include "content/maps/kit/scenery.hpp"
 
+namespace game {
+class moveFixedUpdate;
+}
+
 namespace content {
 
 // Loose things that a car sends flying. They move, so keep them out from under what `batchStatic` merges. The place is
@@ -25,5 +29,9 @@ void addDentableBarrel(engine::Object& props, const Place& place, engine::Color 
 /// A fuel tank lying on its cradle, 7 m long, which stands firm and blows up when it is struck hard. It stands whole
 /// again when the car is reset.
 void addCistern(engine::Object& map, const Place& place, engine::Color color = Livery::white);
+
+/// A box truck that drives straight ahead at `speed` m/s from `place`, for a crash test, on `truck` itself. It comes
+/// back when the car is reset.
+game::moveFixedUpdate& addTestTruck(engine::Object& truck, const Place& place, float speed);
 
 } // namespace content

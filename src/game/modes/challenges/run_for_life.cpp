@@ -60,7 +60,13 @@ void smoothMove::repair() {
 }
 
 Object& runForLifeScenario::place(const Prefab& made, Vec3 at) {
-    return made.instantiate(Pose{at, Quat()});
+    // Under the scenario, so that what the run has built goes out of sight with it.
+    return made.instantiate(Pose{at, Quat()}, &transform());
+}
+
+Vec3 runForLifeScenario::inCorridor(float across, float up, float z) const {
+    const Vec3 middle = transform().position();
+    return {middle.x + across, middle.y + up, z};
 }
 
 void runForLifeScenario::onCreate() {
@@ -87,7 +93,7 @@ void runForLifeScenario::checkContainers() {
         return;
     latestZ = pos.z;
     for (const float side : {-1.f, 1.f})
-        containersList.push_back(place(anyOf(containers), {side * corridorHalfWidth, containerFoot, pos.z}));
+        containersList.push_back(place(anyOf(containers), inCorridor(side * corridorHalfWidth, containerFoot, pos.z)));
     if (containersList.size() > mostContainers) {
         for (int i = 0; i < 2; ++i)
             if (containersList[i])
@@ -106,23 +112,23 @@ void runForLifeScenario::spawnProps(Vec3 at) {
     const float z = at.z + random.range(0.f, randomZSpawnProps);
     const int kind = random.range(0, static_cast<int>(interactionProps.size()));
     bool besideWide = kind == wideProp;
-    const auto addEmpty = [&](float x) {
-        Object& empty = Object::create("emptyProp");
-        empty.transform().setPosition({x, 0, z});
+    const auto addEmpty = [&](Vec3 spot) {
+        Object& empty = transform().object().addChild("emptyProp");
+        empty.transform().setPosition(spot);
         props.push_back(empty);
     };
     for (int lane = 0; lane < static_cast<int>(laneX.size()); ++lane) {
-        const Vec3 spot{laneX[lane], 0, z};
+        const Vec3 spot = inCorridor(laneX[lane], 0, z);
         if (lane == chosenLane) {
             props.push_back(place(interactionProps[kind], spot));
         } else if (std::exchange(besideWide, false)) {
-            addEmpty(spot.x);
+            addEmpty(spot);
         } else {
             const int draw = random.range(0, 5);
             if (draw <= 2 && !collisionProps.empty()) {
                 props.push_back(place(anyOf(collisionProps), spot));
             } else if (draw == 3 && static_cast<int>(interactionProps.size()) > wideProp) {
-                addEmpty(spot.x);
+                addEmpty(spot);
                 props.push_back(place(interactionProps[wideProp], spot));
             }
         }

@@ -25,7 +25,8 @@ private:
     void onLateUpdate() override;
 };
 
-/// A run down a corridor of containers, from a camera that chases the car; rows of props come up in its lanes.
+/// A run down a corridor of containers, from a camera that chases the car; rows of props come up in its lanes. The
+/// corridor runs towards -z, along the middle and at the height of the scenario's object.
 class runForLifeScenario : public engine::Component {
 public:
     engine::Ref<smoothMove> cam;
@@ -57,6 +58,7 @@ private:
     void spawnProps(engine::Vec3 at);
     void replaceInitialContainers();
     engine::Object& place(const engine::Prefab& made, engine::Vec3 at);
+    engine::Vec3 inCorridor(float across, float up, float z) const;
 };
 
 } // namespace game

@@ -10,10 +10,18 @@ namespace {
 using namespace engine;
 using namespace game;
 
+int countNamed(const Transform& under, std::string_view name) {
+    int count = under.object().name == name && under.object().isActive();
+    for (const Transform* child : under.children())
+        count += countNamed(*child, name);
+    return count;
+}
+
+/// Active objects of that name, anywhere in the scene.
 int countNamed(std::string_view name) {
     int count = 0;
     for (const Transform* root : Scene::active().roots())
-        count += root->object().name == name && root->object().isActive();
+        count += countNamed(*root, name);
     return count;
 }
 

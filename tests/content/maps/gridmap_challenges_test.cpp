@@ -1,0 +1,151 @@
+#include "content/maps/gridmap/gridmap.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh.hpp"
+#include "game/modes/challenges/challenge_area.hpp"
+#include "game/modes/challenges/run_for_life.hpp"
+#include "game/modes/challenges/scenario_manager.hpp"
+#include "game/modes/challenges/trucks.hpp"
+#include "game/softbody/collision/collision_manager.hpp"
+#include "game/softbody/skinning/fast_node.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "support/game.hpp"
+#include "support/picture.hpp"
+
+namespace {
+
+using namespace engine;
+using namespace content;
+using namespace std::chrono_literals;
+
+game::QVL_CarControllerV3& car() {
+    return *game::gameplayManager::instance->car;
+}
+
+/// Of all the car's meshes that bend.
+std::vector<Vec3> carVertices() {
+    std::vector<Vec3> all;
+    // Not by their place in the car, which a torn-off part leaves and comes back to last.
+    std::vector<game::fastNode*> skinners = Object::findAll<game::fastNode>();
+    std::ranges::sort(skinners, {}, &game::fastNode::instanceId);
+    for (const game::fastNode* skinner : skinners)
+        all.insert(all.end(), skinner->mesh()->vertices().begin(), skinner->mesh()->vertices().end());
+    return all;
+}
+
+/// Metres that the vertex that has moved furthest lies from where `earlier` had it.
+float bentSince(const std::vector<Vec3>& earlier) {
+    const std::vector<Vec3> now = carVertices();
+    float furthest = 0;
+    for (std::size_t i = 0; i < std::min(now.size(), earlier.size()); ++i)
+        furthest = std::max(furthest, distance(now[i], earlier[i]));
+    return furthest;
+}
+
+struct ProvingGround : support::Game {
+    ProvingGround() : support::Game({.scene = gridmap::sceneName}) { run(2s); }
+
+    game::ChallengeArea& area(std::string_view name) const {
+        return Object::findByName(name)->require<game::ChallengeArea>();
+    }
+    /// Drives onto the challenge's ring from 30 m before it.
+    void driveOnto(const game::ChallengeArea& mark) {
+        const Transform& ring = mark.transform();
+        car().placeAtRest({ring.position() - ring.forward() * 30.f + Vec3(0, 0.15f, 0), ring.rotation()});
+        run(1s);
+        InputFeed::key(Key::W, true);
+        const bool arrived = runUntil([&] { return mark.isRunning(); }, 8s);
+        InputFeed::key(Key::W, false);
+        ASSERT_TRUE(arrived) << "the car reaches the ring";
+    }
+    void respawn() {
+        game::resetButton::instance->reset(game::InterstitialSource::respawn_click, false);
+        run(0.2s);
+    }
+    void picture(const std::string& name) const {
+        if (const char* folder = std::getenv("DENTWORKS_SHOTS")) {
+            Screen::setSize({960, 540});
+            support::savePicture(std::filesystem::path(folder) / name);
+        }
+    }
+};
+
+TEST(ProvingGroundChallenges, TheTwoTrucksWaitUntilTheCarIsOnTheRingThenCrushItAndComeBackOnARespawn) {
+    ProvingGround ground;
+    game::ChallengeArea& mark = ground.area("TWO TRUCKS");
+    const auto trucks = Object::findAll<game::moveFixedUpdate>(Inactive::Include);
+    ASSERT_EQ(trucks.size(), 2u);
+    EXPECT_FALSE(trucks[0]->object().isActiveInHierarchy()) << "nothing moves before the car comes";
+    EXPECT_FALSE(game::scenarioManager::instance->scenarioTwoTrucks);
+
+    const std::vector<Vec3> whole = carVertices();
+    ground.driveOnto(mark);
+    EXPECT_TRUE(trucks[0]->object().isActiveInHierarchy());
+    EXPECT_TRUE(game::scenarioManager::instance->scenarioTwoTrucks);
+    EXPECT_NEAR(car().rigid->speed(), 12, 1) << "sent off at the truck ahead";
+    EXPECT_NEAR(distance(trucks[0]->transform().position(), mark.transform().position()), 42, 1);
+    ground.run(1.5s);
+    ground.picture("two_trucks_crash.png");
+    ground.run(4.5s);
+    ground.picture("two_trucks_after.png");
+    EXPECT_GT(bentSince(whole), 0.1f) << "struck from both sides";
+    EXPECT_EQ(game::CollisionManager::instance->collisionForce, 0.2f) << "soft since 3.5 s after the start";
+
+    // A respawn there puts the trucks back and the car on the ring, whole.
+    ground.respawn();
+    EXPECT_NEAR(distance(trucks[0]->transform().position(), mark.transform().position()), 42 - 0.2f * 7, 1);
+    EXPECT_TRUE(mark.isRunning());
+    EXPECT_LT(bentSince(whole), 0.01f);
+
+    // Driven away, the ground is free again and the panels are hard.
+    car().placeAtRest({gridmap::starts[0].position + Vec3(0, 0.15f, 0), fromEuler(0, gridmap::starts[0].heading, 0)});
+    ground.run(0.5s);
+    EXPECT_FALSE(mark.isRunning());
+    EXPECT_FALSE(trucks[0]->object().isActiveInHierarchy());
+    EXPECT_FALSE(game::scenarioManager::instance->scenarioTwoTrucks);
+    EXPECT_TRUE(game::CollisionManager::instance->dynamicCollisionForce) << "as on the rest of the ground";
+}
+
+TEST(ProvingGroundChallenges, TheRunForLifeChasesTheCarDownAWalledStraightAndGivesTheViewBackAfter) {
+    ProvingGround ground;
+    game::ChallengeArea& mark = ground.area("RUN FOR LIFE");
+    Camera& players = *game::gameplayManager::instance->camMain;
+    ground.driveOnto(mark);
+    ASSERT_TRUE(mark.view);
+    EXPECT_TRUE(mark.view->isRunning());
+    EXPECT_FALSE(players.isRunning());
+    EXPECT_EQ(Camera::main(), mark.view.get());
+    EXPECT_NEAR(car().rigid->velocity().z, -14, 1) << "sent off down the straight";
+
+    const Vec3 chaseFrom = mark.view->transform().position();
+    InputFeed::key(Key::W, true);
+    ground.run(4s);
+    ground.picture("run_for_life.png");
+    InputFeed::key(Key::W, false);
+    EXPECT_NEAR(chaseFrom.z - mark.view->transform().position().z, 4 * mark.chaseSpeed, 4);
+    const auto& run = *Object::findAny<game::runForLifeScenario>();
+    ASSERT_GE(run.containersList.size(), 2u);
+    for (const Ref<Object>& container : run.containersList)
+        EXPECT_NEAR(std::abs(container->transform().position().x - mark.transform().position().x), 9, 1e-3f)
+            << "lining the straight";
+
+    ground.respawn();
+    EXPECT_TRUE(mark.isRunning()) << "started again from the ring";
+    EXPECT_NEAR(mark.view->transform().position().z, chaseFrom.z, 5);
+    for (const Ref<Object>& container : run.containersList)
+        EXPECT_GT(container->transform().position().z, chaseFrom.z - 100) << "the corridor is built anew";
+
+    car().placeAtRest({gridmap::starts[0].position + Vec3(0, 0.15f, 0), fromEuler(0, gridmap::starts[0].heading, 0)});
+    ground.run(0.5s);
+    EXPECT_FALSE(mark.isRunning());
+    EXPECT_TRUE(players.isRunning());
+    EXPECT_EQ(Camera::main(), &players);
+    EXPECT_FALSE(run.object().isActiveInHierarchy()) << "and what it built is gone with it";
+}
+
+} // namespace
