@@ -5,7 +5,9 @@
 #include "content/cars/appearance_assets.hpp"
 #include "content/effects/crash_effects.hpp"
 #include "content/maps/loose_wheels.hpp"
+#include "content/maps/maps.hpp"
 #include "content/screens/hud/hud.hpp"
+#include "content/screens/menus/menu_pictures.hpp"
 #include "content/screens/menus/showcase_screen.hpp"
 #include "content/sounds/scene_sound.hpp"
 #include "engine/audio/listener.hpp"
@@ -82,6 +84,9 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     addDrone(hub);
     addWeather(hub, setting.weather);
     addShowcase();
+    const auto map = std::ranges::find(freeroamMaps(), Scene::active().name(), &FreeroamMap::sceneName);
+    if (map != freeroamMaps().end())
+        addMapPhotographer(map->starts.front());
     return hub;
 }
 

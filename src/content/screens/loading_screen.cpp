@@ -1,5 +1,7 @@
 #include "content/screens/loading_screen.hpp"
 
+#include "content/maps/maps.hpp"
+#include "content/screens/menus/menu_pictures.hpp"
 #include "content/screens/widgets.hpp"
 #include "content/textures/painter.hpp"
 #include "engine/animation/animator.hpp"
@@ -7,6 +9,7 @@
 #include "framework/localization/ui/localized_texts.hpp"
 #include "framework/services/service_container.hpp"
 #include "game/menus/loading_screen.hpp"
+#include "game/menus/ui_components.hpp"
 
 namespace content {
 namespace {
@@ -60,6 +63,20 @@ void addTape(const Box& cover) {
     cover.image(Sprite::from(stripes)).named("Tape").size(size.x, size.y).at(Anchor::Top);
 }
 
+/// One of the maps that have been driven, faintly, behind the wheel.
+void addMapBehind(const Box& cover) {
+    constexpr float shown = 0.18f;
+    const auto picture = cover.image(nullptr, Color::white.withAlpha(shown)).named("Map").fill();
+    picture.add<AspectFitter>(AspectFitter::Mode::CoverParent, 16 / 9.f);
+    auto& random = picture.add<game::RandomImage>();
+    random.img = picture;
+    for (const FreeroamMap& map : freeroamMaps())
+        if (auto photo = mapPhoto(map.sceneName))
+            random.loadImages.push_back(std::move(photo));
+    if (random.loadImages.empty())
+        picture.hidden();
+}
+
 void addWheel(const Box& column) {
     Transform& wheel = column.image(Sprite::from(wheelImage())).named("Wheel").size(148, 148).object().transform();
     Animator& spin = wheel.object().add<Animator>();
@@ -79,6 +96,7 @@ void buildLoadingScreen(Object& root) {
     const auto cover = inside(root).image(Sprite::from(glowImage())).named("Cover").fill();
     cover->takesPointers = true;
     cover.object().transform().setAsFirstSibling();
+    addMapBehind(cover);
     addTape(cover);
 
     const Box column = safe.column(Theme::gap).at(Anchor::Center, {0, Theme::margin}).width(640);

@@ -1,6 +1,9 @@
+#include "content/screens/menus/menu_pictures.hpp"
 #include "content/screens/menus/showroom.hpp"
+#include "engine/platform/preferences.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/sprite_image.hpp"
 #include "framework/localization/languages.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
@@ -8,6 +11,7 @@
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
+#include "support/temporary_folder.hpp"
 
 #include <fmt/format.h>
 
@@ -116,6 +120,27 @@ TEST(MenuPictures, TheMenuDrawsThePictureOfACarForTheGarage) {
     game.run(2s);
     const game::CarData& first = *game.context().CarsData->_carsData.front();
     EXPECT_NE(first.PreviewSprite, carPicturePlaceholder());
+}
+
+TEST(MenuPictures, AMapOnceDrivenShowsAPhotoOfItselfOnItsTileAfterARestart) {
+    TemporaryFolder data;
+    {
+        Game game({.scene = "one utah", .dataFolder = data.path()});
+        startGraphics();
+        game.run(2.5s);
+        ASSERT_TRUE(mapPhoto("one utah"));
+        EXPECT_FALSE(mapPhoto("one michigan"));
+    }
+    Game again({.scene = "MainMenu", .dataFolder = data.path()});
+    if (std::getenv("MENU_SHOTS"))
+        startGraphics();
+    again.run(1s);
+    const auto images = findOnScreen("one utah").object().getAllInChildren<engine::SpriteImage>();
+    const auto picture = std::ranges::find(images, "Picture", [](const auto* image) { return image->object().name; });
+    ASSERT_NE(picture, images.end());
+    EXPECT_EQ((*picture)->sprite(), mapPhoto("one utah"));
+    EXPECT_FALSE(engine::Preferences::getString("mapPhoto1 one utah").empty());
+    check("menu_photo", shapes[0], "en");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens, testing::ValuesIn(shapes),

@@ -1,5 +1,6 @@
 #include "content/screens/hud/hud_parts.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
+#include "game/menus/ui_components.hpp"
 
 namespace content {
 
@@ -57,6 +58,24 @@ Hud layOut(Object& root) {
     };
 }
 
+/// Phones with a camera cut-out in the top left corner get the controls there moved clear of it, to places of the
+/// same anchors further right.
+void addCutOutPlaces(const Hud& hud) {
+    constexpr float clearance = 56; // Units: the width of the cut-out, turned sideways.
+    auto& phone = hud.holder.object().add<iphoneUI>();
+    for (const Box* place : {&hud.minimap, &hud.toolbar, &hud.features}) {
+        const RectTransform& rect = place->rect();
+        RectTransform& moved =
+            RectTransform::create(rect.parent()->object(), place->object().name + " clear of the cut-out");
+        moved.setAnchors(rect.anchorMin(), rect.anchorMax());
+        moved.setPivot(rect.pivot());
+        moved.setSizeOffset(rect.sizeOffset());
+        moved.setAnchoredPosition(rect.anchoredPosition() + Vec2(clearance, 0));
+        phone.controlsUI.push_back(place->rect());
+        phone.controlsUIPosIsland.push_back(moved);
+    }
+}
+
 void buildHud(Object& root) {
     const Hud hud = layOut(root);
     hud.holder.MainCanvas = root.require<Canvas>();
@@ -66,6 +85,7 @@ void buildHud(Object& root) {
     hud.holder.CanvasGroup->setEnabled(false);
     for (const auto addPart : parts)
         addPart(hud);
+    addCutOutPlaces(hud);
 }
 
 } // namespace

@@ -61,7 +61,8 @@ Ref<MainMenuButtonBase> addScenarioTile(const Box& list, const std::shared_ptr<c
                                         bool mainMenu) {
     const std::string key =
         scenario->ScenarioNameUIKey.empty() ? "Maps/" + scenario->ScenarioName : scenario->ScenarioNameUIKey;
-    const auto tile = list.tile({key, scenario->ScenarioName}, mapPicture(scenario->ScenarioName), tileSize);
+    const std::string_view scene = scenario->_scenes.empty() ? std::string_view() : scenario->_scenes.front();
+    const auto tile = list.tile({key, scenario->ScenarioName}, mapPicture(scenario->ScenarioName, scene), tileSize);
     tile.named(scenario->ScenarioName);
     auto& button = tile.add<MainMenuScenarioTransition>();
     button._mainMenu = mainMenu;

@@ -2,8 +2,20 @@
 
 #include "content/screens/theme.hpp"
 #include "content/textures/painter.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/platform/image.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/text/base64.hpp"
+
+#include <fmt/format.h>
 
 #include <functional>
+#include <map>
 
 namespace content {
 
@@ -35,10 +47,83 @@ Image postcard(std::string_view name) {
     });
 }
 
+/// Raised when the maps change their look, so that their photos are taken again.
+constexpr int photoVersion = 1;
+constexpr int photoSamples = 4;
+constexpr float photoDelay = 1.5f; // Real seconds for the car to settle at its start.
+// Just above the car's tail: a start may have a wall not far behind it.
+constexpr engine::Vec3 photoEye{0.6f, 2.6f, -3.2f}; // Metres right, up and ahead of the start.
+constexpr engine::Vec3 photoTarget{0, 0.6f, 22};    // What the photo centres on, likewise.
+constexpr float photoFieldOfView = 55;              // Degrees.
+
+std::string photoKey(std::string_view scene) {
+    return fmt::format("mapPhoto{} {}", photoVersion, scene);
+}
+
+/// Those read or taken in this run, by scene.
+std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& photos() {
+    static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> taken;
+    return taken;
+}
+
+std::shared_ptr<Sprite> readPhoto(std::string_view scene) {
+    if (const auto found = photos().find(scene); found != photos().end())
+        return found->second;
+    std::shared_ptr<Sprite> photo;
+    if (const auto bytes = decodeBase64(Preferences::getString(photoKey(scene))); bytes && !bytes->empty())
+        if (Result<Image> image = decodeImage(*bytes))
+            photo = Sprite::from(std::move(*image));
+    photos().emplace(std::string(scene), photo);
+    return photo;
+}
+
+/// Takes the photo of its scene, unless one was kept from before.
+class MapPhotographer final : public Component {
+public:
+    Ref<Camera> camera;
+
+private:
+    void onStart() override {
+        startedAt_ = Time::unscaled();
+        if (readPhoto(Scene::active().name()))
+            setEnabled(false);
+    }
+    void onUpdate() override {
+        if (!Graphics::current() || Time::unscaled() - startedAt_ < photoDelay)
+            return;
+        setEnabled(false);
+        camera->render();
+        Image image = camera->target->read();
+        const std::string& scene = Scene::active().name();
+        Preferences::setString(photoKey(scene), encodeBase64(encodePng(image)));
+        photos()[scene] = Sprite::from(std::move(image));
+    }
+
+    double startedAt_ = 0;
+};
+
 } // namespace
 
-std::shared_ptr<Sprite> mapPicture(std::string_view name) {
+std::shared_ptr<Sprite> mapPicture(std::string_view name, std::string_view scene) {
+    if (auto photo = readPhoto(scene.empty() ? name : scene))
+        return photo;
     return cachedSprite("map picture " + std::string(name), [&] { return Sprite::from(postcard(name)); });
+}
+
+std::shared_ptr<Sprite> mapPhoto(std::string_view scene) {
+    return readPhoto(scene);
+}
+
+void addMapPhotographer(const Place& start) {
+    Object& object = Object::create("Map photographer");
+    const Vec3 eye = start.pose().toWorld(photoEye);
+    const Vec3 target = start.pose().toWorld(photoTarget);
+    object.transform().setPose({eye, lookRotation(target - eye)});
+    auto& camera = object.add<Camera>();
+    camera.fieldOfView = photoFieldOfView;
+    camera.target = std::make_shared<RenderTexture>(pictureWidth, pictureHeight, photoSamples);
+    camera.setEnabled(false);
+    object.add<MapPhotographer>().camera = camera;
 }
 
 } // namespace content
