@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
+#include "game/softbody/springs/spring_softness.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/vehicles/parts/door_joint.hpp"
@@ -100,6 +101,11 @@ void addHingedParts(const PlayerCar& car) {
         for (const Fixing& fixing : fixings)
             if (part.hinge && part.name.starts_with(fixing.prefix))
                 hang(car.part(part.name), part, fixing);
+    // A front wing that is struck hard enough sags from its far end, and a hard enough pull tears it away; it takes
+    // over from the hinge's own watch, so doors and hood, which swing open and tear off, have none.
+    for (const char* name : {"fender_FL", "fender_FR"})
+        if (Object& fender = car.part(name); fender.get<doorJoint>())
+            fender.add<springSoftness>().isFender = true;
 }
 
 void addEngineMount(const PlayerCar& car) {

@@ -38,6 +38,16 @@ Rigidbody& addKinematicBody(Object& object) {
 
 } // namespace
 
+Rigidbody& makeSpringNode(Object& node) {
+    node.setLayer(layers::springNode);
+    Rigidbody& body = addKinematicBody(node);
+    // A node is a point. A ball that turned would swing round it the anchors of the springs that hang on it, and a
+    // light one turns far more readily than it moves: rubbed along a wall, it would spin the net apart in a few steps.
+    body.freezeRotation = glm::bvec3(true);
+    node.add<SphereCollider>(nodeRadius);
+    return body;
+}
+
 void springSoftness::onCreate() {
     if (!gameplayManager::instance) {
         setEnabled(false);
@@ -75,11 +85,8 @@ void springSoftness::findSides(int axis) {
 }
 
 void springSoftness::createSoftnessNet() {
-    for (const Ref<Transform>& node : cloth->controlPoints) {
-        node->object().setLayer(layers::springNode);
-        rigids.push_back(addKinematicBody(node->object()));
-        node->object().add<SphereCollider>(nodeRadius);
-    }
+    for (const Ref<Transform>& node : cloth->controlPoints)
+        rigids.push_back(makeSpringNode(node->object()));
     for (std::size_t node = 0; node < cloth->beams.size(); ++node)
         for (const int other : cloth->beams[node].b)
             allJoint.push_back(join(*rigids.at(node), *rigids.at(other)));
@@ -119,11 +126,14 @@ void springSoftness::followSlowMotion() {
     setNodesMoving(TimeManager::GetTimeScale() != 1);
 }
 
+/// A moving node is the physics engine's: neither the part's solver nor a collision's push may move it as well, or it
+/// would be put into what it touches.
 void springSoftness::setNodesMoving(bool moving) {
     for (int node = 0; node < std::ssize(rigids); ++node) {
         const bool pinned =
             std::ranges::any_of(sides, [&](const End& end) { return end.isPinned && end.node == node; });
         rigids[node]->setKinematic(!moving || pinned);
+        cloth->isPositionLocked.at(node) = moving || pinned;
     }
 }
 

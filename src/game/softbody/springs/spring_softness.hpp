@@ -14,6 +14,9 @@ namespace game {
 class doorJoint;
 class SimulateCloth;
 
+/// Makes a node of a spring net a kinematic body with a ball round it, on the layer of such nodes.
+engine::Rigidbody& makeSpringNode(engine::Object& node);
+
 /// Lets a hinged part go limp: once one of its ends is pushed far enough, its nodes become bodies on springs and hang
 /// from the other end. Add it after the part's `doorJoint`, which it switches off.
 class springSoftness final : public engine::Component {

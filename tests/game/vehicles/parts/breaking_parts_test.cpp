@@ -375,13 +375,10 @@ TEST_P(BreakingParts, AirbagsUnfoldAndSagAndAnnounceThemselvesOnce) {
 }
 
 TEST_P(BreakingParts, ASpringNetGoesLimpIsPulledOffAndIsRepaired) {
+    ASSERT_EQ(manager().allSpringSoftness.size(), 2) << "on the front wings";
     doorJoint& fender = part("fender_FL");
-    Ref<springSoftness> net;
-    assemble([&] {
-        net = fender.object().add<springSoftness>();
-        net->isFender = true;
-    });
-    game.runFrames(2);
+    const Ref<springSoftness> net = fender.object().get<springSoftness>();
+    ASSERT_TRUE(net);
     const Vec3 rest = node(fender, 3).localPosition();
     const auto movingNodes = [&] {
         return std::ranges::count_if(net->rigids, [](const auto& body) { return !body->isKinematic(); });

@@ -1,0 +1,88 @@
+#include "engine/core/time.hpp"
+#include "engine/physics/joint.hpp"
+#include "game/softbody/springs/spring_softness.hpp"
+#include "support/physics_rig.hpp"
+#include "support/stepped_world.hpp"
+
+namespace {
+
+using namespace engine;
+
+/// Carries a kinematic body along at a steady speed, and lets the test look on at each step.
+class Carrier : public Component {
+public:
+    Vec3 velocity;
+    std::function<void()> eachStep;
+
+private:
+    void onPhysicsStep() override {
+        if (eachStep)
+            eachStep();
+        Rigidbody& body = object().require<Rigidbody>();
+        body.movePosition(body.transform().position() + velocity * Time::delta());
+    }
+};
+
+/// A limp wing as a car's spring net makes it: two rows of four nodes, 30 cm apart, on stiff undamped springs that
+/// rest in the shape they have, hung from one pinned node that drags it along a wall at 100 km/h.
+class LimpNets : public support::AtEachStep {
+protected:
+    static constexpr float spacing = 0.3f; // m
+    static constexpr float speed = 100 / 3.6f;
+    static constexpr int pinned = 5;
+
+    std::vector<Rigidbody*> nodes;
+
+    LimpNets() {
+        support::addBlock({1.05f, 0, 0}, {2, 3, 1000}); // Its face cuts 5 cm into the nodes' balls.
+        for (int i = 0; i < 8; ++i) {
+            Object& node = Object::create("Node");
+            node.transform().setPosition({0, i < 4 ? spacing : 0, spacing * static_cast<float>(i % 4)});
+            nodes.push_back(&game::makeSpringNode(node));
+        }
+        for (int i = 0; i < 3; ++i)
+            for (const auto [a, b] : {std::pair{i, i + 1}, {i + 4, i + 5}, {i, i + 5}, {i + 1, i + 4}, {i, i + 4}})
+                join(a, b);
+        join(3, 7);
+        for (int i = 0; i < 8; ++i)
+            nodes[i]->setKinematic(i == pinned);
+    }
+
+    /// Both ways, as the net lists each beam from both its ends.
+    void join(int a, int b) {
+        for (const auto [holder, connected] : {std::pair{a, b}, {b, a}}) {
+            SpringJoint& spring = nodes[holder]->object().add<SpringJoint>();
+            spring.stiffness = 100000;
+            spring.damping = 0;
+            spring.setConnectedBody(nodes[connected]);
+            spring.setConnectedAnchor(
+                nodes[connected]->transform().pointToLocal(nodes[holder]->transform().position()));
+        }
+    }
+
+    Vec3 offset(int node) const { return nodes[node]->transform().position() - nodes[pinned]->transform().position(); }
+};
+INSTANTIATE_TEST_SUITE_P(, LimpNets, support::bothSteps(), support::stepName);
+
+TEST_P(LimpNets, DraggedAlongAWallKeepUpAndHoldTheirShape) {
+    std::vector<Vec3> rest;
+    for (int i = 0; i < 8; ++i)
+        rest.push_back(offset(i));
+    float fastest = 0, furthest = 0;
+    Carrier& carrier = nodes[pinned]->object().add<Carrier>();
+    carrier.velocity = Axis::forward * speed;
+    for (Rigidbody* node : nodes)
+        node->setVelocity(carrier.velocity);
+    carrier.eachStep = [&] {
+        for (int i = 0; i < 8; ++i) {
+            fastest = std::max(fastest, nodes[i]->speed());
+            furthest = std::max(furthest, distance(offset(i), rest[i]));
+        }
+    };
+    world.run(3s);
+    // Undamped and hung from one node, it swings at up to twice the speed of its pin, and the long step lags a step.
+    EXPECT_LT(fastest, speed * 2.5f);
+    EXPECT_LT(furthest, 1) << "metres";
+}
+
+} // namespace
