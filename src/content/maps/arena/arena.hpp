@@ -3,8 +3,11 @@
 #include "content/maps/kit/place.hpp"
 #include "content/maps/minimap_pictures.hpp"
 #include "engine/core/prefab.hpp"
+#include "engine/math/color.hpp"
+#include "game/modes/arena/bot_types.hpp"
 
 #include <array>
+#include <span>
 
 /// The arena: an octagonal bowl of concrete walled in on every side, with ramps, container stacks, blocks and barrels
 /// to ram and be rammed against, where the player's car fights bot cars. Lengths are in metres.
@@ -21,6 +24,19 @@ inline constexpr float poolDepth = -200;   ///< Where pooled bots wait, far belo
 inline constexpr Place start{{0, 0, -8}};
 
 inline constexpr MinimapLook minimap{.area = {{-90, -90}, {90, 90}}, .land = engine::Color::hex(0x6E6A60)};
+
+/// How one kind of bot looks: a body of the garage's, in a livery of its own, under a name of its own.
+struct BotKind {
+    game::CarType type;
+    const char* name;
+    int car;
+    engine::Color paint;
+    engine::Color pearl;
+    float metal;
+};
+
+/// One for each kind, in the order of the kinds.
+std::span<const BotKind> botKinds();
 
 /// The resource of each kind's bot car, as "arena/bot" + the kind's number.
 void registerArenaBots();

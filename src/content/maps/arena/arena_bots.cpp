@@ -37,31 +37,22 @@ using namespace game;
 
 namespace {
 
-/// How one kind of bot looks: a body of the garage's, in a livery of its own.
-struct BotLook {
-    CarType type;
-    int car;
-    Color paint;
-    Color pearl;
-    float metal;
-};
-
-constexpr BotLook looks[] = {
-    {CarType::Mustang, 18, Color::hex(0xE0531F), Color::hex(0xFFB03A), 0.7f},
-    {CarType::Gelik, 24, Color::hex(0x2B3A2A), Color::hex(0x6F8A4E), 0.3f},
-    {CarType::PickUp, 26, Color::hex(0x1E6FD9), Color::hex(0x7FD3FF), 0.6f},
-    {CarType::Lamborgini, 21, Color::hex(0xC8E01A), Color::hex(0x2FD66A), 0.8f},
-    {CarType::Smart, 8, Color::hex(0xF23C8C), Color::hex(0xFFD0E8), 0.5f},
-    {CarType::Truck, 27, Color::hex(0xF0B51C), Color::hex(0xFF6A00), 0.4f},
-    {CarType::Police, 42, Color::hex(0x121A2E), Color::hex(0x3C6BFF), 0.6f},
-    {CarType::HARRIS_DULLAHAN_65, 17, Color::hex(0x6B1FA8), Color::hex(0xFF3FD2), 0.9f},
+constexpr BotKind looks[] = {
+    {CarType::Mustang, "Bullhorn", 18, Color::hex(0xE0531F), Color::hex(0xFFB03A), 0.7f},
+    {CarType::Gelik, "Bunker", 24, Color::hex(0x2B3A2A), Color::hex(0x6F8A4E), 0.3f},
+    {CarType::PickUp, "Haulback", 26, Color::hex(0x1E6FD9), Color::hex(0x7FD3FF), 0.6f},
+    {CarType::Lamborgini, "Stinger", 21, Color::hex(0xC8E01A), Color::hex(0x2FD66A), 0.8f},
+    {CarType::Smart, "Pebble", 8, Color::hex(0xF23C8C), Color::hex(0xFFD0E8), 0.5f},
+    {CarType::Truck, "Mule", 27, Color::hex(0xF0B51C), Color::hex(0xFF6A00), 0.4f},
+    {CarType::Police, "Patrol", 42, Color::hex(0x121A2E), Color::hex(0x3C6BFF), 0.6f},
+    {CarType::HARRIS_DULLAHAN_65, "Dullahan", 17, Color::hex(0x6B1FA8), Color::hex(0xFF3FD2), 0.9f},
 };
 
 constexpr float barWidth = 160; ///< Units of the health bar's canvas.
 constexpr float barHeight = 18;
 constexpr float barLift = 0.9f; ///< Metres above the car's roof.
 
-void repaint(Object& root, const BotLook& look) {
+void repaint(Object& root, const BotKind& look) {
     std::shared_ptr<Material> paint;
     for (MeshRenderer* renderer : root.getAllInChildren<MeshRenderer>(Inactive::Include))
         for (int slot = 0; slot < std::ssize(renderer->materials()); ++slot) {
@@ -135,7 +126,7 @@ void addBrain(Object& root) {
     brain._drunkBehaviour = drunk;
 }
 
-void buildArenaBot(Object& root, const BotLook& look) {
+void buildArenaBot(Object& root, const BotKind& look) {
     const std::shared_ptr<const CarModel> model = carModel(look.car, CarDetail::Traffic);
     buildBotCar(root, *model);
     repaint(root, look);
@@ -154,7 +145,7 @@ void buildArenaBot(Object& root, const BotLook& look) {
 
 BotTypesHolderSO botTypes() {
     BotTypesHolderSO table;
-    for (const BotLook& look : looks)
+    for (const BotKind& look : looks)
         table._botTypesHolders.push_back({look.type, Resources::prefab(fmt::format("arena/bot{}", int(look.type)))});
     return table;
 }
@@ -165,8 +156,12 @@ HealthColorSO makeHealthColors() {
 
 } // namespace
 
+std::span<const BotKind> botKinds() {
+    return looks;
+}
+
 void registerArenaBots() {
-    for (const BotLook& look : looks)
+    for (const BotKind& look : looks)
         Resources::addPrefab(fmt::format("arena/bot{}", int(look.type)),
                              [&look](Object& root) { buildArenaBot(root, look); });
     Resources::add<BotTypesHolderSO>(BotTypesHolderSO::resourcePath, &botTypes);

@@ -25,12 +25,16 @@ constexpr float markSize = 16;
 using TextRef = Ref<Text>;
 
 /// A row of the result panel: a label on the left, this match's figure and the best on the right.
+void addResultRow(const Box& table, TextRef& label, TextRef& value) {
+    const Box row = table.row().named("Result row");
+    label = row.label("").grow();
+    value = row.label("", Theme::accent).width(120).align(Anchor::Right);
+}
+
 void addResultRow(const Box& table, TextRef& label, TextRef& value, TextRef& bestLabel, TextRef& best) {
     const Box row = table.row().named("Result row");
     label = row.label("").grow();
     value = row.label("", Theme::accent).width(120).align(Anchor::Right);
-    if (!bestLabel && !best)
-        return;
     bestLabel = row.note("").width(200).align(Anchor::Right);
     best = row.label("").width(110).align(Anchor::Right);
 }
@@ -44,8 +48,7 @@ ArenaWinPanelView& addWinPanel(const Box& safe, ArenaController& arena, DamageCa
     const Box table = panel.card("Results");
     addResultRow(table, view._destroyedText, view._destroyedCurrent, view._destroyedMaxText, view._destroyedMax);
     addResultRow(table, view._damageCurrentText, view._damageCurrent, view._damageMaxText, view._damageMax);
-    TextRef none, alsoNone;
-    addResultRow(table, view._destroyedInTotalText, view._destroyedInTotal, none, alsoNone);
+    addResultRow(table, view._destroyedInTotalText, view._destroyedInTotal);
     const Box buttons = panel.row().named("Buttons");
     const auto again = buttons.button({"Arena/PlayAgain", "Play again"}, "replay").grow();
     again->clicked.add(&arena, &ArenaController::RestartScene);

@@ -1,5 +1,6 @@
 #include "content/screens/menus/main_menu_scene.hpp"
 
+#include "content/screens/menus/arena_window.hpp"
 #include "content/screens/menus/map_buttons.hpp"
 #include "content/screens/menus/settings_screen.hpp"
 #include "content/screens/menus/showroom.hpp"
@@ -61,7 +62,9 @@ void buildMainMenu() {
     addTopBar(page);
     page.spacer();
     page.heading({"Menu/ChooseMap", "Choose where to drive"});
-    addMapButtons(page, true);
+    const Box maps = addMapButtons(page, true);
+    addArenaTile(maps, menu);
+    addArenaModeWindow(safe, menu);
 
     Object& settingsRoot = Object::create("Main menu settings");
     SettingsController& settings = addSettingsScreen(settingsRoot, true);

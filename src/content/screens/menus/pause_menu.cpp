@@ -1,5 +1,6 @@
 #include "content/screens/menus/pause_menu.hpp"
 
+#include "content/screens/menus/arena_window.hpp"
 #include "content/screens/menus/map_buttons.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/core/resources.hpp"
@@ -36,11 +37,13 @@ void buildPauseMenu(Object& root) {
     resume.add<ResumeButton>()._button = resume;
     const auto settings = actions.button({"Settings/Title", "Settings"}, "settings").grow();
     settings.add<MainMenuSettingsButton>()._settingsButton = settings;
+    addArenaButton(actions, menu);
     const auto exit = actions.button({"Menu/MainMenu", "Main menu"}, "home").grow();
     exit.add<MainMenuExitButton>()._button = exit;
 
     page.heading({"Menu/Maps", "Maps"});
     addMapButtons(page, false);
+    addArenaModeWindow(safe, menu);
     page.spacer();
 }
 
