@@ -1,6 +1,7 @@
 #include "content/register_all.hpp"
 
 #include "content/cameras/camera_rig.hpp"
+#include "content/cameras/replay_tools.hpp"
 #include "content/cars/bot_car.hpp"
 #include "content/cars/driving_assets.hpp"
 #include "content/cars/garage_cars.hpp"
@@ -35,6 +36,7 @@ constexpr void (*registrars[])() = {
     &registerDrivingAssets,   &registerPlayerCars,      &registerBotCars,        &registerGarageCars,
     &registerServicePanels,   &registerFlags,           &registerSounds,         &registerHudMessages,
     &registerGarageScreen,    &registerPauseMenu,       &registerSettingsScreen, &arena::registerArena,
+    &registerReplayRecords,
 };
 
 } // namespace

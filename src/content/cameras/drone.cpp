@@ -1,5 +1,6 @@
 #include "content/cameras/drone.hpp"
 
+#include "content/cameras/fly_stick.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/render/camera.hpp"
 #include "game/cameras/camera_change.hpp"
@@ -47,20 +48,6 @@ void addLookPad(const Box& parent, FreelookCamera& drone) {
     pad.freelookCam = drone;
 }
 
-QVL_UIJoystick& addJoystick(const Box& parent) {
-    constexpr float size = 200;
-    constexpr float knobSize = 84;
-    const auto circle = parent.image(roundedSprite(size / 2), Theme::hudPanel).named("Drone stick").size(size, size);
-    circle.inset(Anchor::BottomLeft, Theme::large)->takesPointers = true;
-    const auto knob = circle.image(roundedSprite(knobSize / 2), Theme::text).size(knobSize, knobSize);
-    knob.at(Anchor::Center).icon("open_with", Theme::iconSize, Theme::popup).at(Anchor::Center);
-
-    auto& joystick = circle.add<QVL_UIJoystick>();
-    joystick.backgroundSprite = circle.rect();
-    joystick.handleSprite = knob.rect();
-    return joystick;
-}
-
 void addHoldButtons(const Box& parent, FlyingCamera& drone) {
     using Action = void (FlyingCamera::*)();
     const Box buttons = parent.grid(Vec2(holdButtonSize), 2, Theme::gap).inset(Anchor::BottomRight, Theme::large);
@@ -99,7 +86,7 @@ void addDrone(gameplayManager& hub) {
 
     const Box controls = safeArea.box("Drone controls");
     hub.droneGroup = controls.add<CanvasGroup>();
-    drone.joystick = addJoystick(controls);
+    drone.joystick = addFlyStick(controls, "Drone stick", Anchor::BottomLeft);
     addHoldButtons(controls, drone);
     addScreenButtons(controls, hub);
 }

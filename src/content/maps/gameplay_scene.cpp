@@ -2,6 +2,7 @@
 
 #include "content/cameras/camera_rig.hpp"
 #include "content/cameras/drone.hpp"
+#include "content/cameras/replay_tools.hpp"
 #include "content/cars/appearance_assets.hpp"
 #include "content/effects/crash_effects.hpp"
 #include "content/maps/loose_wheels.hpp"
@@ -82,6 +83,7 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     hub.DefaultScenarioData = roamingScenario(Scene::active().name());
     addCameraRig(hub);
     addDrone(hub);
+    addReplayTools(hub, setting.replayTimeline ? ReplayPanel::Timeline : ReplayPanel::RecordBox);
     addWeather(hub, setting.weather);
     addShowcase();
     const auto map = std::ranges::find(freeroamMaps(), Scene::active().name(), &FreeroamMap::sceneName);

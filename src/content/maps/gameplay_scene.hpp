@@ -19,6 +19,7 @@ struct GameplaySetting {
     std::optional<engine::Fog> fog;          ///< That of the daylight, unless set.
     std::vector<engine::Pose> respawnPoints; ///< Without any, a respawn goes back to where the car started.
     WeatherSetting weather;
+    bool replayTimeline = false; ///< The replay tools show a timeline in place of the record box.
 };
 
 /// For a scene's builder: adds all that makes a scene playable. The hub is returned to be adjusted.

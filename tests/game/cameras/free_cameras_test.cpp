@@ -6,6 +6,7 @@
 #include "game/cameras/free/orbit_camera.hpp"
 #include "game/cameras/free/replay_camera.hpp"
 #include "game/replay/mirk_recorder.hpp"
+#include "game/replay/record_box.hpp"
 #include "game/vehicles/input/ui_joystick.hpp"
 #include "support/camera_scene.hpp"
 #include "support/interface.hpp"
@@ -137,6 +138,9 @@ protected:
 };
 
 TEST_F(ReplayCamera, TurnsItselfOffWithoutTheReplayTools) {
+    for (const char* part : {"Replay tools", "Replay camera rig"})
+        Object::findByName(part)->destroy();
+    runFrames();
     const freeLookCamera& free = addCamera();
     runFrames();
     EXPECT_FALSE(free.isEnabled());

@@ -154,7 +154,8 @@ void addLakeAndShore(Object& map, const Terrain& land) {
 
 void build() {
     constexpr float batchSize = 200; // Metres.
-    GameplaySetting setting{.sunBearing = 160, .fog = Fog{.start = 80, .end = 2000}};
+    // A course, run after run: its replay scrubs along a timeline, behind the chase camera.
+    GameplaySetting setting{.sunBearing = 160, .fog = Fog{.start = 80, .end = 2000}, .replayTimeline = true};
     for (const Place& start : starts)
         setting.respawnPoints.push_back(start.pose());
 

@@ -15,6 +15,7 @@
 #include "game/hud/views/panel_views.hpp"
 #include "game/hud/winch_button.hpp"
 #include "game/menus/tweens/bounce_attention.hpp"
+#include "game/replay/record_box.hpp"
 #include "game/state/force_time.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 
@@ -131,12 +132,29 @@ void addWinchButton(const Hud& hud) {
 }
 
 void addRecorderBox(const Hud& hud) {
+    constexpr float boxButtonSize = 48;
+    // Every button carries the record box flow's part; a scene with the timeline binds the same buttons itself.
+    const auto flowButton = [](const Widget<Button>& button, bool recorderBtn::*flag) {
+        auto& part = button.add<recorderBtn>();
+        part.*flag = true;
+        button->clicked.add(&part, &recorderBtn::click);
+        return button;
+    };
+    const auto open = flowButton(hudButton(hud.toolbar, "Replay", "movie"), &recorderBtn::firstRecordBtn);
+
     const Box plate =
-        hud.toolbar.hudPlate("Recorder").padding({Theme::small, Theme::gap, 0, 0}).height(Hud::buttonSize).hidden();
+        hud.toolbar.hudPlate("Recorder").padding({Theme::small, Theme::small, 0, 0}).height(Hud::buttonSize).hidden();
     auto& box = plate.add<RecorderBox>();
-    box.startRecordBtn = plate.iconButton("fiber_manual_record", 48, Theme::danger).named("Record");
-    box.stopRecordBtn = plate.iconButton("stop", 48, Theme::danger).named("Stop recording").hidden();
-    box.secundomer = plate.text("00:00", Theme::button).width(72);
+    box.openRecordBtn = open;
+    box.startRecordBtn =
+        flowButton(plate.iconButton("fiber_manual_record", boxButtonSize, Theme::danger).named("Record"),
+                   &recorderBtn::startRecordBtn);
+    box.stopRecordBtn =
+        flowButton(plate.iconButton("stop", boxButtonSize, Theme::danger).named("Stop recording").hidden(),
+                   &recorderBtn::stopRecordBtn);
+    box.secundomer = plate.text("00:00:00", Theme::button).width(120);
+    box.closeRecordBtn = flowButton(plate.iconButton("close", boxButtonSize, Theme::hudPanel).named("Close recorder"),
+                                    &recorderBtn::closeRecordBtn);
     hud.holder.RecorderBox = box;
 }
 

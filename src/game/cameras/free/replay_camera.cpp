@@ -4,6 +4,7 @@
 #include "engine/input/input.hpp"
 #include "game/cameras/camera_shake.hpp"
 #include "game/replay/mirk_recorder.hpp"
+#include "game/replay/record_box.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/input/ui_joystick.hpp"

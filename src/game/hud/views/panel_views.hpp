@@ -62,6 +62,8 @@ class RecorderBox : public HudView {
 public:
     engine::Ref<engine::Text> secundomer; ///< The stopwatch.
     engine::Ref<engine::Button> startRecordBtn, stopRecordBtn;
+    engine::Ref<engine::Button> openRecordBtn;  ///< Outside the box: it opens it.
+    engine::Ref<engine::Button> closeRecordBtn; ///< Ends whatever the replay tools are doing.
 };
 
 /// The end of a run that waits for the player.

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "game/cameras/camera_shake.hpp"
 #include "game/hud/features/slow_motion_turn.hpp"
+#include "game/replay/mirk_recorder.hpp"
 #include "game/sound/bus.hpp"
 #include "game/state/force_time.hpp"
 #include "game/state/game_context.hpp"
@@ -34,6 +35,8 @@ void gameplayManager::restoreCamera() {
 }
 
 void gameplayManager::OpenCarSelection() {
+    if (mirkRecorder::instance && mirkRecorder::instance->nowRecord)
+        return;
     parkCamera();
     Bus::setSceneMuted(true);
     TimeManager::SetTimeScale(0);

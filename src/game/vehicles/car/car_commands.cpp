@@ -5,6 +5,7 @@
 #include "game/damage/simulate_dirt.hpp"
 #include "game/hud/features/cinematic_toggle.hpp"
 #include "game/hud/features/slow_motion_turn.hpp"
+#include "game/replay/mirk_recorder.hpp"
 #include "game/softbody/views/view_buttons.hpp"
 #include "game/sound/audio_controller.hpp"
 #include "game/state/force_time.hpp"
@@ -106,7 +107,7 @@ void QVL_CarControllerV3::checkPressedDPads() {
 }
 
 void QVL_CarControllerV3::clickNodesShow() {
-    if (nodesShowerBtn::instance)
+    if (nodesShowerBtn::instance && !replayTakesGamepad(false))
         nodesShowerBtn::instance->click();
 }
 
@@ -116,7 +117,7 @@ void QVL_CarControllerV3::clickCinematic() {
 }
 
 void QVL_CarControllerV3::clickBeamsShow() {
-    if (beamsShowerBtn::instance)
+    if (beamsShowerBtn::instance && !replayTakesGamepad(false))
         beamsShowerBtn::instance->click();
 }
 

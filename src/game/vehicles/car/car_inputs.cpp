@@ -1,5 +1,6 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "game/replay/mirk_recorder.hpp"
 #include "game/services/game_analytics.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/driving_settings.hpp"
@@ -194,6 +195,8 @@ void QVL_CarControllerV3::limitInputs() {
 }
 
 void QVL_CarControllerV3::addGamepad() {
+    if (replayTakesGamepad(true))
+        return;
     // Unswapped, a held brake trigger would select reverse and leave it again at once, for want of throttle.
     const bool swapped = !externalController && swapsPedals(*this);
     throttleInput += swapped ? gamepadLTrigger : gamepadRTrigger;

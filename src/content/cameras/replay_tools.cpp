@@ -1,0 +1,179 @@
+#include "content/cameras/replay_tools.hpp"
+
+#include "content/cameras/fly_stick.hpp"
+#include "content/screens/widgets.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/controls/slider.hpp"
+#include "engine/ui/text/text.hpp"
+#include "game/cameras/camera_shake.hpp"
+#include "game/cameras/driving_camera.hpp"
+#include "game/cameras/free/replay_camera.hpp"
+#include "game/cameras/helpers/followers.hpp"
+#include "game/replay/gameplay_recorder.hpp"
+#include "game/replay/mirk_recorder.hpp"
+#include "game/replay/record_box.hpp"
+#include "game/replay/recorder.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/vehicles/input/ui_joystick.hpp"
+
+namespace content {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+constexpr float holdButtonSize = 88;
+constexpr float barButtonSize = 64;
+constexpr Vec3 holderPlace{-3, 1.8f, 0}; // Metres: the free camera starts 8 m to the car's side, at head height.
+constexpr float slowestReplay = 0.1f;    // Times real speed.
+constexpr float fastestReplay = 2;
+
+/// It follows the car, and looks at it from the side until the player flies it elsewhere.
+Camera& addFreeCamera(const Camera& main) {
+    Object& root = Object::create("Replay camera rig");
+    root.add<copyPos>().lateUpdate = true;
+    Object& holder = root.addChild("Holder");
+    holder.transform().setLocalPosition(holderPlace);
+    auto& shake = holder.add<CameraShake>();
+    shake.rotationAmplitude = 0;
+
+    Object& eye = holder.addChild("Replay camera");
+    eye.tag = Camera::mainTag;
+    auto& camera = eye.add<Camera>();
+    camera.nearClip = main.nearClip;
+    camera.farClip = main.farClip;
+    camera.setEnabled(false);
+    auto& free = eye.add<freeLookCamera>();
+    free.cam = camera;
+    free.brownian = shake;
+    return camera;
+}
+
+void addHoldButtons(const Box& parent) {
+    const Box buttons = parent.grid(Vec2(holdButtonSize), 2, Theme::gap).inset(Anchor::BottomRight, Theme::large);
+    const auto add = [&](std::string_view icon, bool zooms, void (valueTransitor::*press)()) {
+        const auto button = buttons.iconButton(icon, holdButtonSize, Theme::hudPanel);
+        auto& transitor = button.add<valueTransitor>();
+        transitor.isField = zooms;
+        transitor.isUp = !zooms;
+        auto& trigger = button.add<EventTrigger>();
+        trigger.pointerDown.add(&transitor, [&transitor, press](const PointerEvent&) { (transitor.*press)(); });
+        trigger.pointerUp.add(&transitor, [&transitor](const PointerEvent&) { transitor.off(); });
+    };
+    add("zoom_in", true, &valueTransitor::plus);
+    add("arrow_upward", false, &valueTransitor::plus);
+    add("zoom_out", true, &valueTransitor::minus);
+    add("arrow_downward", false, &valueTransitor::minus);
+}
+
+Widget<Button> playerButton(const Box& parent, std::string_view icon, std::string name, bool recorderBtn::*flag) {
+    const auto button = parent.iconButton(icon, barButtonSize, Theme::hudPanel).named(std::move(name));
+    auto& part = button.add<recorderBtn>();
+    part.*flag = true;
+    button->clicked.add(&part, &recorderBtn::click);
+    return button;
+}
+
+/// Play, pause and replay, the clock and the speed of the replay, along the bottom.
+void addPlayerBar(const Box& parent, playerMirkRecorder& flow) {
+    const Box bar = parent.hudPlate("Replay player").padding({Theme::gap, Theme::gap, Theme::small, Theme::small});
+    bar.at(Anchor::Bottom, {0, Theme::bannerSize.y + Theme::small});
+    playerButton(bar, "replay", "Watch again", &recorderBtn::replayRecordBtn);
+    playerButton(bar, "play_arrow", "Play replay", &recorderBtn::playRecordBtn);
+    // Shown at first, for its part hides it as the screen opens and takes it up as the pause button.
+    playerButton(bar, "pause", "Pause replay", &recorderBtn::pauseRecordBtn);
+    flow.secundomer2 = bar.text("00:00:00", Theme::button).width(120);
+
+    bar.icon("speed");
+    const auto speed = bar.slider(1, slowestReplay, fastestReplay).named("Replay speed").width(220);
+    // On this screen only: it sets the time scale every frame.
+    auto& scale = speed.add<sliderTimeScale>();
+    scale.slider = speed;
+    scale.scale = 1;
+    speed->changed.add(&scale, [&scale](float) { scale.gotScale(); });
+}
+
+void addReplayScreen(mirkRecorder& front, playerMirkRecorder& flow) {
+    Object& root = Object::create("Replay screen");
+    root.setActive(false);
+    front.mobileCanvas = root;
+    const Box safeArea = screen(root);
+    auto& screenPart = root.add<canvasReplay>();
+
+    const Box controls = safeArea.box("Replay controls");
+    screenPart.uiHolder = controls.object();
+    screenPart.group = controls.add<CanvasGroup>();
+    controls.hudText({"Hud/Replay", "REPLAY"}, 36, Theme::accent).inset(Anchor::TopLeft);
+    front.joyLeft = addFlyStick(controls, "Replay move stick", Anchor::BottomLeft);
+    front.joyRight = addFlyStick(controls, "Replay turn stick", Anchor::TopRight, "3d_rotation");
+    addHoldButtons(controls);
+    addPlayerBar(controls, flow);
+
+    const Box corner = controls.row().inset(Anchor::TopLeft).at(Anchor::TopLeft, {Theme::margin, -96});
+    corner.iconButton("visibility_off", Theme::controlHeight, Theme::hudPanel)
+        .named("Hide replay controls")
+        ->clicked.add(&screenPart, &canvasReplay::hide);
+    corner.iconButton("close", Theme::controlHeight, Theme::hudPanel)
+        .named("Close replay")
+        ->clicked.add(&screenPart, &canvasReplay::close);
+
+    const auto reveal =
+        safeArea.iconButton("visibility", Theme::controlHeight, Theme::hudPanel).named("Show replay controls");
+    reveal.inset(Anchor::TopLeft).hidden();
+    reveal->clicked.add(&screenPart, &canvasReplay::show);
+    screenPart.title = reveal.object();
+}
+
+/// Its record and stop buttons are the HUD's; its own window holds the sliders, play and pause.
+void addTimeline(gameplayRecorder& timeline) {
+    const Box window = screen("Replay timeline").hudPlate("Timeline").named("Timeline window").hidden();
+    window.padding({Theme::gap, Theme::gap, Theme::small, Theme::small}).height(barButtonSize + 2 * Theme::small);
+    window.at(Anchor::Bottom, {0, Theme::bannerSize.y + Theme::small});
+    timeline.sliderWindow = window.object();
+
+    const auto play = window.iconButton("play_arrow", barButtonSize, Theme::hudPanel).named("Play replay");
+    play->clicked.add(&timeline, &gameplayRecorder::clickPlayRecord);
+    const auto pause = window.iconButton("pause", barButtonSize, Theme::hudPanel).named("Pause replay").hidden();
+    pause->clicked.add(&timeline, &gameplayRecorder::clickPauseRecord);
+    timeline.playRecordBtn = play.object();
+    timeline.pauseRecordBtn = pause.object();
+
+    const Box sliders = window.column(Theme::small).width(420);
+    const auto scrub = sliders.slider().named("Replay scrub");
+    scrub->setWholeNumbers(true);
+    scrub->changed.add(&timeline, [&timeline](float frame) { timeline.onSliderChange(static_cast<int>(frame)); });
+    timeline.slider = scrub;
+    // A thin bar under the scrubber, filled as far as the playback has come.
+    const auto filled = sliders.progressBar(0).named("Replay progress fill");
+    Object& bar = filled->transform().parent()->object();
+    bar.name = "Replay progress";
+    auto& progress = bar.add<Slider>();
+    progress.fill = filled->object().require<RectTransform>();
+    progress.setInteractable(false);
+    timeline.sliderFake = progress;
+}
+
+} // namespace
+
+void addReplayTools(gameplayManager& hub, ReplayPanel panel) {
+    Object& tools = Object::create("Replay tools");
+    auto& front = tools.add<mirkRecorder>();
+    front.qvlCam = hub.cam;
+    front.useMobileButton = true;
+
+    if (panel == ReplayPanel::Timeline) {
+        addTimeline(tools.add<gameplayRecorder>());
+        return;
+    }
+    auto& flow = tools.add<playerMirkRecorder>();
+    front.rigCamComp = addFreeCamera(*hub.camMain);
+    addReplayScreen(front, flow);
+}
+
+void registerReplayRecords() {
+    Resources::add<QVL_Records>(QVL_Records::path, [] { return QVL_Records{}; });
+}
+
+} // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace game {
+class gameplayManager;
+}
+
+namespace content {
+
+/// Which of the two replay panels a scene carries.
+enum class ReplayPanel {
+    RecordBox, ///< Record, then watch from the free camera with play, pause and replay.
+    Timeline,  ///< Record, then play back along the car's path with a slider to scrub through the take.
+};
+
+/// Adds the replay front, the panel's flow, and for the record box the free camera and its screen. Call it after the
+/// camera rig.
+void addReplayTools(game::gameplayManager& hub, ReplayPanel panel);
+
+/// The list that the takes of a run are kept in.
+void registerReplayRecords();
+
+} // namespace content

@@ -1,0 +1,279 @@
+#include "game/replay/recorder.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/time.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
+
+#include <fmt/format.h>
+
+#include <limits>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+bool nearlyEqual(float a, float b) {
+    const float tolerance =
+        std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
+    return std::abs(a - b) < tolerance;
+}
+
+float gameTime() {
+    return static_cast<float>(Time::now());
+}
+
+} // namespace
+
+QVL_Records* QVL_Records::Instance() {
+    if (!instance)
+        instance = Resources::load<QVL_Records>(path);
+    return instance.get();
+}
+
+void QVL_Recorder::onCreate() {
+    carController = object().get<QVL_CarControllerV3>();
+}
+
+void QVL_Recorder::onStart() {
+    if (auto* own = object().get<QVL_CarControllerV3>())
+        carController = own;
+}
+
+void QVL_Recorder::onEnable() {
+    resetButton::OnResetCar.add(this, &QVL_Recorder::noteRespawn);
+}
+
+void QVL_Recorder::onDisable() {
+    resetButton::OnResetCar.remove(this, &QVL_Recorder::noteRespawn);
+}
+
+void QVL_Recorder::noteRespawn() {
+    if (mode == Mode::Record)
+        _changedCar = true;
+}
+
+void QVL_Recorder::onUpdate() {
+    if (!carController && gameplayManager::instance)
+        carController = gameplayManager::instance->car;
+    fUpdate();
+}
+
+void QVL_Recorder::fUpdate() {
+    ReplayUpdate();
+    if (!carController)
+        return;
+    if (mode == Mode::Record)
+        recordFrame();
+    else if (mode == Mode::Play)
+        carController->externalController = true;
+}
+
+void QVL_Recorder::recordFrame() {
+    if (Inputs.size() >= maxTakeFrames) {
+        if (!std::exchange(warnedFull_, true))
+            Log::warning("The replay is full: the rest of this take is not recorded");
+        return;
+    }
+    const QVL_CarControllerV3& car = *carController;
+    const float time = gameTime() - recordStartTime;
+    Inputs.push_back({
+        .time = time,
+        .throttleInput = car.throttleInput,
+        .brakeInput = car.brakeInput,
+        .steerInput = car.steerInput,
+        .handbrakeInput = car.handbrakeInput,
+        .clutchInput = car.clutchInput,
+        .boostInput = car.boostInput,
+        .fuelInput = car.fuelInput,
+        .direction = car.direction,
+        .canGoReverse = car.canGoReverseNow,
+        .currentGear = car.currentGear,
+        .changingGear = car.changingGear,
+        .respawn = _changedCar,
+        .indicatorsOn = car.indicatorsOn,
+        .lowBeamHeadLightsOn = car.lowBeamHeadLightsOn,
+        .highBeamHeadLightsOn = car.highBeamHeadLightsOn,
+    });
+    const Transform& pose = car.transform();
+    Transforms.push_back({time, pose.position(), pose.rotation()});
+    const Rigidbody* rigid = car.rigid.get();
+    Rigidbodies.push_back({time, rigid ? rigid->velocity() : Vec3(0), rigid ? rigid->angularVelocity() : Vec3(0)});
+    _changedCar = false;
+}
+
+void QVL_Recorder::Record() {
+    if (mode == Mode::Record) {
+        mode = Mode::Neutral;
+        SaveRecord();
+        return;
+    }
+    mode = Mode::Record;
+    recordStartTime = gameTime();
+    Inputs.clear();
+    Transforms.clear();
+    Rigidbodies.clear();
+    warnedFull_ = false;
+}
+
+void QVL_Recorder::SaveRecord() {
+    Log::info("Record saved!");
+    QVL_Records* records = QVL_Records::Instance();
+    if (!records) {
+        Log::error("The take is lost: there is no list of records");
+        return;
+    }
+    const Object& car = carController ? carController->object() : object();
+    auto take = std::make_shared<Recorded>(Recorded{
+        .recordName = fmt::format("{}_{}", records->records.size(), car.name),
+        .inputs = Inputs,
+        .transforms = Transforms,
+        .rigids = Rigidbodies,
+    });
+    recorded = take;
+    records->records.push_back(std::move(take));
+}
+
+void QVL_Recorder::Play(int frame) {
+    if (!hasInputs() || recorded->transforms.empty())
+        return;
+    const int last = static_cast<int>(std::min(recorded->inputs.size(), recorded->transforms.size())) - 1;
+    const int start = std::clamp(frame, 0, last);
+    curFrame = start;
+    if (togglePlayback(gameTime() - recorded->inputs[start].time, start))
+        ApplyTransformData(recorded->transforms[start]);
+}
+
+void QVL_Recorder::Play(std::shared_ptr<Recorded> _recorded) {
+    recorded = std::move(_recorded);
+    if (!recorded)
+        return;
+    Log::info("Replaying record {}", recorded->recordName);
+    if (recorded->inputs.empty())
+        return;
+    if (togglePlayback(gameTime(), 0) && !recorded->transforms.empty() && carController) {
+        const PlayerTransform& first = recorded->transforms.front();
+        carController->transform().setPose({first.position, first.rotation});
+    }
+}
+
+bool QVL_Recorder::togglePlayback(float startTime, int startIndex) {
+    if (mode == Mode::Play) {
+        mode = Mode::Neutral;
+        setExternal(false);
+        return false;
+    }
+    mode = Mode::Play;
+    setExternal(true);
+    isPlaying = true;
+    playbackStartTime = startTime;
+    currentPlaybackIndex = startIndex;
+    return true;
+}
+
+void QVL_Recorder::Stop() {
+    stopPlaying();
+    setExternal(false);
+}
+
+void QVL_Recorder::stopPlaying() {
+    isPlaying = false;
+    currentPlaybackIndex = 0;
+    mode = Mode::Neutral;
+}
+
+void QVL_Recorder::endPlayback() {
+    isPlaying = false;
+    mode = Mode::Neutral;
+    setExternal(false);
+    currentPlaybackIndex = 0;
+}
+
+void QVL_Recorder::ReplayUpdate() {
+    if (!isPlaying || mode != Mode::Play || Time::scale() == 0 || !hasInputs())
+        return;
+    const float elapsed = gameTime() - playbackStartTime;
+    const int index = FindDataIndexForTime(elapsed);
+    const auto& inputs = recorded->inputs;
+    if (index >= static_cast<int>(inputs.size()) || index >= static_cast<int>(recorded->transforms.size())) {
+        endPlayback();
+        return;
+    }
+    setExternal(true);
+    if (index == 0) {
+        ApplyInputData(inputs[0]);
+        ApplyTransformData(recorded->transforms[0]);
+    } else {
+        const float share = CalculateInterpolationFactor(elapsed, index - 1, index);
+        ApplyInputData(inputs[share < 0.5f ? index - 1 : index]);
+        ApplyInterpolatedTransformData(index - 1, index, share);
+    }
+    currentPlaybackIndex = index;
+}
+
+int QVL_Recorder::FindDataIndexForTime(float targetTime) const {
+    const int count = recorded ? static_cast<int>(recorded->inputs.size()) : 0;
+    for (int i = std::max(currentPlaybackIndex, 0); i < count; ++i)
+        if (recorded->inputs[i].time >= targetTime)
+            return i;
+    return count;
+}
+
+float QVL_Recorder::CalculateInterpolationFactor(float currentTime, int prevIndex, int nextIndex) const {
+    const float t0 = recorded->inputs.at(prevIndex).time;
+    const float t1 = recorded->inputs.at(nextIndex).time;
+    if (nearlyEqual(t0, t1))
+        return 0;
+    return (currentTime - t0) / (t1 - t0);
+}
+
+void QVL_Recorder::ApplyInputData(const PlayerInput& input) {
+    if (!carController)
+        return;
+    QVL_CarControllerV3& car = *carController;
+    car.throttleInput = input.throttleInput;
+    car.brakeInput = input.brakeInput;
+    car.steerInput = input.steerInput;
+    car.clutchInput = input.clutchInput;
+    car.handbrakeInput = input.handbrakeInput;
+    car.boostInput = input.boostInput;
+    car.fuelInput = input.fuelInput;
+    car.direction = input.direction;
+    car.canGoReverseNow = input.canGoReverse;
+    car.currentGear = input.currentGear;
+    car.changingGear = input.changingGear;
+    // A scene without the hub has nothing that repairs the car.
+    if (input.respawn && gameplayManager::instance)
+        resetButton::Repair(nullptr);
+}
+
+void QVL_Recorder::ApplyTransformData(const PlayerTransform& transform) {
+    if (Transform* moved = body())
+        moved->setPose({transform.position, transform.rotation});
+}
+
+void QVL_Recorder::ApplyInterpolatedTransformData(int prevIndex, int nextIndex, float t) {
+    Transform* moved = body();
+    if (!moved)
+        return;
+    const PlayerTransform& from = recorded->transforms.at(prevIndex);
+    const PlayerTransform& to = recorded->transforms.at(nextIndex);
+    moved->setPose({lerp(from.position, to.position, t), lerpRotation(from.rotation, to.rotation, t)});
+}
+
+void QVL_Recorder::setExternal(bool external) {
+    if (carController)
+        carController->externalController = external;
+}
+
+Transform* QVL_Recorder::body() const {
+    if (!carController)
+        return nullptr;
+    return carController->rigid ? &carController->rigid->transform() : &carController->transform();
+}
+
+} // namespace game
