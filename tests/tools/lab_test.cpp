@@ -56,4 +56,19 @@ TEST(Lab, EveryMapLoadsAndIsDrivenWithinTheDrawingBudget) {
     EXPECT_EQ(toured, maps);
 }
 
+TEST(Lab, TimesFramesThatAreDrawnAsTheGameDrawsThem) {
+    support::ChildProcess lab([] {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
+        execl(program.c_str(), program.c_str(), "--preset", "0", "frames", "--seconds", "1", "--size", "640x360",
+              nullptr);
+    });
+    ASSERT_EQ(lab.wait(), 0) << lab.output();
+    const auto report = nlohmann::json::parse(lab.output());
+    EXPECT_EQ(report.at("errors"), 0);
+    EXPECT_EQ(report.at("size"), "640x360");
+    EXPECT_GT(report.at("fps_mean").get<double>(), 0);
+    EXPECT_LE(report.at("fps_p5").get<double>(), report.at("fps_mean").get<double>());
+    EXPECT_GT(report.at("triangles").get<int>(), 1'000) << "the map is drawn";
+}
+
 } // namespace

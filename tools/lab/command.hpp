@@ -23,6 +23,7 @@ Command botsCommand();
 Command changeCommand();
 Command crashCommand();
 Command driveCommand();
+Command framesCommand();
 Command lookCommand();
 Command soakCommand();
 Command tourCommand();

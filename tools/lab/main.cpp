@@ -20,6 +20,8 @@ void addSharedOptions(CLI::App& parser, lab::Options& options, std::string& cars
     parser.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(10, 1000));
     parser.add_option("--seed", options.seed, "The seed of the game's random numbers");
     parser.add_option("--shots", options.shots, "A folder to save pictures in")->type_name("DIR");
+    parser.add_option("--preset", options.preset, "The graphics preset: 0 low, 1 medium, 2 high")
+        ->check(CLI::Range(0, 2));
 }
 
 int runOne(const lab::Command& command, const lab::Options& options) {
@@ -58,8 +60,8 @@ int runEach(const lab::Command& command, lab::Options options, const std::vector
 int main(int argc, char** argv) {
     allocations::countPhysics();
     const std::array commands{
-        lab::arenaCommand(), lab::botsCommand(), lab::changeCommand(), lab::crashCommand(),
-        lab::driveCommand(), lab::lookCommand(), lab::soakCommand(),   lab::tourCommand(),
+        lab::arenaCommand(),  lab::botsCommand(), lab::changeCommand(), lab::crashCommand(), lab::driveCommand(),
+        lab::framesCommand(), lab::lookCommand(), lab::soakCommand(),   lab::tourCommand(),
     };
 
     lab::Options options;

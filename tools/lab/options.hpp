@@ -9,6 +9,7 @@ namespace lab {
 struct Options {
     int car = 0;
     int epm = 1;                 ///< The player's performance setting.
+    int preset = 1;              ///< The player's graphics preset.
     int fps = 60;                ///< Frames to each second of the game's time.
     std::uint64_t seed = 1;      ///< Of the game's random generator.
     std::filesystem::path shots; ///< Where pictures go; empty for none.

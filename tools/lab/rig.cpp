@@ -77,6 +77,7 @@ void Rig::openScratchData() {
 
     PlayerProgress record;
     record.SettingsData.EPM = options_.epm;
+    record.SettingsData.graphicPreset = options_.preset;
     Preferences::setString(PlayerProgressService::PREFS_KEY, toJson(record));
 }
 
