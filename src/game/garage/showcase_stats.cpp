@@ -8,6 +8,8 @@
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "engine/ui/text/text.hpp"
 #include "game/garage/garage_manager.hpp"
+#include "game/menus/main_menu_buttons.hpp"
+#include "game/progress/reward_unlock_service.hpp"
 #include "game/services/car_analytics.hpp"
 #include "game/services/game_ad_manager.hpp"
 #include "game/services/game_analytics.hpp"
@@ -102,7 +104,7 @@ void CarInteractiveButtonsStateMachine::Initialize() {
              show(_rewardedUnlockInfo, false);
              show(_unlockBtn, false);
          }},
-        {NONE_STATE},
+        {NONE_STATE, [this] { show(_levelLockedInfo, true); }, [this] { show(_levelLockedInfo, false); }},
     };
 }
 
@@ -151,6 +153,9 @@ void showcaseStats::checkUnlockCar(int n) {
         // A car that only a level unlocks can be neither spawned nor bought here.
         if (_rewardedAdCounterView)
             _rewardedAdCounterView->ForceStopCountdown();
+        if (const RewardUnlockService* rewards = context().RewardUnlockService.get())
+            if (const std::optional<int> level = rewards->TryGetCarUnlockLevel(n))
+                setText(_levelRequiredText, levelRequiredText(*level));
         _carButtonsStateMachine->Enter(CarInteractiveButtonsStateMachine::NONE_STATE);
     }
 }

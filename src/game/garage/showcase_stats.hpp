@@ -58,7 +58,7 @@ public:
     void UpdateInfo(const CarData& carData);
 };
 
-/// Spawn for a car that may be driven, unlock for one behind ads; nothing for any other.
+/// Spawn for a car that may be driven, unlock for one behind ads; for any other only the note of the level it needs.
 class CarInteractiveButtonsStateMachine : public engine::Component {
 public:
     static constexpr const char* FREE_OR_UNLOCKED_STATE = "FreeOrUnlocked";
@@ -66,6 +66,7 @@ public:
     static constexpr const char* NONE_STATE = "None";
 
     engine::Ref<engine::Object> _spawnBtn, _unlockBtn, _rewardedUnlockInfo;
+    engine::Ref<engine::Object> _levelLockedInfo; ///< Shown in the state "None".
 
     void Initialize();
     void Enter(const std::string& state) { _stateMachine.Enter(state); }
@@ -89,6 +90,7 @@ public:
     engine::Ref<CarInteractiveButtonsStateMachine> _carButtonsStateMachine;
     engine::Ref<RewardedAdCounterView> _rewardedAdCounterView;
     engine::Ref<engine::Object> rewardFine, adsNotReady, rewardFailed;
+    engine::Ref<engine::Text> _levelRequiredText; ///< Of a car that only a level unlocks.
     int curCar = 0;
 
     void selectCar(int n);

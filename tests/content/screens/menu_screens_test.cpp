@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "framework/localization/languages.hpp"
+#include "game/menus/main_menu_buttons.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/scene_loader_service.hpp"
@@ -67,6 +68,15 @@ TEST_P(MenuScreens, TheMenuTheSettingsAndTheGarageFitTheScreenInEveryLanguage) {
             game.runFrames(2);
             check(fmt::format("settings_{}", tab), GetParam(), code);
         }
+        click("Graphics");
+        game.runFrames(2);
+        for (int flick = 0; flick < 3; ++flick) {
+            // By the labels, clear of the sliders.
+            const Vec2 from = screenPoint(findOnScreen("Graphics settings"), {0.1f, 0.3f});
+            drag(from, from + Vec2(0, 300));
+            game.run(1s);
+        }
+        check("settings_Graphics_end", GetParam(), code);
         click("Close settings");
         game.runFrames(2);
 
@@ -99,6 +109,7 @@ TEST_P(MenuScreens, TheShowroomFitsTheScreenInEveryLanguage) {
     fitScreen();
     game.run(1.5s);
     const std::string adCarName = game.context().CarsData->GetCarData(adCar).GetCarFullName();
+    const std::string levelCarName = game.context().CarsData->GetCarData(8).GetCarFullName(); // Level 3 gives it.
     for (const auto& [language, code] : languages) {
         Languages::SetLanguage(language);
         game.runFrames(2);
@@ -109,6 +120,11 @@ TEST_P(MenuScreens, TheShowroomFitsTheScreenInEveryLanguage) {
         findOnScreen(adCarName).object().getInParents<engine::Button>()->clicked.raise();
         game.runFrames(2);
         check("showroom_ad", GetParam(), code);
+        findOnScreen(levelCarName).object().getInParents<engine::Button>()->clicked.raise();
+        game.runFrames(2);
+        EXPECT_TRUE(isTextVisible(game::levelRequiredText(3)));
+        EXPECT_FALSE(isTextVisible("Drive this car"));
+        check("showroom_level", GetParam(), code);
         click("Close showroom");
         game.runFrames(2);
     }

@@ -1,5 +1,6 @@
 #include "engine/core/time.hpp"
 #include "engine/render/quality.hpp"
+#include "engine/text/format.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/controls/dropdown.hpp"
 #include "engine/ui/controls/slider.hpp"
@@ -7,6 +8,7 @@
 #include "engine/ui/graphics/graphic.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/localization/languages.hpp"
+#include "game/damage/bots/soft_deformation.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/menus/menu_controller.hpp"
 #include "game/menus/settings_controller.hpp"
@@ -211,6 +213,38 @@ TEST(MenuPanels, EachPanelHoldsOrRunsTimeAsItOpensAndCloses) {
     EXPECT_EQ(menu.selectedPanelType(), MenuPanelType::Media);
     EXPECT_FALSE(menu._menuPanelsContainers[0].panel()->isActive());
     EXPECT_THAT(raised, testing::ElementsAre(MenuPanelType::Menu, MenuPanelType::CameraSettings, MenuPanelType::Menu));
+}
+
+TEST_F(MenuSettings, TheGraphicsPageSetsHowHardLaterBotsDentAndHowTheArenasBotsBackOff) {
+    click("Settings");
+    game.runFrames(2);
+    const RectTransform& page = findOnScreen("Graphics settings");
+    const auto slide = [&](std::string_view label) {
+        const auto inView = [&] {
+            return isTextVisible(label) && screenPoint(findOnScreen(label)).y > screenPoint(page, {0.5f, 0.2f}).y;
+        };
+        for (int tries = 0; tries < 8 && !inView(); ++tries) {
+            const Vec2 by = screenPoint(page, {0.1f, 0.3f}); // The labels, clear of the sliders.
+            drag(by, by + Vec2(0, 150));
+            game.run(1s);
+        }
+        const auto* slider = findOnScreen(label).object().parent()->getInChildren<Slider>();
+        const Vec2 from = screenPoint(slider->rect(), {0.2f, 0.5f});
+        drag(from, from + Vec2(120, 0));
+    };
+
+    slide("Bot Damage Multiplier:  0.20");
+    const float strength = SessionDataManager::GetFloat(DamageSettigs::DeformationStrength, -1);
+    EXPECT_GT(strength, 0.2f);
+    EXPECT_TRUE(isTextVisible(formatText("Bot Damage Multiplier:  {0:F2}", strength)));
+    const SoftDeformation& bot = spawn<SoftDeformation>();
+    game.runFrames();
+    EXPECT_FLOAT_EQ(bot._deformationStrength, std::clamp(strength, 0.1f, 1.f));
+
+    slide("Retreat Distance: 6.00");
+    EXPECT_GT(BotAISettingsContext::RetreatDistanceToTarget, 6);
+    EXPECT_TRUE(isTextVisible(formatText("Retreat Distance: {0:F2}", BotAISettingsContext::RetreatDistanceToTarget)));
+    EXPECT_EQ(BotAISettingsContext::RetreatDuration, 6);
 }
 
 TEST(DamageWindows, ShowTheirValuesAndWriteOnlyWhatIsMoved) {

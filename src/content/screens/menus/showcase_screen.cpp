@@ -132,6 +132,11 @@ void addActions(const Box& sheet, showcaseStats& show, CarInteractiveButtonsStat
     info.note({"Showcase/AdInfo", "Watch ads to unlock this car"}, Theme::mutedText).grow();
     buttons._rewardedUnlockInfo = info.object();
 
+    const Box level = sheet.row(Theme::small).named("Level lock").hidden();
+    level.icon("lock", Theme::iconSize, Theme::accent);
+    show._levelRequiredText = level.label("").grow();
+    buttons._levelLockedInfo = level.object();
+
     const Box actions = sheet.row().named("Showcase actions");
     const auto spawn = actions.primaryButton({"Showcase/Spawn", "Drive this car"}, "sports_score").grow().hidden();
     spawn->clicked.add(&show, &showcaseStats::clickLoadCar);
