@@ -5,6 +5,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
+#include "game/modes/challenges/cannon.hpp"
 #include "game/modes/challenges/challenge_area.hpp"
 #include "game/modes/challenges/run_for_life.hpp"
 #include "game/modes/challenges/scenario_manager.hpp"
@@ -15,6 +16,7 @@
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
+#include "support/interface.hpp"
 #include "support/picture.hpp"
 
 namespace {
@@ -48,7 +50,10 @@ float bentSince(const std::vector<Vec3>& earlier) {
 }
 
 struct ProvingGround : support::Game {
-    ProvingGround() : support::Game({.scene = gridmap::sceneName}) { run(2s); }
+    ProvingGround() : support::Game({.scene = gridmap::sceneName}) {
+        Screen::setSize({960, 540});
+        run(2s);
+    }
 
     game::ChallengeArea& area(std::string_view name) const {
         return Object::findByName(name)->require<game::ChallengeArea>();
@@ -69,7 +74,6 @@ struct ProvingGround : support::Game {
     }
     void picture(const std::string& name) const {
         if (const char* folder = std::getenv("DENTWORKS_SHOTS")) {
-            Screen::setSize({960, 540});
             support::savePicture(std::filesystem::path(folder) / name);
         }
     }
@@ -146,6 +150,50 @@ TEST(ProvingGroundChallenges, TheRunForLifeChasesTheCarDownAWalledStraightAndGiv
     EXPECT_TRUE(players.isRunning());
     EXPECT_EQ(Camera::main(), &players);
     EXPECT_FALSE(run.object().isActiveInHierarchy()) << "and what it built is gone with it";
+}
+
+TEST(ProvingGroundChallenges, TheCannonShootsAtTheCarFromItsLiftAndItsViewCanMoveToTheCar) {
+    ProvingGround ground;
+    game::ChallengeArea& mark = ground.area("CANNON");
+    ground.driveOnto(mark);
+    car().placeAtRest({mark.transform().position() + Vec3(0, 0.15f, 0), mark.transform().rotation()});
+    ground.run(1s);
+    ASSERT_TRUE(mark.view);
+    EXPECT_EQ(Camera::main(), mark.view.get());
+    game::cannonMove& cannon = *Object::findAny<game::cannonMove>();
+    ground.picture("cannon_start.png");
+
+    const float height = cannon.transform().position().y;
+    support::hold("arrow_upward");
+    ground.run(1s);
+    support::release();
+    EXPECT_NEAR(cannon.transform().position().y - height, 1.5f, 0.1f) << "the lift rises at 1.5 m/s";
+    support::hold("arrow_downward");
+    ground.run(1s);
+    support::release();
+    EXPECT_NEAR(cannon.transform().position().y, height, 0.1f);
+
+    const Vec3 standing = car().transform().position();
+    support::click("FIRE");
+    ground.run(0.1s);
+    const Object* ball = Object::findByName("Cannon ball");
+    ASSERT_TRUE(ball);
+    const Vec3 towardsCar = normalized(car().transform().position() - cannon.transform().position());
+    EXPECT_GT(dot(ball->require<Rigidbody>().velocity(), towardsCar), 30) << "flying at the car";
+    ground.run(1.2s);
+    ground.run(1s);
+    ground.picture("cannon.png");
+    EXPECT_GT(distance(car().transform().position(), standing), 0.05f) << "struck and shoved aside";
+
+    support::click("videocam");
+    EXPECT_EQ(mark.view->transform().parent()->parent(), &car().transform()) << "the view goes to the car";
+    ground.run(0.5s);
+    ground.picture("cannon_from_car.png");
+
+    car().placeAtRest({gridmap::starts[0].position + Vec3(0, 0.15f, 0), fromEuler(0, gridmap::starts[0].heading, 0)});
+    ground.run(0.5s);
+    EXPECT_FALSE(mark.isRunning());
+    EXPECT_FALSE(support::isTextVisible("FIRE")) << "its controls go with it";
 }
 
 } // namespace

@@ -4,11 +4,22 @@
 #include "content/maps/kit/obstacles.hpp"
 #include "content/maps/kit/props.hpp"
 #include "content/maps/kit/roads.hpp"
+#include "content/screens/widgets.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/core/time.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/effects/sprite_renderer.hpp"
+#include "engine/ui/controls/slider.hpp"
+#include "engine/ui/pointer_event.hpp"
 #include "game/cameras/helpers/followers.hpp"
+#include "game/cameras/helpers/motions.hpp"
+#include "game/modes/challenges/cannon.hpp"
 #include "game/modes/challenges/challenge_area.hpp"
 #include "game/modes/challenges/run_for_life.hpp"
 #include "game/modes/challenges/trucks.hpp"
+#include "game/softbody/collision/dynamic_collider.hpp"
 
 namespace content::gridmap {
 
@@ -158,11 +169,129 @@ void addRunForLife(Object& map, std::vector<Pose>& respawns) {
     area.view = chase.cam->object().get<Camera>();
 }
 
+/// An iron ball that flies off the way its muzzle faced, and goes a while after it has come to rest.
+Prefab cannonBall() {
+    static constexpr float radius = 0.35f; // Metres.
+    constexpr float mass = 60;             // kg.
+    constexpr float muzzleSpeed = 45;      // m/s.
+    constexpr float shotTime = 0.1f;       // Seconds of the state that fires it.
+    constexpr float lastsFor = 8;          // Seconds.
+    return {"Cannon ball", [](Object& root) {
+                SceneryModel(madeOf(Stuff::Steel, Livery::black, sphere(radius, 14))).addTo(root);
+                root.add<SphereCollider>(radius);
+                auto& body = root.add<Rigidbody>();
+                body.setMass(mass);
+                // So that it dents a car that stands still.
+                root.add<game::dynamicCollider>();
+                auto& shove = root.add<game::startforce>();
+                shove.rigidbody = body;
+                // For the one step that the shove lasts, whatever its length.
+                shove.force = mass * muzzleSpeed / Time::stepLength();
+                auto& shot = root.add<Animator>();
+                shot.states.push_back({.name = "Fired",
+                                       .length = shotTime,
+                                       .cues = {{.at = 0.01f, .call = Delegate<>(&shove, &game::startforce::launch)}}});
+                shot.defaultState = "Fired";
+                root.add<game::deactiveTime>().time = lastsFor;
+            }};
+}
+
+/// A button that acts while it is held.
+void whileHeld(const Widget<Button>& button, std::function<void(bool)> act) {
+    auto& presses = button.add<EventTrigger>();
+    presses.pointerDown.add([act](const PointerEvent&) { act(true); });
+    presses.pointerUp.add([act](const PointerEvent&) { act(false); });
+}
+
+/// Its lift, turn, aim, trigger and view. They are shown while the cannon is in use.
+Object& addCannonControls(game::cannonMove& cannon, game::checkCannonShot& gun, game::cameraChangeCannon& views,
+                          Slider*& elevation) {
+    // Below the top row of the game's own buttons, between its map and its speedometer.
+    Box panel = screen("Cannon controls").row().at(Anchor::Top, {0, -110});
+    const auto hold = [&](std::string_view icon, std::function<void(bool)> act) {
+        whileHeld(panel.iconButton(icon, Theme::controlHeight, Theme::hudPanel), std::move(act));
+    };
+    hold("rotate_left", [&cannon](bool held) { cannon.GetRot(held ? -1 : 0); });
+    hold("arrow_downward", [&cannon](bool held) { cannon.GetGas(held ? -1 : 0); });
+    hold("arrow_upward", [&cannon](bool held) { cannon.GetGas(held ? 1 : 0); });
+    hold("rotate_right", [&cannon](bool held) { cannon.GetRot(held ? 1 : 0); });
+    // Degrees; a little up at first, so that a ball drops onto a car on the ring.
+    elevation = &*panel.slider(-3.3f, -30, 5).width(140);
+    panel.primaryButton("FIRE", "local_fire_department")->clicked.add(&gun, &game::checkCannonShot::fire);
+    panel.iconButton("videocam", Theme::controlHeight, Theme::hudPanel)
+        ->clicked.add(&views, &game::cameraChangeCannon::clickCam);
+    Object& root = panel.rect().transform().root().object();
+    root.setActive(false);
+    return root;
+}
+
+/// The car waits on the ring, and a cannon on a lift across the pad takes shots at it. The cannon's view is the
+/// player's, and can be moved to the car.
+void addCannonRange(Object& map, Terrain& land, std::vector<Pose>& respawns) {
+    constexpr float fromZ = -560, toZ = -450, toX = -8;
+    constexpr float range = 40;       // Metres from the ring to the cannon.
+    constexpr float liftSpeed = 1.5f; // m/s.
+    constexpr float turnSpeed = 30;   // Degrees a second.
+    constexpr float barrelLength = 3.2f;
+    addPadBesideStraight(map, land, fromZ, toZ, toX);
+    const Place mark{{straightEdge + 30, 0, (fromZ + toZ) / 2}, 90};
+    const Place stand = mark.moved({0, 0, range}, 180);
+
+    Object& challenge = Object::create("Cannon");
+    addScenery(map, "Cannon stand",
+               madeOf(Stuff::Concrete, Livery::grey, block({4, 0.6f, 4}))
+                   .add(madeOf(Stuff::Steel, Livery::yellow, block({0.35f, 4, 0.35f}, {1.5f, 0, 0}))),
+               stand);
+    Object& turret = challenge.addChild("Turret");
+    turret.transform().setPose(stand.moved({0, 0.6f, 0}).pose());
+    SceneryModel(madeOf(Stuff::Paint, Livery::navy, block({1.8f, 1, 1.8f}))).addTo(turret);
+    auto& lift = turret.add<game::cannonMove>();
+    lift.speed = liftSpeed;
+    lift.speedRot = turnSpeed;
+    lift.rot = {0, stand.heading, 0};
+
+    Object& barrel = turret.addChild("Barrel");
+    barrel.transform().setLocalPosition({0, 1.2f, 0});
+    SceneryModel(madeOf(Stuff::Steel, Livery::black,
+                        cylinder(0.3f, barrelLength, 14).turn({90, 0, 0}).move({0, 0, barrelLength / 2 - 0.6f})))
+        .addTo(barrel);
+    auto& aim = barrel.add<game::rotateCannon>();
+    Object& muzzle = barrel.addChild("Muzzle");
+    muzzle.transform().setLocalPosition({0, 0, barrelLength - 0.2f});
+
+    auto& gun = turret.add<game::checkCannonShot>();
+    gun.shotPos = muzzle.transform();
+    gun.cannonBall = cannonBall();
+    gun.colors = {Livery::red, Color::hex(0x3DDC68)};
+    Object& lamp = turret.addChild("Ready lamp");
+    lamp.transform().setLocalPosition({0, 1.1f, -0.95f});
+    auto& light = lamp.add<SpriteRenderer>();
+    light.setSprite(iconSprite("circle"), 0.5f);
+    gun.renders.push_back(light);
+
+    auto& views = challenge.addChild("Cannon views").add<game::cameraChangeCannon>();
+    Object& holder = turret.addChild("Camera holder");
+    Camera& view = addView(holder, "Cannon camera");
+    view.transform().setLocalPose({{0, 3.4f, -7}, fromEuler(7, 0, 0)});
+    views.cannon = turret.transform();
+    views.camHolder = holder.transform();
+
+    Slider* elevation = nullptr;
+    Object& controls = addCannonControls(lift, gun, views, elevation);
+    aim.slider = *elevation;
+    aim.rot = {elevation->value(), 0, 0};
+
+    game::ChallengeArea& area = addMark(map, challenge, mark, "CANNON", respawns);
+    area.view = view;
+    area.controls = controls;
+}
+
 } // namespace
 
 void addChallenges(Object& map, Terrain& land, std::vector<Pose>& respawns) {
     addTwoTruckTest(map, land, respawns);
     addRunForLife(map, respawns);
+    addCannonRange(map, land, respawns);
 }
 
 } // namespace content::gridmap

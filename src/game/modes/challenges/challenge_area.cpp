@@ -53,6 +53,8 @@ void ChallengeArea::begin() {
         return;
     running = true;
     challenge->setActive(true);
+    if (controls)
+        controls->setActive(true);
     setPlayerCamera(false);
     scenarioManager* hub = scenarioManager::instance.get();
     if (auto* trucks = challenge->getInChildren<twoTrucksScenario>()) {
@@ -97,6 +99,8 @@ void ChallengeArea::end() {
                     light->object().setActive(true);
     }
     challenge->setActive(false);
+    if (controls)
+        controls->setActive(false);
     setPlayerCamera(true);
 }
 

@@ -25,6 +25,7 @@ public:
     float chaseSpeed = 20;                 ///< m/s of a chasing camera, whatever the length of a physics step.
     /// Shown instead of the player's camera while the challenge runs, if the challenge has one of its own.
     engine::Ref<engine::Camera> view;
+    engine::Ref<engine::Object> controls; ///< Its screen, shown while it runs.
 
     bool isRunning() const { return running; }
     void begin();
