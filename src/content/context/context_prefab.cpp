@@ -3,8 +3,10 @@
 #include "content/context/catalogue.hpp"
 #include "content/screens/menus/rate_us_window.hpp"
 #include "content/screens/results/result_screen.hpp"
+#include "content/screens/results/seven_day_window.hpp"
 #include "engine/core/resources.hpp"
 #include "game/progress/result_screen.hpp"
+#include "game/progress/seven_day_reward.hpp"
 #include "game/services/ad_components.hpp"
 #include "game/services/analytics_senders.hpp"
 #include "game/services/game_ad_manager.hpp"
@@ -35,6 +37,7 @@ void buildContext(Object& root) {
     context.SceneLoaderService = root.add<SceneLoaderService>();
     context.CarsData = addCatalogue(root);
     context.ResultScreenPresenter = addResultScreen(root);
+    context.SevenDayRewardService = addSevenDayReward(root);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_utils.hpp"
+#include "game/progress/seven_day_reward.hpp"
 #include "game/services/analytics_senders.hpp"
 #include "game/services/car_analytics.hpp"
 #include "game/services/game_analytics.hpp"
@@ -62,10 +63,12 @@ void menuController::onCreate() {
 
 void menuController::onEnable() {
     MenuPanelsBase::OnClick.add(this, &menuController::MenuPanelsBase_OnClick);
-    if (ingameMenu)
+    if (ingameMenu || !GameContext::Instance)
         return;
-    // No seven-day reward exists yet to be offered first.
-    if (GameContext::Instance && context().RateUsService)
+    const Ref<SevenDayRewardService>& sevenDays = context().SevenDayRewardService;
+    if (sevenDays && sevenDays->TryShowAutoPopup("pause"))
+        return;
+    if (context().RateUsService)
         context().RateUsService->ShowInGameRateUs();
 }
 

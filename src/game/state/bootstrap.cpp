@@ -13,6 +13,7 @@
 #include "game/menus/loading_screen.hpp"
 #include "game/progress/level_progress_service.hpp"
 #include "game/progress/reward_unlock_service.hpp"
+#include "game/progress/seven_day_reward.hpp"
 #include "game/services/ads_bundle_analytic.hpp"
 #include "game/services/game_ad_manager.hpp"
 #include "game/services/rate_us_service.hpp"
@@ -81,6 +82,7 @@ void Bootstrap::InitializeServices() {
     initializeAds();
     InitializeScreenResolution();
     initializeLevels();
+    initializeSevenDayReward();
     initializeGarage();
 }
 
@@ -115,6 +117,14 @@ void Bootstrap::initializeLevels() {
     if (!context.RewardUnlockService)
         context.RewardUnlockService = object().add<RewardUnlockService>();
     context.RewardUnlockService->Initialize(*context.LevelProgressService);
+}
+
+void Bootstrap::initializeSevenDayReward() {
+    GameContext& context = *GameContext::Instance;
+    PlayerProgress& record = context.PlayerProgress();
+    if (context.SevenDayRewardService)
+        context.SevenDayRewardService->Initialize(record.SevenDaysRewardProgressData,
+                                                  record.SevenDaysRewardSettingsData, *context.PlayerProgressService);
 }
 
 void Bootstrap::initializeGarage() {

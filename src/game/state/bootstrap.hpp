@@ -36,6 +36,7 @@ private:
     void initializeAds();
     void InitializeScreenResolution();
     void initializeLevels();
+    void initializeSevenDayReward();
     void initializeGarage();
 };
 

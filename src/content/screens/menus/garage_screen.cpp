@@ -7,6 +7,7 @@
 #include "game/garage/garage_buttons.hpp"
 #include "game/garage/garage_manager.hpp"
 #include "game/progress/level_progress_service.hpp"
+#include "game/progress/seven_day_reward.hpp"
 #include "game/services/analytics_senders.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
@@ -50,6 +51,8 @@ Ref<CarGarageButtonView> addCarTile(const Box& list, const std::shared_ptr<CarDa
                          .named("Ad lock")
                          .inset(Anchor::TopRight, Theme::small)
                          .object();
+    if (car->ID == SevenDayRewardService::TANK_CAR_ID)
+        tile.add<TankGarageDisabler>();
     return view;
 }
 

@@ -4,6 +4,7 @@
 #include "content/screens/menus/map_buttons.hpp"
 #include "content/screens/menus/settings_screen.hpp"
 #include "content/screens/menus/showroom.hpp"
+#include "content/screens/results/events_window.hpp"
 #include "content/screens/standard_panels.hpp"
 #include "content/screens/widgets.hpp"
 #include "content/sounds/scene_sound.hpp"
@@ -12,6 +13,7 @@
 #include "game/menus/main_menu_buttons.hpp"
 #include "game/menus/menu_controller.hpp"
 #include "game/menus/settings_controller.hpp"
+#include "game/progress/time_limited_events_window.hpp"
 
 namespace content {
 
@@ -30,7 +32,7 @@ void addShade(Object& root) {
     shade->transform().setAsFirstSibling();
 }
 
-void addTopBar(const Box& page) {
+void addTopBar(const Box& page, TimeLimitedEventsWindow& events) {
     const Box bar = page.row().named("Top bar");
     const Box brand = bar.row(Theme::small).grow();
     // Testers tap the badge to reach the hidden menu.
@@ -42,6 +44,7 @@ void addTopBar(const Box& page) {
     const Box level = bar.card("Level").padding({Theme::gap, Theme::gap, Theme::small, Theme::small});
     const TextStyle levelStyle{Typeface::Display, 52, Anchor::Center};
     level.add<LevelText>()._levelText = level.text("", levelStyle).named("Level text");
+    addEventsButton(bar, events);
     const auto settings = bar.iconButton("settings").named("Settings");
     settings.add<MainMenuSettingsButton>()._settingsButton = settings;
     addQuitButton(bar);
@@ -59,7 +62,7 @@ void buildMainMenu() {
 
     const Box page = safe.column(Theme::margin).named("Menu").fill(Theme::large);
     menu._menuPanelsContainers.push_back({page.object(), MenuPanelType::Menu});
-    addTopBar(page);
+    addTopBar(page, addEventsWindow(root));
     page.spacer();
     page.heading({"Menu/ChooseMap", "Choose where to drive"});
     const Box maps = addMapButtons(page, true);
