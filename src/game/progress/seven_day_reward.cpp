@@ -181,7 +181,8 @@ void ProgressCell::Initialize(int day) {
     if (!_built) {
         using State = qtx::ActionState<ProgressState>;
         const auto state = [](ProgressState identifier, Ref<Object> shown) {
-            return State(identifier, [shown] { show(shown, true); }, [shown] { show(shown, false); });
+            return State(
+                identifier, [shown] { show(shown, true); }, [shown] { show(shown, false); });
         };
         _stateMachine = qtx::StateMachine<ProgressState>{state(ProgressState::ReadyForClaim, _readyForClaim),
                                                          state(ProgressState::Claimed, _claimed),

@@ -30,11 +30,12 @@ Instant juneFirst(std::chrono::seconds timeOfDay) {
 class SevenDayReward : public testing::Test {
 protected:
     explicit SevenDayReward(bool enabled = true, std::function<void(PlayerProgress&)> save = {})
-        : game({.save = [=](PlayerProgress& record) {
-                    record.SevenDaysRewardSettingsData.Enabled = enabled;
-                    if (save)
-                        save(record);
-                },
+        : game({.save =
+                    [=](PlayerProgress& record) {
+                        record.SevenDaysRewardSettingsData.Enabled = enabled;
+                        if (save)
+                            save(record);
+                    },
                 .dataFolder = folder.path()}) {
         LocalAds::current().duration = adTime;
     }

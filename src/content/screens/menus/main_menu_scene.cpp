@@ -62,7 +62,7 @@ void buildMainMenu() {
 
     const Box page = safe.column(Theme::margin).named("Menu").fill(Theme::large);
     menu._menuPanelsContainers.push_back({page.object(), MenuPanelType::Menu});
-    addTopBar(page, addEventsWindow(root));
+    addTopBar(page, addEventsWindow());
     page.spacer();
     page.heading({"Menu/ChooseMap", "Choose where to drive"});
     const Box maps = addMapButtons(page, true);

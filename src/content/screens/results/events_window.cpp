@@ -2,6 +2,7 @@
 
 #include "content/screens/menus/map_buttons.hpp"
 #include "content/screens/menus/menu_pictures.hpp"
+#include "engine/ui/layout/layout.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/progress/time_limited_events_window.hpp"
 #include "game/services/analytics_senders.hpp"
@@ -17,6 +18,7 @@ namespace {
 constexpr int sortOrder = 20; // Over the main menu.
 constexpr float windowWidth = 900;
 constexpr float rowHeight = 132;
+constexpr float listHeight = 3.5f * rowHeight; // The half row shows that the list scrolls.
 constexpr Vec2 pictureSize{176, 99};
 constexpr Vec2 carPictureSize{420, 236};
 
@@ -59,7 +61,10 @@ void buildRow(Object& root) {
     view._levelNameText = words.heading("").named("Event name");
     view._levelText = words.label("", Theme::mutedText).named("Stages");
     view._durationText = words.label("", Theme::accent).named("Status");
-    view._goText = words.badge({"Events/Running", "RUNNING NOW"}, Theme::good, "bolt").object();
+    const Box running = words.row().named("Running");
+    running.badge({"Events/Running", "RUNNING NOW"}, Theme::good, "bolt");
+    running.spacer();
+    view._goText = running.object();
 
     view._beginButton = line.primaryButton({"Events/Begin", "Begin"}, "play_arrow").named("Begin").width(180);
 }
@@ -96,20 +101,18 @@ void addPrestartScreen(const Box& safe, TimeLimitedEventsWindow& window) {
 
 } // namespace
 
-TimeLimitedEventsWindow& addEventsWindow(Object& parent) {
-    Object& root = parent.addChild("Events");
+TimeLimitedEventsWindow& addEventsWindow() {
+    Object& root = Object::create("Events");
     const Box safe = screen(root, sortOrder);
-    const Box windowRoot = safe.box("Events window").fill();
-    windowRoot.backdrop();
+    const DialogFrame frame = safe.dialog({"Events/Title", "Events"}, windowWidth);
+    const Box windowRoot = frame.root;
     auto& window = windowRoot.add<TimeLimitedEventsWindow>();
     window._scenarios = eventScenarios();
-
-    const Box panel = windowRoot.panel("Events panel").at(Anchor::Center).width(windowWidth);
-    const Box header = panel.row().named("Header");
-    header.title({"Events/Title", "Events"}).grow();
-    window._closeButton = header.iconButton("close").named("Close events");
+    window._closeButton = frame.close;
+    frame.buttons.hidden();
+    const Box panel = frame.body;
     panel.label({"Events/Text", "Each event runs for a few days, then the next one takes its turn."}, Theme::mutedText);
-    const auto list = panel.scrollList(Theme::small).named("Event list").height(4 * rowHeight + 3 * Theme::small);
+    const auto list = panel.scrollList(Theme::small).named("Event list").height(listHeight);
     window._content = list->content;
     window._prefab = {"Event row", &buildRow};
 

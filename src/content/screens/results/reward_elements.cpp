@@ -4,6 +4,7 @@
 #include "content/maps/maps.hpp"
 #include "content/screens/menus/map_buttons.hpp"
 #include "content/screens/menus/menu_pictures.hpp"
+#include "content/screens/results/car_picture.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/ui/graphics/graphic.hpp"
 #include "engine/ui/layout/layout.hpp"
@@ -35,20 +36,6 @@ constexpr TextStyle nameStyle{.typeface = Typeface::Medium,
                               .maxSize = 22};
 constexpr Color lockedLine = Color::hex(0x3A4457);
 constexpr Color unlockedLine = Theme::good;
-
-/// A car's picture is drawn while the main menu is up, so it is fetched each time the element shows.
-class CarRewardPicture final : public Component {
-public:
-    Ref<SpriteImage> image;
-    int carId = 0;
-
-private:
-    void onEnable() override {
-        const carsData& catalogue = *GameContext::Instance->CarsData;
-        if (const CarData* car = catalogue.findCarData(carId); car && image)
-            image->setSprite(car->PreviewSprite);
-    }
-};
 
 struct Rail {
     Ref<Object> greyUpper, fadedUpper, greyLower, fadedLower;
@@ -122,7 +109,7 @@ Reward describe(RewardType type, const std::string& id) {
     const int carId = std::stoi(id);
     const CarData* car = GameContext::Instance->CarsData->findCarData(carId);
     return {car ? car->GetCarFullName() : id, [carId](const Widget<SpriteImage>& picture) {
-                auto& fetch = picture.add<CarRewardPicture>();
+                auto& fetch = picture.add<CarPicture>();
                 fetch.image = picture;
                 fetch.carId = carId;
             }};

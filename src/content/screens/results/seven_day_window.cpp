@@ -1,6 +1,8 @@
 #include "content/screens/results/seven_day_window.hpp"
 
+#include "content/screens/results/car_picture.hpp"
 #include "content/screens/widgets.hpp"
+#include "engine/ui/layout/layout.hpp"
 #include "game/progress/seven_day_reward.hpp"
 
 namespace content {
@@ -14,6 +16,7 @@ constexpr int sortOrder = 35; // Over the pause menu and the result screen, unde
 constexpr Vec2 cellSize{132, 168};
 constexpr float cellGap = 12;
 constexpr float stripHeight = 12;
+constexpr Vec2 tankPictureSize{116, 65};
 constexpr int days = SevenDayRewardService::TOTAL_DAYS;
 constexpr float rowWidth = days * cellSize.x + (days - 1) * cellGap;
 
@@ -34,10 +37,20 @@ Box cellLook(const Box& cell, const char* name, Color plate, Color ink, std::str
     const Box column = look.column(Theme::small).fill(Theme::small).align(Anchor::Center);
     view._daysText.push_back(column.label("").named("Day").align(Anchor::Center));
     view._daysText.back()->setColor(ink);
-    const bool tank = day == days;
-    column.icon(tank ? "local_shipping" : icon, tank ? 64 : 52, ink).named("Picture");
-    if (tank)
-        column.note({"SevenDays/Tank", "Tank"}, ink).align(Anchor::Center);
+    if (day < days) {
+        column.icon(icon, 52, ink).named("Picture");
+        return look;
+    }
+    // The last day shows the car that it gives.
+    const Box frame =
+        column.image(roundedSprite(Theme::small)).named("Frame").size(tankPictureSize.x, tankPictureSize.y);
+    frame.add<Mask>(Mask::Shape::Graphic, false);
+    const auto picture = frame.image(nullptr).named("Tank picture").fill();
+    picture.add<AspectFitter>(AspectFitter::Mode::CoverParent, 16.f / 9.f);
+    auto& fetch = picture.add<CarPicture>();
+    fetch.image = picture;
+    fetch.carId = SevenDayRewardService::TANK_CAR_ID;
+    column.note({"SevenDays/Tank", "Tank"}, ink).align(Anchor::Center);
     return look;
 }
 

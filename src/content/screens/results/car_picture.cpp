@@ -1,0 +1,15 @@
+#include "content/screens/results/car_picture.hpp"
+
+#include "engine/ui/graphics/sprite_image.hpp"
+#include "game/state/catalogue/cars_data.hpp"
+#include "game/state/game_context.hpp"
+
+namespace content {
+
+void CarPicture::onEnable() {
+    const game::carsData& catalogue = *game::GameContext::Instance->CarsData;
+    if (const game::CarData* car = catalogue.findCarData(carId); car && image)
+        image->setSprite(car->PreviewSprite);
+}
+
+} // namespace content
