@@ -22,6 +22,8 @@
 #include "content/screens/menus/main_menu_scene.hpp"
 #include "content/screens/menus/pause_menu.hpp"
 #include "content/screens/menus/settings_screen.hpp"
+#include "content/screens/menus/variant_tiles.hpp"
+#include "content/screens/paint/paint_shop.hpp"
 #include "content/screens/service_panels.hpp"
 #include "content/sounds/scene_sound.hpp"
 
@@ -36,7 +38,7 @@ constexpr void (*registrars[])() = {
     &registerDrivingAssets,   &registerPlayerCars,      &registerBotCars,        &registerGarageCars,
     &registerServicePanels,   &registerFlags,           &registerSounds,         &registerHudMessages,
     &registerGarageScreen,    &registerPauseMenu,       &registerSettingsScreen, &arena::registerArena,
-    &registerReplayRecords,
+    &registerReplayRecords,   &registerPaintShop,       &registerVariantTiles,
 };
 
 } // namespace

@@ -3,6 +3,11 @@
 #include "content/cars/display_car.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/effects/text_mesh.hpp"
+#include "engine/render/material.hpp"
+#include "game/paint/paint_holder.hpp"
+#include "game/state/catalogue/cars_data.hpp"
+#include "game/state/game_context.hpp"
 
 #include <fmt/format.h>
 
@@ -19,9 +24,30 @@ constexpr float previewElevation = 14;    // Degrees.
 // How much of the picture the corners of the car's box may fill: a little more than all, as a body is rounder.
 constexpr float previewFill = 1.05f;
 
-/// "Car": the model, its paint on the body and panels, its wheels and its plate, for the garage to dress.
+/// The paint shop knows the wheels' pieces by these words in their names.
+void nameWheelPieces(Transform& part) {
+    if (part.object().name == "rim")
+        part.object().name = "Rim";
+    else if (part.object().name == "tyre")
+        part.object().name = "Rubber";
+    for (Transform* child : part.children())
+        nameWheelPieces(*child);
+}
+
+/// "Car": the model, its paint on the body and panels, its wheels and its plate, for the paint shop to dress. All its
+/// paint is one material, whose decal layer is the catalogue's blank picture.
 void addGarageCar(Object& root, int id) {
-    addDisplayCar(root.addChild("Car"), *carModel(id));
+    const CarModel& model = *carModel(id);
+    CarMaterials materials(model);
+    const MaterialPtr paint = materials[Surface::Paint] = materials[Surface::Paint]->copy();
+    paint->setTexture("_Decal", game::GameContext::Instance->CarsData->clearTexture);
+    Object& car = root.addChild("Car");
+    addDisplayCar(car, model, materials);
+    nameWheelPieces(car.transform());
+    auto& holder = root.add<game::paintHolder>();
+    holder.bodyPaint = paint;
+    if (Transform* plate = car.transform().find("plate text"))
+        holder.plate = plate->object().require<TextMesh>();
 }
 
 /// "Preview camera", which fills its picture with the car standing at the origin, seen from its front quarter.
@@ -53,6 +79,8 @@ void addPreviewRig(Object& root, int id) {
             }
     const Vec3 eye = middle + back * away;
 
+    // The paint shop wakes it only to take its picture.
+    root.setActive(false);
     Object& object = root.addChild("Preview camera");
     object.transform().setLocalPose({eye, lookRotation(middle - eye)});
     auto& camera = object.add<Camera>();

@@ -49,6 +49,13 @@ void Texture::setTexels(Vec2i corner, const Image& block) {
     noteChange({from, to});
 }
 
+Image& Texture::editImage(Region changed) {
+    changed = {max(changed.min, Vec2i(0)), min(changed.max, size_)};
+    if (changed.min.x < changed.max.x && changed.min.y < changed.max.y)
+        noteChange(changed);
+    return image_;
+}
+
 void Texture::noteChange(Region region) {
     const bool hadNone = changes_.min == changes_.max;
     changes_ = hadNone ? region : Region{min(changes_.min, region.min), max(changes_.max, region.max)};

@@ -45,6 +45,8 @@ public:
     void setTexel(int x, int y, Color color);
     /// Writes a block with its bottom-left texel at `corner`; what falls outside is dropped.
     void setTexels(Vec2i corner, const Image& block);
+    /// For writing in place, as a painter does: the texels, of which those in `changed` count as written.
+    Image& editImage(Region changed);
 
     /// A copy of what it shows now.
     virtual Image read() const { return image_; }

@@ -114,6 +114,7 @@ bool showcaseStats::isUnlocked(const CarData& car) const {
 
 void showcaseStats::onCreate() {
     _playerProgress = &context().PlayerProgress();
+    _slotsConfigData = &_playerProgress->SlotsConfig;
     _carsData = context().CarsData;
     if (_carButtonsStateMachine)
         _carButtonsStateMachine->Initialize();

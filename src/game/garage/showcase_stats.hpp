@@ -11,7 +11,9 @@
 
 namespace engine {
 class Button;
+class RawImage;
 class SpriteImage;
+class Texture;
 class Sprite;
 class Text;
 } // namespace engine
@@ -22,6 +24,7 @@ class RewardedAdCounterView;
 class carsData;
 struct CarData;
 struct PlayerProgress;
+struct SlotsConfigData;
 
 /// One car's tile in the in-level showcase.
 class CarElementView : public engine::Component {
@@ -78,6 +81,43 @@ private:
     qtx::StateMachine<std::string> _stateMachine;
 };
 
+/// One painted variant of a car in the showcase's variant screen, or the car as it comes.
+class CarPresetView : public engine::Component {
+public:
+    enum class CarPresetState { DefaultCar = 0, ModifiedCar = 1 };
+
+    engine::Ref<engine::Object> _carView;                   ///< Shown for the car as it comes.
+    engine::Ref<engine::Object> _emptyView, _customizeSlot; ///< Shown for a painted variant.
+    std::vector<engine::Ref<engine::Text>> _carNameTexts;
+    engine::Ref<engine::SpriteImage> _carImage;
+    engine::Ref<engine::RawImage> _carRawImage; ///< The variant's own picture.
+    engine::Ref<engine::Button> _carButton, _customizedCarButton, _customizeButton;
+    engine::Color _selectedColor = engine::Color::white;
+    engine::Color _unSelectedColor = engine::Color::grey;
+    std::vector<engine::Ref<engine::SpriteImage>> _carNameBoxes; ///< Tinted by the selection.
+
+    int SlotID() const { return _slotID; }
+    void Initialize(int slotID, std::shared_ptr<engine::Sprite> carSprite, std::shared_ptr<engine::Texture> carTexture,
+                    const std::string& carNameText);
+    void EnterViewState(CarPresetState state) { _viewStateMachine.Enter(state); }
+    void EnterSelectedState(bool isSelected);
+
+private:
+    void onCreate() override;
+
+    int _slotID = 0;
+    qtx::StateMachine<CarPresetState> _viewStateMachine;
+};
+
+/// The tile that asks for a new variant.
+class CreateNewCarVariant : public engine::Component {
+public:
+    engine::Ref<engine::Button> _button;
+
+private:
+    void onStart() override;
+};
+
 /// The in-level showcase: every car of the catalogue with its sheet, to spawn, or to unlock with rewarded ads, one or
 /// several, each after a wait.
 class showcaseStats : public engine::Component {
@@ -101,6 +141,26 @@ public:
     void clickLoadCar();
     void OnSevenDayTankGranted() { checkUnlockCar(curCar); }
 
+    // The variant screen of the car on show.
+    static constexpr const char* presetTilePath = "itemBoxes/PresetCar";
+    static constexpr const char* newVariantTilePath = "itemBoxes/CreateNewCarVariant";
+    engine::Ref<engine::Object> allCarUI, singleCarUI;
+    engine::Ref<engine::Transform> singleCarHolder;   ///< Holds the slot tiles, then the new-variant tile.
+    engine::Ref<engine::Object> customizationAsk;     ///< Asks whether to paint a new variant.
+    engine::Ref<engine::Object> customizationSlotAsk; ///< Asks whether to re-paint the chosen one.
+    int slotsCountForThisCar = 0; ///< Tiles of the car opened last: the slot that a new variant gets.
+    std::vector<engine::Ref<CarPresetView>> _carPresetView; ///< In slot order.
+
+    void openSingleCar();
+    void closeSingleCar();
+    void clickSlot(int n);
+    void clickOpenPreCustomization();
+    void clickOpenPreCustomizationSlot();
+    /// Leaves for the paint shop with the chosen slot, or a new one.
+    void openCustomization();
+    /// A slot's stored preview, or null with an error in the log for one that is missing or damaged.
+    static std::shared_ptr<engine::Texture> loadPreview(const std::string& key, int width, int height);
+
 private:
     void onCreate() override;
     void fineUnlockCar();
@@ -110,6 +170,7 @@ private:
     bool isUnlocked(const CarData& car) const;
 
     PlayerProgress* _playerProgress = nullptr;
+    SlotsConfigData* _slotsConfigData = nullptr;
     engine::Ref<carsData> _carsData;
 };
 

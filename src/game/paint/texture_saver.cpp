@@ -1,0 +1,46 @@
+#include "game/paint/texture_saver.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/text/base64.hpp"
+
+#include <fmt/format.h>
+
+namespace game {
+
+using namespace engine;
+
+std::string TextureSaver::decalKey(int carId, int slot) {
+    return fmt::format("decalPaint{}s{}", carId, slot);
+}
+
+std::string TextureSaver::previewKey(int carId, int slot) {
+    return fmt::format("preview{}s{}", carId, slot);
+}
+
+void TextureSaver::SaveRenderTextureToPreferences(const Texture& texture, const std::string& key) {
+    Image pixels = texture.read();
+    if (pixels.empty())
+        pixels = Image(texture.width(), texture.height());
+    Preferences::setString(key, encodeBase64(encodePng(pixels)));
+    Preferences::flush();
+}
+
+std::shared_ptr<Texture> TextureSaver::LoadRenderTextureFromPreferences(const std::string& key, int, int) {
+    if (!Preferences::has(key)) {
+        Log::error("No saved RenderTexture found with key: {}", key);
+        return nullptr;
+    }
+    const std::optional<std::string> bytes = decodeBase64(Preferences::getString(key));
+    Result<Image> image = bytes ? decodeImage(*bytes) : Failure{"it is not Base64"};
+    if (!image) {
+        Log::error("The saved picture under key {} cannot be read, and counts as missing: {}", key, image.error());
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(std::move(*image));
+    texture->mipmaps = false;
+    return texture;
+}
+
+} // namespace game

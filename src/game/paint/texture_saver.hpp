@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Texture;
+}
+
+namespace game {
+
+/// Keeps pictures of cars in the preferences store: each as a PNG in Base64, under a key of its own.
+class TextureSaver {
+public:
+    /// The picture that a slot's body shows as its decal layer.
+    static std::string decalKey(int carId, int slot);
+    /// The slot's picture for the showcase.
+    static std::string previewKey(int carId, int slot);
+
+    /// Stores what the texture shows now, and flushes the store.
+    static void SaveRenderTextureToPreferences(const engine::Texture& texture, const std::string& key);
+    /// The stored picture at its own size; `width` and `height` are what the caller expects. Null, with an error in the
+    /// log, for a missing key and for a picture that cannot be decoded: a damaged one counts as missing.
+    static std::shared_ptr<engine::Texture> LoadRenderTextureFromPreferences(const std::string& key, int width,
+                                                                             int height);
+};
+
+} // namespace game
