@@ -35,6 +35,11 @@ std::string LoopbackServer::url(std::string_view path) const {
     return fmt::format("http://127.0.0.1:{}{}", port_, path);
 }
 
+std::string LoopbackServer::lastRequest() const {
+    const std::scoped_lock guard(lastLock_);
+    return last_;
+}
+
 std::string LoopbackServer::answer(std::string_view status, std::string_view body) {
     return fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
 }
@@ -44,6 +49,10 @@ void LoopbackServer::serve(int connection) const {
     for (char byte; !request.ends_with("\r\n\r\n"); request += byte)
         if (read(connection, &byte, 1) != 1)
             return;
+    {
+        const std::scoped_lock guard(lastLock_);
+        last_ = request;
+    }
     if (const auto found = answers_.find(engine::split(request, ' ').at(1)); found != answers_.end()) {
         send(connection, found->second.data(), found->second.size(), MSG_NOSIGNAL);
         return;

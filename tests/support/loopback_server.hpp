@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -14,6 +15,8 @@ public:
     ~LoopbackServer();
 
     std::string url(std::string_view path) const;
+    /// The request line and headers of the last request that came in.
+    std::string lastRequest() const;
 
     /// A whole answer. `status` is such as "200 OK", and may go on with header lines.
     static std::string answer(std::string_view status, std::string_view body = {});
@@ -22,6 +25,8 @@ private:
     void serve(int connection) const;
 
     std::map<std::string, std::string> answers_;
+    mutable std::mutex lastLock_;
+    mutable std::string last_;
     int socket_ = -1;
     int port_ = 0;
     std::thread thread_;

@@ -20,7 +20,9 @@ public:
     Transfer(CURLM* client, std::shared_ptr<HttpRequest> request, const HttpLimits& limits)
         : client_(client), request_(std::move(request)), maxBytes_(limits.maxBytes) {
         const std::string& url = request_->url;
-        const std::string agent = Device::info().applicationName + "/" + Device::info().applicationVersion;
+        const std::string agent = request_->userAgent.empty()
+                                      ? Device::info().applicationName + "/" + Device::info().applicationVersion
+                                      : request_->userAgent;
         curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
         curl_easy_setopt(handle_, CURLOPT_USERAGENT, agent.c_str());
         curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -123,8 +125,9 @@ private:
 
 } // namespace
 
-std::shared_ptr<HttpRequest> Http::get(std::string url, const HttpLimits& limits) {
-    auto request = std::make_shared<HttpRequest>(HttpRequest{.url = std::move(url)});
+std::shared_ptr<HttpRequest> Http::get(std::string url, const HttpLimits& limits, std::string_view userAgent) {
+    auto request =
+        std::make_shared<HttpRequest>(HttpRequest{.url = std::move(url), .userAgent = std::string(userAgent)});
     engineSystem<HttpClient>().send(request, limits);
     return request;
 }

@@ -23,6 +23,7 @@ struct HttpResponse {
 /// A request under way. It ends as a later frame begins, never inside the call that made it.
 struct HttpRequest {
     std::string url;
+    std::string userAgent; ///< How the request introduces itself; empty for the game's name and version.
     bool done = false;
     HttpResponse response; ///< Once done.
     Event<const HttpResponse&> completed;
@@ -33,7 +34,8 @@ struct HttpRequest {
 class Http {
 public:
     /// The request goes on even if the caller lets go of it.
-    static std::shared_ptr<HttpRequest> get(std::string url, const HttpLimits& limits = {});
+    static std::shared_ptr<HttpRequest> get(std::string url, const HttpLimits& limits = {},
+                                            std::string_view userAgent = {});
 
     /// Answers in place of the network; an address for which it gives nothing is fetched as usual.
     using StandIn = std::function<std::optional<HttpResponse>(const std::string& url)>;

@@ -40,6 +40,11 @@ struct QTXSettingsData {
 
     std::string hidden_menu_access_code = "7358"; ///< The PIN of the hidden menu's gate; never logged or shown.
 
+    // The stores' public sites, whose pages describe the game, as "https://host"; empty where the game reads none.
+    std::string android_store_site;    ///< Its web pages of applications and developers.
+    std::string ios_store_lookup_site; ///< The iPhone store's lookup service.
+    std::string ios_store_site;        ///< The iPhone store's web pages of developers.
+
     std::uint32_t global_assets_version() const;
     /// Empty when the downloads have no version folder.
     std::string global_assets_version_folder() const;

@@ -48,6 +48,13 @@ TEST_F(WebRequests, DeliverTheBodyOnceEvenIfNobodyHoldsThem) {
     EXPECT_THAT(bodies, testing::ElementsAre("hello"));
 }
 
+TEST_F(WebRequests, IntroduceThemselvesAsTheGameUnlessToldOtherwise) {
+    await(Http::get(server.url("/text")));
+    EXPECT_THAT(server.lastRequest(), HasSubstr("User-Agent: Dentworks/1.0.0\r\n"));
+    await(Http::get(server.url("/text"), {}, "Browser/2.0 (Desktop)"));
+    EXPECT_THAT(server.lastRequest(), HasSubstr("User-Agent: Browser/2.0 (Desktop)\r\n"));
+}
+
 TEST_F(WebRequests, EveryFailureHasAReasonAndNoBody) {
     Http::setStandIn({});
     const struct {
