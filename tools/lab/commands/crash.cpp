@@ -68,12 +68,21 @@ std::vector<Vec3> nodePlaces(const Transform& car) {
     return places;
 }
 
-/// Of each node from its rest, within its own part.
-std::vector<float> nodeDisplacements() {
-    std::vector<float> displacements;
+/// Of a node from its rest, within its own part.
+struct Displacement {
+    float metres;
+    bool torn; ///< Its part has come off the car.
+};
+
+std::vector<Displacement> nodeDisplacements() {
+    std::vector<const SimulateCloth*> lost;
+    for (const Ref<doorJoint>& part : CollisionManager::instance->allDoorJoint)
+        if (part->breaked)
+            lost.push_back(part->object().get<SimulateCloth>());
+    std::vector<Displacement> displacements;
     for (const Ref<SimulateCloth>& part : CollisionManager::instance->allCloth)
         for (int node = 0; node < part->nodeCount(); ++node)
-            displacements.push_back(part->displacement(node));
+            displacements.push_back({part->displacement(node), std::ranges::count(lost, part.get()) > 0});
     return displacements;
 }
 
@@ -151,16 +160,21 @@ void reportDamage(const Test& test, const std::vector<Vec3>& restNodes, const Tr
     constexpr float farShare = 0.25f; // Of the car, seen from the side that was hit.
     const auto along = [&](Vec3 node) { return dot(node, test.hitSide); };
     const auto [farthest, nearest] = std::ranges::minmax(restNodes, {}, along);
-    const std::vector<float> displacements = nodeDisplacements();
-    float farEnd = 0;
-    for (std::size_t i = 0; i < restNodes.size(); ++i)
-        if (along(restNodes[i]) < lerp(along(farthest), along(nearest), farShare))
-            farEnd = std::max(farEnd, displacements[i]);
+    // A part that has come off says nothing of how deep the car was crushed: a limp one may hang far from its frame.
+    const std::vector<Displacement> displacements = nodeDisplacements();
+    float crush = 0, farEnd = 0, torn = 0;
+    for (std::size_t i = 0; i < restNodes.size(); ++i) {
+        const auto [metres, isTorn] = displacements[i];
+        float& largest = isTorn ? torn : crush;
+        largest = std::max(largest, metres);
+        if (!isTorn && along(restNodes[i]) < lerp(along(farthest), along(nearest), farShare))
+            farEnd = std::max(farEnd, metres);
+    }
 
     std::vector<Vec3> state = vertices();
     state.push_back(car.position());
     const deformationTest& damage = *deformationTest::instance;
-    report.add("crush_m", std::ranges::max(displacements)).add("far_end_m", farEnd);
+    report.add("crush_m", crush).add("far_end_m", farEnd).add("torn_parts_m", torn);
     report.add("finite", std::ranges::all_of(state, isFinite)).add("state_hash", hashOf(state));
     report.add("glass_broken", damage.glassDestructed || damage.glassFrontDestructed);
     report.add("wheels_lost", std::ranges::count(damage.pooledWheel, true));
