@@ -3,6 +3,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/core/time.hpp"
 #include "engine/math/random.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/environment/clouds.hpp"
@@ -49,6 +50,67 @@ void lightningShower::resetLightning() {
     transform().setPosition(transform().position() - Vec3(0, hiddenDepth, 0));
     nowWait = true;
     waitVal = Random::global().range(minWait, maxWait);
+}
+
+namespace {
+
+// The sky and light under the heaviest rain.
+constexpr Color rainZenith = Color::hex(0x5F6977);
+constexpr Color rainHorizon = Color::hex(0x8E959E);
+constexpr Color rainCloudLight = Color::hex(0xA7ADB6);
+constexpr Color rainCloudShade = Color::hex(0x5A626E);
+constexpr float rainCloudCover = 0.97f;
+constexpr float rainCloudSpeed = 3;
+constexpr float rainFogStart = 15; // Metres.
+constexpr float rainFogEnd = 650;  // Metres, unless the scene's own is nearer.
+constexpr float rainExposure = 0.8f;
+constexpr float rainSun = 0.3f;      // Of the sun's own brightness.
+constexpr float rainShadows = 0.25f; // Of its own shadows' strength.
+constexpr float overcastAt = 0.5f;   // Of the wetness, from which the sky is as dark as it gets.
+
+} // namespace
+
+void RainyLight::onEnable() {
+    clouds::OnChangeWeather.add(this, &RainyLight::show);
+}
+
+void RainyLight::onDisable() {
+    clouds::OnChangeWeather.removeAll(this);
+}
+
+void RainyLight::onStart() {
+    if (environment)
+        dry = environment->settings;
+    if (sun) {
+        drySun = sun->intensity;
+        dryShadows = sun->shadowStrength;
+    }
+    tookDry = true;
+    show();
+}
+
+void RainyLight::show() {
+    if (!tookDry)
+        return;
+    const float t = smoothStep(0, 1, inverseLerp(0, overcastAt, clouds::wet));
+    if (environment) {
+        Environment& now = environment->settings;
+        now.sky.zenith = lerp(dry.sky.zenith, rainZenith, t);
+        now.sky.horizon = lerp(dry.sky.horizon, rainHorizon, t);
+        now.sky.sunSize = lerp(dry.sky.sunSize, 0.f, t);
+        now.sky.sunGlow = lerp(dry.sky.sunGlow, 0.f, t);
+        now.sky.cloudCover = lerp(dry.sky.cloudCover, rainCloudCover, t);
+        now.sky.cloudLight = lerp(dry.sky.cloudLight, rainCloudLight, t);
+        now.sky.cloudShade = lerp(dry.sky.cloudShade, rainCloudShade, t);
+        now.sky.cloudSpeed = lerp(dry.sky.cloudSpeed, rainCloudSpeed, t);
+        now.fog.start = lerp(dry.fog.start, std::min(dry.fog.start, rainFogStart), t);
+        now.fog.end = lerp(dry.fog.end, std::min(dry.fog.end, rainFogEnd), t);
+        now.exposure = lerp(dry.exposure, dry.exposure * rainExposure, t);
+    }
+    if (sun) {
+        sun->intensity = lerp(drySun, drySun * rainSun, t);
+        sun->shadowStrength = lerp(dryShadows, dryShadows * rainShadows, t);
+    }
 }
 
 void windObject::onUpdate() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/core/object.hpp"
+#include "engine/render/environment.hpp"
 
 #include <memory>
 #include <vector>
 
 namespace engine {
 class Animator;
+class Light;
 class Material;
 class Mesh;
 class MeshFilter;
@@ -38,6 +40,25 @@ public:
 private:
     void onUpdate() override;
     void strike();
+};
+
+/// Greys the sky, dims the sun and draws the haze in as the rain sets in, and gives the scene its own light back as it
+/// stops.
+class RainyLight final : public engine::Component {
+public:
+    engine::Ref<engine::SceneEnvironment> environment; ///< The scene's, whose settings it changes.
+    engine::Ref<engine::Light> sun;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void onStart() override;
+    void show();
+
+    engine::Environment dry; ///< The scene's own.
+    float drySun = 1;
+    float dryShadows = 1;
+    bool tookDry = false;
 };
 
 /// Turns its object, a wind effect, to blow the way the clouds drift.

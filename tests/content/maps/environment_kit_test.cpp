@@ -9,10 +9,14 @@
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/effects/particle_system.hpp"
+#include "engine/render/environment.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/controls/slider.hpp"
 #include "game/damage/body_mesh.hpp"
 #include "game/damage/object_deformation.hpp"
 #include "game/damage/simulate_dirt.hpp"
@@ -251,6 +255,24 @@ TEST_F(RainyKit, ItRainsAboutTheCameraButNotInTheCarAndLightningStrikes) {
     ASSERT_TRUE(game.runUntil([&] { return bolt.transform().position().y > 0; }, 15s));
     EXPECT_GE(bolt.transform().position().y, bolt.minY);
     ASSERT_TRUE(game.runUntil([&] { return bolt.transform().position().y < 0; }, 2s));
+}
+
+TEST_F(RainyKit, TheSkyTurnsGreyAndTheSunDimsInTheRainAndClearWhenItStops) {
+    const Light& sun = *Object::findAny<RainyLight>()->sun;
+    const Environment& air = Environment::current();
+    const Environment day; // The scene's own, which are the defaults.
+    EXPECT_LT(sun.intensity, 0.5f) << "a third of the day's";
+    EXPECT_LT(air.sky.zenith.b, day.sky.zenith.b * 0.7f);
+    EXPECT_LT(air.fog.end, day.fog.end);
+    if (const char* folder = std::getenv("DENTWORKS_SHOTS")) {
+        Screen::setSize({960, 540});
+        support::savePicture(std::filesystem::path(folder) / "rain.png");
+    }
+
+    clouds::instance->wetnessSlider->setValue(200);
+    EXPECT_EQ(sun.intensity, 1);
+    EXPECT_EQ(air.sky.zenith, day.sky.zenith);
+    EXPECT_EQ(air.fog.end, day.fog.end);
 }
 
 TEST_F(RainyKit, RainStopsInATunnelAndStandingInItsMouthCountsAsComingOut) {

@@ -59,6 +59,26 @@ TEST(DesertTunnel, ItKeepsTheRainOffTheCarAndItFallsAgainOutside) {
     EXPECT_EQ(weather.rainParticle->maxParticles, pouring);
 }
 
+TEST(WeatherControl, TheToolbarOpensASliderThatMovesTheWeatherAndFollowsIt) {
+    support::Game game({.scene = utah::sceneName});
+    Screen::setSize({960, 540});
+    game.run(2s);
+    const Object& plate = *Object::findByName("Weather control", Inactive::Include);
+    EXPECT_FALSE(plate.isActiveInHierarchy()) << "closed at first";
+    support::click("Weather");
+    ASSERT_TRUE(plate.isActiveInHierarchy());
+    Slider& control = *plate.getInChildren<Slider>();
+    game::clouds& weather = *game::clouds::instance;
+    EXPECT_EQ(control.value(), weather.wetnessSlider->value());
+
+    control.setValue(400);
+    EXPECT_EQ(game::clouds::wet, 1) << "a storm";
+    weather.wetnessSlider->setValue(100);
+    EXPECT_EQ(control.value(), 100);
+    support::click("Weather");
+    EXPECT_FALSE(plate.isActiveInHierarchy());
+}
+
 /// Metres that the car makes in a few seconds of full throttle from rest there, heading west.
 float runFrom(support::Game& game, Vec2 ground) {
     constexpr auto throttleTime = 2s;

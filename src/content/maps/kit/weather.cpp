@@ -10,6 +10,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/effects/effect_materials.hpp"
 #include "engine/render/effects/particle_system.hpp"
+#include "engine/render/environment.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/lod_group.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -31,10 +33,12 @@ namespace {
 constexpr int cloudShapes = 4;
 constexpr float cloudDetailReach = 1100; // Metres.
 constexpr float cloudReach = 2600;
-constexpr float rainFall = 15;      // m/s.
-constexpr float rainLife = 1.1f;    // Seconds; with the fall, the rain reaches this far below where it starts.
-constexpr Vec3 rainBox{15, 10, 15}; // Metres across, up and ahead, about a point above that ahead of the camera.
-constexpr Vec3 rainCentre{0, 5, 3}; // Metres from that point.
+constexpr float rainFall = 15;   // m/s.
+constexpr float rainLife = 0.6f; // Seconds; with the fall, the rain reaches this far below where it starts.
+// Metres across, up and ahead, about a point above that ahead of the camera. The drops are few, so they fall close
+// by, where they are seen.
+constexpr Vec3 rainBox{8, 6, 9};
+constexpr Vec3 rainCentre{0, 5, 2}; // Metres from that point.
 
 /// A flat-bottomed heap of puffs, grey underneath and white on top.
 std::shared_ptr<Mesh> cloudMesh(unsigned seed) {
@@ -88,10 +92,10 @@ ParticleSystem& addRain(Object& object) {
     rain.emission.perSecond = clouds::fullRainParticles / rainLife;
     rain.shape.kind = ParticleShape::Kind::Box;
     rain.shape.size = rainBox;
-    rain.start = {.lifetime = rainLife, .speed = 0, .size = {0.016f, 0.026f}, .color = Color::hex(0xDCE6EE, 0.6f)};
+    rain.start = {.lifetime = rainLife, .speed = 0, .size = {0.014f, 0.024f}, .color = Color::hex(0xDCE6EE, 0.6f)};
     rain.life.drift = {0, -rainFall, 0};
     rain.look.kind = ParticleLook::Kind::Stretched;
-    rain.look.streakTime = 0.05f;
+    rain.look.streakTime = 0.06f;
     rain.setMaterial(engineSystem<EffectMaterials>().plain);
     return rain;
 }
@@ -113,16 +117,16 @@ std::shared_ptr<Mesh> boltMesh(unsigned seed) {
     const int branches = random.range(4, 7);
     for (int branch = 0; branch < branches; ++branch) {
         const Vec3 way = random.onUnitSphere();
-        const Vec3 end = stroke({}, way, random.range(70.f, 120.f), 3.2f, 10);
-        stroke(end * random.range(0.3f, 0.7f), normalized(way + random.onUnitSphere()), 40, 1.6f, 5);
+        const Vec3 end = stroke({}, way, random.range(70.f, 120.f), 5, 10);
+        stroke(end * random.range(0.3f, 0.7f), normalized(way + random.onUnitSphere()), 40, 2.4f, 5);
     }
     return bolt.tint(Color::hex(0xE9ECFF)).build();
 }
 
 void addLightning(Object& weather, Transform* anchor) {
     Object& object = weather.addChild("Lightning");
-    // Brighter than white, so that it outshines the sky.
-    auto material = Material::create("unlit", Color(2.4f, 2.4f, 3));
+    // Far brighter than white and a little blue, so that it outshines the grey sky of a storm.
+    auto material = Material::create("unlit", Color(3.2f, 3.5f, 5.5f));
     MeshRenderer& renderer = addMesh(object, nullptr, material);
     renderer.castsShadows = false;
     auto& shower = object.add<lightningShower>();
@@ -187,6 +191,11 @@ clouds& addWeather(gameplayManager& hub, const WeatherSetting& setting) {
     slider.changed.add(&weather, [&weather](float) { weather.changeCloudsValue(); });
 
     addLightning(object, hub.camMain ? &hub.camMain->transform() : nullptr);
+    auto& light = object.add<RainyLight>();
+    light.environment = Object::findAny<SceneEnvironment>();
+    for (Light* each : Object::findAll<Light>())
+        if (each->type == Light::Type::Sun)
+            light.sun = each;
     object.addChild("Wind").add<windObject>().cloudsManager = weather;
     return weather;
 }

@@ -268,7 +268,8 @@ void addStartLights(Object& map, const Place& start, std::initializer_list<Objec
         light.setActive(false);
         lights.lights.push_back(light);
     }
-    const auto button = screen("Stage start").primaryButton("START STAGE", "flag").at(Anchor::Top, {0, -20});
+    // Below the HUD's toolbar.
+    const auto button = screen("Stage start").primaryButton("START STAGE", "flag").at(Anchor::Top, {0, -110});
     button->clicked.add(&lights, &game::startLightsRally::startCounter);
     button->clicked.add([groups = std::vector<Ref<Object>>(usedUp.begin(), usedUp.end())] {
         for (const Ref<Object>& group : groups)

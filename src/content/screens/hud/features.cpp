@@ -1,6 +1,8 @@
 #include "content/screens/hud/hud_parts.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/ui/controls/slider.hpp"
 #include "engine/ui/graphics/polyline.hpp"
+#include "game/environment/clouds.hpp"
 #include "game/hud/features/cinematic_toggle.hpp"
 #include "game/hud/features/driving_overlays.hpp"
 #include "game/hud/features/fun_staff_manager.hpp"
@@ -148,6 +150,24 @@ void addDrivingOverlays(const Hud& hud) {
         overlay.setActive(!overlay.isActive());
         pressures.setActive(overlay.isActive());
     });
+}
+
+void addWeatherSlider(const Hud& hud) {
+    // Found, not asked for: the HUD is made as the scene comes up, perhaps before the weather has announced itself.
+    clouds* weather = Object::findAny<clouds>(Inactive::Include);
+    if (!weather || !weather->wetnessSlider)
+        return;
+    // The scene's own slider stays the weather's; this one, which the player can reach, moves it and follows it.
+    Slider& scene = *weather->wetnessSlider;
+    const Box plate = hud.tray.hudPlate("Weather control").padding({Theme::gap, 0}).hidden();
+    plate.icon("wb_sunny");
+    const auto slider = plate.slider(scene.value(), 0, clouds::sliderRange).width(260);
+    slider->setWholeNumbers(true);
+    plate.icon("thunderstorm");
+    slider->changed.add(&*slider, [&scene](float value) { scene.setValue(value); });
+    scene.changed.add(&*slider, [&mirror = *slider](float value) { mirror.setValueSilently(value); });
+    Object& shown = plate.object();
+    hudButton(hud.toolbar, "Weather", "cloud")->clicked.add(&shown, [&shown] { shown.setActive(!shown.isActive()); });
 }
 
 funStaffManager& addFeaturesPanel() {

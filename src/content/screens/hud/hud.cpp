@@ -15,7 +15,8 @@ constexpr void (*parts[])(const Hud&) = {
     &addSurvivalChance, &addViewButtons,      &addMinimapFrame,   &addChangeCarButton, &addShowcaseButton,
     &addRecorderBox,    &addStepButtonHolder, &addWinchButton,    &addCameraButton,    &addRespawnButton,
     &addVehicleButtons, &addSlowMotionSlider, &addFeatureButtons, &addDroneButton,     &addDrivingOverlays,
-    &addCountdown,      &addWarnings,         &addScenarioCard,   &addLevelTitle,      &addMessagePlaces,
+    &addWeatherSlider,  &addCountdown,        &addWarnings,       &addScenarioCard,    &addLevelTitle,
+    &addMessagePlaces,
 };
 
 constexpr float buttonGap = 12;

@@ -17,6 +17,8 @@ void addSurvivalChance(const Hud& hud);
 void addViewButtons(const Hud& hud);
 void addFeatureButtons(const Hud& hud);
 void addDrivingOverlays(const Hud& hud);
+/// A slider for the weather of the scene, from a clear sky to a storm, behind a toolbar button.
+void addWeatherSlider(const Hud& hud);
 
 // buttons.cpp
 /// With the scene's map in it, where it has one.
