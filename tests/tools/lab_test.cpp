@@ -1,6 +1,10 @@
 #include "content/maps/arena/arena.hpp"
 #include "content/maps/maps.hpp"
+#include "game/progress/level_progress_service.hpp"
+#include "game/progress/seven_day_reward.hpp"
+#include "game/state/catalogue/cars_data.hpp"
 #include "support/child_process.hpp"
+#include "support/game.hpp"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -69,6 +73,28 @@ TEST(Lab, TimesFramesThatAreDrawnAsTheGameDrawsThem) {
     EXPECT_GT(report.at("fps_mean").get<double>(), 0);
     EXPECT_LE(report.at("fps_p5").get<double>(), report.at("fps_mean").get<double>());
     EXPECT_GT(report.at("triangles").get<int>(), 1'000) << "the map is drawn";
+}
+
+TEST(Lab, PreparesASaveForTestersOnlyWhereThereIsNone) {
+    support::TemporaryFolder folder;
+    const auto prepare = [&] {
+        support::ChildProcess lab([&] {
+            const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
+            execl(program.c_str(), program.c_str(), "prepare", "--data-dir", folder.path().c_str(), nullptr);
+        });
+        return lab.wait();
+    };
+    ASSERT_EQ(prepare(), 0);
+    EXPECT_NE(prepare(), 0);
+
+    const support::Game game({.dataFolder = folder.path()});
+    const game::PlayerProgress& record = game.progress();
+    EXPECT_TRUE(record.SevenDaysRewardSettingsData.Enabled);
+    EXPECT_TRUE(record.ArenaSettingsData.Active);
+    EXPECT_EQ(game.context().LevelProgressService->GetFinishPointsToNextLevel(), 0);
+    for (const auto& car : game.context().CarsData->_carsData)
+        EXPECT_TRUE(game::CarUnlockResolver::IsCarUnlocked(*car, record.UnlockedCars)) << car->ID;
+    EXPECT_TRUE(game.context().SevenDayRewardService->IsFeatureEnabled());
 }
 
 } // namespace

@@ -25,6 +25,7 @@ Command crashCommand();
 Command driveCommand();
 Command framesCommand();
 Command lookCommand();
+Command prepareCommand();
 Command soakCommand();
 Command tourCommand();
 

@@ -1,0 +1,68 @@
+#include "content/cars/car_record.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/platform/preferences.hpp"
+#include "game/state/save/player_progress.hpp"
+#include "game/state/save/player_progress_service.hpp"
+#include "game/state/save/record_json.hpp"
+#include "lab/command.hpp"
+
+#include <CLI/App.hpp>
+#include <fmt/format.h>
+
+#include <numeric>
+
+namespace lab {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+std::filesystem::path folder;
+
+/// A record in which the switches that a fresh one leaves off are on, and every car and map is open.
+PlayerProgress testersRecord() {
+    PlayerProgress record;
+    record.SevenDaysRewardSettingsData.Enabled = true;
+    record.ArenaSettingsData.Active = true;
+    record.TimeLimitedEventsData.IsEnabled = true;
+    const auto& levels = record.LevelProgressSettingsData.Levels;
+    record.TotalFinishPoints = std::accumulate(levels.begin(), levels.end(), 0, [](int sum, const auto& step) {
+        return sum + std::max(step.RequiredFinishPoints, 0);
+    });
+    // Car 78 stays out of the list: it is the seven-day reward's, which would then be over.
+    for (const int id : content::carIds())
+        if (content::carRecord(id)->unlock == CarUnlockType::RewardedAd)
+            record.UnlockedCars.push_back(id);
+    return record;
+}
+
+void prepare(const Options&) {
+    const Runtime runtime;
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / Preferences::fileName;
+    if (std::filesystem::exists(file))
+        throw std::runtime_error(fmt::format("{} already holds a save; name an empty folder", folder.string()));
+    Files::setDataFolder(folder).orThrow();
+    Preferences::open(file).orThrow();
+    const PlayerProgress record = testersRecord();
+    Preferences::setString(PlayerProgressService::PREFS_KEY, toJson(record));
+    if (!Preferences::flush())
+        throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
+    fmt::print(R"({{"prepared":"{}","level_points":{},"unlocked_cars":{}}})"
+               "\n",
+               folder.string(), record.TotalFinishPoints, record.UnlockedCars.size());
+}
+
+} // namespace
+
+Command prepareCommand() {
+    return {"prepare", "Writes a save for testers: every car and map open, the seven-day reward and the arena on",
+            &prepare, [](CLI::App& command) {
+                command.add_option("--data-dir", folder, "The folder to save in; it must hold no save yet")
+                    ->required()
+                    ->type_name("DIR");
+            }};
+}
+
+} // namespace lab
