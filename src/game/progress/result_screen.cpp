@@ -38,7 +38,8 @@ void showObject(const Ref<Button>& button, bool shown) {
 std::string levelInfo(const ScenarioData& scenario) {
     const int scenes = static_cast<int>(scenario.Scenes().size());
     const int progress = context().PlayerProgress().RaceProgressData.GetRaceProgress(scenario.ScenarioName).Progress;
-    return fmt::format("{} {}/{}", qtx::LocalizationManager::GetString(scenario.ScenarioNameUIKey),
+    return fmt::format("{} {}/{}",
+                       qtx::LocalizationManager::GetString(scenario.ScenarioNameUIKey, scenario.ScenarioName),
                        std::min(scenes, progress), scenes);
 }
 

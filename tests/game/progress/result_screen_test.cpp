@@ -1,3 +1,4 @@
+#include "engine/animation/animator.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/screen.hpp"
@@ -11,6 +12,7 @@
 #include "game/progress/level_progress_service.hpp"
 #include "game/progress/result_screen.hpp"
 #include "game/progress/result_screen_intro.hpp"
+#include "game/services/game_analytics.hpp"
 #include "game/state/time_manager.hpp"
 #include "support/analytics_watch.hpp"
 #include "support/game.hpp"
@@ -23,6 +25,9 @@ namespace {
 using namespace engine;
 using support::click;
 using support::isTextVisible;
+
+/// Real seconds for the panels and the level bar to come in, and so the buttons.
+constexpr auto introTime = 3s;
 
 /// A scenario of three levels in scenes of their own, and its finish as the finish flow makes it.
 class ResultScreen : public testing::Test {
@@ -82,6 +87,106 @@ TEST_F(ResultScreen, NamesTheStageAndOffersNextOrRestart) {
         EXPECT_EQ(shown(window()._restartButton), !row.next);
         presenter().Close();
     }
+}
+
+TEST_F(ResultScreen, HomeRestoresTimeBeforeTheAdAndTheMenu) {
+    support::AnalyticsWatch analytics;
+    finish(0);
+    game.run(introTime);
+    click("Home");
+    EXPECT_EQ(TimeManager::GetTimeScale(), 1);
+    EXPECT_FALSE(window().object().isActive());
+    ASSERT_TRUE(game.reachScene("MainMenu"));
+    EXPECT_THAT(analytics.take(), testing::Contains(R"(result_screen_ui_click Button="home")"));
+    EXPECT_EQ(levels_().LastAnimatedFinishPoints, 1);
+}
+
+TEST_F(ResultScreen, NextLoadsTheNextLevelAndRestartTheLastOneAgain) {
+    finish(0);
+    game.run(introTime);
+    click("Next level");
+    ASSERT_TRUE(game.reachScene("Test level 1"));
+    EXPECT_TRUE(GameAnalytics::IsChangingSceneFromResultScreen);
+
+    finish(2);
+    game.run(introTime);
+    click("Play again");
+    game.run(1s);
+    ASSERT_TRUE(game.reachScene("Test level 2"));
+    EXPECT_EQ(game.session().ScenarioArgs->LevelIndex, 2);
+}
+
+TEST_F(ResultScreen, DoublePointsGrantWhatTheNextLevelNeedsOnce) {
+    support::AnalyticsWatch analytics;
+    LocalAds::current().duration = 0.1f;
+    finish(0);
+    game.run(introTime);
+    ASSERT_EQ(levels_().GetFinishPointsToNextLevel(), 1);
+    click("x2 points");
+    game.run(0.5s);
+    EXPECT_EQ(levels_().GetCurrentLevel(), 3);
+    EXPECT_EQ(game.storedProgress().TotalFinishPoints, 2);
+    EXPECT_FALSE(shown(window()._rewardedButton));
+    const auto events = analytics.take();
+    EXPECT_THAT(events, testing::Contains(R"(rewarded_call Source="result_screen")"));
+    EXPECT_THAT(events, testing::Contains(R"(user_level Source="X2" level=3)"));
+    EXPECT_TRUE(presenter()._introPlayer->IsPlaying());
+}
+
+TEST_F(ResultScreen, AFailedAdLeavesTheDoublePointsToTryAgain) {
+    support::AnalyticsWatch analytics;
+    finish(0);
+    game.run(introTime);
+    LocalAds::current().setLoadFailure("No fill");
+    click("x2 points");
+    game.runFrames(3);
+    EXPECT_TRUE(window()._noAdPopup->isActive());
+    EXPECT_EQ(levels_().GetCurrentLevel(), 2);
+    click("OK");
+    game.runFrames(1);
+    EXPECT_FALSE(window()._noAdPopup->isActive());
+    EXPECT_TRUE(shown(window()._rewardedButton));
+    EXPECT_THAT(analytics.take(), testing::IsSupersetOf({"OpenErrorPopup", "CloseErrorPopup"}));
+}
+
+/// A table whose second level takes three points, so that the first finish leaves two missing.
+class ResultScreenOnAStiffTrack : public ResultScreen {
+protected:
+    ResultScreenOnAStiffTrack()
+        : ResultScreen(0, {{2, 1, {.Type = RewardType::Car, .Car = 8}}, {3, 3, {.Type = RewardType::Car, .Car = 10}}}) {
+    }
+};
+
+TEST_F(ResultScreenOnAStiffTrack, DoublePointsAddAllThatIsMissingAndNoneAtTheTop) {
+    LocalAds::current().duration = 0.1f;
+    finish(0);
+    game.run(introTime);
+    ASSERT_EQ(levels_().GetFinishPointsToNextLevel(), 3);
+    click("x2 points");
+    game.run(0.5s);
+    EXPECT_EQ(levels_().GetCurrentLevel(), 3);
+    EXPECT_EQ(levels_().GetFinishPointsToNextLevel(), 0);
+    presenter().Close();
+
+    finish(1);
+    game.runFrames(2);
+    EXPECT_FALSE(shown(window()._rewardedButton));
+}
+
+TEST_F(ResultScreen, PlaysTheLevelUpOnlyWhenTheLevelRose) {
+    const Ref<Animator> levelUp = presenter()._introPlayer->_steps.at(3)._animator;
+    ASSERT_TRUE(presenter()._introPlayer->_steps.at(3)._optional);
+    finish(0);
+    game.run(6s);
+    EXPECT_TRUE(levelUp->isCurrent("Show"));
+    presenter().Close();
+
+    // The level rose, but the track has shown it already.
+    levels_().AddFinishPointsForRace();
+    levels_().LastAnimatedRewardLevelIndex = levels_().GetCurrentLevel();
+    presenter().Show();
+    game.run(6s);
+    EXPECT_TRUE(levelUp->isCurrent("Hidden"));
 }
 
 /// With MENU_SHOTS naming a folder, frames of the intro are saved there on three shapes of screen in both languages.
