@@ -32,12 +32,22 @@ float perimeterDistance(vec2 p, vec2 size, float toEdge) {
     return 2.0 * size.y + size.x + (size.x - p.x);
 }
 
+/// Negative inside a rectangle of that size with rounded corners, in pixels.
+float roundedBoxDistance(vec2 p, vec2 size, float radius) {
+    vec2 q = abs(p - size * 0.5) - (size * 0.5 - vec2(radius));
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+
+const float cornerShare = 0.28; // Of the shorter side: the corners of the controls it goes round.
+
 void main() {
     vec2 size = 1.0 / max(fwidth(uv), vec2(1e-4)); // Pixels, as uv runs from 0 to 1 across the rectangle.
     vec2 p = uv * size;
     float toEdge = min(min(p.x, size.x - p.x), min(p.y, size.y - p.y));
+    float inward = -roundedBoxDistance(p, size, cornerShare * min(size.x, size.y));
     float width = _BorderWidth * (_UseVertexSpace > 0.5 ? min(size.x, size.y) : 100.0);
-    float band = _SmoothTransitions > 0.5 ? 1.0 - smoothstep(width - 1.5, width, toEdge) : step(toEdge, width);
+    float band = _SmoothTransitions > 0.5 ? smoothstep(0.0, 1.0, inward) * (1.0 - smoothstep(width - 1.5, width, inward))
+                                          : step(0.0, inward) * step(inward, width);
 
     float along = perimeterDistance(p, size, toEdge) / (2.0 * (size.x + size.y));
     float direction = _OppositeDirection > 0.5 ? -1.0 : 1.0;

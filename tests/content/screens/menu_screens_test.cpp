@@ -110,6 +110,7 @@ TEST_P(MenuScreens, TheShowroomFitsTheScreenInEveryLanguage) {
     game.run(1.5s);
     const std::string adCarName = game.context().CarsData->GetCarData(adCar).GetCarFullName();
     const std::string levelCarName = game.context().CarsData->GetCarData(8).GetCarFullName(); // Level 3 gives it.
+    const std::string oneAdCarName = game.context().CarsData->GetCarData(27).GetCarFullName();
     for (const auto& [language, code] : languages) {
         Languages::SetLanguage(language);
         game.runFrames(2);
@@ -120,11 +121,25 @@ TEST_P(MenuScreens, TheShowroomFitsTheScreenInEveryLanguage) {
         findOnScreen(adCarName).object().getInParents<engine::Button>()->clicked.raise();
         game.runFrames(2);
         check("showroom_ad", GetParam(), code);
+        if (!isTextVisible("1/3")) {
+            click("Watch an ad");
+            ASSERT_TRUE(game.runUntil([] { return isTextVisible("1/3"); }, 10s));
+            game.run(1s); // Until the ad has faded.
+        }
+        check("showroom_countdown", GetParam(), code);
         findOnScreen(levelCarName).object().getInParents<engine::Button>()->clicked.raise();
         game.runFrames(2);
         EXPECT_TRUE(isTextVisible(game::levelRequiredText(3)));
         EXPECT_FALSE(isTextVisible("Drive this car"));
         check("showroom_level", GetParam(), code);
+        if (language == Languages::Language::English) {
+            findOnScreen(oneAdCarName).object().getInParents<engine::Button>()->clicked.raise();
+            game.runFrames(2);
+            click("Watch an ad");
+            ASSERT_TRUE(game.runUntil([] { return isTextVisible("Car unlocked!"); }, 10s));
+            game.run(0.5s);
+            check("showroom_unlocked", GetParam(), code);
+        }
         click("Close showroom");
         game.runFrames(2);
     }

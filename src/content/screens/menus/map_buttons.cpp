@@ -22,6 +22,12 @@ const std::vector<std::shared_ptr<const FreeroamData>>& mapChoices() {
     return choices;
 }
 
+/// The colour of the open ground of a free-roam map's scene.
+std::optional<Color> groundOf(std::string_view scene) {
+    const auto map = std::ranges::find(freeroamMaps(), scene, &FreeroamMap::sceneName);
+    return map != freeroamMaps().end() ? std::optional(map->minimap.land) : std::nullopt;
+}
+
 std::string displayName(std::string_view sceneName) {
     std::string name(sceneName.starts_with("one ") ? sceneName.substr(4) : sceneName);
     if (!name.empty())
@@ -47,8 +53,8 @@ MainMenuButtonLocker& addLocker(const Widget<Button>& tile) {
 
 Ref<MainMenuButtonBase> addFreeroamTile(const Box& list, const std::shared_ptr<const FreeroamData>& map,
                                         bool mainMenu) {
-    const auto tile =
-        list.tile({"Maps/" + map->SceneName, displayName(map->SceneName)}, mapPicture(map->SceneName), tileSize);
+    const auto tile = list.tile({"Maps/" + map->SceneName, displayName(map->SceneName)},
+                                mapPicture(map->SceneName, map->SceneName, groundOf(map->SceneName)), tileSize);
     tile.named(map->SceneName);
     auto& button = tile.add<MainMenuFreeroamTransition>();
     button._freeroamData = map;
@@ -62,7 +68,8 @@ Ref<MainMenuButtonBase> addScenarioTile(const Box& list, const std::shared_ptr<c
     const std::string key =
         scenario->ScenarioNameUIKey.empty() ? "Maps/" + scenario->ScenarioName : scenario->ScenarioNameUIKey;
     const std::string_view scene = scenario->_scenes.empty() ? std::string_view() : scenario->_scenes.front();
-    const auto tile = list.tile({key, scenario->ScenarioName}, mapPicture(scenario->ScenarioName, scene), tileSize);
+    const auto tile =
+        list.tile({key, scenario->ScenarioName}, mapPicture(scenario->ScenarioName, scene, groundOf(scene)), tileSize);
     tile.named(scenario->ScenarioName);
     auto& button = tile.add<MainMenuScenarioTransition>();
     button._mainMenu = mainMenu;

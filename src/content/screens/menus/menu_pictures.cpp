@@ -26,15 +26,22 @@ namespace {
 constexpr int pictureWidth = 480; // Pixels.
 constexpr int pictureHeight = 270;
 
-/// A horizon under a sky, with hills whose shape and colours follow from the name.
-Image postcard(std::string_view name) {
+/// A horizon under a sky, with hills whose shape follows from the name and whose colour is the map's ground, or else
+/// follows from the name too.
+Image postcard(std::string_view name, std::optional<Color> ground) {
     const std::size_t seed = std::hash<std::string_view>{}(name);
     const float hue = static_cast<float>(seed % 360) / 360.f;
     const float phase = static_cast<float>((seed >> 9) % 1000) / 100.f;
-    const Color skyTop = Color::fromHsv(hue, 0.45f, 0.35f);
-    const Color skyLow = Color::fromHsv(std::fmod(hue + 0.08f, 1.f), 0.35f, 0.85f);
-    const Color far = Color::fromHsv(std::fmod(hue + 0.5f, 1.f), 0.3f, 0.45f);
-    const Color near = Color::fromHsv(std::fmod(hue + 0.55f, 1.f), 0.45f, 0.22f);
+    Color skyTop = Color::fromHsv(hue, 0.45f, 0.35f);
+    Color skyLow = Color::fromHsv(std::fmod(hue + 0.08f, 1.f), 0.35f, 0.85f);
+    Color far = Color::fromHsv(std::fmod(hue + 0.5f, 1.f), 0.3f, 0.45f);
+    Color near = Color::fromHsv(std::fmod(hue + 0.55f, 1.f), 0.45f, 0.22f);
+    if (ground) {
+        skyTop = Color::hex(0x3F7DBA);
+        skyLow = Color::hex(0xBFD9EE);
+        far = lerp(*ground, skyLow, 0.45f); // Hazed by the distance.
+        near = *ground * 0.8f;
+    }
     return shadedImage(pictureWidth, pictureHeight, [&](Vec2 uv) {
         const float farRidge = 0.42f + 0.08f * std::sin(uv.x * 7 + phase) + 0.04f * std::sin(uv.x * 17 + phase * 2);
         const float nearRidge = 0.28f + 0.06f * std::sin(uv.x * 4 - phase) + 0.03f * std::sin(uv.x * 23 + phase);
@@ -104,10 +111,10 @@ private:
 
 } // namespace
 
-std::shared_ptr<Sprite> mapPicture(std::string_view name, std::string_view scene) {
+std::shared_ptr<Sprite> mapPicture(std::string_view name, std::string_view scene, std::optional<Color> ground) {
     if (auto photo = readPhoto(scene.empty() ? name : scene))
         return photo;
-    return cachedSprite("map picture " + std::string(name), [&] { return Sprite::from(postcard(name)); });
+    return cachedSprite("map picture " + std::string(name), [&] { return Sprite::from(postcard(name, ground)); });
 }
 
 std::shared_ptr<Sprite> mapPhoto(std::string_view scene) {

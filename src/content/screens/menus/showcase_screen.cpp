@@ -41,9 +41,10 @@ void addTiles(const Box& body, showcaseStats& show, ShowcaseWindow& window) {
         view._carImage = tile.part<SpriteImage>("Picture");
         view._carNameText = tile.caption();
         view._carNameBox = tile.part<SpriteImage>("Foot");
-        view._selectedColor = Theme::accent.withAlpha(0.85f);
+        // Light enough to leave the car in the picture plain to see.
+        view._selectedColor = Theme::accent.withAlpha(0.5f);
         view._unselectedColor = Theme::panel;
-        view._lockedColor = Theme::danger.withAlpha(0.85f);
+        view._lockedColor = Theme::danger.withAlpha(0.5f);
         view.Initialize(car->ID, car->PreviewSprite, car->GetCarFullName());
         show._carElements[car->ID] = view;
         tile->clicked.add(&replacer, [&replacer, stand] { replacer.selectCar(stand); });
@@ -109,7 +110,7 @@ void addUnlockButton(const Box& actions, showcaseStats& show, CarInteractiveButt
     auto& borderImage = border.object().add<SpriteImage>(nullptr, Color::white);
     borderImage.takesPointers = false;
     borderImage.setMaterial(Material::create("ui_running_border"));
-    border.borderColor = Theme::accent;
+    border.borderColor = Color::white; // Seen on the orange button and round it.
     border.gradientStart = Color::white;
     border.gradientEnd = Theme::accent.withAlpha(0);
     border.borderWidth = 0.08f;
@@ -118,12 +119,12 @@ void addUnlockButton(const Box& actions, showcaseStats& show, CarInteractiveButt
     // On the sheet, which stays active while the showcase is open: the showcase sets the countdown going before it
     // shows the button.
     auto& counter = actions.object().parent()->add<RewardedAdCounterView>();
-    counter._requierCounterText = holder.badge("", Theme::panel).named("Ads watched").inset(Anchor::Right).caption();
-    // Beside the button, not in it, so that a touch on it goes nowhere.
-    const auto blocker = holder.image(roundedSprite(Theme::controlRadius), Theme::shade).named("Wait").fill();
+    // Beside the button, not in it, so that a touch on it goes nowhere; opaque, so that the seconds stand alone.
+    const auto blocker = holder.image(roundedSprite(Theme::controlRadius), Theme::raised).named("Wait").fill();
     blocker->takesPointers = true;
     counter._buttonBlocker = blocker;
     counter._countdownText = blocker.text("", Theme::button, Theme::text).fill();
+    counter._requierCounterText = holder.badge("", Theme::panel).named("Ads watched").inset(Anchor::Right).caption();
 }
 
 void addActions(const Box& sheet, showcaseStats& show, CarInteractiveButtonsStateMachine& buttons) {
@@ -163,24 +164,18 @@ Box addSheet(const Box& body, showcaseStats& show, CarInteractiveButtonsStateMac
 
 /// Passes over the showcase, then fades away.
 void addUnlockedNotice(const Box& safe, showcaseStats& show) {
-    const Box notice = safe.box("Car unlocked").at(Anchor::Top, {0, -Theme::large}).width(noticeWidth).hidden();
-    const auto plate = notice.image(roundedSprite(Theme::panelRadius), Theme::popup).named("Plate");
-    plate.at(Anchor::Top).width(noticeWidth);
-    const Box content = notice.column(Theme::small).named("Content").at(Anchor::Top, {0, -Theme::gap});
-    content.width(noticeWidth);
-    const auto icon = content.row().align(Anchor::Center).icon("lock_open", 40, Theme::good);
-    const auto words = content.heading({"Showcase/Unlocked", "Car unlocked!"}).align(Anchor::Center);
+    const Box notice = safe.panel("Car unlocked").at(Anchor::Top, {0, -Theme::large}).width(noticeWidth).hidden();
+    notice.object().require<LineLayout>().spacing = Theme::small;
+    notice.row().align(Anchor::Center).icon("lock_open", 40, Theme::good);
+    const auto words = notice.heading({"Showcase/Unlocked", "Car unlocked!"}).align(Anchor::Center);
     auto& outline = words.add<TMProOutline>();
     outline._width = 2;
     outline.color32 = Theme::panel;
-    auto& height = plate.add<UIBackgroundHeightAdjuster>();
-    height.contentRectTransform = content.rect();
-    height.additionalPadding = 2 * Theme::gap; // Above and below.
-    height.updateContinuously = true;
     auto& vanishing = notice.add<UiVanishing>();
     vanishing._vanishingPause = 2;
     vanishing._vanishingDuration = 1;
-    vanishing._graphics = {*plate, *icon, *words};
+    for (Graphic* graphic : notice.object().getAllInChildren<Graphic>(Inactive::Include))
+        vanishing._graphics.push_back(*graphic);
     show.rewardFine = notice.object();
 }
 
