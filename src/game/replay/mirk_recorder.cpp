@@ -122,6 +122,7 @@ void mirkRecorder::loadRecord() {
         recorder->Inputs = source->Inputs;
         recorder->Transforms = source->Transforms;
         recorder->Rigidbodies = source->Rigidbodies;
+        recorder->Dents = source->Dents;
         recorder->recorded = source->recorded;
     }
     loaded.destroy();

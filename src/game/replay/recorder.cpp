@@ -4,6 +4,8 @@
 #include "engine/core/object.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
+#include "game/softbody/collision/collision_manager.hpp"
+#include "game/softbody/skinning/fast_node.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 
@@ -103,7 +105,61 @@ void QVL_Recorder::recordFrame() {
     Transforms.push_back({time, pose.position(), pose.rotation()});
     const Rigidbody* rigid = car.rigid.get();
     Rigidbodies.push_back({time, rigid ? rigid->velocity() : Vec3(0), rigid ? rigid->angularVelocity() : Vec3(0)});
+    recordShape(static_cast<int>(Inputs.size()) - 1);
     _changedCar = false;
+}
+
+const std::vector<Ref<Transform>>* QVL_Recorder::carNodes() const {
+    const Ref<CollisionManager>& softBody = CollisionManager::instance;
+    if (!softBody || !carController || !carController->rigid || softBody->rigid != carController->rigid)
+        return nullptr;
+    return &softBody->allControlPoints;
+}
+
+void QVL_Recorder::recordShape(int frame) {
+    const std::vector<Ref<Transform>>* nodes = carNodes();
+    if (!nodes)
+        return;
+    const auto hasMoved = [&](const DentFrame& shape) {
+        if (shape.nodes.size() != nodes->size())
+            return true;
+        for (std::size_t i = 0; i < nodes->size(); ++i)
+            if ((*nodes)[i] && distance((*nodes)[i]->localPosition(), shape.nodes[i]) > dentStep)
+                return true;
+        return false;
+    };
+    if (!Dents.empty() && !hasMoved(Dents.back()))
+        return;
+    shapeBytes_ += nodes->size() * sizeof(Vec3);
+    if (shapeBytes_ > maxShapeBytes)
+        return;
+    DentFrame& shape = Dents.emplace_back();
+    shape.frame = frame;
+    shape.nodes.reserve(nodes->size());
+    for (const Ref<Transform>& node : *nodes)
+        shape.nodes.push_back(node ? node->localPosition() : Vec3(0));
+}
+
+void QVL_Recorder::applyShape(int frame) {
+    const std::vector<Ref<Transform>>* nodes = carNodes();
+    if (!nodes || !recorded || recorded->dents.empty())
+        return;
+    const auto& dents = recorded->dents;
+    const auto after = std::ranges::upper_bound(dents, frame, {}, &DentFrame::frame);
+    if (after == dents.begin())
+        return;
+    const DentFrame& shape = *std::prev(after);
+    // A take of another car has other nodes.
+    if (shape.nodes.size() != nodes->size())
+        return;
+    for (std::size_t i = 0; i < nodes->size(); ++i)
+        if ((*nodes)[i])
+            (*nodes)[i]->setLocalPosition(shape.nodes[i]);
+    // The skinners bend only while the hull touches something, and the car may hang in the air.
+    if (std::exchange(appliedShape_, static_cast<int>(std::distance(dents.begin(), after))) != appliedShape_)
+        for (const Ref<fastNode>& skinner : CollisionManager::instance->allFastNodes)
+            if (skinner)
+                skinner->forceRedraw();
 }
 
 void QVL_Recorder::Record() {
@@ -117,6 +173,8 @@ void QVL_Recorder::Record() {
     Inputs.clear();
     Transforms.clear();
     Rigidbodies.clear();
+    Dents.clear();
+    shapeBytes_ = 0;
     warnedFull_ = false;
 }
 
@@ -133,6 +191,7 @@ void QVL_Recorder::SaveRecord() {
         .inputs = Inputs,
         .transforms = Transforms,
         .rigids = Rigidbodies,
+        .dents = Dents,
     });
     recorded = take;
     records->records.push_back(std::move(take));
@@ -144,8 +203,10 @@ void QVL_Recorder::Play(int frame) {
     const int last = static_cast<int>(std::min(recorded->inputs.size(), recorded->transforms.size())) - 1;
     const int start = std::clamp(frame, 0, last);
     curFrame = start;
-    if (togglePlayback(gameTime() - recorded->inputs[start].time, start))
+    if (togglePlayback(gameTime() - recorded->inputs[start].time, start)) {
         ApplyTransformData(recorded->transforms[start]);
+        applyShape(start);
+    }
 }
 
 void QVL_Recorder::Play(std::shared_ptr<Recorded> _recorded) {
@@ -158,10 +219,12 @@ void QVL_Recorder::Play(std::shared_ptr<Recorded> _recorded) {
     if (togglePlayback(gameTime(), 0) && !recorded->transforms.empty() && carController) {
         const PlayerTransform& first = recorded->transforms.front();
         carController->transform().setPose({first.position, first.rotation});
+        applyShape(0);
     }
 }
 
 bool QVL_Recorder::togglePlayback(float startTime, int startIndex) {
+    appliedShape_ = -1;
     if (mode == Mode::Play) {
         mode = Mode::Neutral;
         setExternal(false);
@@ -207,10 +270,13 @@ void QVL_Recorder::ReplayUpdate() {
     if (index == 0) {
         ApplyInputData(inputs[0]);
         ApplyTransformData(recorded->transforms[0]);
+        applyShape(0);
     } else {
         const float share = CalculateInterpolationFactor(elapsed, index - 1, index);
-        ApplyInputData(inputs[share < 0.5f ? index - 1 : index]);
+        const int nearer = share < 0.5f ? index - 1 : index;
+        ApplyInputData(inputs[nearer]);
         ApplyInterpolatedTransformData(index - 1, index, share);
+        applyShape(nearer);
     }
     currentPlaybackIndex = index;
 }

@@ -52,23 +52,37 @@ public:
         engine::Vec3 angularVelocity{0}; ///< rad/s.
     };
 
+    /// The shape of the car's soft body from one frame of a take on.
+    struct DentFrame {
+        int frame = 0;
+        std::vector<engine::Vec3> nodes; ///< Each node's place on its part, in the order of the car's node list.
+    };
+
     /// One finished take. Record i of each list belongs to the same frame.
     struct Recorded {
         std::string recordName = "New Record";
         std::vector<PlayerInput> inputs;
         std::vector<PlayerTransform> transforms;
         std::vector<PlayerRigidBody> rigids;
+        /// From frame 0, and again from each frame in which a dent grew: so a crash plays back as it happened.
+        std::vector<DentFrame> dents;
     };
 
     /// A take stops growing at this many frames, ten minutes at 60 frames a second, so that a forgotten recording
     /// cannot eat the memory. One frame costs the sizes of the three records above.
     static constexpr std::size_t maxTakeFrames = 36'000;
+    /// Metres that a node must move before the car's shape is recorded again.
+    static constexpr float dentStep = 0.001f;
+    /// Bytes of shapes that a take keeps at most; beyond, its dents play back as they stood then. A crash of car 0 at
+    /// 40 km/h takes 19 KB, against 7 KB a second for the rest of the take.
+    static constexpr std::size_t maxShapeBytes = 8 << 20;
 
     engine::Ref<QVL_CarControllerV3> carController;
     // The take being recorded.
     std::vector<PlayerInput> Inputs;
     std::vector<PlayerTransform> Transforms;
     std::vector<PlayerRigidBody> Rigidbodies;
+    std::vector<DentFrame> Dents;
     /// The one that plays back; empty until a take has ended or a recording was given.
     std::shared_ptr<Recorded> recorded;
 
@@ -111,6 +125,11 @@ private:
 
     void noteRespawn();
     void recordFrame();
+    /// The nodes of the car's soft body; none without one.
+    const std::vector<engine::Ref<engine::Transform>>* carNodes() const;
+    void recordShape(int frame);
+    /// Gives the car the shape that it had in that frame.
+    void applyShape(int frame);
     void endPlayback();
     /// Stops a running playback, or starts one from that game time and frame; true if it started.
     bool togglePlayback(float startTime, int startIndex);
@@ -119,6 +138,8 @@ private:
     engine::Transform* body() const;
 
     bool warnedFull_ = false;
+    std::size_t shapeBytes_ = 0;
+    int appliedShape_ = -1; ///< Of the playing recording's `dents`, one past the shape that the car was given last.
 };
 
 /// The takes of this run of the game, in the order they were made.
