@@ -131,11 +131,13 @@ void bodyMesh::loadAll() {
     const std::string key = decalKey(session.CurCar, session.CurCarSlot);
     if (!Preferences::has(key))
         return;
+    // A picture that cannot be read counts as none: the factory's paint stays, and the saved looks are kept.
+    const TexturePtr picture = decodeDecal(Preferences::getString(key), curCar);
+    if (!picture)
+        return;
     loadProperties();
-    if (const TexturePtr picture = decodeDecal(Preferences::getString(key), curCar)) {
-        picture->mipmaps = false;
-        bodyMat->setTexture("_Decal", picture);
-    }
+    picture->mipmaps = false;
+    bodyMat->setTexture("_Decal", picture);
 
     const CarCustomizationData& saved = *carCustomizationData;
     bodyMat->setColor(saved.colorPaint0.valueOr(bodyMat->color()));

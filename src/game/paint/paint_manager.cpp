@@ -94,6 +94,9 @@ void paintManager::clickSave() {
 void paintManager::saveChecking() {
     if (shouldSavePreview) {
         if (frameNSave <= 0) {
+            // Drawn once more now, for a frame that is not shown is not drawn.
+            if (auto* camera = previewObj ? previewObj->getInChildren<Camera>() : nullptr)
+                camera->render();
             _bodyCustomization->savePreview();
             shouldSavePreview = false;
             shouldSaveAll = true;

@@ -143,7 +143,9 @@ TEST_F(Appearance, ASpoiltSaveFallsBackToTheFactoryLooks) {
         EXPECT_EQ(meshOf(*body().rims[0]), content::rimMesh(0));
         EXPECT_EQ(meshOf(*body().softTires.at(0)->rubberRend), content::tyreMesh(0));
         EXPECT_FALSE(body().bodyMat->getTexture("_Decal"));
-        EXPECT_EQ(body().bodyMat->color(), Color::green);
+        // A picture that cannot be read counts as none, and the paint saved with it waits for a good one.
+        EXPECT_EQ(body().bodyMat->color(), body().mainCol);
+        EXPECT_EQ(saved.colorPaint0.Value(), Color::green);
     }
 }
 

@@ -26,6 +26,7 @@ constexpr Vec2 pictureSize(438, 124);
 constexpr Vec2 flagBox(42, 28);
 constexpr float specLabelWidth = 130;
 constexpr float noticeWidth = 420;
+constexpr Vec2 variantTileSize(236, 150);
 
 /// Cars, each on a stand of its own, so that the marker of the car on show can be put on the stand's tile.
 void addTiles(const Box& body, showcaseStats& show, ShowcaseWindow& window) {
@@ -139,9 +140,12 @@ void addActions(const Box& sheet, showcaseStats& show, CarInteractiveButtonsStat
     buttons._levelLockedInfo = level.object();
 
     const Box actions = sheet.row().named("Showcase actions");
-    const auto spawn = actions.primaryButton({"Showcase/Spawn", "Drive this car"}, "sports_score").grow().hidden();
+    // A car that may be driven may also be painted.
+    const Box free = actions.row().named("Free car actions").grow().hidden();
+    free.button({"Showcase/Variants", "Variants"}, "palette")->clicked.add(&show, &showcaseStats::openSingleCar);
+    const auto spawn = free.primaryButton({"Showcase/Spawn", "Drive this car"}, "sports_score").grow();
     spawn->clicked.add(&show, &showcaseStats::clickLoadCar);
-    buttons._spawnBtn = spawn.object();
+    buttons._spawnBtn = free.object();
     addUnlockButton(actions, show, buttons);
     buttons._unlockBtn->setActive(false);
     // With neither button, as for a car that a level unlocks, the row gives its room back.
@@ -191,6 +195,39 @@ void addAdPopups(const Box& safe, showcaseStats& show) {
     show.rewardFailed = failed.root.hidden().object();
 }
 
+/// Asks before leaving for the paint shop.
+Ref<Object> addPaintQuestion(const Box& safe, showcaseStats& show, const Words& title, const Words& text) {
+    const DialogFrame ask = safe.dialog(title, 480);
+    ask.body.label(text, Theme::mutedText)->setWraps(true);
+    const Ref<Object> root = ask.root.object();
+    const auto close = [root] { root->setActive(false); };
+    ask.close->clicked.add(&show, close);
+    ask.buttons.button({"Dialogs/Cancel", "Cancel"})->clicked.add(&show, close);
+    ask.buttons.primaryButton({"Showcase/Paint", "Paint"}, "brush")
+        ->clicked.add(&show, &showcaseStats::openCustomization);
+    return ask.root.hidden().object();
+}
+
+/// The painted variants of the car on show, to drive one, re-paint one or paint a new one.
+void addVariants(const Box& page, const Box& safe, showcaseStats& show) {
+    const Box variants = page.column(Theme::gap).named("Variants").grow().hidden();
+    show.singleCarUI = variants.object();
+    const Box header = variants.row().named("Variants header");
+    header.iconButton("arrow_back").named("Back to cars")->clicked.add(&show, &showcaseStats::closeSingleCar);
+    header.heading({"Showcase/VariantsTitle", "Variants of this car"}).grow();
+    header.primaryButton({"Showcase/DriveVariant", "Drive this variant"}, "sports_score")
+        ->clicked.add(&show, &showcaseStats::clickLoadCar);
+    const auto list = variants.scrollGrid(variantTileSize, Theme::gap).named("Variant tiles").grow();
+    list->content->object().require<GridLayout>().alignment = Anchor::TopLeft;
+    show.singleCarHolder = list->content->transform();
+    show.customizationAsk =
+        addPaintQuestion(safe, show, {"Showcase/NewVariantTitle", "Paint a new variant?"},
+                         {"Showcase/NewVariantText", "The car goes to the paint shop as a new variant."});
+    show.customizationSlotAsk =
+        addPaintQuestion(safe, show, {"Showcase/RepaintTitle", "Repaint this variant?"},
+                         {"Showcase/RepaintText", "The chosen variant goes to the paint shop."});
+}
+
 void buildShowcase(Object& root) {
     const Box safe = screen(root, sortOrder);
     auto& window = root.add<ShowcaseWindow>();
@@ -210,6 +247,8 @@ void buildShowcase(Object& root) {
     show._carButtonsStateMachine = buttons;
 
     const Box body = page.row(Theme::margin).named("Body").grow();
+    show.allCarUI = body.object();
+    addVariants(page, safe, show);
     logic.object().transform().setAsLastSibling();
     addTiles(body, show, window);
     addSheet(body, show, buttons);

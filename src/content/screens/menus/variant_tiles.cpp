@@ -17,12 +17,12 @@ void buildPresetTile(Object& root) {
     const Box tile = becoming(root).box("Preset car").size(tileSize.x, tileSize.y);
     auto& view = root.add<CarPresetView>();
 
-    const auto plain = tile.tile({"Showcase/AsItComes", "As it comes"}, nullptr, tileSize).named("Default car");
+    const auto plain = tile.tile({"Showcase/AsItComes", "As it comes"}, nullptr, tileSize).named("Default car").fill();
     view._carView = plain.object();
     view._carButton = *plain;
     view._carImage = plain.part<SpriteImage>("Picture");
 
-    const auto painted = tile.tile({"Showcase/Painted", "Painted"}, nullptr, tileSize).named("Painted car");
+    const auto painted = tile.tile({"Showcase/Painted", "Painted"}, nullptr, tileSize).named("Painted car").fill();
     view._emptyView = painted.object();
     view._customizedCarButton = *painted;
     const auto own = painted.part("Window").picture().named("Variant picture").fill();

@@ -146,9 +146,14 @@ std::array<Ref<Piece>, 3> addCarousel(const Box& parent, const std::string& name
 }
 
 Ref<Text> carouselWord(const Box& row, bool current) {
-    const auto word = row.label("", current ? Theme::text : Theme::mutedText).grow(current ? 1.6f : 1);
-    word->setAlignment(Anchor::Center);
-    return *word;
+    const TextStyle style{.typeface = current ? Typeface::Bold : Typeface::Medium,
+                          .alignment = Anchor::Center,
+                          .wraps = false,
+                          .richText = false,
+                          .bestFit = true,
+                          .minSize = 12,
+                          .maxSize = current ? 22.f : 17.f};
+    return *row.text("", style, current ? Theme::text : Theme::mutedText).grow(current ? 1.5f : 1).height(44);
 }
 
 Box tabPanel(const Box& side, const std::string& name, const Words& title) {
@@ -167,15 +172,11 @@ void addTabButton(const Box& rail, Shop& shop, PaintType type, const Words& word
         shop.wheels->rimsButton[0] = button.object();
 }
 
-/// Commit, undo and the layer's resets.
+/// Commit, and the layer's resets.
 void addStampButtons(const Box& panel, Shop& shop, bool resets) {
     const Box row = panel.row(Theme::small).named("Stamp buttons");
     const auto apply = row.primaryButton({"Paint/Apply", "Apply"}, "check").grow();
     apply.add<CustomizationButton>()._paintType = PaintType::None;
-    const auto undo = row.iconButton("undo").named("Undo");
-    undo->clicked.add(shop.decals, &DecalPaint::clickUndo);
-    shop.decals->undoBtn = undo.object();
-    undo.hidden();
     if (!resets)
         return;
     row.iconButton("layers_clear").named("Clear")->clicked.add(shop.decals, &DecalPaint::clickClear);
@@ -193,8 +194,9 @@ void addBodyTab(const Box& side, Shop& shop) {
     const auto second = tabs.tab({"Paint/PearlColour", "Pearl"});
     shop.body->toggleColor0 = *first;
     shop.body->toggleColor1 = *second;
-    shop.body->Color0 = *first.image(roundedSprite(8)).named("Swatch").size(26, 26).inset(Anchor::Right, 14);
-    shop.body->Color1 = *second.image(roundedSprite(8)).named("Swatch").size(26, 26).inset(Anchor::Right, 14);
+    // A chip of each colour, clear of the words.
+    shop.body->Color0 = *first.image(roundedSprite(9)).named("Swatch").size(18, 18).inset(Anchor::Left, 12);
+    shop.body->Color1 = *second.image(roundedSprite(9)).named("Swatch").size(18, 18).inset(Anchor::Left, 12);
     first->changed.add(shop.body, [body = shop.body](bool on) {
         if (on)
             body->clickFirstColor();
@@ -205,26 +207,31 @@ void addBodyTab(const Box& side, Shop& shop) {
     });
     shop.body->_colorPicker = *addPicker(panel, "Body colour").palette;
 
-    const auto slider = [&](const Words& words, std::string_view icon, float value) {
-        const auto made = panel.setting(words, icon).slider(value).grow();
+    // Two to a row, each under its name, so that the tab fits a short screen.
+    const Box upper = panel.row(Theme::gap), lower = panel.row(Theme::gap);
+    const auto slider = [&](const Box& row, const Words& words, float value) {
+        const Box cell = row.column(2).grow();
+        cell.note(words).height(22);
+        const auto made = cell.slider(value).height(40);
         made->changed.add(shop.manager, [manager = shop.manager](float) { manager->changeProperties(); });
-        return made;
+        return Ref<Slider>(*made);
     };
-    shop.body->sliderMetallic = *slider({"Paint/Metal", "Metal"}, "hardware", 0);
-    shop.body->sliderGlossines = *slider({"Paint/Gloss", "Gloss"}, "auto_awesome", 0.9f);
-    shop.body->sliderShinesIntensity = *slider({"Paint/Shine", "Pearl"}, "flare", 0);
-    shop.body->sliderShinesVisible = *slider({"Paint/ShineReach", "Pearl reach"}, "gradient", 0.5f);
+    shop.body->sliderMetallic = slider(upper, {"Paint/Metal", "Metal"}, 0);
+    shop.body->sliderGlossines = slider(upper, {"Paint/Gloss", "Gloss"}, 0.9f);
+    shop.body->sliderShinesIntensity = slider(lower, {"Paint/Shine", "Shine"}, 0);
+    shop.body->sliderShinesVisible = slider(lower, {"Paint/ShineReach", "Shine reach"}, 0.5f);
     shop.panels->_paintPanelsHolders.push_back({PaintType::Body, {panel.object()}});
 }
 
 Box addDecalTiles(const Box& side, Shop& shop) {
     const Box panel = side.panel("Decal picker").fill().hidden();
     panel.heading({"Paint/ChooseDecal", "Choose a decal"});
-    const auto grid = panel.scrollGrid({100, 100}, Theme::small).named("Decals");
+    const auto grid = panel.scrollGrid({100, 100}, Theme::small).named("Decal tiles");
     for (int index = 0; index < std::ssize(decalPictures()); ++index) {
         const std::shared_ptr<Sprite>& picture = decalPictures()[index];
         const Box tile = inside(grid->content->object()).box(picture->name).named(fmt::format("Decal {}", index));
         const auto plate = tile.image(roundedSprite(Theme::controlRadius), Theme::raised).named("Plate").fill();
+        plate->takesPointers = true;
         // The tile's first child is its picture.
         tile.image(picture).named("Picture").fill(Insets(10))->transform().setAsFirstSibling();
         auto& button = tile.add<Button>();
@@ -281,8 +288,9 @@ void addTextTab(const Box& side, Shop& shop, Object& canvas) {
                                             [](const Box& row, bool) { return Ref<Text>(*row.label("Abc").grow()); });
     for (const Ref<Text>& sample : shop.text->fontsBar)
         sample->setAlignment(Anchor::Center);
-    shop.text->fonts = {Typeface::Display,    Typeface::Black, Typeface::RobotoCondensedBold, Typeface::DejaVuSerif,
-                        Typeface::DejaVuMono, Typeface::Light, Typeface::RobotoBold};
+    // Neighbours differ, so that the carousel shows three kinds of letter.
+    shop.text->fonts = {Typeface::Display,    Typeface::DejaVuSerif, Typeface::RobotoCondensedBold,
+                        Typeface::DejaVuMono, Typeface::Black,       Typeface::Light};
     shop.decals->_textColorPicker = *addPicker(panel, "Text colour").palette;
     panel.spacer();
     addStampButtons(panel, shop, false);
@@ -307,15 +315,13 @@ void addPlateTab(const Box& side, Shop& shop) {
     shop.panels->_paintPanelsHolders.push_back({PaintType::Plate, {panel.object()}});
 }
 
+/// Short, so that three fit side by side.
 std::string rimName(int index) {
     const RimStyle& style = rimStyles()[index];
-    std::string shape = style.hubRadius > 0.15f ? "Disc" : fmt::format("{} spoke", style.spokes);
-    if (style.forkAngle > 0)
-        shape += " split";
-    if (style.twist != 0)
-        shape += " turbine";
-    if (style.twoTone)
-        shape += " two-tone";
+    const std::string shape = style.hubRadius > 0.15f ? "Disc"
+                              : style.forkAngle > 0   ? fmt::format("Split {}", style.spokes)
+                              : style.twist != 0      ? fmt::format("Fan {}", style.spokes)
+                                                      : fmt::format("Spoke {}", style.spokes);
     return fmt::format("{}. {}", index + 1, shape);
 }
 
@@ -372,33 +378,43 @@ rotateUI& addSizer(const Box& area, std::string_view icon, Vec2 at, float size, 
     return sizer;
 }
 
+/// A square for a knob, with its name beneath.
+Box knobZone(const Box& knobs, const std::string& name, const Words& words, float width = knobArea) {
+    const Box zone = knobs.column(0).named(name + " zone");
+    const Box area = zone.box(name).size(width, knobArea);
+    zone.note(words).align(Anchor::Center).height(20);
+    return area;
+}
+
 void addStampTools(const Box& safe, Shop& shop) {
-    const Box tools = safe.hudPlate("Stamp tools").inset(Anchor::BottomLeft).size(railWidth + 150, 214).hidden();
-    tools.object().require<LineLayout>().spacing = 0;
-    const Box column = tools.column(Theme::small).grow();
-    const Box flips = column.row(Theme::small).named("Stamp flips");
+    const Box tools = safe.panel("Stamp tools").inset(Anchor::BottomLeft).hidden();
+    tools.padding(Theme::gap);
+    const Box flips = tools.row(Theme::small).named("Stamp flips");
     DecalPaint& decals = *shop.decals;
-    flips.iconButton("flip", 48).named("Flip across")->clicked.add(&decals, &DecalPaint::clickFlipXDecal);
-    const auto upright = flips.iconButton("flip", 48).named("Flip up");
+    flips.iconButton("flip", 52).named("Flip across")->clicked.add(&decals, &DecalPaint::clickFlipXDecal);
+    const auto upright = flips.iconButton("flip", 52).named("Flip up");
     upright->clicked.add(&decals, &DecalPaint::clickFlipYDecal);
     upright.part("Icon")->transform().setLocalEuler({0, 0, 90});
-    flips.iconButton("aspect_ratio", 48).named("Stretch")->clicked.add(&decals, &DecalPaint::clickChangeXYDecal);
-    flips.iconButton("crop_square", 48).named("Even")->clicked.add(&decals, &DecalPaint::clickAsignXYDecal);
+    flips.iconButton("aspect_ratio", 52).named("Stretch")->clicked.add(&decals, &DecalPaint::clickChangeXYDecal);
+    flips.iconButton("crop_square", 52).named("Even")->clicked.add(&decals, &DecalPaint::clickAsignXYDecal);
 
-    const Box knobs = column.row(Theme::small).named("Knobs");
-    const Box move = knobs.box("Move").size(knobArea, knobArea);
-    rotateUI& mover = addKnob(move, "open_with", {0, 0}, {0, -30});
-    const Box turn = knobs.box("Turn").size(knobArea, knobArea);
-    turn.image(ringSprite(0.1f), Theme::line).named("Ring").size(knobArea - 8, knobArea - 8).at(Anchor::Center);
-    rotateUI& rotator = addKnob(turn, "rotate_right", {0, 20}, {0, 0});
+    const Box knobs = tools.row(Theme::small).named("Knobs");
+    const Box move = knobZone(knobs, "Move", {"Paint/Move", "Move"});
+    rotateUI& mover = addKnob(move, "open_with", {0, 0}, {0, -38});
+    const Box turn = knobZone(knobs, "Turn", {"Paint/Turn", "Turn"});
+    turn.image(ringSprite(0.08f), Theme::line).named("Ring").size(knobArea - 4, knobArea - 4).at(Anchor::Center);
+    rotateUI& rotator = addKnob(turn, "rotate_right", {0, 22}, {0, 0});
     rotator.checkRot = true;
     rotator.moverDecal = mover;
 
-    const Box even = knobs.box("Size").size(knobArea * 1.4f, knobArea);
-    rotateUI& sizer = addSizer(even, "open_in_full", {30, 0}, 0.3f, 0.45f, 0.05f, 1.2f, mover);
-    const Box stretch = knobs.box("Stretch sizes").size(knobArea * 1.4f, knobArea).hidden();
-    rotateUI& sizerX = addSizer(stretch, "swap_horiz", {34, -14}, 1, 1.5f, 0.2f, 3, mover);
-    rotateUI& sizerY = addSizer(stretch, "swap_vert", {-14, 30}, 1, 1.5f, 0.2f, 3, mover);
+    const Box sizes = knobs.box("Sizes").size(knobArea * 1.3f, knobArea + 20);
+    const Box even = knobZone(sizes, "Size", {"Paint/Size", "Size"}, knobArea * 1.3f);
+    even.object().transform().parent()->object().require<RectTransform>().stretch();
+    rotateUI& sizer = addSizer(even, "open_in_full", {24, 0}, 0.3f, 0.45f, 0.05f, 1.2f, mover);
+    const Box stretch = knobZone(sizes, "Stretch sizes", {"Paint/Stretch", "Width and height"}, knobArea * 1.3f);
+    stretch.object().transform().parent()->object().require<RectTransform>().stretch();
+    rotateUI& sizerX = addSizer(stretch, "swap_horiz", {30, -16}, 1, 1.5f, 0.2f, 3, mover);
+    rotateUI& sizerY = addSizer(stretch, "swap_vert", {-22, 24}, 1, 1.5f, 0.2f, 3, mover);
     sizerX.sizerX = true;
     sizerY.sizerY = true;
 
@@ -407,11 +423,12 @@ void addStampTools(const Box& safe, Shop& shop) {
     decals.decalSizer = sizer;
     decals.decalSizerX = sizerX;
     decals.decalSizerY = sizerY;
-    decals.decalMoverObj = move.object();
-    decals.decalRotatorObj = turn.object();
+    decals.decalMoverObj = move.object().transform().parent()->object();
+    decals.decalRotatorObj = turn.object().transform().parent()->object();
     decals.decalChangeOthObj = {tools.object()};
-    decals.defMoversGroup = even.object();
-    decals.xyMoversGroup = stretch.object();
+    decals.defMoversGroup = even.object().transform().parent()->object();
+    decals.xyMoversGroup = stretch.object().transform().parent()->object();
+    decals.xyMoversGroup->setActive(false);
 }
 
 Box addSaveOverlay(Object& canvas) {
@@ -502,6 +519,10 @@ void buildPaintShop() {
     const Box zoom = top.row(Theme::small).named("Zoom");
     zoom.icon("zoom_in", Theme::iconSize, Theme::mutedText);
     shop.decals->zoomSlider = *zoom.slider(0.4f).width(200);
+    // Undo serves both kinds of stamp, whichever tab is open.
+    const auto undo = top.iconButton("undo").named("Undo").hidden();
+    undo->clicked.add(shop.decals, &DecalPaint::clickUndo);
+    shop.decals->undoBtn = undo.object();
     const auto save = top.primaryButton({"Paint/Save", "Save"}, "save").width(sideWidth);
     save->clicked.add(shop.manager, &paintManager::clickSave);
 

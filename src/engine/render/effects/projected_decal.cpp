@@ -9,6 +9,8 @@ namespace {
 
 /// Texels beyond a triangle's edge that still take its paint, so that filtering finds no unpainted texel at a seam.
 constexpr float seamReach = 0.75f;
+/// Where in a texel the picture is sampled, from its middle.
+constexpr std::array<Vec2, 4> samplePattern{{{-0.25f, -0.25f}, {0.25f, -0.25f}, {-0.25f, 0.25f}, {0.25f, 0.25f}}};
 
 /// A triangle that the box holds some of, in texel space, with the box's coordinates at its corners.
 struct Target {
@@ -99,31 +101,46 @@ Texture::Region paintProjectedDecal(Image& target, const Mesh& mesh, const Proje
     const Vec2i regionSize = region.max - region.min;
     std::vector<bool> painted(static_cast<std::size_t>(regionSize.x) * regionSize.y);
     for (const Target& triangle : targets) {
-        const float sign = triangle.doubleArea > 0 ? 1.f : -1.f;
+        const auto weightsAt = [&](Vec2 point) {
+            std::array<float, 3> weight{};
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vec2 from = triangle.texel[(corner + 1) % 3], to = triangle.texel[(corner + 2) % 3];
+                weight[corner] = cross2(to - from, point - from) / triangle.doubleArea;
+            }
+            return weight;
+        };
+        const auto inBoxAt = [&](const std::array<float, 3>& weight) {
+            return weight[0] * triangle.inBox[0] + weight[1] * triangle.inBox[1] + weight[2] * triangle.inBox[2];
+        };
         for (int y = triangle.min.y; y < triangle.max.y; ++y)
             for (int x = triangle.min.x; x < triangle.max.x; ++x) {
                 const Vec2 center(x + 0.5f, y + 0.5f);
-                std::array<float, 3> weight{};
+                const std::array<float, 3> weight = weightsAt(center);
                 bool inside = true;
-                for (int corner = 0; corner < 3 && inside; ++corner) {
-                    const Vec2 from = triangle.texel[(corner + 1) % 3], to = triangle.texel[(corner + 2) % 3];
-                    const float edge = cross2(to - from, center - from) * sign;
-                    inside = edge >= -seamReach * triangle.edgeLen[corner];
-                    weight[corner] = edge * sign / triangle.doubleArea;
-                }
+                for (int corner = 0; corner < 3 && inside; ++corner)
+                    inside = weight[corner] * std::abs(triangle.doubleArea) >= -seamReach * triangle.edgeLen[corner];
                 if (!inside)
-                    continue;
-                const Vec3 inBox =
-                    weight[0] * triangle.inBox[0] + weight[1] * triangle.inBox[1] + weight[2] * triangle.inBox[2];
-                if (std::abs(inBox.x) > 1 || std::abs(inBox.y) > 1 || std::abs(inBox.z) > 1)
                     continue;
                 const std::size_t mark = static_cast<std::size_t>(y - region.min.y) * regionSize.x + (x - region.min.x);
                 if (painted[mark])
                     continue;
+                // Four samples a texel, so that the picture's edges come out smooth at the texture's coarser grain.
+                Vec4 ink(0);
+                bool any = false;
+                for (const Vec2 offset : samplePattern) {
+                    const Vec3 inBox = inBoxAt(weightsAt(center + offset));
+                    if (std::abs(inBox.x) > 1 || std::abs(inBox.y) > 1 || std::abs(inBox.z) > 1)
+                        continue;
+                    const Color sampled = sample(*decal.picture, (Vec2(inBox) + 1.f) * 0.5f) * decal.tint;
+                    ink += Vec4(Vec3(sampled.r, sampled.g, sampled.b) * sampled.a, sampled.a);
+                    any = true;
+                }
+                if (!any)
+                    continue;
                 painted[mark] = true;
-                const Color ink = sample(*decal.picture, (Vec2(inBox) + 1.f) * 0.5f) * decal.tint;
+                ink /= static_cast<float>(samplePattern.size());
                 if (ink.a > 0)
-                    target.at(x, y) = paintedOver(target.at(x, y), ink);
+                    target.at(x, y) = paintedOver(target.at(x, y), Color::fromVector(Vec4(Vec3(ink) / ink.a, ink.a)));
             }
     }
     return region;

@@ -1,0 +1,80 @@
+#include "engine/physics/collider.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/texture.hpp"
+#include "game/damage/body_mesh.hpp"
+#include "game/paint/body_customization.hpp"
+#include "game/paint/decal_paint.hpp"
+#include "game/paint/paint_manager.hpp"
+#include "game/state/scene_loader_service.hpp"
+#include "support/crash_yard.hpp"
+#include "support/interface.hpp"
+#include "support/picture.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+
+/// Where a touch lands on the car's side, facing the camera.
+Vec2 onTheCar(float height) {
+    const DecalPaint& paint = *Object::findAny<DecalPaint>();
+    for (float x = 300; x < 840; x += 12) {
+        const Vec2 pixel{x, Screen::size().y * height};
+        const Ray ray = paint.cam->screenRay(pixel);
+        const auto hit = paint.combineCollider->raycast(ray, 100);
+        if (hit && dot(hit->normal, ray.direction) < -0.2f)
+            return pixel;
+    }
+    throw std::runtime_error("No paint to touch there");
+}
+
+void shoot(const char* name) {
+    if (const char* folder = std::getenv("MENU_SHOTS"))
+        savePicture(std::filesystem::path(folder) / name);
+}
+
+TEST(PaintedCar, CarriesItsStampsIntoADriveAndDentsWithThem) {
+    CrashYard yard;
+    Screen::setSize({1280, 720});
+    if (std::getenv("MENU_SHOTS"))
+        startGraphics();
+    yard.run(0.5s);
+    yard.context().SceneLoaderService->LoadSceneAsync(paintManager::sceneName);
+    ASSERT_TRUE(yard.reachScene(paintManager::sceneName));
+    yard.run(0.5s);
+    click("Decals");
+    yard.runFrames(2);
+    for (const float height : {0.42f, 0.55f}) {
+        clickAt(onTheCar(height));
+        yard.runFrames(3);
+        click("Apply");
+        yard.runFrames(2);
+        click("Decals");
+        yard.runFrames(2);
+    }
+    click("Text");
+    yard.runFrames(2);
+    clickAt(onTheCar(0.5f));
+    yard.runFrames(3);
+    click("Apply");
+    yard.runFrames(2);
+    shoot("painted_in_shop.png");
+    const Image layer = Object::findAny<BodyCustomization>()->renderText->image();
+    click("Save");
+    ASSERT_TRUE(yard.reachScene("Crash yard"));
+    yard.run(1s);
+    EXPECT_EQ(bodyMesh::instance->bodyMat->getTexture("_Decal")->image(), layer);
+    shoot("painted_driven.png");
+
+    yard.crash(56);
+    EXPECT_GT(yard.dent(), 0.2f);
+    // The stamps lie in the paint's own texture, so they bend with the panels that carry them.
+    EXPECT_EQ(bodyMesh::instance->bodyMat->getTexture("_Decal")->image(), layer);
+    shoot("painted_crashed.png");
+}
+
+} // namespace
+} // namespace game
