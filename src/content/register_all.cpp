@@ -12,6 +12,7 @@
 #include "content/language_tables.hpp"
 #include "content/maps/arena/arena.hpp"
 #include "content/maps/maps.hpp"
+#include "content/maps/scenarios/scenarios.hpp"
 #include "content/project_settings.hpp"
 #include "content/screens/ad_placeholders.hpp"
 #include "content/screens/fade_screen.hpp"
@@ -38,7 +39,7 @@ constexpr void (*registrars[])() = {
     &registerDrivingAssets,   &registerPlayerCars,      &registerBotCars,        &registerGarageCars,
     &registerServicePanels,   &registerFlags,           &registerSounds,         &registerHudMessages,
     &registerGarageScreen,    &registerPauseMenu,       &registerSettingsScreen, &arena::registerArena,
-    &registerReplayRecords,   &registerPaintShop,       &registerVariantTiles,
+    &registerReplayRecords,   &registerPaintShop,       &registerVariantTiles,   &registerScenarios,
 };
 
 } // namespace

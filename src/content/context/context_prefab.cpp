@@ -1,6 +1,7 @@
 #include "content/context/context_prefab.hpp"
 
 #include "content/context/catalogue.hpp"
+#include "content/maps/scenarios/scenarios.hpp"
 #include "content/screens/menus/rate_us_window.hpp"
 #include "content/screens/results/result_screen.hpp"
 #include "content/screens/results/seven_day_window.hpp"
@@ -38,6 +39,7 @@ void buildContext(Object& root) {
     context.CarsData = addCatalogue(root);
     context.ResultScreenPresenter = addResultScreen(root);
     context.SevenDayRewardService = addSevenDayReward(root);
+    context.Scenarios = scenarioList();
 }
 
 } // namespace

@@ -114,7 +114,8 @@ std::string MainMenuScenarioTransition::GetLocationName() const {
 
 void MainMenuScenarioTransition::Initialize(std::shared_ptr<const ScenarioData> scenarioData) {
     _scenarioData = std::move(scenarioData);
-    applyLock();
+    if (_started)
+        applyLock();
 }
 
 void MainMenuScenarioTransition::onEnable() {

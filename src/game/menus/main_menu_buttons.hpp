@@ -85,12 +85,19 @@ public:
 private:
     friend class MainMenuScenarioButtonInitializer;
 
+    // The lock's text is looked up once the languages are loaded, which they are not yet at creation.
+    void onStart() override {
+        _started = true;
+        applyLock();
+    }
     void onEnable() override;
     void onDisable() override;
     void onPointerClick(const engine::PointerEvent&) override;
     void applyLock();
     void onLevelChanged(int) { applyLock(); }
     void onLanguage(qtx::Languages::Language) { applyLock(); }
+
+    bool _started = false;
 };
 
 /// "3/5": a scenario's completed levels.

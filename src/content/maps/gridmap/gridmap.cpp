@@ -10,7 +10,7 @@ namespace content::gridmap {
 
 using namespace engine;
 
-void build() {
+game::gameplayManager& buildProvingGround() {
     constexpr float batchSize = 200; // Metres.
     GameplaySetting setting{.sunBearing = 232, .fog = Fog{.start = 60, .end = 4200}};
     // The first placement of the car takes the nearest of these, so each start must be one.
@@ -29,7 +29,13 @@ void build() {
     addChallenges(scenery, land, setting.respawnPoints);
     addLandscape(scenery, land);
     batchStatic(scenery, batchSize);
-    addWeather(addGameplay(setting), {.clouds = 60});
+    game::gameplayManager& hub = addGameplay(setting);
+    addWeather(hub, {.clouds = 60});
+    return hub;
+}
+
+void build() {
+    buildProvingGround();
 }
 
 } // namespace content::gridmap

@@ -5,6 +5,10 @@
 
 #include <array>
 
+namespace game {
+class gameplayManager;
+}
+
 /// The proving ground. All of its paved places but the circuit are level, at height 0; lengths are in metres.
 namespace content::gridmap {
 
@@ -38,5 +42,7 @@ inline constexpr std::array<Place, 4> starts{{
 inline constexpr MinimapLook minimap{.area = {{-400, -1500}, {700, 1500}}};
 
 void build();
+/// The same, for a scene that adds more to it.
+game::gameplayManager& buildProvingGround();
 
 } // namespace content::gridmap

@@ -6,12 +6,36 @@
 
 namespace game {
 
+namespace {
+
+void setActive(const engine::Ref<engine::Object>& thing, bool active) {
+    if (thing)
+        thing->setActive(active);
+}
+
+} // namespace
+
+bool ScenarioSpeedWinLose::isOfThisLevel() const {
+    const auto& run = GameContext::Instance->SessionData.ScenarioArgs;
+    return run && run->LevelIndex == _index;
+}
+
+void ScenarioSpeedWinLose::DisableWinLose() {
+    setActive(_reachSpeed, false);
+    setActive(_notRaeachSpeed, false);
+}
+
+void ScenarioSpeedWinLose::onTriggerEnter(engine::Collider&) {
+    if (isOfThisLevel())
+        _cam = true;
+}
+
 void ScenarioSpeedWinLose::showVerdict(bool reached) {
-    if (GameContext::Instance->SessionData.ScenarioArgs->LevelIndex != _index)
+    if (!isOfThisLevel())
         return;
-    _finish->setActive(reached);
-    (reached ? _reachSpeed : _notRaeachSpeed)->setActive(true);
-    (reached ? _notRaeachSpeed : _reachSpeed)->setActive(false);
+    setActive(_finish, reached);
+    setActive(_reachSpeed, reached);
+    setActive(_notRaeachSpeed, !reached);
 }
 
 } // namespace game

@@ -13,10 +13,17 @@ public:
     engine::Ref<engine::Object> _notRaeachSpeed;
     engine::Ref<engine::Object> _finish;
 
+    /// Reveals the level's finish.
     void ReachSpeed() { showVerdict(true); }
+    /// Hides it again, so that the player must try once more.
     void NotReachSpeed() { showVerdict(false); }
+    /// Shows neither verdict.
+    void DisableWinLose();
 
 private:
+    void onStart() override { DisableWinLose(); }
+    void onTriggerEnter(engine::Collider& other) override;
+    bool isOfThisLevel() const;
     void showVerdict(bool reached);
 };
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "content/maps/kit/place.hpp"
+#include "game/modes/scenario/scenario_content.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace game {
+class gameplayManager;
+class ScenarioCheckpoint;
+class ScenarioEntryPoint;
+struct ScenarioData;
+} // namespace game
+
+// What every scenario scene is made of. A scenario scene builds its map with `addGameplay`, then its frame, then the
+// content of each level under `ScenarioFrame::levelContent`:
+//
+//     ScenarioFrame frame = addScenarioFrame(hub, entryPoint, {.scenario = data, .levels = table});
+//     addSpeedMarker(frame.levelContent(2), ...);
+//     addIntroFlight(frame, 2, {from, over, to});
+
+namespace content {
+
+/// Where one level starts and where its finish stands, facing the way the car comes.
+struct LevelPlaces {
+    Place start;
+    Place finish;
+};
+
+struct ScenarioFrameSetting {
+    std::shared_ptr<const game::ScenarioData> scenario; ///< Its flights are of this scenario.
+    std::vector<LevelPlaces> levels;                    ///< By level index.
+    float finishWidth = 16;                             ///< Metres across the finish gate.
+    float fallHeight = -15;                             ///< Metres: below it the car is respawned.
+    game::SwitchScenarioMode mode = game::SwitchScenarioMode::Sequential;
+    bool finishHidden = false; ///< Until something of the level reveals it.
+};
+
+/// The parts of a scenario scene that its levels fill in.
+struct ScenarioFrame {
+    engine::Object& root;
+    game::ScenarioEntryPoint& entryPoint;
+    game::ScenarioContentSwitcher& switcher;
+    game::ScenarioCheckpoint& finish;
+    std::shared_ptr<const game::ScenarioData> scenario;
+
+    /// Holds what only that level shows; made on first use.
+    engine::Object& levelContent(int level);
+};
+
+/// The level flow that every scenario scene shares: the start and the finish moved to each level's places, the title,
+/// the finish and result screen, and the respawns after a wreck or a fall. `entryPoint` is the scene's, on an object of
+/// its own made after the hub.
+ScenarioFrame addScenarioFrame(game::gameplayManager& hub, game::ScenarioEntryPoint& entryPoint,
+                               const ScenarioFrameSetting& setting);
+
+/// A camera flight before the level begins, along the points given, looking at each of `sights` in turn as it passes
+/// the points of the same number. It can be skipped.
+void addIntroFlight(ScenarioFrame& frame, int level, std::vector<engine::Vec3> path, std::vector<engine::Vec3> sights);
+
+} // namespace content

@@ -1,0 +1,35 @@
+#include "content/maps/scenarios/scenarios.hpp"
+
+#include "content/maps/gridmap/gridmap.hpp"
+#include "content/maps/minimap_pictures.hpp"
+#include "content/maps/scenarios/speed_camera.hpp"
+#include "engine/core/scene.hpp"
+
+namespace content {
+
+namespace {
+
+constexpr ScenarioScene scenes[] = {
+    {&speed_camera::scenario, speed_camera::sceneName, &speed_camera::build},
+};
+
+} // namespace
+
+std::span<const ScenarioScene> scenarioScenes() {
+    return scenes;
+}
+
+std::vector<std::shared_ptr<const game::ScenarioData>> scenarioList() {
+    std::vector<std::shared_ptr<const game::ScenarioData>> list;
+    for (const ScenarioScene& scene : scenes)
+        list.push_back(scene.scenario());
+    return list;
+}
+
+void registerScenarios() {
+    for (const ScenarioScene& scene : scenes)
+        engine::Scene::define(scene.sceneName, scene.build);
+    addMinimapPreset(speed_camera::sceneName, gridmap::minimap);
+}
+
+} // namespace content
