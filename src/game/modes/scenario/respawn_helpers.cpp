@@ -10,6 +10,7 @@
 #include "game/hud/survival_chance.hpp"
 #include "game/hud/views/button_views.hpp"
 #include "game/hud/views/panel_views.hpp"
+#include "game/modes/arena/arena_controller.hpp"
 #include "game/modes/scenario/timer_playtime.hpp"
 #include "game/softbody/collision/soft_collision_checker.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -160,8 +161,11 @@ void ResetAfterFallingComponent::onUpdate() {
         if (!_carRigidbody)
             return;
     }
-    if (_carRigidbody->transform().position().y < _minY)
-        respawnAutomatically();
+    if (_carRigidbody->transform().position().y >= _minY)
+        return;
+    if (_arenaController && _arenaController->_matchMode == MatchMode::DeathMatch)
+        _arenaController->EndMatch();
+    respawnAutomatically();
 }
 
 void ThornsZone::onEnable() {

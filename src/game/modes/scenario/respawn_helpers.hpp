@@ -9,6 +9,7 @@ class Rigidbody;
 
 namespace game {
 
+class ArenaController;
 class AutoRespawnView;
 class engineJoint;
 class QVL_CarControllerV3;
@@ -68,10 +69,11 @@ private:
     void restartWatch();
 };
 
-/// Respawns the car when it has fallen below a height.
+/// Respawns the car when it has fallen below a height. In an arena's death match the fall also ends the match.
 class ResetAfterFallingComponent : public engine::Component {
 public:
-    float _minY = 0; ///< Metres; place it under the ground.
+    float _minY = 0;                               ///< Metres; place it under the ground.
+    engine::Ref<ArenaController> _arenaController; ///< May be missing.
 
 private:
     void onUpdate() override;

@@ -129,8 +129,16 @@ TEST_F(SpeedCamera, TheFirstLevelIsWonWithTheControlsAloneAndEndsOnce) {
     // Nothing that comes after can finish it again.
     resetButton::instance->reset(InterstitialSource::respawn_click, false);
     ScenarioUtils::OnCompleteLevel.raise();
-    game.run(4s);
+    ASSERT_TRUE(game.runUntil([] { return isTextVisible("Next level"); }, 10s)) << "the result screen";
+    shoot("result");
     EXPECT_EQ(savedProgress(game), 1);
+
+    click("Next level");
+    ASSERT_TRUE(game.reachScene(content::speed_camera::sceneName));
+    game.run(0.5s);
+    EXPECT_EQ(game.session().ScenarioArgs->LevelIndex, 1);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_TRUE(isTextVisible("Skip")) << "the next level's flight";
 }
 
 using SpeedCameraLastLevel = SpeedCameraAt<content::speed_camera::levelCount - 1>;
