@@ -1,5 +1,7 @@
 #include "content/maps/arena/arena.hpp"
 #include "content/maps/maps.hpp"
+#include "content/maps/scenarios/scenarios.hpp"
+#include "game/modes/scenario/scenario_data.hpp"
 #include "game/progress/level_progress_service.hpp"
 #include "game/progress/seven_day_reward.hpp"
 #include "game/state/catalogue/cars_data.hpp"
@@ -57,7 +59,9 @@ TEST(Lab, EveryMapLoadsAndIsDrivenWithinTheDrawingBudget) {
     for (const content::FreeroamMap& map : content::freeroamMaps())
         maps.emplace_back(map.sceneName);
     maps.emplace_back(content::arena::sceneName);
-    EXPECT_EQ(toured, maps);
+    for (const content::ScenarioScene& scenario : content::scenarioScenes())
+        maps.insert(maps.end(), scenario.scenario()->Scenes().size(), scenario.sceneName);
+    EXPECT_EQ(toured, maps) << "every map, and every level of every scenario";
 }
 
 TEST(Lab, TimesFramesThatAreDrawnAsTheGameDrawsThem) {

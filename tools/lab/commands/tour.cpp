@@ -1,7 +1,14 @@
 #include "content/maps/arena/arena.hpp"
 #include "content/maps/maps.hpp"
+#include "content/maps/scenarios/scenarios.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/key.hpp"
+#include "game/modes/scenario/cutscene_camera.hpp"
+#include "game/modes/scenario/scenario_args.hpp"
+#include "game/modes/scenario/scenario_data.hpp"
+#include "game/modes/scenario/scenario_utils.hpp"
+#include "game/state/game_context.hpp"
+#include "game/vehicles/car/car_controller.hpp"
 #include "lab/command.hpp"
 #include "lab/report.hpp"
 #include "lab/rig.hpp"
@@ -94,6 +101,53 @@ std::vector<Stop> allStops() {
     return stops;
 }
 
+/// Starts a run of the scenario at that level, as the menu does, and loads its scene.
+double startLevel(Rig& rig, const std::shared_ptr<const game::ScenarioData>& scenario, int level) {
+    game::GameContext& context = *game::GameContext::Instance;
+    context.PlayerProgress().RaceProgressData.GetRaceProgress(scenario->ScenarioName).Progress = level;
+    game::ScenarioUtils::StartScenario(game::ScenarioArgs::Builder().WithScenarioData(scenario).Build(), false, false);
+    return load(rig, context.SessionData.ScenarioArgs->GetScene());
+}
+
+/// Every level of every scenario, from where the level puts the car, once its flight has been skipped.
+void tourScenarios(Rig& rig, const Options& options) {
+    for (const content::ScenarioScene& scene : content::scenarioScenes()) {
+        const auto scenario = scene.scenario();
+        for (int level = 0; level <= scenario->GetMaxLevelIndex(); ++level) {
+            const int errorsBefore = rig.errors();
+            const double loadTime = startLevel(rig, scenario, level);
+            rig.run(0.5f);
+            for (game::CutsceneCamera* flight : Object::findAll<game::CutsceneCamera>())
+                flight->Skip();
+            rig.run(2);
+            const Vec3 start = rig.car().transform().position();
+            Figures figures;
+            figures.takeView(rig);
+            rig.hold({Key::W});
+            for (int frame = 0; frame < static_cast<int>(drivingTime / rig.frameTime()); ++frame) {
+                const std::clock_t before = std::clock();
+                rig.runFrame();
+                figures.frameCosts.push_back(1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC);
+            }
+            rig.hold({});
+            figures.takeView(rig);
+            std::string name = fmt::format("{}_level{}", scene.sceneName, level + 1);
+            std::ranges::replace(name, ' ', '_');
+            rig.shoot(name);
+            Report("tour", options)
+                .add("scene", scene.sceneName)
+                .add("level", level + 1)
+                .add("start_z", start.z)
+                .add("load_ms", loadTime)
+                .add("triangles", figures.mostInView.triangles)
+                .add("draw_calls", figures.mostInView.drawCalls)
+                .add("sim_ms_p99", figures.p99())
+                .add("errors", rig.errors() - errorsBefore)
+                .print();
+        }
+    }
+}
+
 void tour(const Options& options) {
     std::vector<Stop> scenes;
     for (const Stop& stop : allStops())
@@ -121,6 +175,8 @@ void tour(const Options& options) {
             .add("errors", rig.errors() - errorsBefore)
             .print();
     }
+    if (onlyScene.empty())
+        tourScenarios(rig, options);
     allErrors = rig.errors();
     if (allErrors > 0)
         throw std::runtime_error(fmt::format("{} errors were logged", allErrors));

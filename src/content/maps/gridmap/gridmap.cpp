@@ -2,7 +2,10 @@
 
 #include "content/maps/gameplay_scene.hpp"
 #include "content/maps/gridmap/grounds.hpp"
+#include "content/maps/kit/route.hpp"
 #include "content/maps/kit/weather.hpp"
+#include "content/maps/scenarios/scenario_kit.hpp"
+#include "content/maps/scenarios/speed_camera.hpp"
 #include "engine/render/static_batch.hpp"
 #include "game/modes/challenges/scenario_manager.hpp"
 
@@ -29,6 +32,7 @@ game::gameplayManager& buildProvingGround() {
     addChallenges(scenery, land, setting.respawnPoints);
     addLandscape(scenery, land);
     batchStatic(scenery, batchSize);
+    addSpeedCameras(Object::create("Speed cameras"));
     game::gameplayManager& hub = addGameplay(setting);
     addWeather(hub, {.clouds = 60});
     return hub;
@@ -36,6 +40,9 @@ game::gameplayManager& buildProvingGround() {
 
 void build() {
     buildProvingGround();
+    // Just along the straight, where its speed camera scenario begins.
+    const Place offer = Route::straight(straightStart, straightLength).at(90);
+    addScenarioMarker(Object::create("Scenario markers"), offer, speed_camera::scenario());
 }
 
 } // namespace content::gridmap

@@ -4,6 +4,7 @@
 #include "content/maps/kit/obstacles.hpp"
 #include "content/maps/kit/props.hpp"
 #include "content/maps/kit/roads.hpp"
+#include "content/maps/kit/speed_markers.hpp"
 
 #include <fmt/format.h>
 
@@ -53,14 +54,6 @@ void addGlassWalls(Object& map, const Route& straight) {
             addGlassPane(map, straight.at(metres, (i - (across - 1) / 2.f) * pane.x), pane);
 }
 
-Route circuitRoute() {
-    return Route::curve({{150, 0, 40},   {150, 0, 90},   {150, 0, 150}, {140, 1, 225}, {70, 4, 280},
-                         {40, 6, 350},   {90, 8, 415},   {180, 9, 410}, {250, 7, 350}, {330, 7, 365},
-                         {400, 10, 430}, {475, 11, 400}, {490, 8, 310}, {440, 4, 220}, {445, 2, 130},
-                         {400, 0, 60},   {320, 0, 70},   {260, 0, 45},  {215, 0, 34},  {172, 0, 22}},
-                        Ends::Closed);
-}
-
 /// A kerb inside each bend, and a rail beyond the run-off outside it.
 void dressBends(Object& map, const Route& circuit) {
     constexpr float step = 5;
@@ -83,6 +76,14 @@ void dressBends(Object& map, const Route& circuit) {
 }
 
 } // namespace
+
+Route circuitRoute() {
+    return Route::curve({{150, 0, 40},   {150, 0, 90},   {150, 0, 150}, {140, 1, 225}, {70, 4, 280},
+                         {40, 6, 350},   {90, 8, 415},   {180, 9, 410}, {250, 7, 350}, {330, 7, 365},
+                         {400, 10, 430}, {475, 11, 400}, {490, 8, 310}, {440, 4, 220}, {445, 2, 130},
+                         {400, 0, 60},   {320, 0, 70},   {260, 0, 45},  {215, 0, 34},  {172, 0, 22}},
+                        Ends::Closed);
+}
 
 void addStraight(Object& map, Terrain& land, std::vector<Pose>& respawns) {
     constexpr float turningRadius = 45;
@@ -112,6 +113,12 @@ void addStraight(Object& map, Terrain& land, std::vector<Pose>& respawns) {
     const float gap = yardArea.min.x - straightStart.position.x - straightWidth / 2;
     for (const float z : {yardArea.min.y + 14, yardArea.max.y - 16})
         addLink(map, land, {{yardArea.min.x, 0, z}, -90}, gap, "STRAIGHT");
+}
+
+void addSpeedCameras(Object& map) {
+    const Route circuit = circuitRoute();
+    addSpeedMarker(map, circuit.at(40), circuitWidth, 90);
+    addSpeedMarker(map, circuit.at(circuit.length() - 200), circuitWidth, 120);
 }
 
 void addCircuit(Object& map, Terrain& land, std::vector<Pose>& respawns) {

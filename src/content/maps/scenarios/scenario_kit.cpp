@@ -2,6 +2,8 @@
 
 #include "content/maps/kit/buildings.hpp"
 #include "content/maps/kit/markings.hpp"
+#include "content/maps/kit/materials.hpp"
+#include "content/maps/kit/route.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/audio/listener.hpp"
 #include "engine/physics/collider.hpp"
@@ -16,6 +18,7 @@
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_entry_point.hpp"
 #include "game/modes/scenario/scenario_finish.hpp"
+#include "game/modes/scenario/scenario_marker.hpp"
 #include "game/modes/scenario/timer_playtime.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 
@@ -137,6 +140,17 @@ ScenarioFrame addScenarioFrame(gameplayManager& hub, ScenarioEntryPoint& entryPo
     entryPoint._respawnHelper = helper;
     entryPoint._scenarioDatas = {setting.scenario};
     return {root, entryPoint, switcher, finish, setting.scenario};
+}
+
+void addScenarioMarker(Object& map, const Place& place, std::shared_ptr<const ScenarioData> scenario) {
+    constexpr float radius = 7; // Metres.
+    Object& marker = map.addChild(fmt::format("{} marker", scenario->ScenarioName));
+    marker.transform().setPose(place.pose());
+    addMarking(marker, solidLine(Route::ring({}, radius), 0.5f), {}, Livery::yellow);
+    addMarking(marker, solidLine(Route::ring({}, radius - 1.2f), 0.2f), {}, Livery::yellow);
+    marker.setLayer(layers::triggers);
+    marker.add<BoxCollider>(Vec3(2 * radius, 4, 2 * radius), Vec3(0, 2, 0)).setTrigger(true);
+    marker.add<ScenarioMarker>()._scenarioData = std::move(scenario);
 }
 
 void addIntroFlight(ScenarioFrame& frame, int level, std::vector<Vec3> path, std::vector<Vec3> sights) {

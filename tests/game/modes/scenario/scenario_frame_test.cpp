@@ -1,0 +1,230 @@
+#include "content/maps/scenarios/speed_camera.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "game/cameras/cutscene/dolly.hpp"
+#include "game/cameras/cutscene/dolly_point_tracker.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
+#include "game/modes/scenario/cutscene_camera.hpp"
+#include "game/modes/scenario/fail_scenario_popup.hpp"
+#include "game/modes/scenario/road_watchers.hpp"
+#include "game/modes/scenario/scenario_args.hpp"
+#include "game/modes/scenario/scenario_content.hpp"
+#include "game/modes/scenario/scenario_finish.hpp"
+#include "game/modes/scenario/scenario_utils.hpp"
+#include "game/modes/scenario/timer_playtime.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "support/game.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+
+TEST(TimerPlaytime, RaisesItsEndOnlyOnceItHasPassedTheTarget) {
+    World world;
+    world.frameTime = 0.1f;
+    auto& timer = spawn<TimerPlaytime>();
+    int ends = 0;
+    timer.OnTimerUp.add([&] { ++ends; });
+
+    timer.StartTimer(0.25f);
+    world.runFrames(3);
+    EXPECT_TRUE(timer.Active()) << "0.3 s have passed the target, and it sees that in the next frame";
+    world.runFrames(1);
+    EXPECT_FALSE(timer.Active());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(timer.CurrentTime(), 0);
+
+    timer.StartTimer(0);
+    world.runFrames(2);
+    EXPECT_FALSE(timer.Active());
+    EXPECT_EQ(ends, 1) << "stopped without passing its target";
+
+    timer.StartTimer(-1);
+    world.runFrames(30);
+    EXPECT_TRUE(timer.Active()) << "a negative target counts up for ever";
+    EXPECT_NEAR(timer.CurrentTime(), 3, 1e-4);
+
+    timer.StartTimer(60);
+    timer.AddTime(-5);
+    timer.AddTime(10);
+    EXPECT_EQ(timer.TargetTime(), 70);
+    timer.PauseTimer();
+    world.runFrames(5);
+    EXPECT_EQ(timer.CurrentTime(), 0);
+}
+
+/// Three levels' worth of objects.
+struct ContentFixture {
+    std::array<Object*, 4> content{};
+    std::vector<ScenarioContent> contents() {
+        std::vector<ScenarioContent> made;
+        for (int level = 0; level < 4; ++level) {
+            content[level] = &Object::create(fmt::format("Level {}", level));
+            made.push_back({._level = level, ._content = {*content[level]}});
+        }
+        return made;
+    }
+    std::string shown() const {
+        std::string flags;
+        for (const Object* object : content)
+            flags += object->isActive() ? '1' : '0';
+        return flags;
+    }
+};
+
+TEST(ScenarioContent, ASwitcherShowsALevelsContentAndMovesItsPlacesAndADisablerOnlyHides) {
+    World world;
+    for (const auto [mode, shown] :
+         {std::pair{SwitchScenarioMode::Cumulative, "1100"}, std::pair{SwitchScenarioMode::Sequential, "0100"}}) {
+        ContentFixture fixture;
+        Transform& spawnPoint = Object::create("Spawn").transform();
+        Object& place = Object::create("Level 1 start");
+        place.transform().setPose({{5, 0, 9}, fromEuler(0, 90, 0)});
+        auto& switcher = spawn<ScenarioContentSwitcher>([&](ScenarioContentSwitcher& made) {
+            made._scenarioContents = fixture.contents();
+            made._spawnPointPositions = {{._level = 1, ._spawnPoint = place}};
+            made._spawnPoint = spawnPoint;
+            made._displayMode = mode;
+        });
+        int completed = 0;
+        switcher.OnInitializationCompleted.add([&] { ++completed; });
+        switcher.Initialize(1);
+        EXPECT_EQ(fixture.shown(), shown);
+        EXPECT_EQ(spawnPoint.position(), Vec3(5, 0, 9));
+        EXPECT_EQ(spawnPoint.rotation(), Quat()) << "rotation is not allowed";
+        EXPECT_EQ(completed, 1);
+
+        expectError("[ScenarioContentSwitcher] No SpawnPoints found for Level ID: 3!");
+        switcher.Initialize(3);
+        EXPECT_EQ(fixture.shown(), shown) << "a level without places changes nothing";
+        EXPECT_EQ(completed, 1);
+    }
+
+    ContentFixture fixture;
+    auto& disabler = spawn<ScenarioContentDisabler>([&](auto& made) { made._scenarioContents = fixture.contents(); });
+    fixture.content[3]->setActive(false);
+    disabler.Initialize(2);
+    EXPECT_EQ(fixture.shown(), "0000");
+    fixture.content[3]->setActive(true);
+    disabler.Initialize(2);
+    EXPECT_EQ(fixture.shown(), "0001") << "what lies beyond the level is left as it is";
+}
+
+TEST(DollyPointTracker, ReportsEveryWaypointInOrderAndTheEndOnce) {
+    World world;
+    Object& rig = Object::create("Rig");
+    auto& path = rig.add<DollyPath>();
+    path.waypoints = {{0, 0, 0}, {0, 0, 10}, {0, 0, 20}, {0, 0, 30}, {0, 0, 40}};
+    auto& cart = rig.addChild("Cart").add<DollyCart>();
+    cart.path = path;
+    auto& tracker = rig.add<DollyPointTracker>();
+    tracker.dollyCart = cart;
+    tracker.path = path;
+    tracker.CalculateNormalizedWaypointPositions();
+    EXPECT_THAT(tracker.waypointNormalizedPositions, testing::ElementsAre(0, 0.25f, 0.5f, 0.75f, 1));
+
+    std::vector<int> passed;
+    int ends = 0;
+    tracker.OnChangeWaypoint.add([&](int index) { passed.push_back(index); });
+    tracker.OnCompletePath.add([&] { ++ends; });
+    world.runFrames(1);
+    EXPECT_THAT(passed, testing::ElementsAre(0));
+    cart.position = 0.6f;
+    world.runFrames(1);
+    EXPECT_NEAR(cart.transform().position().z, 24, 1e-3) << "along the path";
+    cart.position = 1;
+    world.runFrames(2);
+    EXPECT_THAT(passed, testing::ElementsAre(0, 1, 2, 3, 4)) << "a jump passes each waypoint";
+    EXPECT_EQ(ends, 1);
+
+    path.waypoints.resize(1);
+    tracker.lastPassedIndex = -1;
+    tracker.CalculateNormalizedWaypointPositions();
+    world.runFrames(1);
+    EXPECT_EQ(ends, 1) << "a path of one waypoint has no end to reach";
+}
+
+// The scene is entered without a run, so none of its flights belongs to it.
+TEST(ScenarioFlights, WithoutOneWaitingThingsAreReleasedAtTheEndOfTheFirstFrame) {
+    Game fresh({.scene = content::speed_camera::sceneName});
+    int released = 0;
+    CutsceneCamera::OnCompletePathStatic.add([&] { ++released; });
+    fresh.runFrames(1);
+    EXPECT_EQ(released, 1);
+    EXPECT_TRUE(GameplayUiHolder::Instance->object().isActive()) << "no flight hides the HUD";
+    fresh.run(2s);
+    EXPECT_EQ(released, 1);
+}
+
+/// The speed camera's scene, entered without a run: its level flow runs, but no flight belongs to that run.
+class InScenarioScene : public testing::Test {
+protected:
+    void SetUp() override {
+        resetButton::OnResetCar.add([this] { ++resets; });
+        game.runFrames(1);
+        game.run(0.5s);
+    }
+
+    Game game{{.scene = content::speed_camera::sceneName}};
+    int resets = 0;
+};
+
+TEST_F(InScenarioScene, TheTryAgainButtonRespawnsOnceAClickHoweverOftenItWasEnabled) {
+    auto& button = spawn<Button>();
+    auto& tryAgain = spawn<TryAgainButton>([&](TryAgainButton& made) { made._button = button; });
+    for (int i = 0; i < 3; ++i) {
+        tryAgain.setEnabled(false);
+        tryAgain.setEnabled(true);
+    }
+    Time::setScale(0);
+    button.clicked.raise();
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(InScenarioScene, ASkipThatAlsoCompletesTheLevelFinishesItOnce) {
+    int finishes = 0;
+    ScenarioUIController::OnCompleteSound.add([&] { ++finishes; });
+    // What a skip paid for with an ad does.
+    ScenarioUtils::CompleteLevel();
+    FailScenarioPopUp::OnClickSkip.raise();
+    game.run(4s);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(Time::scale(), 0) << "the result screen is up";
+}
+
+TEST_F(InScenarioScene, AReloadedWrongWayWarningLeavesNoCountdownToRespawnTheCarAgain) {
+    // The start lies ahead, so that driving on is driving the wrong way.
+    Object& start = Object::create("Start");
+    start.transform().setPosition(gameplayManager::instance->car->transform().position() + Vec3(0, 0, 500));
+    auto& wrongWay = spawn<TimerPlaytime>();
+    wrongWay._timeSec = 2;
+    auto& grace = spawn<TimerPlaytime>();
+    grace._timeSec = 0.23f; // Not a whole number of frames, on which a timer would end without a word.
+    auto& detector = spawn<ReverseMovementDetector>([&](ReverseMovementDetector& made) {
+        made._start = start;
+        made._timerPlaytime = wrongWay;
+        made._timerInitCouldown = grace;
+    });
+    InputFeed::key(Key::W, true);
+    ASSERT_TRUE(game.runUntil([&] { return wrongWay.Active(); }, 5s)) << "driving towards the start";
+    EXPECT_TRUE(detector.IsMovingAwayFromStart());
+    InputFeed::key(Key::W, false);
+
+    // The player respawns by hand, and the scene's restart reloads the warning.
+    resetButton::instance->reset(InterstitialSource::respawn_click, false);
+    detector.Reload();
+    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(wrongWay.Active());
+    game.run(3s);
+    EXPECT_EQ(resets, 1) << "no second respawn";
+}
+
+} // namespace
+} // namespace game
