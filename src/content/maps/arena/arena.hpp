@@ -23,7 +23,7 @@ inline constexpr float poolDepth = -200;   ///< Where pooled bots wait, far belo
 /// The player's start, in the middle facing north.
 inline constexpr Place start{{0, 0, -8}};
 
-inline constexpr MinimapLook minimap{.area = {{-90, -90}, {90, 90}}, .land = engine::Color::hex(0x6E6A60)};
+inline constexpr MinimapLook minimap{.area = {{-300, -300}, {300, 300}}, .land = engine::Color::hex(0x6E6A60)};
 
 /// How one kind of bot looks: a body of the garage's, in a livery of its own, under a name of its own.
 struct BotKind {

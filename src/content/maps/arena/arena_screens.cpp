@@ -20,7 +20,7 @@ namespace {
 
 constexpr int sortOrder = 5; // Over the HUD, under the pause menu.
 constexpr float countdownSize = 180;
-constexpr float markSize = 16;
+constexpr float markSize = 10;
 
 using TextRef = Ref<Text>;
 
