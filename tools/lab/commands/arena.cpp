@@ -6,6 +6,8 @@
 #include "game/modes/arena/bot_manager.hpp"
 #include "game/modes/arena/damage_calculator.hpp"
 #include "game/state/game_context.hpp"
+#include "game/vehicles/bots/wheel_collider_car_controller.hpp"
+#include "game/vehicles/car/car_controller.hpp"
 #include "lab/command.hpp"
 #include "lab/report.hpp"
 #include "lab/rig.hpp"
@@ -104,7 +106,11 @@ Figures play(Rig& rig, const Settings& settings, int bots) {
             const Vec3 at = bot->transform().position();
             if (glm::length(Vec2(at.x, at.z)) > content::arena::innerRadius / std::cos(pi / 8) + outMargin || at.y < -5)
                 watch.out = true;
-            watch.stillFor += rig.frameTime();
+            // A bot that brakes or lets go of the throttle stands where its brain wants it, as a blocker before an
+            // idle player does.
+            const auto& drive = bot->object().require<WheelColliderCarController>();
+            if (std::abs(drive.motorInput) > 0.1f && drive.brakeInput < 0.5f)
+                watch.stillFor += rig.frameTime();
             if (distance(at, watch.lastSample) > stuckDistance) {
                 watch.stillFor = 0;
                 watch.lastSample = at;

@@ -108,16 +108,13 @@ void addObstacles(Object& map, Object& props) {
     addRamp(map, at(-28, -4, 0), {.width = 6, .length = 10, .height = 1.6f, .color = Livery::yellow});
     addRamp(map, at(28, 4, 180), {.width = 6, .length = 10, .height = 1.6f, .color = Livery::yellow});
 
-    // Container stacks as cover at the four diagonals.
+    // Container stacks along four of the walls, where a bot that is pushed into them can still back out.
     const Color containers[] = {Livery::red, Livery::teal, Livery::blue, Livery::orange};
     for (int i = 0; i < 4; ++i) {
-        const Place corner = Place{{}, 45.f + 90.f * i}.moved({0, 0, 30});
-        addContainer(map, corner.moved({-6, 0, 0}, 90), containers[i]);
-        addContainer(map, corner.moved({-6, 2.6f, 0.5f}, 90), containers[(i + 1) % 4]);
+        const Place wall = wallPlace(1 + 2 * i, innerRadius - 1.4f);
+        addContainer(map, wall.moved({-6, 0, 0}, 90), containers[i]);
+        addContainer(map, wall.moved({-6, 2.6f, 0.3f}, 90), containers[(i + 1) % 4]);
     }
-    // Concrete blocks between them.
-    for (int i = 0; i < 4; ++i)
-        addWall(map, Place{{}, 90.f * i}.moved({0, 0, 36}, 90), {6, 1.2f, 1.5f});
 
     // Loose barrels and crates that fly about.
     Random random(11);
@@ -174,18 +171,16 @@ void addMeteors() {
         eruption._autoSpawn = true;
         eruption._autoSpawnInterval = 14;
         Object& mouth = crater.addChild("Mouth");
-        mouth.transform().setLocalPosition({0, 1.5f, 0});
+        mouth.transform().setLocalPosition({0, 1, 0});
         eruption._spawnPoint = mouth.transform();
     }
 }
 
-void addCraterMounds(Object& map) {
+/// The vents that the craters erupt from: flat, so that the bots drive over them rather than run aground.
+void addCraterVents(Object& map) {
     for (const float x : {-40.f, 40.f}) {
-        MeshBuilder mound = madeOf(Stuff::Stone, Color::hex(0x3A302B), cone(3.2f, 1.2f, 1.2f, 18));
-        addScenery(map, "Crater", mound, at(x, 0)).add<MeshCollider>(mound.build(), true);
-        addFlatScenery(map, "Glow",
-                       madeOf(Stuff::Paint, Color::hex(0xFF6A1A), cylinder(1.15f, 0.04f, 18)).move({0, 1.2f, 0}),
-                       at(x, 0));
+        addFlatScenery(map, "Crater", madeOf(Stuff::Stone, Color::hex(0x2E2622), cylinder(3.2f, 0.03f, 24)), at(x, 0));
+        addFlatScenery(map, "Glow", madeOf(Stuff::Paint, Color::hex(0xFF6A1A), cylinder(1.4f, 0.04f, 24)), at(x, 0));
     }
 }
 
@@ -231,7 +226,7 @@ void build() {
     addWalls(scenery);
     addStands(scenery);
     addObstacles(scenery, props);
-    addCraterMounds(scenery);
+    addCraterVents(scenery);
     addBoundary(scenery, {Vec2(-innerRadius - 20), Vec2(innerRadius + 20)});
     batchStatic(scenery, 200);
 

@@ -78,6 +78,7 @@ void addHealthBar(Object& root, HealthController& health, float roof) {
     const Box board = worldScreen(holder, {barWidth, barHeight}, 0.012f);
     holder.require<Canvas>().takesPointers = false;
     const auto slider = board.slider(1).fill();
+    slider->handle->object().setActive(false); // A reading, not a control.
     auto& bar = holder.add<HealthBar>();
     bar._healthController = health;
     bar._slider = slider;
