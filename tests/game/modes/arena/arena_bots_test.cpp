@@ -1,6 +1,7 @@
 #include "content/maps/arena/arena.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/damage/bots/health_controller.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
@@ -174,6 +175,26 @@ TEST(IdleHint, ItCallsForTheRespawnButtonAfterTheCarStandsAndStopsWhenItMovesAga
     yard.launch({0, 0, 10});
     yard.run(1.5s);
     EXPECT_FALSE(hint.IsActive()) << "the first sample that moved 2 m takes it away";
+}
+
+TEST(CrashChaser, ItPushesItselfAtThePlayerWithinReachAndIdlesWithDragBeyond) {
+    support::CrashYard yard;
+    CarCrashAI* chaser = nullptr;
+    assemble([&] {
+        Object& box = Object::create("Chaser");
+        box.transform().setPosition({30, 0.6f, 0});
+        box.add<BoxCollider>(Vec3(1.8f, 1, 4));
+        auto& body = box.add<Rigidbody>();
+        body.setMass(800);
+        chaser = &box.add<CarCrashAI>();
+        chaser->carRigidbody = body;
+        chaser->Player = gameplayManager::instance->car->transform();
+    });
+    yard.run(1s);
+    EXPECT_EQ(chaser->carRigidbody->drag, 3) << "30 m off, beyond its reach of 20 m";
+    chaser->carRigidbody->transform().setPosition({15, 0.6f, 0});
+    yard.run(0.5s);
+    EXPECT_LT(chaser->carRigidbody->velocity().x, -1) << "it goes for the player";
 }
 
 } // namespace
