@@ -167,6 +167,7 @@ void arena(const Options& options, const Settings& settings) {
         line.add("cpu_ratio_to_baseline", figures.cpuMsMean / std::max(baseline->cpuMsMean, 1e-9));
     line.print();
     rig.shoot("arena_end");
+    rig.shoot("arena_overview", {.eye = {0, 70, -95}, .target = {0, 0, -5}, .fieldOfView = 60});
     if (rig.errors() > 0)
         throw std::runtime_error(fmt::format("{} errors were logged", rig.errors()));
 }

@@ -100,6 +100,22 @@ void addStands(Object& map) {
                   i % 2 ? Livery::grey : Livery::navy);
 }
 
+/// Scrub, trees and boulders on the land round the arena, thinning out towards the hills.
+void addLandscape(Object& map, const Terrain& land) {
+    Random random(23);
+    for (int i = 0; i < 700; ++i) {
+        const Vec2 ground(random.range(-900.f, 900.f), random.range(-900.f, 900.f));
+        if (glm::length(ground) < innerRadius + 45 || land.clearanceAt(ground) < 12)
+            continue;
+        const Vec3 foot = land.surfaceAt(ground);
+        if (i % 4 == 0)
+            addRock(map, {foot, random.range(0.f, 360.f)}, random.range(1.5f, 6.f), random.next());
+        else
+            addTree(map, {foot, random.range(0.f, 360.f)}, i % 3 ? TreeKind::Oak : TreeKind::Poplar,
+                    random.range(0.7f, 1.2f), {random.range(0.85f, 1.f), random.range(0.8f, 0.95f), 0.75f});
+    }
+}
+
 /// Things to ram, jump and hide behind, clear of the spawn ring.
 void addObstacles(Object& map, Object& props) {
     // A kicker pair in the middle: up one side, down the other.
@@ -111,9 +127,9 @@ void addObstacles(Object& map, Object& props) {
     // Container stacks along four of the walls, where a bot that is pushed into them can still back out.
     const Color containers[] = {Livery::red, Livery::teal, Livery::blue, Livery::orange};
     for (int i = 0; i < 4; ++i) {
-        const Place wall = wallPlace(1 + 2 * i, innerRadius - 1.4f);
-        addContainer(map, wall.moved({-6, 0, 0}, 90), containers[i]);
-        addContainer(map, wall.moved({-6, 2.6f, 0.3f}, 90), containers[(i + 1) % 4]);
+        const Place wall = wallPlace(1 + 2 * i, innerRadius - 1.5f);
+        addContainer(map, wall.moved({-6, 0, 0}), containers[i]);
+        addContainer(map, wall.moved({-4, 2.6f, 0}, 8), containers[(i + 1) % 4]);
     }
 
     // Loose barrels and crates that fly about.
@@ -225,6 +241,7 @@ void build() {
     land.addTo(scenery, dustBowl, &coverAt);
     addWalls(scenery);
     addStands(scenery);
+    addLandscape(scenery, land);
     addObstacles(scenery, props);
     addCraterVents(scenery);
     addBoundary(scenery, {Vec2(-innerRadius - 20), Vec2(innerRadius + 20)});
