@@ -5,6 +5,7 @@
 #include "game/modes/arena/arena_controller.hpp"
 #include "game/modes/arena/bot_manager.hpp"
 #include "game/modes/arena/damage_calculator.hpp"
+#include "game/modes/brains/ai_car_controller.hpp"
 #include "game/state/game_context.hpp"
 #include "game/vehicles/bots/wheel_collider_car_controller.hpp"
 #include "game/vehicles/car/car_controller.hpp"
@@ -40,6 +41,7 @@ struct Watch {
     Vec3 lastSample{0};
     float stillFor = 0; ///< Seconds alive and active without moving far.
     bool stuck = false;
+    std::string stuckAt; ///< Where and in which role it first was.
     bool out = false;
     int hitsOnPlayer = 0;
     int hitsOnBots = 0;
@@ -49,6 +51,7 @@ struct Figures {
     double cpuMsMean = 0;
     double cpuMsP99 = 0;
     int stuck = 0;
+    std::string stuckAt;
     int out = 0;
     int playerHits = 0;
     int botHits = 0;
@@ -115,6 +118,10 @@ Figures play(Rig& rig, const Settings& settings, int bots) {
                 watch.stillFor = 0;
                 watch.lastSample = at;
             }
+            if (!watch.stuck && watch.stillFor > stuckWindow)
+                watch.stuckAt = fmt::format("{} {} at ({:.0f}, {:.0f}) after {:.0f} s", bot->object().name,
+                                            nameOf(bot->object().require<AICarController>().Role()), at.x, at.z,
+                                            frame * rig.frameTime());
             watch.stuck = watch.stuck || watch.stillFor > stuckWindow;
         }
         if (arena.MatchEnded())
@@ -129,6 +136,8 @@ Figures play(Rig& rig, const Settings& settings, int bots) {
     figures.cpuMsP99 = costs.empty() ? 0 : costs[costs.size() * 99 / 100];
     for (const auto& [bot, watch] : watches) {
         figures.stuck += watch.stuck;
+        if (watch.stuck)
+            figures.stuckAt += (figures.stuckAt.empty() ? "" : "; ") + watch.stuckAt;
         figures.out += watch.out;
         figures.playerHits += watch.hitsOnPlayer;
         figures.botHits += watch.hitsOnBots;
@@ -146,6 +155,7 @@ Report report(const Options& options, const Settings& settings, int bots, const 
         .add("cpu_ms_mean", figures.cpuMsMean)
         .add("cpu_ms_p99", figures.cpuMsP99)
         .add("bots_stuck", static_cast<std::int64_t>(figures.stuck))
+        .add("stuck_at", figures.stuckAt)
         .add("bots_out", static_cast<std::int64_t>(figures.out))
         .add("hits_with_player", static_cast<std::int64_t>(figures.playerHits))
         .add("hits_between_bots", static_cast<std::int64_t>(figures.botHits))

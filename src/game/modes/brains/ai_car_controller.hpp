@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/text/enum_names.hpp"
 #include "game/modes/brains/behavior_tree.hpp"
+
+#include <array>
 
 namespace engine {
 class Rigidbody;
@@ -42,6 +45,12 @@ protected:
 private:
     NodePtr roleNode();
 };
+
+constexpr auto enumNames(AICarController::BotBehaviourType) {
+    using enum AICarController::BotBehaviourType;
+    return std::to_array<engine::EnumName<AICarController::BotBehaviourType>>(
+        {{Attack, "Attack"}, {Block, "Block"}, {Random, "Random"}});
+}
 
 /// A chaser pushed by physics alone, for a car without a drive.
 class CarCrashAI : public Tree {
