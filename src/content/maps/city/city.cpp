@@ -183,6 +183,8 @@ void build() {
                 addTowers(scenery, area, random);
         }
     addStreetFurniture(scenery, props, random);
+    // A fuel tank left by the kerb, ahead of the second start.
+    addCistern(props, starts[1].moved({5.5f, 0, 45}), Livery::orange);
     land.addTo(scenery, {},
                [](Vec3, float slope) { return GroundCover{.meadow = 0.5f, .rock = inverseLerp(25, 35, slope)}; });
     addBoundary(scenery, {{-reach - 20, -reach - 20}, {reach + 20, reach + 20}});

@@ -211,7 +211,8 @@ void addCistern(Object& map, const Place& place, Color color) {
                                    {radius * 0.6f, length / 2 + 0.35f},
                                    {0, length / 2 + 0.5f}},
                                   32, 30);
-        shell.turn({90, 0, 0}).move({0, radius + lift, 0}).subdivide(0.14f);
+        // Fine enough for a dent of a metre to read, and no finer: the whole shell is drawn wherever it is seen.
+        shell.turn({90, 0, 0}).move({0, radius + lift, 0}).subdivide(0.3f);
         return std::make_shared<SceneryModel>(shell.slot(Stuff::Paint));
     });
     Object& prop = addPlaced(map, "Cistern", place);
