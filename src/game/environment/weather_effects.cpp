@@ -67,6 +67,8 @@ constexpr float rainExposure = 0.8f;
 constexpr float rainSun = 0.3f;      // Of the sun's own brightness.
 constexpr float rainShadows = 0.25f; // Of its own shadows' strength.
 constexpr float overcastAt = 0.5f;   // Of the wetness, from which the sky is as dark as it gets.
+constexpr Color rainCloud = Color::hex(0x9299A2);
+constexpr Color rainCloudGlow = Color::hex(0x3A3F47);
 
 } // namespace
 
@@ -84,6 +86,10 @@ void RainyLight::onStart() {
     if (sun) {
         drySun = sun->intensity;
         dryShadows = sun->shadowStrength;
+    }
+    if (cloudLook) {
+        dryCloud = cloudLook->color();
+        dryCloudGlow = cloudLook->getColor("_EmissionColor");
     }
     tookDry = true;
     show();
@@ -111,6 +117,9 @@ void RainyLight::show() {
         sun->intensity = lerp(drySun, drySun * rainSun, t);
         sun->shadowStrength = lerp(dryShadows, dryShadows * rainShadows, t);
     }
+    if (cloudLook)
+        cloudLook->setColor(lerp(dryCloud, rainCloud, t))
+            .setColor("_EmissionColor", lerp(dryCloudGlow, rainCloudGlow, t));
 }
 
 void windObject::onUpdate() {

@@ -48,6 +48,7 @@ class RainyLight final : public engine::Component {
 public:
     engine::Ref<engine::SceneEnvironment> environment; ///< The scene's, whose settings it changes.
     engine::Ref<engine::Light> sun;
+    std::shared_ptr<engine::Material> cloudLook; ///< Of the drifting clouds, which darken too.
 
 private:
     void onEnable() override;
@@ -58,6 +59,7 @@ private:
     engine::Environment dry; ///< The scene's own.
     float drySun = 1;
     float dryShadows = 1;
+    engine::Color dryCloud, dryCloudGlow;
     bool tookDry = false;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/render/effects/particle_system.hpp"
 #include "engine/render/environment.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/controls/slider.hpp"
@@ -258,8 +259,10 @@ TEST_F(RainyKit, ItRainsAboutTheCameraButNotInTheCarAndLightningStrikes) {
 }
 
 TEST_F(RainyKit, TheSkyTurnsGreyAndTheSunDimsInTheRainAndClearWhenItStops) {
-    const Light& sun = *Object::findAny<RainyLight>()->sun;
+    const RainyLight& light = *Object::findAny<RainyLight>();
+    const Light& sun = *light.sun;
     const Environment& air = Environment::current();
+    EXPECT_LT(light.cloudLook->color().r, 0.7f) << "the clouds are grey";
     const Environment day; // The scene's own, which are the defaults.
     EXPECT_LT(sun.intensity, 0.5f) << "a third of the day's";
     EXPECT_LT(air.sky.zenith.b, day.sky.zenith.b * 0.7f);
@@ -273,6 +276,7 @@ TEST_F(RainyKit, TheSkyTurnsGreyAndTheSunDimsInTheRainAndClearWhenItStops) {
     EXPECT_EQ(sun.intensity, 1);
     EXPECT_EQ(air.sky.zenith, day.sky.zenith);
     EXPECT_EQ(air.fog.end, day.fog.end);
+    EXPECT_EQ(light.cloudLook->color(), Color::white);
 }
 
 TEST_F(RainyKit, RainStopsInATunnelAndStandingInItsMouthCountsAsComingOut) {

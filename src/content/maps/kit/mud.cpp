@@ -26,6 +26,8 @@ constexpr float footing = 0.06f;   // Metres that its edge reaches into the grou
 constexpr float triggerHeight = 2; // Metres.
 constexpr float largestPiece = 10; // Metres across and ahead of one patch of mud.
 constexpr Color mudColor = Color::hex(0x4C3D2E);
+constexpr float wander = 1.6f;      // Metres at most by which its outline lies inside its rectangle.
+constexpr float wanderWidth = 2.5f; // Metres from the rectangle's edge over which the mud is drawn in for that.
 
 std::shared_ptr<Material> mudMaterial() {
     return madeOnce([] {
@@ -47,12 +49,28 @@ float mudHeight(Vec2 at, Vec2 size) {
     return lip + (proud - lip) * smoothStep(0, 1, inverseLerp(0, 1.6f, edge)) - 0.01f;
 }
 
+/// Where a point of the patch's rectangle lies on the mud, whose outline wanders as a puddle's does. It depends on the
+/// point alone, so that the pieces of a patch still meet.
+Vec2 wandered(Vec2 at, Vec2 size) {
+    Vec2 moved = at;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float fromEdge = size[axis] / 2 - std::abs(at[axis]);
+        if (fromEdge >= wanderWidth)
+            continue;
+        const float along = at[1 - axis] + (at[axis] > 0 ? 37.f : 0.f) + 71.f * static_cast<float>(axis);
+        const float depth = wander * (0.5f + 0.3f * std::sin(along * 0.83f) + 0.2f * std::sin(along * 0.31f + 1.7f));
+        moved[axis] -= signOf(at[axis]) * depth * (1 - fromEdge / wanderWidth);
+    }
+    return moved;
+}
+
 /// A strip from the surface's edge into the ground, between two points of the edge.
 void addEdge(MeshBuilder& surface, Vec2 from, Vec2 to, Vec2 outwards, Vec2 size) {
     const int steps = std::max(1, static_cast<int>(distance(from, to) / cell));
     const Vec3 normal(outwards.x, 0, outwards.y);
     const auto vertex = [&](Vec2 at, float y) {
-        return surface.addVertex({.position = {at.x, y, at.y}, .normal = normal, .uv = at, .color = mudColor * 1.6f});
+        const Vec2 on = wandered(at, size);
+        return surface.addVertex({.position = {on.x, y, on.y}, .normal = normal, .uv = at, .color = mudColor * 1.6f});
     };
     for (int i = 0; i < steps; ++i) {
         const Vec2 a = lerp(from, to, static_cast<float>(i) / steps);
@@ -74,8 +92,12 @@ void addEdge(MeshBuilder& surface, Vec2 from, Vec2 to, Vec2 outwards, Vec2 size)
 MeshBuilder mudSurface(const Rect& area, Vec2 size) {
     const Vec2i cells = glm::max(Vec2i(area.size() / cell), Vec2i(2));
     MeshBuilder surface = heightGrid(area, cells, [&](float x, float z) { return mudHeight({x, z}, size); });
-    for (MeshBuilder::Vertex& vertex : surface.vertices)
+    for (MeshBuilder::Vertex& vertex : surface.vertices) {
+        const Vec2 on = wandered({vertex.position.x, vertex.position.z}, size);
+        vertex.position.x = on.x;
+        vertex.position.z = on.y;
         vertex.color = mudColor * 1.6f;
+    }
     const Vec2 half = size / 2.f;
     constexpr float onEdge = 1e-3f; // Metres.
     if (area.min.x < -half.x + onEdge)

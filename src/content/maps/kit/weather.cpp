@@ -62,10 +62,14 @@ std::shared_ptr<Mesh> cloudMesh(unsigned seed) {
     return heap.build();
 }
 
-Prefab cloudTemplate() {
-    // Lit, so that the sun models the heaps, and glowing a little, so that their shade stays that of a cloud.
+/// Lit, so that the sun models the heaps, and glowing a little, so that their shade stays that of a cloud.
+std::shared_ptr<Material> cloudMaterial() {
     auto material = Material::lit(Color::white, 0.05f);
     material->setColor("_EmissionColor", Color::hex(0x8C939C));
+    return material;
+}
+
+Prefab cloudTemplate(const std::shared_ptr<Material>& material) {
     // From afar a cloud is one soft heap, which is all that can be told apart there.
     const auto far = madeOnce([] {
         MeshBuilder heap = sphere(26, 6).scale({1.5f, 0.6f, 0.9f}).move({-14, 8, 0});
@@ -183,7 +187,8 @@ clouds& addWeather(gameplayManager& hub, const WeatherSetting& setting) {
     weather.newCloudsValue = setting.clouds;
     weather.rainParticle = rain;
     weather.direction = normalized(setting.drift);
-    weather.cloudInst = cloudTemplate();
+    const auto cloudLook = cloudMaterial();
+    weather.cloudInst = cloudTemplate(cloudLook);
     for (unsigned seed = 0; seed < cloudShapes; ++seed)
         weather.meshes.push_back(cloudMesh(seed + 11));
     for (const int slot : {Stuff::Asphalt, Stuff::Slabs, Stuff::Concrete, Stuff::Paint, Stuff::Steel, Stuff::Marking})
@@ -193,6 +198,7 @@ clouds& addWeather(gameplayManager& hub, const WeatherSetting& setting) {
     addLightning(object, hub.camMain ? &hub.camMain->transform() : nullptr);
     auto& light = object.add<RainyLight>();
     light.environment = Object::findAny<SceneEnvironment>();
+    light.cloudLook = cloudLook;
     for (Light* each : Object::findAll<Light>())
         if (each->type == Light::Type::Sun)
             light.sun = each;
