@@ -205,7 +205,7 @@ TEST_F(ResultScreen, FitsEveryScreenWhileItComesIn) {
             game.runFrames(2);
             finish(0);
             float shownFor = 0;
-            for (const float at : {0.15f, 0.6f, 1.5f, 3.f, 5.f}) {
+            for (const float at : {0.15f, 0.6f, 1.5f, 3.f, 3.6f, 4.f, 4.4f, 5.f}) {
                 game.run(support::Seconds(at - std::exchange(shownFor, at)));
                 if (folder)
                     support::savePicture(std::filesystem::path(folder) /

@@ -1,3 +1,4 @@
+#include "content/screens/results/reward_elements.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
@@ -246,6 +247,32 @@ TEST_F(FreeRoamReward, RoamsItsMapFreshly) {
     ASSERT_TRUE(game.session().FreeroamData);
     EXPECT_EQ(game.session().FreeroamData->SceneName, "one utah");
     EXPECT_THAT(analytics.take(), testing::Contains(testing::HasSubstr(R"(Mode="freeroam" Location="one utah")")));
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST(RewardElementsHarness, LaysOutOneElementForEachStateItIsGiven) {
+    Game game;
+    RewardElementsTest* harness = nullptr;
+    assemble([&] {
+        Object& root = Object::create("Harness");
+        root.add<RectTransform>();
+        harness = &root.add<RewardElementsTest>();
+        harness->_container = root.require<RectTransform>();
+        harness->_template = content::rewardElementsCatalog()->TryGet(RewardType::Car, "8")->Prefab();
+    });
+    game.runFrames(1);
+    std::vector<Variant> bottoms;
+    for (const Transform* child : harness->_container->transform().children()) {
+        EXPECT_THAT(child->object().name, testing::StartsWith("Reward 8 ["));
+        bottoms.push_back(child->object().require<RewardElementConnectionViewStateMachine>().bottomConnector());
+    }
+    EXPECT_THAT(bottoms, testing::ElementsAre(Variant::ThisUnlockedBottomUnlocked, Variant::ThisUnlockedBottomLocked,
+                                              Variant::ThisLockedBottomLocked, Variant::LastLocked));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/services/local_ads.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/text/text.hpp"
@@ -209,6 +210,53 @@ TEST_F(EventWindow, AClockSetBackShowsEveryEventAheadAndCrashesNothing) {
                                     Row{"OFF-ROAD", "STARTS IN 31 DAYS 23:00:00", true, false},
                                     Row{"CRAZY DRIVER", "STARTS IN 33 DAYS 23:00:00", true, false},
                                     Row{"HEAVY DELIVERY", "COMING SOON", true, false}));
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(EventsForAnOldHand, PlayTheirLevelsInTheEventsOrder) {
+    auto scenario = std::make_shared<ScenarioData>(
+        ScenarioData{.ScenarioName = "EndlesRace2Bots", .LocationAnalyticsName = "EndlesRace2Bots"});
+    for (int level = 0; level < 25; ++level)
+        Scene::define(scenario->_scenes.emplace_back(fmt::format("Survival {}", level)), [] {});
+    window()._scenarios.front() = scenario;
+    game.progress().RaceProgressData.GetRaceProgress("EndlesRace2Bots").Progress = 4;
+    open();
+    click(row(0)._beginButton->object());
+    game.runFrames(1);
+    click("Event car");
+    // The fifth level of the event is the scene's sixteenth.
+    ASSERT_TRUE(game.reachScene("Survival 15"));
+    EXPECT_EQ(game.session().CurCar, 37);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+class EventsForDevelopers : public EventWindow {
+protected:
+    EventsForDevelopers() { Device::info().isDevelopmentBuild = true; }
+};
+
+TEST_F(EventsForDevelopers, SkipTheRunningEvent) {
+    open();
+    ASSERT_TRUE(support::isTextVisible("Skip the running event"));
+    click("Skip the running event");
+    game.runFrames(1);
+    EXPECT_EQ(rows()[0], (Row{"SURVIVAL RUN", "STARTS IN 4 DAYS 00:00:00", true, false}));
+    EXPECT_EQ(rows()[1], (Row{"OFF-ROAD", "", false, true}));
+}
+
+TEST_F(EventWindow, HideTheSkipFromPlayers) {
+    open();
+    EXPECT_FALSE(support::isTextVisible("Skip the running event"));
 }
 
 } // namespace

@@ -34,6 +34,13 @@ constexpr TextStyle nameStyle{.typeface = Typeface::Medium,
                               .bestFit = true,
                               .minSize = 15,
                               .maxSize = 22};
+constexpr TextStyle statusStyle{.typeface = Typeface::Medium,
+                                .size = 17,
+                                .alignment = Anchor::Left,
+                                .wraps = false,
+                                .bestFit = true,
+                                .minSize = 12,
+                                .maxSize = 17};
 constexpr Color lockedLine = Color::hex(0x3A4457);
 constexpr Color unlockedLine = Theme::good;
 
@@ -140,8 +147,9 @@ void buildElement(Object& root, RewardType type, const std::string& id) {
 
     const Box words = card.column(Theme::tiny).grow().align(Anchor::Left);
     words.text(reward.name, nameStyle).named("Reward name");
-    const auto required = words.note("").named("Level required").hidden();
-    const auto unlocked = words.note({"RewardList/Unlocked", "Unlocked"}, Theme::good).named("Unlocked").hidden();
+    const auto required = words.text("", statusStyle, Theme::mutedText).named("Level required").hidden();
+    const auto unlocked =
+        words.text({"RewardList/Unlocked", "Unlocked"}, statusStyle, Theme::good).named("Unlocked").hidden();
 
     const auto race = card.primaryButton({"RewardList/Race", "Drive"}).named("Race").width(raceWidth).hidden();
 
