@@ -1,5 +1,7 @@
+#include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "game/garage/showcase_window.hpp"
 #include "game/sound/bus.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -134,6 +136,20 @@ TEST(MenuRoad, ByClicksFromTheMenuIntoADriveAndBackAndTheUnlockAndSettingStay) {
     EXPECT_TRUE(isTextVisible("Drive"));
     EXPECT_FALSE(isTextVisible("Unlock"));
     EXPECT_THAT(again.progress().UnlockedCars, testing::UnorderedElementsAre(adCar, showroomCar));
+}
+
+TEST(ShowroomRoad, IsOnTheFreeRoamMapsOnlyOutsideAScenarioRun) {
+    Game game({.scene = "one utah"});
+    game.run(0.5s);
+    EXPECT_TRUE(ShowcaseWindow::instance);
+    EXPECT_NO_THROW(findOnScreen("Showroom"));
+
+    game.session().IsNowScenarioSession = true;
+    Scene::load("one utah");
+    ASSERT_TRUE(game.reachScene("one utah"));
+    game.run(0.5s);
+    EXPECT_FALSE(ShowcaseWindow::instance);
+    EXPECT_THROW(findOnScreen("Showroom"), std::exception);
 }
 
 TEST(ShowroomRoad, TheAdsWatchedForACarAndTheWaitForTheNextOutlastARestart) {
