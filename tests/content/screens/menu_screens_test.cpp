@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "framework/localization/languages.hpp"
+#include "game/menus/loading_screen.hpp"
 #include "game/menus/main_menu_buttons.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
@@ -172,6 +173,10 @@ TEST(MenuPictures, AMapOnceDrivenShowsAPhotoOfItselfOnItsTileAfterARestart) {
     EXPECT_EQ((*picture)->sprite(), mapPhoto("one utah"));
     EXPECT_FALSE(engine::Preferences::getString("mapPhoto1 one utah").empty());
     check("menu_photo", shapes[0], "en");
+    game::LoadingScreen::ShowLoadScreen(true);
+    again.runFrames(2);
+    check("loading_photo", shapes[0], "en");
+    game::LoadingScreen::ShowLoadScreen(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens, testing::ValuesIn(shapes),
