@@ -1,4 +1,5 @@
 #include "engine/physics/collider.hpp"
+#include "engine/platform/files.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
@@ -31,9 +32,26 @@ Vec2 onTheCar(float height) {
     throw std::runtime_error("No paint to touch there");
 }
 
-void shoot(const char* name) {
-    if (const char* folder = std::getenv("MENU_SHOTS"))
-        savePicture(std::filesystem::path(folder) / name);
+/// With MENU_SHOTS naming a folder: the screen, and the car seen from the front right quarter, where the stamps are.
+void shoot(const std::string& name, bool fromTheSide = false) {
+    const char* folder = std::getenv("MENU_SHOTS");
+    if (!folder)
+        return;
+    savePicture(std::filesystem::path(folder) / (name + ".png"));
+    if (!fromTheSide)
+        return;
+    const Transform& car = bodyMesh::instance->transform();
+    const Vec3 target = car.position() + Vec3(0, 0.3f, 0);
+    const Vec3 eye = target + car.rotation() * Vec3(4.2f, 1.4f, 3.2f);
+    Object& stand = Object::create("Side camera");
+    stand.transform().setPose({eye, lookRotation(target - eye)});
+    auto& camera = stand.add<Camera>();
+    camera.fieldOfView = 38;
+    auto picture = std::make_shared<RenderTexture>(1280, 720, 4);
+    camera.target = picture;
+    camera.render();
+    Files::write(std::filesystem::path(folder) / (name + "_side.png"), encodePng(picture->read())).orThrow();
+    stand.destroyNow();
 }
 
 TEST(PaintedCar, CarriesItsStampsIntoADriveAndDentsWithThem) {
@@ -61,19 +79,19 @@ TEST(PaintedCar, CarriesItsStampsIntoADriveAndDentsWithThem) {
     yard.runFrames(3);
     click("Apply");
     yard.runFrames(2);
-    shoot("painted_in_shop.png");
+    shoot("painted_in_shop");
     const Image layer = Object::findAny<BodyCustomization>()->renderText->image();
     click("Save");
     ASSERT_TRUE(yard.reachScene("Crash yard"));
     yard.run(1s);
     EXPECT_EQ(bodyMesh::instance->bodyMat->getTexture("_Decal")->image(), layer);
-    shoot("painted_driven.png");
+    shoot("painted_driven", true);
 
     yard.crash(56);
     EXPECT_GT(yard.dent(), 0.2f);
     // The stamps lie in the paint's own texture, so they bend with the panels that carry them.
     EXPECT_EQ(bodyMesh::instance->bodyMat->getTexture("_Decal")->image(), layer);
-    shoot("painted_crashed.png");
+    shoot("painted_crashed", true);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "framework/localization/localization_manager.hpp"
 #include "game/cameras/free/look_pad.hpp"
 #include "game/cameras/free/orbit_camera.hpp"
 #include "game/hud/rotate_ui.hpp"
@@ -156,8 +157,10 @@ Ref<Text> carouselWord(const Box& row, bool current) {
     return *row.text("", style, current ? Theme::text : Theme::mutedText).grow(current ? 1.5f : 1).height(44);
 }
 
-Box tabPanel(const Box& side, const std::string& name, const Words& title) {
-    const Box panel = side.panel(name).fill().hidden();
+/// A tab's panel: over the whole side when its buttons sit at the bottom, else only as tall as what it holds.
+Box tabPanel(const Box& side, const std::string& name, const Words& title, bool tall = true) {
+    const Box panel =
+        (tall ? side.panel(name).fill() : side.panel(name).inset(Anchor::Top, 0).width(sideWidth)).hidden();
     panel.heading(title);
     return panel;
 }
@@ -188,7 +191,7 @@ void addStampButtons(const Box& panel, Shop& shop, bool resets) {
 // The tabs.
 
 void addBodyTab(const Box& side, Shop& shop) {
-    const Box panel = tabPanel(side, "Body panel", {"Paint/BodyTitle", "Body paint"});
+    const Box panel = tabPanel(side, "Body panel", {"Paint/BodyTitle", "Body paint"}, false);
     const auto tabs = panel.tabs().named("Colours");
     const auto first = tabs.tab({"Paint/MainColour", "Main"}, true);
     const auto second = tabs.tab({"Paint/PearlColour", "Pearl"});
@@ -303,7 +306,7 @@ void addTextTab(const Box& side, Shop& shop, Object& canvas) {
 }
 
 void addPlateTab(const Box& side, Shop& shop) {
-    const Box panel = tabPanel(side, "Plate panel", {"Paint/PlateTitle", "Licence plate"});
+    const Box panel = tabPanel(side, "Plate panel", {"Paint/PlateTitle", "Licence plate"}, false);
     const auto plate = panel.image(roundedSprite(14), Color::hex(0xDCDFE2)).named("Plate").height(96);
     const auto shown = plate.text("", {Typeface::Display, 44, Anchor::Center, false}, Color::hex(0x15171A));
     shown.named("Plate preview").fill();
@@ -315,18 +318,33 @@ void addPlateTab(const Box& side, Shop& shop) {
     shop.panels->_paintPanelsHolders.push_back({PaintType::Plate, {panel.object()}});
 }
 
+/// In the player's language as the shop opens, once the language tables have come.
+std::string localized(const std::string& key, std::string_view fallback) {
+    using qtx::LocalizationManager;
+    if (LocalizationManager::loaded_text_lang() == qtx::Languages::Language::None)
+        return std::string(fallback);
+    return LocalizationManager::GetString(key, fallback);
+}
+
 /// Short, so that three fit side by side.
 std::string rimName(int index) {
     const RimStyle& style = rimStyles()[index];
-    const std::string shape = style.hubRadius > 0.15f ? "Disc"
-                              : style.forkAngle > 0   ? fmt::format("Split {}", style.spokes)
-                              : style.twist != 0      ? fmt::format("Fan {}", style.spokes)
-                                                      : fmt::format("Spoke {}", style.spokes);
+    const auto named = [&](const char* key, const char* fallback) {
+        return fmt::format(fmt::runtime(localized(key, fallback)), style.spokes);
+    };
+    const std::string shape = style.hubRadius > 0.15f ? localized("Paint/RimDisc", "Disc")
+                              : style.forkAngle > 0   ? named("Paint/RimSplit", "Split {}")
+                              : style.twist != 0      ? named("Paint/RimFan", "Fan {}")
+                                                      : named("Paint/RimSpoke", "Spoke {}");
     return fmt::format("{}. {}", index + 1, shape);
 }
 
+std::string tyreName(const TyreStyle& tyre) {
+    return localized("Paint/Tyre" + std::string(tyre.name), tyre.name);
+}
+
 void addRimsTab(const Box& side, Shop& shop) {
-    const Box panel = tabPanel(side, "Rims panel", {"Paint/WheelsTitle", "Wheels"});
+    const Box panel = tabPanel(side, "Rims panel", {"Paint/WheelsTitle", "Wheels"}, false);
     panel.label({"Paint/Rims", "Rims"}, Theme::mutedText);
     shop.wheels->rimsBar = addCarousel<Text>(panel, "Rims", {shop.wheels, &WheelsCustomization::clickPrevRim},
                                              {shop.wheels, &WheelsCustomization::clickNextRim}, &carouselWord);
@@ -336,7 +354,7 @@ void addRimsTab(const Box& side, Shop& shop) {
     for (int rim = 0; rim < std::ssize(rimStyles()); ++rim)
         shop.wheels->rimName.push_back(rimName(rim));
     for (const TyreStyle& tyre : tyreStyles())
-        shop.wheels->tireName.emplace_back(tyre.name);
+        shop.wheels->tireName.push_back(tyreName(tyre));
     panel.label({"Paint/RimColour", "Rim colour"}, Theme::mutedText);
     shop.wheels->_colorPicker = *addPicker(panel, "Rim colour").palette;
     shop.panels->_paintPanelsHolders.push_back({PaintType::Rims, {panel.object()}});
