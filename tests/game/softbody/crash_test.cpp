@@ -1,3 +1,4 @@
+#include "content/maps/kit/obstacles.hpp"
 #include "engine/core/jobs.hpp"
 #include "engine/physics/wheel_controller.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -83,6 +84,32 @@ TEST_P(Crashes, AtWalkingPaceDoNotThrowTheCarBack) {
 
     EXPECT_GT(yard.dent(), 0);
     EXPECT_LT(rebound, 10 / 3.6f);
+}
+
+/// A pole stands in front of the wall, which the car meets well before the wall. The parameter is the performance
+/// setting.
+class PoleCrashes : public testing::TestWithParam<bool> {
+protected:
+    static constexpr float pole = CrashYard::wallFace - 1.5f; // The z of its axis, which lies a radius past its place.
+    static constexpr float radius = 0.18f;
+
+    CrashYard yard{{.performanceMode = GetParam(), .build = [] {
+                        content::addPole(Object::create("Poles"), {{0, 0, pole - radius}}, radius);
+                    }}};
+};
+INSTANTIATE_TEST_SUITE_P(Performance, PoleCrashes, testing::Bool());
+
+TEST_P(PoleCrashes, StopTheCarWithThePoleInItsSide) {
+    for (const float kmh : {60, 100}) {
+        SCOPED_TRACE(kmh);
+        yard.crash(kmh, 90);
+        yard.run(1s);
+        EXPECT_LT(yard.body().worldCenterOfMass().z, pole);
+        EXPECT_LT(yard.body().speed(), 0.5f);
+        EXPECT_GT(yard.dent(), 0.2f);
+        yard.repair();
+        yard.run(0.5s);
+    }
 }
 
 TEST(Crash, ComesOutTheSameWithOneWorkerOrEight) {

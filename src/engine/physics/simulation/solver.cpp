@@ -2,27 +2,10 @@
 
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/simulation/bullet_math.hpp"
+#include "engine/physics/simulation/materials.hpp"
 
 namespace engine {
 namespace {
-
-const PhysicsMaterial& materialOf(const ColliderProxy& proxy) {
-    static const PhysicsMaterial standard;
-    return proxy.collider.material ? *proxy.collider.material : standard;
-}
-
-float combine(float a, float b, PhysicsMaterial::Combine rule) {
-    switch (rule) {
-    case PhysicsMaterial::Combine::Minimum:
-        return std::min(a, b);
-    case PhysicsMaterial::Combine::Multiply:
-        return a * b;
-    case PhysicsMaterial::Combine::Maximum:
-        return std::max(a, b);
-    default:
-        return (a + b) / 2;
-    }
-}
 
 /// A resting body may keep a little overlap, or it would jitter. Bullet's own slop would count a contact at no distance
 /// as a gap that may be closed, step after step, until the body has sunk through the ground.
@@ -104,8 +87,7 @@ void Solver::addManifold(ColliderPair& pair, float stepRatio) {
         point.m_positionWorldOnA = point.m_positionWorldOnB = toBullet(contact.point);
         point.m_index0 = i;
         point.m_appliedImpulse = warmStart;
-        point.m_combinedFriction =
-            combine(first.friction, second.friction, std::max(first.frictionCombine, second.frictionCombine));
+        point.m_combinedFriction = frictionBetween(*pair.a, *pair.b);
         point.m_combinedRestitution =
             combine(first.bounciness, second.bounciness, std::max(first.bounceCombine, second.bounceCombine));
         if (pair.joined)
