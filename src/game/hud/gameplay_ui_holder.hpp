@@ -23,6 +23,7 @@ class JeepPitchDegreesView;
 class MinimapView;
 class NeedMoreSpeedView;
 class QVL_UIController;
+class RaceWithBotScenatioPanelsView;
 class RecorderBox;
 class RespawnButtonAnimation;
 class ReverseMovementDetectorView;
@@ -68,6 +69,8 @@ public:
     engine::Ref<game::ScenarioLevelTextView> ScenarioLevelTextView;
     engine::Ref<game::ScenarioView> ScenarioView;
     engine::Ref<game::TimeTrackScenarioView> TimeTrackScenarioView;
+    /// On a canvas of its own, which still draws while `MainCanvas` is off.
+    engine::Ref<game::RaceWithBotScenatioPanelsView> RaceWithBotScenatioPanelsView;
     engine::Ref<engine::Object> InfinityIcon; ///< Shown on the endless road.
 
     // What the hub is given.

@@ -2,9 +2,13 @@
 
 #include "content/maps/gridmap/gridmap.hpp"
 #include "content/maps/kit/route.hpp"
+#include "content/maps/kit/scenery.hpp"
 #include "content/maps/kit/speed_markers.hpp"
 #include "content/maps/scenarios/scenario_kit.hpp"
 #include "content/screens/widgets.hpp"
+#include "engine/physics/collider.hpp"
+#include "game/cameras/cutscene/camera_fov_changer.hpp"
+#include "game/layers.hpp"
 #include "game/modes/scenario/road_watchers.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_entry_point.hpp"
@@ -79,9 +83,24 @@ std::vector<LevelPlaces> levelPlaces() {
     return places;
 }
 
+/// Over the last stretch before a fast camera, the chase view widens, for the speed to be felt.
+void addViewZone(Object& content, const Route& road, float to) {
+    constexpr float length = 300; // Metres.
+    Object& zone = addPlaced(content, "View zone", road.at(to - length / 2));
+    zone.setLayer(layers::triggers);
+    zone.add<BoxCollider>(Vec3(gridmap::straightWidth, 6, length), Vec3(0, 3, 0)).setTrigger(true);
+    auto& view = zone.add<CameraFOVChanger>();
+    view._mode = CameraFOVChanger::FOVChangeMode::StayInCollider;
+    view._minTargetFOV = 62;
+    view._maxTargetFOV = 80;
+}
+
 void addLevel(ScenarioFrame& frame, int index, const Level& level) {
+    constexpr int fastCamera = 160; // km/h.
     const Route road = straight();
     Object& content = frame.levelContent(index);
+    if (level.camera.speed >= fastCamera)
+        addViewZone(content, road, level.camera.at);
     if (level.checkFrom)
         addSpeedMarker(content, road.at(*level.checkFrom), gridmap::straightWidth, 0, {index, frame.finish.object()});
     addSpeedMarker(content, road.at(level.camera.at), gridmap::straightWidth, level.camera.speed,

@@ -16,7 +16,7 @@ constexpr void (*parts[])(const Hud&) = {
     &addRecorderBox,    &addStepButtonHolder, &addWinchButton,    &addCameraButton,    &addRespawnButton,
     &addVehicleButtons, &addSlowMotionSlider, &addFeatureButtons, &addDroneButton,     &addDrivingOverlays,
     &addWeatherSlider,  &addCountdown,        &addWarnings,       &addScenarioCard,    &addLevelTitle,
-    &addMessagePlaces,
+    &addRaceBanners,    &addMessagePlaces,
 };
 
 constexpr float buttonGap = 12;

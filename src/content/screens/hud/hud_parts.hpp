@@ -41,6 +41,8 @@ void addWarnings(const Hud& hud);
 void addCountdown(const Hud& hud);
 void addScenarioCard(const Hud& hud);
 void addLevelTitle(const Hud& hud);
+/// On a canvas of their own, outside the HUD's.
+void addRaceBanners(const Hud& hud);
 void addMessagePlaces(const Hud& hud);
 
 } // namespace content

@@ -4,6 +4,7 @@
 #include "game/hud/views/panel_views.hpp"
 #include "game/hud/views/scenario_views.hpp"
 #include "game/menus/tweens/bounce_attention.hpp"
+#include "game/modes/road/race_views.hpp"
 
 namespace content {
 
@@ -94,6 +95,23 @@ void addLevelTitle(const Hud& hud) {
     view._text = title;
     view._target = addPlace(hook, "Level title place", Anchor::Center, {0, -depth});
     hud.holder.ScenarioLevelTextView = view;
+}
+
+void addRaceBanners(const Hud& hud) {
+    // A race that ends switches the HUD's main canvas off, and these must still show then.
+    constexpr int aboveTheHud = 20;
+    Object& root = Object::create("Race result");
+    const Box area = screen(root, aboveTheHud);
+    auto& view = root.add<RaceWithBotScenatioPanelsView>();
+    const auto banner = [&](std::string name, const Words& words, std::string_view icon, Color color) -> Object& {
+        const Box plate = area.hudPlate(std::move(name)).at(Anchor::Center, {0, 140}).padding(Theme::large).hidden();
+        plate.icon(icon, 64, color);
+        plate.text(words, {Typeface::Display, 64, Anchor::Center, false});
+        return plate.object();
+    };
+    view.victory = banner("Victory", {"Race/Victory", "Victory!"}, "emoji_events", Theme::accent);
+    view.defeat = banner("Defeat", {"Race/Defeat", "Defeat"}, "flag", Theme::danger);
+    hud.holder.RaceWithBotScenatioPanelsView = view;
 }
 
 void addMessagePlaces(const Hud& hud) {

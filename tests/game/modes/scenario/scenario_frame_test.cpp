@@ -1,23 +1,39 @@
+#include "content/maps/gridmap/gridmap.hpp"
+#include "content/maps/kit/route.hpp"
 #include "content/maps/scenarios/speed_camera.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "game/cameras/cutscene/camera_fov_changer.hpp"
 #include "game/cameras/cutscene/dolly.hpp"
 #include "game/cameras/cutscene/dolly_point_tracker.hpp"
+#include "game/cameras/driving_camera.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
+#include "game/layers.hpp"
+#include "game/menus/menu_controller.hpp"
+#include "game/menus/scenario_view_analytics_sender.hpp"
+#include "game/modes/road/race_views.hpp"
 #include "game/modes/scenario/cutscene_camera.hpp"
 #include "game/modes/scenario/fail_scenario_popup.hpp"
 #include "game/modes/scenario/road_watchers.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_content.hpp"
+#include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_finish.hpp"
 #include "game/modes/scenario/scenario_utils.hpp"
 #include "game/modes/scenario/timer_playtime.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
+#include "game/state/session_data_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/car/driving_scene_manager.hpp"
+#include "support/analytics_watch.hpp"
 #include "support/game.hpp"
+#include "support/interface.hpp"
+#include "support/picture.hpp"
 
 namespace game {
 namespace {
@@ -224,6 +240,84 @@ TEST_F(InScenarioScene, AReloadedWrongWayWarningLeavesNoCountdownToRespawnTheCar
     EXPECT_FALSE(wrongWay.Active());
     game.run(3s);
     EXPECT_EQ(resets, 1) << "no second respawn";
+}
+
+TEST_F(InScenarioScene, AViewZoneWidensTheChaseViewHoldsItAndNarrowsItAgain) {
+    QVL_Camera& camera = *gameplayManager::instance->cam;
+    const float narrow = camera.TPSMinimumFOV, narrowTop = camera.TPSMaximumFOV;
+    Object& zone = Object::create("View zone");
+    zone.setLayer(layers::triggers);
+    zone.transform().setPosition(gameplayManager::instance->car->transform().position());
+    zone.add<BoxCollider>(Vec3(20, 6, 20)).setTrigger(true);
+    auto& changer = zone.add<CameraFOVChanger>();
+    game.run(0.7s);
+    EXPECT_EQ(changer.state(), CameraFOVChanger::FOVState::WaitingAtTarget);
+    EXPECT_EQ(camera.TPSMinimumFOV, 120);
+    EXPECT_EQ(camera.TPSMaximumFOV, 150);
+    game.run(4s);
+    EXPECT_EQ(camera.TPSMinimumFOV, 120) << "held for five seconds";
+    game.run(1.5s);
+    EXPECT_EQ(changer.state(), CameraFOVChanger::FOVState::Idle);
+    EXPECT_EQ(camera.TPSMinimumFOV, narrow);
+    EXPECT_EQ(camera.TPSMaximumFOV, narrowTop);
+}
+
+TEST(ScenarioMarker, OffersItsScenarioOnTheMapAndStartsItFromTheCard) {
+    Game game({.scene = content::gridmap::sceneName});
+    game.run(1s);
+    const content::Place before = content::Route::straight(content::gridmap::straightStart, 600).at(40);
+    QVL_SceneManager::Instance()->Transport(before.pose());
+    InputFeed::key(Key::W, true);
+    ASSERT_TRUE(game.runUntil([] { return isTextVisible("Speed camera"); }, 10s));
+    InputFeed::key(Key::W, false);
+    EXPECT_FLOAT_EQ(Time::scale(), 0.6f) << "time slows while the car is in the marker";
+    click("Start");
+    ASSERT_TRUE(game.reachScene(content::speed_camera::sceneName));
+    EXPECT_EQ(game.session().ScenarioArgs->ScenarioData->ScenarioName, "SpeedScenario");
+}
+
+TEST_F(InScenarioScene, TheRaceBannersShowWhileTheHudsCanvasIsOff) {
+    GameplayUiHolder& hud = *GameplayUiHolder::Instance;
+    hud.MainCanvas->setEnabled(false);
+    hud.RaceWithBotScenatioPanelsView->victory->setActive(true);
+    game.runFrames(1);
+    EXPECT_TRUE(isTextVisible("Victory!"));
+    EXPECT_FALSE(isTextVisible("km/h")) << "the HUD is off";
+    if (const char* folder = std::getenv("SCENARIO_SHOTS")) {
+        startGraphics();
+        game.runFrames(2);
+        savePicture(std::filesystem::path(folder) / "victory.png");
+        hud.RaceWithBotScenatioPanelsView->victory->setActive(false);
+        hud.RaceWithBotScenatioPanelsView->defeat->setActive(true);
+        game.runFrames(2);
+        savePicture(std::filesystem::path(folder) / "defeat.png");
+    }
+}
+
+TEST(ScenarioViewAnalyticsSender, StartsTheScenarioAtThePlayersLevelAndReportsIt) {
+    Game game({.scene = "MainMenu", .save = [](PlayerProgress& record) {
+                   record.RaceProgressData.GetRaceProgress("SpeedScenario").Progress = 2;
+               }});
+    game.run(1s);
+    AnalyticsWatch analytics;
+    SessionDataManager::SetBool("ShowCutscene", false);
+    auto& button = spawn<Button>();
+    auto& card = spawn<ScenarioViewAnalyticsSender>([&](ScenarioViewAnalyticsSender& made) {
+        made._scenarioData = content::speed_camera::scenario();
+        made._menuController = Object::findAny<menuController>();
+        made._button = button;
+    });
+    ASSERT_TRUE(card._menuController);
+    button.clicked.raise();
+    ASSERT_TRUE(game.session().ScenarioArgs);
+    EXPECT_EQ(game.session().ScenarioArgs->LevelIndex, 2);
+    EXPECT_TRUE(SessionDataManager::GetBool("ShowCutscene"));
+    const std::vector<std::string> events = analytics.take();
+    EXPECT_TRUE(std::ranges::any_of(events, [](const std::string& event) {
+        return event.starts_with("Level_Start") && event.find("Location=\"speed_camera\"") != std::string::npos &&
+               event.find("Road=\"3\"") != std::string::npos;
+    })) << testing::PrintToString(events);
+    EXPECT_TRUE(game.reachScene(content::speed_camera::sceneName));
 }
 
 } // namespace
