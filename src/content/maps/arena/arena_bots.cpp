@@ -208,7 +208,7 @@ Prefab meteorPrefab() {
                 constexpr float size = 1.3f;  // Metres across.
                 constexpr float mass = 400;   // kg: enough to dent a roof, not to flatten a car.
                 constexpr float lifetime = 5; // Seconds: long enough to land and roll a little.
-                const MeshBuilder shape = rockShape(size, 0.4f, 7);
+                const MeshBuilder shape = rockShape(size, 0.3f, 7, 12);
                 Object& rock = root.addChild("Rock");
                 SceneryModel(madeOf(Stuff::Stone, Color::hex(0x4A3A32), shape)).addTo(rock);
                 root.add<SphereCollider>(size * 0.45f);

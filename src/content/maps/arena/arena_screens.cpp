@@ -21,6 +21,7 @@ namespace {
 constexpr int sortOrder = 5; // Over the HUD, under the pause menu.
 constexpr float countdownSize = 180;
 constexpr float markSize = 10;
+constexpr float scoreDrop = 92; ///< Units from the top of the safe area to the score.
 
 using TextRef = Ref<Text>;
 
@@ -78,12 +79,14 @@ void addStartPanel(const Box& safe, ArenaControllerView& view) {
 }
 
 void addScore(const Box& safe, ArenaController& arena, DamageCalculator& tally) {
-    const Box plate = safe.hudPlate("Score").inset(Anchor::Top, Theme::small);
+    // Under the HUD's top row, which holds the toolbar and the survival chance.
+    const Box plate = safe.hudPlate("Score").at(Anchor::Top, {0, -scoreDrop});
     plate.icon("sports_motorsports", 28, Theme::accent);
     tally._killedText = plate.hudText("", 26);
     plate.divider();
     tally._damageText = plate.hudText("", 26);
-    arena._timeText = safe.hudText("02:00", 44, Theme::accent).at(Anchor::Top, {0, -70}).named("Clock").hidden();
+    arena._timeText =
+        safe.hudText("02:00", 44, Theme::accent).at(Anchor::Top, {0, -scoreDrop - 56}).named("Clock").hidden();
 }
 
 void addCountdown(const Box& safe, ArenaControllerView& view) {

@@ -184,8 +184,8 @@ void addRock(Object& map, const Place& place, float size, unsigned seed) {
     addScenery(map, "Rock", rock, place).add<MeshCollider>(rock.build(), true);
 }
 
-MeshBuilder rockShape(float size, float roughness, unsigned seed) {
-    MeshBuilder rock = roughened(sphere(1, 7), roughness, static_cast<float>(seed % 100));
+MeshBuilder rockShape(float size, float roughness, unsigned seed, int sides) {
+    MeshBuilder rock = roughened(sphere(1, sides), roughness, static_cast<float>(seed % 100));
     rock.scale(Vec3(size / 2)).smooth(0).slot(Stuff::Stone);
     return rock;
 }

@@ -21,8 +21,9 @@ void addTreeGroup(engine::Object& map, const Place& place, TreeKind kind, const 
 /// A boulder about `size` metres across, partly sunk; the seed shapes it.
 void addRock(engine::Object& map, const Place& place, float size, unsigned seed);
 
-/// A faceted lump of stone about `size` metres across; `roughness` is at 1 m across, and the seed shapes it.
-MeshBuilder rockShape(float size, float roughness, unsigned seed);
+/// A faceted lump of stone about `size` metres across, rounder with more sides; `roughness` is at 1 m across, and the
+/// seed shapes it.
+MeshBuilder rockShape(float size, float roughness, unsigned seed, int sides = 7);
 /// A loose boulder for a rock fall, which a scale of 25 to 150 makes 0.5 to 3 m across. Its body has a fixed mass.
 engine::Rigidbody& addFallingRock(engine::Object& props, const Place& place, unsigned seed);
 

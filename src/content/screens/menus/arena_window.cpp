@@ -17,7 +17,7 @@ using namespace game;
 namespace {
 
 constexpr Vec2 tileSize{240, 160};
-constexpr Vec2 kindSize{150, 96};
+constexpr Vec2 kindSize{180, 92};
 constexpr int largestBotCount = 10;
 
 /// A number, or the name of a value, between a left and a right arrow.

@@ -43,6 +43,7 @@ void DamageCalculator::Init(std::shared_ptr<std::vector<Ref<BotManager>>> botMan
 
 void DamageCalculator::onEnable() {
     ArenaController::OnMatchEnd.add(this, &DamageCalculator::MatchEnd);
+    qtx::LocalizationManager::OnLanguageLoaded.add(this, &DamageCalculator::languageLoaded);
     if (_botManagers)
         _watched = *_botManagers;
     for (const Ref<BotManager>& bot : _watched)
@@ -53,6 +54,7 @@ void DamageCalculator::onEnable() {
 
 void DamageCalculator::onDisable() {
     ArenaController::OnMatchEnd.remove(this, &DamageCalculator::MatchEnd);
+    qtx::LocalizationManager::OnLanguageLoaded.remove(this, &DamageCalculator::languageLoaded);
     for (const Ref<BotManager>& bot : _watched)
         if (bot)
             bot->healthController().OnTakeDamage.remove(this, &DamageCalculator::TakeDamage);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.hpp"
+#include "framework/localization/language.hpp"
 #include "game/modes/arena/arena_game_settings.hpp"
 
 namespace engine {
@@ -44,6 +45,7 @@ private:
     void raiseDestroyedRecord(int count) const;
     void raiseDamageRecord(float damage) const;
     void UpdateTexts() const;
+    void languageLoaded(qtx::Languages::Language) { UpdateTexts(); }
     MatchMode mode() const;
     static ArenaRecord& record();
 
