@@ -106,6 +106,15 @@ TEST(ProvingGroundChallenges, TheTwoTrucksWaitUntilTheCarIsOnTheRingThenCrushItA
     EXPECT_TRUE(mark.isRunning());
     EXPECT_LT(bentSince(whole), 0.01f);
 
+    // Nearer the straight's place for a respawn than the ring, the car is still put back on the ring.
+    car().placeAtRest({{-124, 0.15f, -306}, fromEuler(0, 90, 0)});
+    ground.run(0.2s);
+    ASSERT_TRUE(mark.isRunning()) << "still in the test's area";
+    ground.respawn();
+    EXPECT_NEAR(distance(car().transform().position(), mark.transform().position()), 12 * 0.2f, 0.5f)
+        << "sent off again from the ring";
+    EXPECT_GT(car().rigid->speed(), 10);
+
     // Driven away, the ground is free again and the panels are hard.
     car().placeAtRest({gridmap::starts[0].position + Vec3(0, 0.15f, 0), fromEuler(0, gridmap::starts[0].heading, 0)});
     ground.run(0.5s);
@@ -140,6 +149,7 @@ TEST(ProvingGroundChallenges, TheRunForLifeChasesTheCarDownAWalledStraightAndGiv
 
     ground.respawn();
     EXPECT_TRUE(mark.isRunning()) << "started again from the ring";
+    EXPECT_LT(distance(car().transform().position(), mark.transform().position()), 3);
     EXPECT_NEAR(mark.view->transform().position().z, chaseFrom.z, 5);
     for (const Ref<Object>& container : run.containersList)
         EXPECT_GT(container->transform().position().z, chaseFrom.z - 100) << "the corridor is built anew";

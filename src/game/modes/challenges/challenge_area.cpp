@@ -11,11 +11,18 @@
 #include "game/modes/challenges/trucks.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 
 namespace game {
 
 using namespace engine;
+
+namespace {
+
+constexpr float restingHeight = 0.15f; // Metres above the mark at which a respawn puts the car down.
+
+} // namespace
 
 std::optional<Vec3> ChallengeArea::carOnMark() const {
     if (!gameplayManager::instance || !gameplayManager::instance->car)
@@ -43,9 +50,24 @@ void ChallengeArea::keepChasePace() {
             run->cam->speed = chaseSpeed * Time::stepLength();
 }
 
+void ChallengeArea::onEnable() {
+    resetButton::OnResetCar.add(this, &ChallengeArea::afterRespawn);
+}
+
 void ChallengeArea::onDisable() {
+    resetButton::OnResetCar.removeAll(this);
     if (running)
         end();
+}
+
+void ChallengeArea::afterRespawn() {
+    // A respawn restarts the challenge from its mark, wherever the nearest place for a respawn was.
+    const std::optional<Vec3> car = carOnMark();
+    if (!running || !car || glm::length(Vec2(car->x, car->z)) < markRadius)
+        return;
+    gameplayManager::instance->car->placeAtRest(
+        {transform().position() + Vec3(0, restingHeight, 0), transform().rotation()});
+    start();
 }
 
 void ChallengeArea::begin() {
@@ -63,11 +85,16 @@ void ChallengeArea::begin() {
         // The test sets how hard the panels are, which a force that follows the speed would undo.
         if (CollisionManager::instance)
             dynamicCollision = std::exchange(CollisionManager::instance->dynamicCollisionForce, false);
-        trucks->repair();
     }
+    if (auto* run = challenge->getInChildren<runForLifeScenario>(); run && hub)
+        hub->scenarioRunForLife = run;
+    start();
+}
+
+void ChallengeArea::start() {
+    if (auto* trucks = challenge->getInChildren<twoTrucksScenario>())
+        trucks->repair();
     if (auto* run = challenge->getInChildren<runForLifeScenario>()) {
-        if (hub)
-            hub->scenarioRunForLife = run;
         run->repair();
         keepChasePace();
     }

@@ -32,8 +32,12 @@ public:
     void end();
 
 private:
+    void onEnable() override;
     void onUpdate() override;
     void onDisable() override;
+    void afterRespawn();
+    /// Of the challenge's scripts, from the car on the mark.
+    void start();
 
     /// The player's car, in the mark's frame, if there is one.
     std::optional<engine::Vec3> carOnMark() const;
