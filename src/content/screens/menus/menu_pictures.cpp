@@ -2,6 +2,7 @@
 
 #include "content/screens/theme.hpp"
 #include "content/textures/painter.hpp"
+#include "engine/core/jobs.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
@@ -84,7 +85,7 @@ std::shared_ptr<Sprite> readPhoto(std::string_view scene) {
     return photo;
 }
 
-/// Takes the photo of its scene, unless one was kept from before.
+/// Takes the photo of its scene, unless one was kept from before, and codes it for keeping on a worker.
 class MapPhotographer final : public Component {
 public:
     Ref<Camera> camera;
@@ -96,17 +97,33 @@ private:
             setEnabled(false);
     }
     void onUpdate() override {
+        if (codingFrames_ > 0) {
+            if (--codingFrames_ == 0)
+                keep();
+            return;
+        }
         if (!Graphics::current() || Time::unscaled() - startedAt_ < photoDelay)
             return;
-        setEnabled(false);
         camera->render();
-        Image image = camera->target->read();
+        photo_ = camera->target->read();
+        coder_.start();
+        codingFrames_ = framesToCode;
+    }
+    void keep() {
+        coder_.finish();
         const std::string& scene = Scene::active().name();
-        Preferences::setString(photoKey(scene), encodeBase64(encodePng(image)));
-        photos()[scene] = Sprite::from(std::move(image));
+        Preferences::setString(photoKey(scene), std::move(coded_));
+        photos()[scene] = Sprite::from(std::move(photo_));
+        setEnabled(false);
     }
 
+    static constexpr int framesToCode = 4; // Before the main thread waits for the worker.
+
     double startedAt_ = 0;
+    int codingFrames_ = 0;
+    Image photo_;
+    std::string coded_;
+    Job coder_{[this] { coded_ = encodeBase64(encodePng(photo_)); }};
 };
 
 } // namespace
