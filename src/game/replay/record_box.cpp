@@ -210,6 +210,8 @@ Routine playerMirkRecorder::resetPose(bool stopTime) {
     }
     if (car)
         car->setPose({initRecordPos, initRecordRot});
+    if (recorder && recorder->recorder)
+        recorder->recorder->applyShape(0);
     co_await until([this] { return !car || isAtStart(); });
     if (stopTime)
         TimeManager::SetTimeScale(0);

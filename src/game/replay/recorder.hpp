@@ -115,6 +115,8 @@ public:
     void ApplyTransformData(const PlayerTransform& transform);
     void ApplyInterpolatedTransformData(int prevIndex, int nextIndex, float t);
     void fUpdate();
+    /// Gives the car the shape that it had in that frame of the current recording; nothing without one.
+    void applyShape(int frame);
 
 private:
     void onCreate() override;
@@ -128,8 +130,6 @@ private:
     /// The nodes of the car's soft body; none without one.
     const std::vector<engine::Ref<engine::Transform>>* carNodes() const;
     void recordShape(int frame);
-    /// Gives the car the shape that it had in that frame.
-    void applyShape(int frame);
     void endPlayback();
     /// Stops a running playback, or starts one from that game time and frame; true if it started.
     bool togglePlayback(float startTime, int startIndex);

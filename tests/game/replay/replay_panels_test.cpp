@@ -164,6 +164,23 @@ TEST_F(RecordBox, TheCameraKeysOnlySwapWhenTheOtherViewIsOn) {
     EXPECT_EQ(rig().transform().parent(), nullptr);
 }
 
+TEST_F(RecordBox, ANewCarGetsARecorderOfItsOwnAndTheCarSelectionWaitsForTheTake) {
+    const Ref<QVL_Recorder> first = front().recorder;
+    front().startRecord();
+    hub().clickOpenSelectCar();
+    runFrames();
+    EXPECT_EQ(Time::scale(), 1) << "no car selection during a take";
+
+    front().nowPlayingRecord = true;
+    hub().ChangeCar();
+    runFrames(3);
+    EXPECT_FALSE(first) << "gone with its car";
+    ASSERT_TRUE(front().recorder);
+    EXPECT_EQ(&front().recorder->object(), &car().object());
+    EXPECT_TRUE(front().nowRecord);
+    EXPECT_TRUE(front().nowPlayingRecord);
+}
+
 TEST_F(RecordBox, ARespawnInATakeRepairsTheCarInEachFrameThatPlaysIt) {
     recorder().Record();
     drive(1s);
