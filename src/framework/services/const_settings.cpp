@@ -4,6 +4,7 @@
 #include "engine/core/object.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/text/strings.hpp"
+#include "framework/online/application_info.hpp"
 #include "framework/services/catched_exception.hpp"
 
 namespace qtx {
@@ -15,8 +16,12 @@ std::string ConstSettings::GetApplicationMarketURL() {
 }
 
 std::string ConstSettings::GetApplicationAlias(Platform platform) {
-    // The iPhone's store goes by a number of its own, not by the identifier.
-    return platform == Platform::IPhone ? std::string() : Device::info().applicationId;
+    const std::string& identifier = Device::info().applicationId;
+    if (platform != Platform::IPhone)
+        return identifier;
+    // The iPhone's store goes by a number of its own, which its page of the game gives.
+    const std::shared_ptr<ApplicationInfo> info = ApplicationInfo::GetCurrent();
+    return info && info->bundleId == identifier ? info->trackId : std::string();
 }
 
 std::string ConstSettings::GetMarketURL(std::string_view app_alias) {

@@ -2,6 +2,7 @@
 #include "engine/platform/http.hpp"
 #include "engine/platform/preferences.hpp"
 #include "framework/online/application_info.hpp"
+#include "framework/services/const_settings.hpp"
 #include "framework/services/qtx_settings.hpp"
 #include "support/log_watch.hpp"
 #include "support/world.hpp"
@@ -160,6 +161,9 @@ TEST_F(StorePage, TheIPhoneLookupAnswersJson) {
     EXPECT_EQ(info->trackId, "1234567");
     EXPECT_EQ(info->accountId(), "89");
     EXPECT_EQ(info->imageURL(), "s1");
+    EXPECT_EQ(ConstSettings::GetApplicationAlias(Platform::IPhone), "1234567") << "the store's number for the game";
+    ApplicationInfo::current->bundleId = "org.other.game";
+    EXPECT_EQ(ConstSettings::GetApplicationAlias(Platform::IPhone), "");
 
     answer.body = R"({"resultCount":0,"results":[]})";
     support::expectError("AppiOSLookup is empty");
