@@ -82,7 +82,8 @@ CarData makeCarData(const CarRecord& record) {
     car.DefaultTireIndex = record.wheels.tyre;
     car.DefaultRimIndex = record.wheels.rim;
     car.DefaultRimColor = record.wheels.rimColor;
-    car.IsHaveRims = true;
+    // A tank rolls on road wheels inside its tracks: there are no rims to choose.
+    car.IsHaveRims = !record.tank;
     car.wheelsNodeRadius = record.wheels.radius * wheelNodeShare;
     car.radiusesMultiplier = nodePushReach;
     car.metalBody = record.paint.metal;

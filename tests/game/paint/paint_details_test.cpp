@@ -26,6 +26,7 @@
 #include "game/state/scene_loader_service.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/paint_shop.hpp"
 
 namespace game {
 namespace {
@@ -61,18 +62,6 @@ protected:
         game.runFrames(2);
         tab("Decals");
     }
-    static Vec2 onTheCar(float height) {
-        const DecalPaint& paint = decals();
-        for (float x = 300; x < 840; x += 12) {
-            const Vec2 pixel{x, 720 * height};
-            const Ray ray = paint.cam->screenRay(pixel);
-            const auto hit = paint.combineCollider->raycast(ray, 100);
-            if (hit && dot(hit->normal, ray.direction) < -0.2f)
-                return pixel;
-        }
-        throw std::runtime_error("No paint to touch there");
-    }
-
     static BodyCustomization& body() { return *Object::findAny<BodyCustomization>(); }
     static DecalPaint& decals() { return *Object::findAny<DecalPaint>(); }
     static WheelsCustomization& wheels() { return *Object::findAny<WheelsCustomization>(); }
@@ -350,6 +339,24 @@ TEST_F(PaintShopParts, RimsAndTyresGoRoundAndTheCatalogueDefaultsAreSaved) {
     const auto type = Resources::load<WheelsTypeData>(WheelsTypeData::path(0));
     EXPECT_EQ(wheels().rimsVisuals.at(0)->mesh(), type->Rims.at(22));
     EXPECT_EQ(wheels().rubbersFilters.at(0)->mesh(), type->Rubbers.at(0));
+}
+
+TEST_F(PaintShopParts, EveryCarThatMayBeTunedComesInWithPaintToStampOn) {
+    for (const auto& car : game.context().CarsData->_carsData) {
+        if (!car->EnabledTuning)
+            continue;
+        game.session().CurCar = car->ID;
+        reopen();
+        const paintHolder& holder = *manager().holderPaint;
+        EXPECT_FALSE(holder.paintParts.empty()) << car->ID;
+        EXPECT_GT(decals().combineCollider->mesh()->triangleCount(), 1000) << car->ID;
+        // A car without rims to choose, as the tank, has a stand-in for the wheels' tab.
+        EXPECT_EQ(isTextVisible("Wheels"), car->IsHaveRims) << car->ID;
+        EXPECT_EQ(isTextVisible("No wheels"), !car->IsHaveRims) << car->ID;
+        if (car->IsHaveRims) {
+            EXPECT_GE(holder.filterRims.size(), 4u) << car->ID;
+        }
+    }
 }
 
 TEST_F(PaintShopParts, SaveGoesBackToTheMapThatThePaintShopWasOpenedFrom) {

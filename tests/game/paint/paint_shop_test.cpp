@@ -20,6 +20,7 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/paint_shop.hpp"
 #include "support/picture.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -34,20 +35,6 @@ using namespace support;
 
 DecalPaint& decals() {
     return *Object::findAny<DecalPaint>();
-}
-
-/// A pixel of the screen where a touch lands on the car's paint, facing the camera, along a line across the screen at
-/// a share of its height; scanning from the left, it takes the `skip`th place that hits.
-Vec2 onTheCar(float height, int skip = 0) {
-    const DecalPaint& paint = decals();
-    for (float x = 240; x < 840; x += 20) {
-        const Vec2 pixel{x, Screen::size().y * height};
-        const Ray ray = paint.cam->screenRay(pixel);
-        const auto hit = paint.combineCollider->raycast(ray, 100);
-        if (hit && dot(hit->normal, ray.direction) < -0.2f && skip-- == 0)
-            return pixel;
-    }
-    throw std::runtime_error("No paint to touch there");
 }
 
 /// Texels that any paint went into.
@@ -89,7 +76,7 @@ TEST(PaintShop, ByClicksAPaintedCarDrivesWithTheSameLookAfterARestart) {
 
         click("Text");
         game.runFrames(2);
-        clickAt(onTheCar(0.55f, 10));
+        clickAt(onTheCar(0.55f, 12));
         game.runFrames(3);
         click("Apply");
         game.runFrames(2);

@@ -11,6 +11,7 @@
 #include "game/state/scene_loader_service.hpp"
 #include "support/crash_yard.hpp"
 #include "support/interface.hpp"
+#include "support/paint_shop.hpp"
 #include "support/picture.hpp"
 
 namespace game {
@@ -18,19 +19,6 @@ namespace {
 
 using namespace engine;
 using namespace support;
-
-/// Where a touch lands on the car's side, facing the camera.
-Vec2 onTheCar(float height) {
-    const DecalPaint& paint = *Object::findAny<DecalPaint>();
-    for (float x = 300; x < 840; x += 12) {
-        const Vec2 pixel{x, Screen::size().y * height};
-        const Ray ray = paint.cam->screenRay(pixel);
-        const auto hit = paint.combineCollider->raycast(ray, 100);
-        if (hit && dot(hit->normal, ray.direction) < -0.2f)
-            return pixel;
-    }
-    throw std::runtime_error("No paint to touch there");
-}
 
 /// With MENU_SHOTS naming a folder: the screen, and the car seen from the front right quarter, where the stamps are.
 void shoot(const std::string& name, bool fromTheSide = false) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/math/vector.hpp"
+
+namespace support {
+
+/// In the paint shop: a pixel where a touch lands on the car's paint, facing the camera, on the line across the screen
+/// at a share of its height. Scanning from the left it takes the `skip`th such place; none is an exception.
+engine::Vec2 onTheCar(float height, int skip = 0);
+
+} // namespace support
