@@ -1,11 +1,16 @@
 #include "game/modes/brains/ai_car_controller.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/damage/bots/health_controller.hpp"
 #include "game/modes/arena/arena_controller.hpp"
+#include "game/modes/arena/bot_manager.hpp"
 #include "game/modes/brains/bot_behaviours.hpp"
+#include "game/modes/scenario/scenario_content.hpp"
+#include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/bots/bot_ai_settings_context.hpp"
+#include "game/vehicles/bots/wheel_collider_car_controller.hpp"
 
 namespace game {
 
@@ -47,6 +52,52 @@ NodePtr AICarController::SetupTree() {
         return _arenaController && _arenaController->CountdownFinished() ? TaskStatus::Failure : TaskStatus::Running;
     });
     return std::make_unique<Selector>(nodes(std::move(gate), std::move(node)));
+}
+
+void ScenarioAICarBehaviour::onCreate() {
+    _botManager = object().get<BotManager>();
+    _rigidbody = object().get<Rigidbody>();
+    _savedSpawnPosition = transform().position();
+    _savedSpawnRotation = transform().rotation();
+    if (!_botManager)
+        Log::error("BOT DONT HAVE BOT MANAGER ({})", object().name);
+    if (!_rigidbody)
+        Log::error("BOT DONT HAVE RIGIDBODY ({})", object().name);
+    if (_scenarioContentSwitcher)
+        _scenarioContentSwitcher->OnInitializationCompleted.add(this, &ScenarioAICarBehaviour::contentReady);
+}
+
+void ScenarioAICarBehaviour::onDestroy() {
+    if (_scenarioContentSwitcher)
+        _scenarioContentSwitcher->OnInitializationCompleted.remove(this, &ScenarioAICarBehaviour::contentReady);
+    resetButton::OnResetCar.remove(this, &ScenarioAICarBehaviour::playerRespawned);
+}
+
+void ScenarioAICarBehaviour::contentReady() {
+    // Only a bot of the level in play chases; the others stay switched off with their levels.
+    if (object().isActiveInHierarchy())
+        resetButton::OnResetCar.add(this, &ScenarioAICarBehaviour::playerRespawned);
+}
+
+void ScenarioAICarBehaviour::playerRespawned() {
+    if (_carController)
+        _carController->brakeInput = _carController->motorInput = _carController->steerInput = 0;
+    if (_rigidbody) {
+        _rigidbody->setVelocity(Vec3(0));
+        _rigidbody->setAngularVelocity(Vec3(0));
+    }
+    transform().setPose({_savedSpawnPosition, _savedSpawnRotation});
+    if (_botManager)
+        _botManager->Repair(false);
+    object().setActive(true);
+}
+
+NodePtr ScenarioAICarBehaviour::SetupTree() {
+    return std::make_unique<Selector>(
+        nodes(std::make_unique<FunctionalNode>([this] { return deadLeaf(*_healthController, *_carController); }),
+              std::make_unique<Sequence>(
+                  nodes(std::make_unique<ConditionNode>([this] { return _followTarget->IsCanFollow(); }),
+                        std::make_unique<FunctionalNode>([this] { return _followTarget->Evaluate(); })))));
 }
 
 bool CarCrashAI::PlayerInRange() const {

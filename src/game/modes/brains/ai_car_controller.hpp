@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/rotation.hpp"
 #include "engine/text/enum_names.hpp"
 #include "game/modes/brains/behavior_tree.hpp"
 
@@ -13,10 +14,12 @@ namespace game {
 
 class ArenaController;
 class BlockTargetBehaviour;
+class BotManager;
 class DrunkBehaviour;
 class FollowTarget;
 class HealthController;
 class Retreat;
+class ScenarioContentSwitcher;
 class WheelColliderCarController;
 
 /// An arena bot's brain, by the role the match gives it. It holds still until the start countdown is over.
@@ -51,6 +54,29 @@ constexpr auto enumNames(AICarController::BotBehaviourType) {
     return std::to_array<engine::EnumName<AICarController::BotBehaviourType>>(
         {{Attack, "Attack"}, {Block, "Block"}, {Random, "Random"}});
 }
+
+/// A bot of a scenario level that chases the player, and goes back to where it stood when the player respawns.
+class ScenarioAICarBehaviour : public Tree {
+public:
+    engine::Ref<WheelColliderCarController> _carController;
+    engine::Ref<HealthController> _healthController;
+    engine::Ref<FollowTarget> _followTarget;
+    engine::Ref<ScenarioContentSwitcher> _scenarioContentSwitcher; ///< Of the scene; says when the level is laid out.
+
+protected:
+    NodePtr SetupTree() override;
+
+private:
+    void onCreate() override;
+    void onDestroy() override;
+    void contentReady();
+    void playerRespawned();
+
+    engine::Ref<BotManager> _botManager;
+    engine::Vec3 _savedSpawnPosition{0};
+    engine::Quat _savedSpawnRotation{1, 0, 0, 0};
+    engine::Ref<engine::Rigidbody> _rigidbody;
+};
 
 /// A chaser pushed by physics alone, for a car without a drive.
 class CarCrashAI : public Tree {

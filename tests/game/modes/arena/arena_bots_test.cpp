@@ -11,8 +11,11 @@
 #include "game/modes/arena/spawn_point.hpp"
 #include "game/modes/brains/ai_car_controller.hpp"
 #include "game/modes/brains/bot_behaviours.hpp"
+#include "game/modes/brains/bot_context.hpp"
+#include "game/modes/scenario/scenario_content.hpp"
 #include "game/modes/timer_playtime.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/bots/wheel_collider_car_controller.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/crash_yard.hpp"
@@ -195,6 +198,36 @@ TEST(CrashChaser, ItPushesItselfAtThePlayerWithinReachAndIdlesWithDragBeyond) {
     chaser->carRigidbody->transform().setPosition({15, 0.6f, 0});
     yard.run(0.5s);
     EXPECT_LT(chaser->carRigidbody->velocity().x, -1) << "it goes for the player";
+}
+
+TEST(ScenarioBot, ItChasesThePlayerAndIsBackWhereItStoodMendedWhenThePlayerRespawns) {
+    support::CrashYard yard;
+    ScenarioContentSwitcher* switcher = nullptr;
+    Object* bot = nullptr;
+    const Pose parked{{0, 0.2f, -30}, fromEuler(0, 0, 0)};
+    assemble([&] {
+        switcher = &Object::create("Level content").add<ScenarioContentSwitcher>();
+        bot = &Resources::prefab("bots/car0").instantiate(parked);
+        auto& context = bot->add<BotContext>();
+        auto& follow = bot->add<FollowTarget>();
+        follow._carController = bot->require<WheelColliderCarController>();
+        follow._botContext = context;
+        auto& brain = bot->add<ScenarioAICarBehaviour>();
+        brain._carController = follow._carController;
+        brain._healthController = bot->require<HealthController>();
+        brain._followTarget = follow;
+        brain._scenarioContentSwitcher = *switcher;
+    });
+    switcher->OnInitializationCompleted.raise();
+    yard.run(3s);
+    EXPECT_GT(bot->transform().position().z, -27) << "it drives at the player, 30 m ahead of it";
+
+    bot->require<HealthController>().TakeDamage(40, nullptr);
+    resetButton::OnResetCar.raise();
+    yard.runFrames(1);
+    EXPECT_LT(distance(bot->transform().position(), parked.position), 0.3f);
+    EXPECT_EQ(bot->require<HealthController>().CurrentHealth(), 100);
+    EXPECT_TRUE(bot->isActive());
 }
 
 } // namespace
