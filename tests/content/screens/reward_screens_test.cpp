@@ -22,6 +22,7 @@ struct Shape {
     Vec2i size;
 };
 
+constexpr auto menuTime = 4s;
 constexpr Shape shapes[] = {{"16x9", {1280, 720}}, {"4x3", {1024, 768}}, {"20x9", {1600, 720}}};
 constexpr std::pair<Languages::Language, const char*> languages[] = {{Languages::Language::English, "en"},
                                                                      {Languages::Language::Russian, "ru"}};
@@ -50,7 +51,8 @@ TEST_P(RewardScreens, TheSevenDayWindowFitsTheScreenInEveryLanguage) {
                    record.SevenDaysRewardProgressData.UnlockedCellsCount = 2;
                }});
     fitScreen();
-    game.run(1s);
+    // The menu draws the cars' pictures meanwhile.
+    game.run(menuTime);
     for (const auto& [language, code] : languages) {
         Languages::SetLanguage(language);
         game.context().SevenDayRewardService->ShowWindow("test");
@@ -65,7 +67,8 @@ TEST_P(RewardScreens, TheEventsAndTheirStartScreenFitTheScreenInEveryLanguage) {
                    game::TimeLimitedEventsData::SetRotationStartUtc(record, WallClock::now() - 50h);
                }});
     fitScreen();
-    game.run(1s);
+    // The menu draws the cars' pictures meanwhile.
+    game.run(menuTime);
     for (const auto& [language, code] : languages) {
         Languages::SetLanguage(language);
         game.runFrames(2);

@@ -6,9 +6,10 @@
 
 namespace content {
 
-void CarPicture::onEnable() {
+void CarPicture::follow() {
     const game::carsData& catalogue = *game::GameContext::Instance->CarsData;
-    if (const game::CarData* car = catalogue.findCarData(carId); car && image)
+    const game::CarData* car = catalogue.findCarData(carId);
+    if (car && image && image->sprite() != car->PreviewSprite)
         image->setSprite(car->PreviewSprite);
 }
 

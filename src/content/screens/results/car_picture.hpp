@@ -8,14 +8,16 @@ class SpriteImage;
 
 namespace content {
 
-/// Shows a car's garage picture. Those are drawn while the main menu is up, so it is fetched each time it shows.
+/// Shows a car's garage picture. Those are drawn one by one while the main menu is up, so it follows the car's.
 class CarPicture final : public engine::Component {
 public:
     engine::Ref<engine::SpriteImage> image;
     int carId = 0;
 
 private:
-    void onEnable() override;
+    void onEnable() override { follow(); }
+    void onUpdate() override { follow(); }
+    void follow();
 };
 
 } // namespace content
