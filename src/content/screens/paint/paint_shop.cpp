@@ -428,11 +428,11 @@ void addStampTools(const Box& safe, Shop& shop) {
     const Box sizes = knobs.box("Sizes").size(knobArea * 1.3f, knobArea + 20);
     const Box even = knobZone(sizes, "Size", {"Paint/Size", "Size"}, knobArea * 1.3f);
     even.object().transform().parent()->object().require<RectTransform>().stretch();
-    rotateUI& sizer = addSizer(even, "open_in_full", {24, 0}, 0.3f, 0.45f, 0.05f, 1.2f, mover);
+    rotateUI& sizer = addSizer(even, "open_in_full", {30, 0}, 0.3f, 0.25f, 0.05f, 1.2f, mover);
     const Box stretch = knobZone(sizes, "Stretch sizes", {"Paint/Stretch", "Width and height"}, knobArea * 1.3f);
     stretch.object().transform().parent()->object().require<RectTransform>().stretch();
-    rotateUI& sizerX = addSizer(stretch, "swap_horiz", {30, -16}, 1, 1.5f, 0.2f, 3, mover);
-    rotateUI& sizerY = addSizer(stretch, "swap_vert", {-22, 24}, 1, 1.5f, 0.2f, 3, mover);
+    rotateUI& sizerX = addSizer(stretch, "swap_horiz", {32, -16}, 1, 0.8f, 0.2f, 3, mover);
+    rotateUI& sizerY = addSizer(stretch, "swap_vert", {-22, 28}, 1, 0.8f, 0.2f, 3, mover);
     sizerX.sizerX = true;
     sizerY.sizerY = true;
 
