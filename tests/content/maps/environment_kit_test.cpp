@@ -3,6 +3,7 @@
 #include "content/maps/kit/nature.hpp"
 #include "content/maps/kit/obstacles.hpp"
 #include "content/maps/kit/props.hpp"
+#include "content/maps/kit/terrain.hpp"
 #include "content/maps/kit/water.hpp"
 #include "content/maps/kit/weather.hpp"
 #include "engine/core/time.hpp"
@@ -235,6 +236,28 @@ TEST_F(EnvironmentKit, AfterACarChangeTheMudKeepsItsNodesAndItsRestShapeAndWorks
 
     InputFeed::key(Key::W, true);
     ASSERT_TRUE(game.runUntil([&] { return body().drag == mud.rigidDrag; }, 4s)) << "the new car feels the mud";
+}
+
+TEST(Shoreline, LiesWhereTheLandRisesOutOfTheWater) {
+    support::Game game({.scene = "Pond", .build = [] {
+                            // A round pond 30 m across in land that rises a metre in ten; its water stands at 0.
+                            const content::Terrain land({.extent = {{-100, -100}, {100, 100}},
+                                                         .detailed = {{-50, -50}, {50, 50}},
+                                                         .fineCell = 2},
+                                                        [](Vec2 ground) { return (length(ground) - 15) / 10; });
+                            std::vector<content::ShoreProbe> around;
+                            for (int i = 0; i < 36; ++i) {
+                                const float angle = 2 * pi * static_cast<float>(i) / 36;
+                                around.push_back({{}, {std::cos(angle), std::sin(angle)}});
+                            }
+                            content::addShoreline(Object::create("Map"), land, around, 0, true);
+                        }});
+    const Mesh& foam = *Object::findByName("Shoreline")->require<MeshFilter>().mesh();
+    ASSERT_EQ(foam.vertices().size(), 72u) << "an edge and a fade for each way";
+    for (std::size_t i = 0; i < foam.vertices().size(); i += 2)
+        EXPECT_NEAR(length(Vec2(foam.vertices()[i].x, foam.vertices()[i].z)), 15 + 0.3f, 0.1f)
+            << "the foam reaches just under the bank";
+    EXPECT_EQ(foam.triangles(0).size(), 36u * 2 * 3) << "closed round the pond";
 }
 
 class RainyKit : public EnvironmentKit {

@@ -1,6 +1,8 @@
 #include "content/maps/kit/water.hpp"
 
 #include "content/cars/made_once.hpp"
+#include "content/maps/kit/scenery.hpp"
+#include "content/maps/kit/terrain.hpp"
 #include "content/meshes/mesh_builder.hpp"
 #include "content/meshes/shapes.hpp"
 #include "content/textures/noise.hpp"
@@ -137,6 +139,60 @@ void addWater(Object& map, const Rect& area, float surface, float depth, const P
         point.transform().setPosition(at);
         river.points.push_back(point.transform());
     }
+}
+
+void addShoreline(Object& map, const Terrain& land, std::span<const ShoreProbe> across, float surface, bool closed) {
+    constexpr float farthest = 100;   // Metres from a probe's point in the water at which it gives up.
+    constexpr float foamWidth = 1.8f; // Metres of water that the foam fades over.
+    constexpr float lift = 0.015f;    // Metres over the surface, so that it lies on the water.
+    constexpr float foamAlpha = 0.55f;
+    const auto edgeFrom = [&](const ShoreProbe& probe) -> std::optional<Vec2> {
+        const auto dry = [&](float out) { return land.surfaceAt(probe.inWater + probe.outwards * out).y > surface; };
+        if (dry(0) || !dry(farthest))
+            return std::nullopt;
+        float wet = 0, bank = farthest;
+        for (int halving = 0; halving < 14; ++halving) {
+            const float middle = (wet + bank) / 2;
+            (dry(middle) ? bank : wet) = middle;
+        }
+        return probe.inWater + probe.outwards * bank;
+    };
+
+    MeshBuilder foam;
+    int previous = -1;
+    const auto vertex = [&](Vec2 at, float alpha) {
+        return foam.addVertex({.position = {at.x, surface + lift, at.y},
+                               .normal = Axis::up,
+                               .uv = at,
+                               .color = Color::white.withAlpha(alpha)});
+    };
+    std::optional<std::array<int, 2>> first;
+    for (const ShoreProbe& probe : across) {
+        const std::optional<Vec2> edge = edgeFrom(probe);
+        if (!edge) {
+            previous = -1;
+            continue;
+        }
+        // A little past the edge too, under the bank, so that no gap shows where the two meet.
+        const int outer = vertex(*edge + probe.outwards * 0.3f, foamAlpha);
+        const int inner = vertex(*edge - probe.outwards * foamWidth, 0);
+        if (previous >= 0)
+            foam.addQuad(previous, previous + 1, inner, outer);
+        else if (!first)
+            first = std::array{outer, inner};
+        previous = outer;
+    }
+    if (closed && first && previous >= 0 && previous != (*first)[0])
+        foam.addQuad(previous, previous + 1, (*first)[1], (*first)[0]);
+    if (foam.faces.empty())
+        return;
+    auto material = Material::lit(Color::white, 0.3f);
+    material->state.blend = Blend::Alpha;
+    material->state.depthWrite = false;
+    material->state.twoSided = true;
+    MeshRenderer& renderer = addMesh(map.addChild("Shoreline"), foam.build(), material);
+    renderer.castsShadows = false;
+    renderer.sortingOrder = 1; // Over the water, however far away its middle lies.
 }
 
 } // namespace content

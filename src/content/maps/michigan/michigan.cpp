@@ -129,6 +129,30 @@ GroundCover coverAt(const Terrain& land, Vec3 point, float slopeDegrees) {
 }
 
 /// The lake is water to drive into; the river is drawn only, but for its ford.
+/// Foam where the lake and the river meet their banks.
+void addShores(Object& map, const Terrain& land) {
+    constexpr float lakeSpacing = 3; // Metres of shore between two probes.
+    constexpr float riverSpacing = 5;
+    std::vector<ShoreProbe> lake;
+    const Vec2 middle(lakeCenter.x, lakeCenter.z);
+    const int around = roundToInt(2 * pi * lakeRadius / lakeSpacing);
+    for (int i = 0; i < around; ++i) {
+        const float angle = 2 * pi * static_cast<float>(i) / static_cast<float>(around);
+        const Vec2 outwards(std::cos(angle), std::sin(angle));
+        lake.push_back({middle + outwards * (lakeRadius * 0.7f), outwards});
+    }
+    addShoreline(map, land, lake, waterLevel, true);
+    for (const float side : {-1.f, 1.f}) {
+        std::vector<ShoreProbe> bank;
+        for (float along = 0; along < river().length(); along += riverSpacing) {
+            const Place at = river().at(along);
+            const Vec3 right = at.moved({side, 0, 0}).position - at.position;
+            bank.push_back({{at.position.x, at.position.z}, normalized(Vec2(right.x, right.z))});
+        }
+        addShoreline(map, land, bank, waterLevel, false);
+    }
+}
+
 void addLakeAndRiver(Object& map, const Ford& ford) {
     constexpr float lakeDepth = 10; // Down past the deepest of the bed.
     constexpr float fordReach = 16; // Metres of water each way from the ford.
@@ -376,6 +400,7 @@ void build() {
     addCarPark(scenery, props, land);
     land.addTo(scenery, woods, [&](Vec3 point, float slope) { return coverAt(land, point, slope); });
     addLakeAndRiver(scenery, ford);
+    addShores(scenery, land);
     addBog(scenery, props);
     addBoundary(scenery, drivable);
     Random random(23);
