@@ -18,6 +18,8 @@
 #include "game/modes/road/race_views.hpp"
 #include "game/modes/scenario/cutscene_camera.hpp"
 #include "game/modes/scenario/fail_scenario_popup.hpp"
+#include "game/modes/scenario/pose_resets.hpp"
+#include "game/modes/scenario/respawn_helpers.hpp"
 #include "game/modes/scenario/road_watchers.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_content.hpp"
@@ -260,6 +262,54 @@ TEST_F(InScenarioScene, AViewZoneWidensTheChaseViewHoldsItAndNarrowsItAgain) {
     EXPECT_EQ(changer.state(), CameraFOVChanger::FOVState::Idle);
     EXPECT_EQ(camera.TPSMinimumFOV, narrow);
     EXPECT_EQ(camera.TPSMaximumFOV, narrowTop);
+}
+
+TEST_F(InScenarioScene, ThornsRespawnTheCarOnceThreeSecondsAfterItsFirstTouch) {
+    const Transform& car = gameplayManager::instance->car->transform();
+    const Vec3 start = car.position();
+    for (const float ahead : {10.f, 18.f}) {
+        Object& zone = Object::create("Thorns");
+        zone.setLayer(layers::triggers);
+        zone.transform().setPosition(start + Vec3(0, 0, ahead));
+        zone.add<BoxCollider>(Vec3(10, 4, 4)).setTrigger(true);
+        zone.add<ThornsZone>();
+    }
+    InputFeed::key(Key::W, true);
+    // The car's hull reaches a patch a little before its middle does.
+    ASSERT_TRUE(game.runUntil([&] { return car.position().z > start.z + 5; }, 10s));
+    const double touched = Time::now();
+    game.run(1.5s); // Into the second patch, which does not put the respawn off.
+    InputFeed::key(Key::W, false);
+    EXPECT_GT(car.position().z, start.z + 16);
+    ASSERT_TRUE(game.runUntil([&] { return resets > 0; }, 5s));
+    EXPECT_NEAR(Time::now() - touched, 3, 0.4);
+    EXPECT_NEAR(car.position().z, start.z, 1);
+    game.run(4s);
+    EXPECT_EQ(resets, 1) << "once";
+}
+
+TEST_F(InScenarioScene, AHotStartLaunchesTheCarAtTheStartAndAfterEveryRespawn) {
+    QVL_CarControllerV3& car = *gameplayManager::instance->car;
+    spawn<HotStart>([](HotStart& made) { made._startForce = 20; });
+    game.runFrames(1);
+    EXPECT_NEAR(car.rigid->velocity().z, 20, 0.5f);
+    game.run(2s);
+    resetButton::instance->reset(InterstitialSource::respawn_click, false);
+    game.runFrames(1);
+    EXPECT_NEAR(car.rigid->velocity().z, 20, 0.5f);
+}
+
+TEST_F(InScenarioScene, AScriptedThingGoesBackToItsStartOnARespawn) {
+    Object& crate = Object::create("Crate");
+    crate.transform().setPosition({3, 1, 4});
+    auto& reset = crate.add<ScenarioResetPosition>();
+    game.runFrames(1);
+    crate.transform().setPosition({30, 1, 40});
+    crate.transform().setEuler({0, 90, 0});
+    resetButton::instance->reset(InterstitialSource::respawn_click, false);
+    EXPECT_EQ(crate.transform().position(), Vec3(3, 1, 4));
+    EXPECT_NEAR(angleBetween(crate.transform().forward(), Axis::forward), 0, 0.01f);
+    (void)reset;
 }
 
 TEST(ScenarioMarker, OffersItsScenarioOnTheMapAndStartsItFromTheCard) {
