@@ -1,6 +1,7 @@
 #include "content/cameras/replay_tools.hpp"
 
 #include "content/cameras/fly_stick.hpp"
+#include "content/screens/hud/hud.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/render/camera.hpp"
@@ -130,7 +131,8 @@ void addReplayScreen(mirkRecorder& front, playerMirkRecorder& flow) {
 void addTimeline(gameplayRecorder& timeline) {
     const Box window = screen("Replay timeline").hudPlate("Timeline").named("Timeline window").hidden();
     window.padding({Theme::gap, Theme::gap, Theme::small, Theme::small}).height(barButtonSize + 2 * Theme::small);
-    window.at(Anchor::Bottom, {0, Theme::bannerSize.y + Theme::small});
+    // Above the HUD's record box, which holds the clock and the close button.
+    window.at(Anchor::Bottom, {0, Theme::bannerSize.y + Theme::small + Hud::buttonSize + Theme::gap});
     timeline.sliderWindow = window.object();
 
     const auto play = window.iconButton("play_arrow", barButtonSize, Theme::hudPanel).named("Play replay");

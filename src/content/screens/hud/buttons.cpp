@@ -42,6 +42,14 @@ void addMapPicture(const Box& frame) {
     map.arrow = arrow.object().transform();
 }
 
+/// Each button carries the record box flow's part; a scene with the timeline binds the same buttons itself.
+Widget<Button> recorderButton(const Widget<Button>& button, bool recorderBtn::*flag) {
+    auto& part = button.add<recorderBtn>();
+    part.*flag = true;
+    button->clicked.add(&part, &recorderBtn::click);
+    return button;
+}
+
 } // namespace
 
 void addMinimapFrame(const Hud& hud) {
@@ -133,29 +141,26 @@ void addWinchButton(const Hud& hud) {
 
 void addRecorderBox(const Hud& hud) {
     constexpr float boxButtonSize = 48;
-    // Every button carries the record box flow's part; a scene with the timeline binds the same buttons itself.
-    const auto flowButton = [](const Widget<Button>& button, bool recorderBtn::*flag) {
-        auto& part = button.add<recorderBtn>();
-        part.*flag = true;
-        button->clicked.add(&part, &recorderBtn::click);
-        return button;
-    };
-    const auto open = flowButton(hudButton(hud.toolbar, "Replay", "movie"), &recorderBtn::firstRecordBtn);
-
+    // In the tray, where the toolbar's row, already full, need not make room for it.
     const Box plate =
-        hud.toolbar.hudPlate("Recorder").padding({Theme::small, Theme::small, 0, 0}).height(Hud::buttonSize).hidden();
+        hud.tray.hudPlate("Recorder").padding({Theme::small, Theme::small, 0, 0}).height(Hud::buttonSize).hidden();
     auto& box = plate.add<RecorderBox>();
-    box.openRecordBtn = open;
     box.startRecordBtn =
-        flowButton(plate.iconButton("fiber_manual_record", boxButtonSize, Theme::danger).named("Record"),
-                   &recorderBtn::startRecordBtn);
+        recorderButton(plate.iconButton("fiber_manual_record", boxButtonSize, Theme::danger).named("Record"),
+                       &recorderBtn::startRecordBtn);
     box.stopRecordBtn =
-        flowButton(plate.iconButton("stop", boxButtonSize, Theme::danger).named("Stop recording").hidden(),
-                   &recorderBtn::stopRecordBtn);
+        recorderButton(plate.iconButton("stop", boxButtonSize, Theme::danger).named("Stop recording").hidden(),
+                       &recorderBtn::stopRecordBtn);
     box.secundomer = plate.text("00:00:00", Theme::button).width(120);
-    box.closeRecordBtn = flowButton(plate.iconButton("close", boxButtonSize, Theme::hudPanel).named("Close recorder"),
-                                    &recorderBtn::closeRecordBtn);
+    box.closeRecordBtn =
+        recorderButton(plate.iconButton("close", boxButtonSize, Theme::hudPanel).named("Close recorder"),
+                       &recorderBtn::closeRecordBtn);
     hud.holder.RecorderBox = box;
+}
+
+void addReplayButton(const Hud& hud) {
+    hud.holder.RecorderBox->openRecordBtn =
+        recorderButton(hudButton(hud.features, "Replay", "movie"), &recorderBtn::firstRecordBtn);
 }
 
 void addSlowMotionSlider(const Hud& hud) {

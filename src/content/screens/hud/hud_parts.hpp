@@ -33,6 +33,8 @@ void addVehicleButtons(const Hud& hud);
 void addStepButtonHolder(const Hud& hud);
 void addWinchButton(const Hud& hud);
 void addRecorderBox(const Hud& hud);
+/// With the features; after the record box, which it opens.
+void addReplayButton(const Hud& hud);
 void addSlowMotionSlider(const Hud& hud);
 
 // notices.cpp
