@@ -24,6 +24,7 @@
 #include "game/modes/arena/idle_timer_respawn.hpp"
 #include "game/modes/arena/meteors.hpp"
 #include "game/modes/arena/spawn_point.hpp"
+#include "game/modes/scenario/respawn_helpers.hpp"
 #include "game/modes/timer_playtime.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 
@@ -38,6 +39,7 @@ constexpr int sides = 8;
 constexpr float wallThickness = 2;
 constexpr float timeMatchSeconds = 120;
 constexpr float idleHintSeconds = 4; ///< Of standing still before the respawn button calls for attention.
+constexpr float fallHeight = -8;     ///< Metres; a car below it has fallen out of the arena.
 constexpr GroundPalette dustBowl{.grass = Color::hex(0x7C8A4C),
                                  .meadow = Color::hex(0xA59A62),
                                  .dirt = Color::hex(0x9A7F5B),
@@ -216,6 +218,11 @@ ArenaController& addMatch(gameplayManager& hub) {
     auto& blasts = explosions.add<BotDeathExplosionManager>();
     blasts._objectPool = addObjectPool();
     arena._botDeathExplosionManager = blasts;
+
+    // Should the player's car ever get out and fall, it comes back, and a death match is over.
+    auto& fall = Object::create("Fall watch").add<ResetAfterFallingComponent>();
+    fall._minY = fallHeight;
+    fall._arenaController = arena;
 
     Object& idle = Object::create("Idle hint");
     auto& hint = idle.add<IdleTimerRespawn>();

@@ -219,5 +219,20 @@ TEST_F(Arena, InAnEndlessMatchADeadBotComesBackMendedAtASpawnPoint) {
     EXPECT_FALSE(arena().MatchEnded());
 }
 
+TEST_F(Arena, APlayerWhoFallsOutOfADeathMatchEndsItAndIsPutBack) {
+    start({.BotsCount = 3, .MatchMode = MatchMode::DeathMatch});
+    countDown();
+    const std::vector<BotManager*> all = bots(true);
+    all[0]->healthController().Die(&player());
+    game->run(1s);
+    player().setPosition({0, -30, 0});
+    game->runFrames(3);
+    EXPECT_TRUE(arena().MatchEnded());
+    EXPECT_TRUE(bots(true).empty()) << "those still alive are put away";
+    EXPECT_EQ(arena()._damageCalculator->BotsDestroyed(), 1) << "the one already wrecked counts";
+    game->run(1s);
+    EXPECT_GT(player().position().y, -1) << "the car is back in the arena";
+}
+
 } // namespace
 } // namespace game
