@@ -119,7 +119,7 @@ void ChallengeArea::end() {
             hub->scenarioRunForLife = nullptr;
         if (run->cam)
             run->cam->repair();
-        // The chase put the tail lamps out, to keep its own view clear of their glare.
+        // The chase put the tail lamps out, for its own view only.
         if (bodyMesh::instance)
             for (const Ref<LensFlare>& light : bodyMesh::instance->backlights)
                 if (light)
