@@ -28,7 +28,7 @@ Region joined(const Region& a, const Region& b) {
 
 bool same(const ProjectedDecal& a, const ProjectedDecal& b) {
     return a.pose == b.pose && a.halfSize == b.halfSize && a.halfDepth == b.halfDepth && a.picture == b.picture &&
-           a.tint == b.tint && a.leastFacing == b.leastFacing;
+           a.tint == b.tint && a.leastFacing == b.leastFacing && a.smoothEdges == b.smoothEdges;
 }
 
 bool same(const std::map<const void*, ProjectedDecal>& a, const std::map<const void*, ProjectedDecal>& b) {
@@ -70,7 +70,9 @@ void PaintableTexture::Clear() {
 }
 
 void PaintableTexture::preview(const void* owner, const ProjectedDecal& decal) {
-    previews_[owner] = decal;
+    ProjectedDecal quick = decal;
+    quick.smoothEdges = false; // It is painted again whenever it moves; the lasting paint is smooth.
+    previews_[owner] = quick;
 }
 
 const Mesh* PaintableTexture::surfaceMesh() const {

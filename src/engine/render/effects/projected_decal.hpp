@@ -18,6 +18,9 @@ struct ProjectedDecal {
     Color tint = Color::white; ///< Multiplies the picture.
     /// Faces turned further than this from the box's back get none: the cosine of that angle.
     float leastFacing = 0.1f;
+    /// Samples the picture four times in a texel where it is finer than the texture, for smooth edges; off, painting
+    /// is about three times as quick, as for a preview that is repainted while it moves.
+    bool smoothEdges = true;
 };
 
 /// Paints the decal into `target`, the texture of `mesh`, at every place of the mesh that the box holds, through the
