@@ -156,8 +156,9 @@ TEST_F(SpeedCameraLastLevel, AsksForTwoHundredShowsEveryTimeAndNeedsNoFlightOnAR
     InputFeed::key(Key::W, false);
     EXPECT_TRUE(ScenarioUtils::IsScenarioCompleted(*game.session().ScenarioArgs->ScenarioData));
 
-    game.run(3.5s);
-    ScenarioUtils::LoadNextScenarioScene();
+    ASSERT_TRUE(game.runUntil([] { return isTextVisible("Play again"); }, 10s)) << "the scenario is done";
+    EXPECT_FALSE(isTextVisible("Next level"));
+    click("Play again");
     ASSERT_TRUE(game.reachScene(content::speed_camera::sceneName));
     game.run(0.5s);
     EXPECT_EQ(game.session().ScenarioArgs->LevelIndex, 4) << "the last level again";
