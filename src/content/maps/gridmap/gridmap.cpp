@@ -13,7 +13,7 @@ namespace content::gridmap {
 
 using namespace engine;
 
-game::gameplayManager& buildProvingGround() {
+game::gameplayManager& buildProvingGround(bool withChallenges) {
     constexpr float batchSize = 200; // Metres.
     GameplaySetting setting{.sunBearing = 232, .fog = Fog{.start = 60, .end = 4200}};
     // The first placement of the car takes the nearest of these, so each start must be one.
@@ -29,7 +29,8 @@ game::gameplayManager& buildProvingGround() {
     addYard(scenery, props, land);
     auto& challenges = Object::create("Scenario manager").add<game::scenarioManager>();
     challenges.useDynamicCollision = true; // Crashes here feel as they do on the other maps.
-    addChallenges(scenery, land, setting.respawnPoints);
+    if (withChallenges)
+        addChallenges(scenery, land, setting.respawnPoints);
     addLandscape(scenery, land);
     batchStatic(scenery, batchSize);
     addSpeedCameras(Object::create("Speed cameras"));
@@ -39,7 +40,7 @@ game::gameplayManager& buildProvingGround() {
 }
 
 void build() {
-    buildProvingGround();
+    buildProvingGround(true);
     // Just along the straight, where its speed camera scenario begins.
     const Place offer = Route::straight(straightStart, straightLength).at(90);
     addScenarioMarker(Object::create("Scenario markers"), offer, speed_camera::scenario());

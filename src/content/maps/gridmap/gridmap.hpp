@@ -42,7 +42,8 @@ inline constexpr std::array<Place, 4> starts{{
 inline constexpr MinimapLook minimap{.area = {{-400, -1500}, {700, 1500}}};
 
 void build();
-/// The same, for a scene that adds more to it.
-game::gameplayManager& buildProvingGround();
+/// The same, for a scene that adds more to it; without the challenges, which take the ground over while they run, for
+/// a scene that has a use of its own for it.
+game::gameplayManager& buildProvingGround(bool withChallenges);
 
 } // namespace content::gridmap

@@ -31,26 +31,31 @@ struct Gate {
     int speed;
 };
 
-/// One level, in metres along the straight. A speed check that starts at `checkFrom` records the top speed.
+/// One level, in metres along the straight from the end that it starts at. A speed check that starts at `checkFrom`
+/// records the top speed.
 struct Level {
+    bool fromFarEnd;
     std::optional<float> checkFrom;
     Gate camera;
     float finishAt;
 };
 
-// Each asks for more speed, further on, so that a faster car or a cleaner run is needed.
+// Each asks for more speed, further on, so that a faster car or a cleaner run is needed; every other one is driven
+// the other way, through other glass.
 constexpr std::array<Level, levelCount> levels{{
-    {{}, {260, 80}, 420},
-    {{}, {420, 110}, 580},
-    {120.f, {600, 140}, 780},
-    {{}, {950, 165}, 1120},
-    {120.f, {1650, 200}, 1850},
+    {false, {}, {260, 80}, 420},
+    {true, {}, {420, 110}, 580},
+    {false, 120.f, {600, 140}, 780},
+    {true, {}, {950, 165}, 1120},
+    {false, 120.f, {1650, 200}, 1850},
 }};
 
 constexpr float startAt = 20; ///< Metres along the straight.
 
-Route straight() {
-    return Route::straight(gridmap::straightStart, gridmap::straightLength);
+Route straight(bool fromFarEnd = false) {
+    const Route there = Route::straight(gridmap::straightStart, gridmap::straightLength);
+    return fromFarEnd ? Route::straight(there.at(gridmap::straightLength).moved({}, 180), gridmap::straightLength)
+                      : there;
 }
 
 /// The photo of a speed camera, with the car's speed and, as far as the level asks, its times.
@@ -76,10 +81,11 @@ void addPhotoScreen(gameplayManager& hub, AccelerationDetector& times) {
 }
 
 std::vector<LevelPlaces> levelPlaces() {
-    const Route road = straight();
     std::vector<LevelPlaces> places;
-    for (const Level& level : levels)
+    for (const Level& level : levels) {
+        const Route road = straight(level.fromFarEnd);
         places.push_back({road.at(startAt), road.at(level.finishAt)});
+    }
     return places;
 }
 
@@ -97,7 +103,7 @@ void addViewZone(Object& content, const Route& road, float to) {
 
 void addLevel(ScenarioFrame& frame, int index, const Level& level) {
     constexpr int fastCamera = 160; // km/h.
-    const Route road = straight();
+    const Route road = straight(level.fromFarEnd);
     Object& content = frame.levelContent(index);
     if (level.camera.speed >= fastCamera)
         addViewZone(content, road, level.camera.at);
@@ -106,13 +112,15 @@ void addLevel(ScenarioFrame& frame, int index, const Level& level) {
     addSpeedMarker(content, road.at(level.camera.at), gridmap::straightWidth, level.camera.speed,
                    {index, frame.finish.object()});
 
-    const Vec3 start = road.at(startAt).position;
-    const Vec3 camera = road.at(level.camera.at).position;
-    const Vec3 finish = road.at(level.finishAt).position;
+    // From beyond the finish, back over the camera, to just behind the car; offsets are right, up and ahead.
+    const Place start = road.at(startAt);
+    const Place camera = road.at(level.camera.at);
+    const Place finish = road.at(level.finishAt);
     addIntroFlight(frame, index,
-                   {finish + Vec3(-40, 45, 60), camera + Vec3(35, 20, 40), camera + Vec3(18, 9, -30),
-                    start + Vec3(-14, 6, 40), start + Vec3(0, 3.5f, -12)},
-                   {camera, camera, start, start, start});
+                   {finish.moved({-40, 45, 60}).position, camera.moved({35, 20, 40}).position,
+                    camera.moved({18, 9, -30}).position, start.moved({-14, 6, 40}).position,
+                    start.moved({0, 3.5f, -12}).position},
+                   {camera.position, camera.position, start.position, start.position, start.position});
 }
 
 } // namespace
@@ -129,7 +137,7 @@ std::shared_ptr<const ScenarioData> scenario() {
 }
 
 void build() {
-    gameplayManager& hub = gridmap::buildProvingGround();
+    gameplayManager& hub = gridmap::buildProvingGround(false);
     auto& entryPoint = Object::create("Speed camera").add<SpeedScenarioEntryPoint>();
     ScenarioFrame frame = addScenarioFrame(
         hub, entryPoint,

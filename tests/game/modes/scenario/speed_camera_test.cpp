@@ -22,7 +22,8 @@ using namespace engine;
 using namespace support;
 
 constexpr const char* scenarioName = "SpeedScenario";
-constexpr float startZ = -1380; ///< Where each level puts the car, facing +z along the straight.
+constexpr float startZ = -1380;   ///< Where the even levels put the car, facing +z along the straight.
+constexpr float farStartZ = 1380; ///< And the odd ones, facing the other way.
 
 /// Where to save pictures to look at, if anywhere.
 const char* shotsFolder() {
@@ -171,7 +172,7 @@ using SpeedCameraSecondLevel = SpeedCameraAt<1>;
 TEST_F(SpeedCameraSecondLevel, TooSlowKeepsTheFinishHiddenUntilAFasterRunAfterARespawn) {
     enterFromMenu();
     InputFeed::key(Key::W, true);
-    ASSERT_TRUE(game.runUntil([] { return car().speed > 70; }, 20s));
+    ASSERT_TRUE(game.runUntil([] { return car().speed > 90; }, 20s));
     InputFeed::key(Key::W, false);
     ASSERT_TRUE(game.runUntil([] { return isTextVisible("You need more speed!"); }, 30s));
     EXPECT_LT(car().speed, 110);
@@ -185,7 +186,7 @@ TEST_F(SpeedCameraSecondLevel, TooSlowKeepsTheFinishHiddenUntilAFasterRunAfterAR
     InputFeed::key(Key::S, false);
     click("Respawn");
     game.runFrames(2);
-    EXPECT_NEAR(car().transform().position().z, startZ, 1) << "back at the start";
+    EXPECT_NEAR(car().transform().position().z, farStartZ, 1) << "back at the start, at the straight's far end";
     driveToCamera();
     driveOn();
     ASSERT_TRUE(driveToFinish(1));
