@@ -10,6 +10,7 @@
 #include "game/garage/garage_manager.hpp"
 #include "game/menus/main_menu_buttons.hpp"
 #include "game/progress/reward_unlock_service.hpp"
+#include "game/progress/seven_day_reward.hpp"
 #include "game/services/car_analytics.hpp"
 #include "game/services/game_ad_manager.hpp"
 #include "game/services/game_analytics.hpp"
@@ -121,6 +122,15 @@ void showcaseStats::onCreate() {
     selectCar(context().SessionData.CurCar);
     checkUnlockCar(context().SessionData.CurCar);
     instance = this;
+}
+
+void showcaseStats::listenForTank(bool listens) {
+    SevenDayRewardService* sevenDays = GameContext::Instance ? context().SevenDayRewardService.get() : nullptr;
+    if (!sevenDays)
+        return;
+    sevenDays->OnTankGranted.remove(this, &showcaseStats::OnSevenDayTankGranted);
+    if (listens)
+        sevenDays->OnTankGranted.add(this, &showcaseStats::OnSevenDayTankGranted);
 }
 
 void showcaseStats::selectCar(int n) {

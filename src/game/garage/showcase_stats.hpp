@@ -163,6 +163,11 @@ public:
 
 private:
     void onCreate() override;
+    /// Follows the seven-day reward's tank while the showcase is up.
+    void onEnable() override { listenForTank(true); }
+    void onDisable() override { listenForTank(false); }
+    void onDestroy() override { listenForTank(false); }
+    void listenForTank(bool listens);
     void fineUnlockCar();
     void showRewardFailed();
     bool CheckMultipleRewardRequier();

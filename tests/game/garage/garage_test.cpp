@@ -7,6 +7,7 @@
 #include "engine/ui/text/text.hpp"
 #include "game/garage/garage_manager.hpp"
 #include "game/garage/showcase_stats.hpp"
+#include "game/progress/seven_day_reward.hpp"
 #include "game/services/rewarded_ad_counter_view.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -240,6 +241,14 @@ TEST_F(Showcase, ALevelCarOffersNeitherSpawnNorUnlockAndCannotBeSpawned) {
     EXPECT_FALSE(buttons()._unlockBtn->isActive());
     EXPECT_EQ(game.session().CurCar, levelCar);
     EXPECT_NO_THROW(show().clickLoadCar());
+}
+
+TEST_F(Showcase, LooksAgainWhenTheSevenDayRewardGivesItsTank) {
+    show().selectCar(adCar);
+    EXPECT_EQ(buttons().CurrentState(), "RewardedAD");
+    game.progress().UnlockedCars.push_back(adCar);
+    game.context().SevenDayRewardService->OnTankGranted.raise();
+    EXPECT_EQ(buttons().CurrentState(), "FreeOrUnlocked");
 }
 
 TEST_F(Showcase, AnUnfinishedAdCountsNothing) {
