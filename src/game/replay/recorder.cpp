@@ -156,7 +156,8 @@ void QVL_Recorder::applyShape(int frame) {
         if ((*nodes)[i])
             (*nodes)[i]->setLocalPosition(shape.nodes[i]);
     // The skinners bend only while the hull touches something, and the car may hang in the air.
-    if (std::exchange(appliedShape_, static_cast<int>(std::distance(dents.begin(), after))) != appliedShape_)
+    const int applied = static_cast<int>(std::distance(dents.begin(), after));
+    if (std::exchange(appliedShape_, applied) != applied)
         for (const Ref<fastNode>& skinner : CollisionManager::instance->allFastNodes)
             if (skinner)
                 skinner->forceRedraw();

@@ -115,6 +115,15 @@ TEST_F(RecordBox, RecordsWatchesFromTheFreeCameraAndHandsTheCarBack) {
     EXPECT_GT(distance(carPosition(), handedBack), 3);
 }
 
+TEST_F(RecordBox, TheReplayScreenHidesItsControlsAndShowsThemAgain) {
+    support::press(*this, Key::H);
+    support::click("Hide replay controls");
+    EXPECT_FALSE(support::isTextVisible("REPLAY"));
+    support::click("Show replay controls");
+    EXPECT_TRUE(support::isTextVisible("REPLAY"));
+    EXPECT_THROW(support::findOnScreen("Show replay controls"), std::exception);
+}
+
 TEST_F(RecordBox, TheSpeedSliderSetsTimeOnlyWhileTheReplayRuns) {
     support::click("Replay");
     support::click("Record");
