@@ -29,6 +29,7 @@ class RespawnButtonAnimation;
 class ReverseMovementDetectorView;
 class ScenarioLevelTextView;
 class ScenarioView;
+class StraightRaceProgressBar;
 class SurvivalChanceView;
 class TimeChanger;
 class TimeTrackScenarioView;
@@ -71,7 +72,8 @@ public:
     engine::Ref<game::TimeTrackScenarioView> TimeTrackScenarioView;
     /// On a canvas of its own, which still draws while `MainCanvas` is off.
     engine::Ref<game::RaceWithBotScenatioPanelsView> RaceWithBotScenatioPanelsView;
-    engine::Ref<engine::Object> InfinityIcon; ///< Shown on the endless road.
+    engine::Ref<engine::Object> InfinityIcon;                           ///< Shown on the endless road.
+    engine::Ref<game::StraightRaceProgressBar> StraightRaceProgressBar; ///< Shown on a straight run with a finish.
 
     // What the hub is given.
     engine::Ref<QVL_UIController> gasSimple, gasGradual;

@@ -112,6 +112,8 @@ double startLevel(Rig& rig, const std::shared_ptr<const game::ScenarioData>& sce
 /// Every level of every scenario, from where the level puts the car, once its flight has been skipped.
 void tourScenarios(Rig& rig, const Options& options) {
     for (const content::ScenarioScene& scene : content::scenarioScenes()) {
+        if (!onlyScene.empty() && onlyScene != scene.sceneName)
+            continue;
         const auto scenario = scene.scenario();
         for (int level = 0; level <= scenario->GetMaxLevelIndex(); ++level) {
             const int errorsBefore = rig.errors();
@@ -153,10 +155,13 @@ void tour(const Options& options) {
     for (const Stop& stop : allStops())
         if (onlyScene.empty() || onlyScene == stop.sceneName)
             scenes.push_back(stop);
-    if (scenes.empty())
-        throw std::invalid_argument(fmt::format("there is no map called \"{}\"", onlyScene));
+    const auto scenarioScenes = content::scenarioScenes();
+    const bool isScenarioScene = std::ranges::any_of(
+        scenarioScenes, [](const content::ScenarioScene& scene) { return onlyScene == scene.sceneName; });
+    if (scenes.empty() && !isScenarioScene)
+        throw std::invalid_argument(fmt::format("there is no map or scenario scene called \"{}\"", onlyScene));
 
-    Rig rig(options, scenes.front().sceneName, true);
+    Rig rig(options, scenes.empty() ? allStops().front().sceneName : scenes.front().sceneName, true);
     int allErrors = rig.errors();
     for (const Stop& map : scenes) {
         const int errorsBefore = rig.errors();
@@ -175,7 +180,7 @@ void tour(const Options& options) {
             .add("errors", rig.errors() - errorsBefore)
             .print();
     }
-    if (onlyScene.empty())
+    if (onlyScene.empty() || isScenarioScene)
         tourScenarios(rig, options);
     allErrors = rig.errors();
     if (allErrors > 0)
@@ -186,7 +191,10 @@ void tour(const Options& options) {
 
 Command tourCommand() {
     return {"tour", "Loads each map, drives a few seconds from each of its starts, and reports what that cost", &tour,
-            [](CLI::App& command) { command.add_option("--scene", onlyScene, "Only this map")->type_name("NAME"); }};
+            [](CLI::App& command) {
+                command.add_option("--scene", onlyScene, "Only this map, or only the levels of this scenario scene")
+                    ->type_name("NAME");
+            }};
 }
 
 } // namespace lab

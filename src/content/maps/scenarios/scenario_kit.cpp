@@ -111,8 +111,7 @@ Object& ScenarioFrame::levelContent(int level) {
     return holder;
 }
 
-ScenarioFrame addScenarioFrame(gameplayManager& hub, ScenarioEntryPoint& entryPoint,
-                               const ScenarioFrameSetting& setting) {
+ScenarioBasics addScenarioBasics(gameplayManager& hub, const ScenarioFrameSetting& setting) {
     Object& root = Object::create("Scenario");
     Object& spawn = root.addChild("Spawn point");
     if (!setting.levels.empty())
@@ -121,25 +120,30 @@ ScenarioFrame addScenarioFrame(gameplayManager& hub, ScenarioEntryPoint& entryPo
     hub._customSpawnPoint = spawn.transform();
 
     ScenarioCheckpoint& finish = addFinishGate(setting);
-    auto& switcher = root.add<ScenarioContentSwitcher>();
-    switcher._scenarioData = setting.scenario;
-    switcher._spawnPoint = spawn.transform();
-    switcher._finishPoint = finish.transform();
-    fillSwitcher(switcher, root, setting);
-
     auto& progress = root.add<ScenarioProgressController>();
     root.add<ScenarioUIController>();
     auto& helper = root.add<RespawnHelper>();
-    addAutoRespawn(root);
+    AutoRespawn& autoRespawn = addAutoRespawn(root);
     root.add<ResetAfterFallingComponent>()._minY = setting.fallHeight;
     if (setting.finishHidden)
         root.add<FinishDisabler>()._finish = finish.object();
+    return {root, spawn, finish, progress, helper, autoRespawn};
+}
+
+ScenarioFrame addScenarioFrame(gameplayManager& hub, ScenarioEntryPoint& entryPoint,
+                               const ScenarioFrameSetting& setting) {
+    const ScenarioBasics basics = addScenarioBasics(hub, setting);
+    auto& switcher = basics.root.add<ScenarioContentSwitcher>();
+    switcher._scenarioData = setting.scenario;
+    switcher._spawnPoint = basics.spawn.transform();
+    switcher._finishPoint = basics.finish.transform();
+    fillSwitcher(switcher, basics.root, setting);
 
     entryPoint._scenarioContentSwitcher = switcher;
-    entryPoint._scenarioProgressController = progress;
-    entryPoint._respawnHelper = helper;
+    entryPoint._scenarioProgressController = basics.progress;
+    entryPoint._respawnHelper = basics.helper;
     entryPoint._scenarioDatas = {setting.scenario};
-    return {root, entryPoint, switcher, finish, setting.scenario};
+    return {basics.root, entryPoint, switcher, basics.finish, setting.scenario};
 }
 
 void addScenarioMarker(Object& map, const Place& place, std::shared_ptr<const ScenarioData> scenario) {

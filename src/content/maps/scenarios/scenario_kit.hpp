@@ -7,7 +7,10 @@
 #include <vector>
 
 namespace game {
+class AutoRespawn;
 class gameplayManager;
+class RespawnHelper;
+class ScenarioProgressController;
 class ScenarioCheckpoint;
 class ScenarioEntryPoint;
 struct ScenarioData;
@@ -48,6 +51,18 @@ struct ScenarioFrame {
     /// Holds what only that level shows; made on first use.
     engine::Object& levelContent(int level);
 };
+
+/// What a scenario scene has whatever its entry point: the start and the finish gate, the title, the finish and result
+/// screen, and the respawns after a wreck or a fall. Levels place the start and the finish themselves.
+struct ScenarioBasics {
+    engine::Object& root;
+    engine::Object& spawn; ///< Where the car starts and respawns.
+    game::ScenarioCheckpoint& finish;
+    game::ScenarioProgressController& progress;
+    game::RespawnHelper& helper;
+    game::AutoRespawn& autoRespawn;
+};
+ScenarioBasics addScenarioBasics(game::gameplayManager& hub, const ScenarioFrameSetting& setting);
 
 /// The level flow that every scenario scene shares: the start and the finish moved to each level's places, the title,
 /// the finish and result screen, and the respawns after a wreck or a fall. `entryPoint` is the scene's, on an object of

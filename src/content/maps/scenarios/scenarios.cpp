@@ -3,6 +3,7 @@
 #include "content/maps/gridmap/gridmap.hpp"
 #include "content/maps/minimap_pictures.hpp"
 #include "content/maps/scenarios/speed_camera.hpp"
+#include "content/maps/scenarios/straight_runs.hpp"
 #include "engine/core/scene.hpp"
 
 namespace content {
@@ -11,6 +12,8 @@ namespace {
 
 constexpr ScenarioScene scenes[] = {
     {&speed_camera::scenario, speed_camera::sceneName, &speed_camera::build},
+    {&straight_runs::cityScenario, straight_runs::citySceneName, &straight_runs::buildCity},
+    {&straight_runs::nightScenario, straight_runs::nightSceneName, &straight_runs::buildNight},
 };
 
 } // namespace

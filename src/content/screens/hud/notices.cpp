@@ -1,5 +1,6 @@
 #include "content/screens/hud/hud_parts.hpp"
 #include "content/screens/widget_parts.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/views/panel_views.hpp"
 #include "game/hud/views/scenario_views.hpp"
@@ -34,6 +35,32 @@ Transform& addPlace(const Box& parent, std::string name, Anchor anchor, Vec2 off
     return parent.box(std::move(name)).at(anchor, offset).size(0, 0)->transform();
 }
 
+/// The way to the finish of a straight run: a bar that fills, the car's icon on it and the time bonuses' marks.
+void addStraightRaceBar(const Hud& hud, const Box& clock) {
+    constexpr float length = 420; // Units.
+    constexpr float iconSize = 30;
+    const Box plate = clock.hudPlate("Way to the finish").height(Hud::buttonSize).hidden();
+    plate.icon("sports_score", 32, Theme::text);
+    const Box track = plate.box("Track").size(length, Hud::buttonSize);
+    auto& bar = plate.add<StraightRaceProgressBar>();
+    bar._filler = track.progressBar(0).named("Way").at(Anchor::Center).width(length);
+    bar._timeBonusParent = track->transform();
+    bar._timeBonusView = {"Bonus mark", [](Object& root) {
+                              const auto mark = becoming(root).icon("more_time", 16, Theme::text).at(Anchor::Left);
+                              auto& view = mark.add<TimeBonusView>();
+                              view._image = *mark;
+                              view._default = Theme::accent;
+                              view._collected = Theme::mutedText;
+                              view.RectTransform = mark.rect();
+                          }};
+    const auto car = track.icon("directions_car", iconSize, Theme::text).named("Car").at(Anchor::Left);
+    bar._car = car.rect();
+    bar._carMinPosition = {0, 0};
+    bar._carMaxPosition = {length, 0};
+    plate.icon("flag", 32, Theme::accent);
+    hud.holder.StraightRaceProgressBar = bar;
+}
+
 } // namespace
 
 void addUnderwaterTint(const Hud& hud) {
@@ -55,7 +82,9 @@ void addWarnings(const Hud& hud) {
 }
 
 void addCountdown(const Hud& hud) {
-    const Box clock = hud.area.row(Theme::small).named("Clock").inset(Anchor::Top);
+    // Under the toolbar, which it would hide.
+    const float belowToolbar = -(Hud::buttonSize + 2 * Theme::gap + Theme::large);
+    const Box clock = hud.area.row(Theme::small).named("Clock").at(Anchor::Top, {0, belowToolbar});
     const Box endless = clock.hudPlate("Endless road").height(Hud::buttonSize).hidden();
     endless.icon("all_inclusive", 40, Theme::accent);
     hud.holder.InfinityIcon = endless.object();
@@ -69,6 +98,7 @@ void addCountdown(const Hud& hud) {
     view.TimerBounceAttention->setEnabled(false);
     view.HurryUpPanel = addNotice(hud, "Hurry up", "alarm", Theme::danger, {"Hud/HurryUp", "Hurry up!"}).object();
     hud.holder.TimeTrackScenarioView = view;
+    addStraightRaceBar(hud, clock);
 }
 
 void addScenarioCard(const Hud& hud) {

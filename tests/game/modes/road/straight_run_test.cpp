@@ -1,0 +1,281 @@
+#include "content/maps/scenarios/straight_runs.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/views/panel_views.hpp"
+#include "game/modes/road/endless_road.hpp"
+#include "game/modes/road/race_views.hpp"
+#include "game/modes/road/time_track.hpp"
+#include "game/modes/road/traffic.hpp"
+#include "game/modes/scenario/scenario_args.hpp"
+#include "game/modes/scenario/scenario_finish.hpp"
+#include "game/modes/scenario/scenario_utils.hpp"
+#include "game/modes/scenario/timer_playtime.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "support/game.hpp"
+#include "support/interface.hpp"
+#include "support/picture.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+namespace runs = content::straight_runs;
+
+const char* shotsFolder() {
+    return std::getenv("SCENARIO_SHOTS");
+}
+
+void shoot(std::string_view name) {
+    if (const char* folder = shotsFolder())
+        savePicture(std::filesystem::path(folder) / (std::string(name) + ".png"));
+}
+
+QVL_CarControllerV3& car() {
+    return *gameplayManager::instance->car;
+}
+
+Vec3 carPosition() {
+    return car().transform().position();
+}
+
+/// A player who presses only the car's keys: full throttle, and a lane change round the traffic ahead and onto the
+/// next time bonus.
+class Driver {
+public:
+    void start() { InputFeed::key(Key::W, true); }
+
+    /// Once a frame.
+    void steer() {
+        const Vec3 at = carPosition();
+        // The lane with the most room ahead, keeping this one while it is clear.
+        float wanted = lane;
+        if (roomAhead(lane, at) < 80)
+            for (const float other : {0.f, -3.f, 3.f})
+                if (roomAhead(other, at) > roomAhead(wanted, at))
+                    wanted = other;
+        if (const auto bonus = nextBonus(at); bonus && roomAhead(*bonus, at) >= lookAhead)
+            wanted = *bonus;
+        lane = wanted;
+        // Where the car will be in a moment, so that it does not swing past the lane.
+        const float sideways = car().rigid ? car().rigid->velocity().x : 0;
+        const float off = at.x + sideways * 0.8f - lane;
+        InputFeed::key(Key::D, off < -0.4f);
+        InputFeed::key(Key::A, off > 0.4f);
+        const bool closing = roomAhead(lane, at) < 30 && car().speed > 60;
+        InputFeed::key(Key::W, !closing);
+        InputFeed::key(Key::S, closing);
+    }
+
+    void stop() {
+        for (const Key key : {Key::W, Key::A, Key::D, Key::S})
+            InputFeed::key(key, false);
+    }
+
+private:
+    static constexpr float lookAhead = 120; ///< Metres.
+
+    /// Metres to the nearest traffic car ahead in that lane, at most `lookAhead`.
+    static float roomAhead(float x, Vec3 at) {
+        float room = lookAhead;
+        for (TrafficCar* traffic : Object::findAll<TrafficCar>()) {
+            const Vec3 there = traffic->transform().position();
+            if (std::abs(there.x - x) < 2.4f && there.z > at.z - 5)
+                room = std::min(room, std::max(there.z - at.z, 0.f));
+        }
+        return room;
+    }
+
+    static std::optional<float> nextBonus(Vec3 at) {
+        std::optional<Vec3> nearest;
+        for (TimeBonus* bonus : Object::findAll<TimeBonus>()) {
+            const Vec3 there = bonus->transform().position();
+            if (there.z > at.z + 2 && (!nearest || there.z < nearest->z))
+                nearest = there;
+        }
+        if (!nearest || nearest->z > at.z + 90)
+            return {};
+        return nearest->x;
+    }
+
+    float lane = 0;
+};
+
+GameOptions atLevel(const char* scenario, int level) {
+    return {.scene = "MainMenu", .save = [scenario, level](PlayerProgress& record) {
+                record.TotalFinishPoints = 100000;
+                record.RaceProgressData.GetRaceProgress(scenario).Progress = level;
+            }};
+}
+
+int savedProgress(Game& game, const char* scenario) {
+    return game.progress().RaceProgressData.GetRaceProgress(scenario).Progress;
+}
+
+/// From the menu's tile, through the garage, into the level, as a player does.
+void enterFromMenu(Game& game, std::string_view tile, std::string_view scene) {
+    if (shotsFolder())
+        startGraphics();
+    game.run(1s);
+    // The tiles are a row that scrolls: swipe along it until this one shows.
+    for (int swipe = 0; swipe < 6 && !isTextVisible(tile); ++swipe) {
+        drag("Maps", {-500, 0});
+        game.run(0.5s);
+    }
+    drag("Maps", {-500, 0}); // All of it.
+    game.run(0.5s);
+    click(tile);
+    game.runFrames(2);
+    click("Drive");
+    ASSERT_TRUE(game.reachScene(scene));
+    game.run(0.5s);
+}
+
+/// Drives until the level is completed or the time is up; true if it was completed.
+[[nodiscard]] bool driveToFinish(Game& game, const char* scenario, Seconds limit) {
+    const int before = savedProgress(game, scenario);
+    Driver driver;
+    driver.start();
+    const bool done = game.runUntil(
+        [&] {
+            driver.steer();
+            return savedProgress(game, scenario) > before;
+        },
+        limit);
+    driver.stop();
+    if (!done)
+        ADD_FAILURE() << "stopped at " << carPosition().x << ", " << carPosition().z << " at " << car().speed
+                      << " km/h";
+    return done;
+}
+
+float laidRoadEnd() {
+    return EndlesRoadSpawn::_instance->nextSpawnPos.z;
+}
+
+TEST(EndlessCity, TheFirstLevelIsWonAtSixHundredMetresThroughTheTrafficAndCompletesOnce) {
+    Game game(atLevel(runs::citySceneName, 0));
+    enterFromMenu(game, "Endless city", runs::citySceneName);
+    EXPECT_NEAR(carPosition().z, 0, 25) << "the car starts at the road's start";
+    EXPECT_NEAR(carPosition().x, 0, 0.5f);
+    EXPECT_FALSE(isTextVisible("00.0")) << "the city has no countdown";
+    EXPECT_TRUE(GameplayUiHolder::Instance->StraightRaceProgressBar->object().isActive());
+    const auto* finish = Object::findAny<ScenarioCheckpoint>();
+    ASSERT_TRUE(finish);
+    EXPECT_NEAR(finish->transform().position().z, 600, 0.01f) << "the record's distance for the first level";
+    EXPECT_FALSE(Object::findAll<TrafficCar>().empty()) << "traffic ahead";
+    shoot("city_start");
+
+    ASSERT_TRUE(driveToFinish(game, runs::citySceneName, 60s));
+    EXPECT_GT(carPosition().z, 595) << "its nose at the finish";
+    EXPECT_EQ(savedProgress(game, runs::citySceneName), 1);
+    shoot("city_finish");
+    game.run(1s);
+    ScenarioUtils::OnCompleteLevel.raise();
+    game.run(0.5s);
+    EXPECT_EQ(savedProgress(game, runs::citySceneName), 1) << "the level completes once";
+}
+
+TEST(EndlessCity, TheLastLevelHasNoFinishAndTheRoadGoesOnWithThreePiecesAtATime) {
+    Game game(atLevel(runs::citySceneName, runs::levelCount - 1));
+    enterFromMenu(game, "Endless city", runs::citySceneName);
+    EXPECT_FALSE(Object::findAny<ScenarioCheckpoint>()) << "no finish";
+    EXPECT_TRUE(GameplayUiHolder::Instance->InfinityIcon->isActive());
+    EXPECT_FALSE(GameplayUiHolder::Instance->StraightRaceProgressBar->object().isActive());
+
+    Driver driver;
+    driver.start();
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            driver.steer();
+            return carPosition().z > 850;
+        },
+        60s));
+    driver.stop();
+    const auto& roads = EndlesRoadSpawn::_instance->activeRoads;
+    EXPECT_EQ(roads.size(), 3u);
+    for (std::size_t i = 1; i < roads.size(); ++i)
+        EXPECT_FLOAT_EQ(roads[i]->transform().position().z - roads[i - 1]->transform().position().z, runs::pieceLength)
+            << "the pieces meet end to end";
+    EXPECT_GT(laidRoadEnd(), carPosition().z + runs::pieceLength) << "road ahead";
+    EXPECT_LT(roads.front()->transform().position().z, carPosition().z) << "and road behind";
+}
+
+TEST(EndlessCity, ARespawnLaysTheRoadAndTheTrafficAgainFromTheStart) {
+    Game game(atLevel(runs::citySceneName, 1));
+    enterFromMenu(game, "Endless city", runs::citySceneName);
+    const auto lanes = [] {
+        std::vector<std::pair<float, float>> found;
+        for (TrafficCar* traffic : Object::findAll<TrafficCar>())
+            found.emplace_back(traffic->transform().position().x, traffic->transform().position().z - carPosition().z);
+        std::ranges::sort(found);
+        return found;
+    };
+    const auto first = lanes();
+    Driver driver;
+    driver.start();
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            driver.steer();
+            return carPosition().z > 500;
+        },
+        40s));
+    driver.stop();
+    click("Respawn");
+    game.runFrames(2);
+    EXPECT_NEAR(carPosition().z, 0, 1);
+    EXPECT_FLOAT_EQ(EndlesRoadSpawn::_instance->activeRoads.front()->transform().position().z, -20);
+    const auto again = lanes();
+    ASSERT_EQ(again.size(), first.size());
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        EXPECT_NEAR(again[i].first, first[i].first, 0.01f) << "the same lanes";
+        EXPECT_NEAR(again[i].second, first[i].second, 1.5f) << "the same rows";
+    }
+}
+
+TEST(NightRoad, TheFirstLevelIsRacedAgainstTheClockWithItsBonuses) {
+    Game game(atLevel(runs::nightSceneName, 0));
+    enterFromMenu(game, "Night road", runs::nightSceneName);
+    auto& clock = *TimeTrackController::s_instance->_trackTimer;
+    EXPECT_FLOAT_EQ(clock.TargetTime(), 25) << "the record's time for the first level";
+    EXPECT_EQ(Object::findAll<TimeBonus>().size(), 9u) << "every 100 m up to the finish at 1000 m";
+    EXPECT_TRUE(isTextVisible("24.5") || isTextVisible("24.4") || isTextVisible("24.6"));
+    shoot("night_start");
+
+    ASSERT_TRUE(driveToFinish(game, runs::nightSceneName, 60s));
+    EXPECT_GT(clock.TargetTime(), 25) << "bonuses taken on the way";
+    EXPECT_FALSE(clock.Active()) << "the finish stops the clock";
+    EXPECT_FALSE(GameplayUiHolder::Instance->TimeTrackScenarioView->TimeRoot->isActive());
+}
+
+TEST(NightRoad, TheLastLevelIsWonWithTheControlsAlone) {
+    Game game(atLevel(runs::nightSceneName, runs::levelCount - 1));
+    enterFromMenu(game, "Night road", runs::nightSceneName);
+    EXPECT_FLOAT_EQ(TimeTrackController::s_instance->_trackTimer->TargetTime(), 40);
+    ASSERT_TRUE(driveToFinish(game, runs::nightSceneName, 120s));
+    EXPECT_GT(carPosition().z, 2395);
+    EXPECT_EQ(savedProgress(game, runs::nightSceneName), runs::levelCount);
+}
+
+TEST(NightRoad, RunningOutOfTimeRespawnsTheCarAndStartsTheClockAgain) {
+    Game game(atLevel(runs::nightSceneName, 0));
+    enterFromMenu(game, "Night road", runs::nightSceneName);
+    auto& clock = *TimeTrackController::s_instance->_trackTimer;
+    auto& view = *GameplayUiHolder::Instance->TimeTrackScenarioView;
+    InputFeed::key(Key::S, true); // Braking from the start, and so never near a bonus.
+    ASSERT_TRUE(game.runUntil([&] { return clock.CurrentTimeRevert() < 9.9f; }, 30s));
+    EXPECT_TRUE(view.HurryUpPanel->isActive()) << "hurry up under ten seconds";
+    InputFeed::key(Key::S, false);
+    ASSERT_TRUE(game.runUntil([&] { return clock.CurrentTimeRevert() > 20; }, 15s)) << "time up restarts the clock";
+    game.runFrames(2);
+    EXPECT_NEAR(carPosition().z, 0, 2) << "back at the start";
+    EXPECT_FALSE(view.HurryUpPanel->isActive());
+    EXPECT_EQ(savedProgress(game, runs::nightSceneName), 0);
+}
+
+} // namespace
+} // namespace game
