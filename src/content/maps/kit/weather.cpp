@@ -96,7 +96,7 @@ ParticleSystem& addRain(Object& object) {
     rain.emission.perSecond = clouds::fullRainParticles / rainLife;
     rain.shape.kind = ParticleShape::Kind::Box;
     rain.shape.size = rainBox;
-    rain.start = {.lifetime = rainLife, .speed = 0, .size = {0.014f, 0.024f}, .color = Color::hex(0xDCE6EE, 0.6f)};
+    rain.start = {.lifetime = rainLife, .speed = 0, .size = {0.008f, 0.015f}, .color = Color::hex(0xDCE6EE, 0.38f)};
     rain.life.drift = {0, -rainFall, 0};
     rain.look.kind = ParticleLook::Kind::Stretched;
     rain.look.streakTime = 0.06f;
