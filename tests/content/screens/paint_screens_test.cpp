@@ -26,8 +26,9 @@ class PaintScreens : public testing::TestWithParam<Shape> {};
 /// Every text of every tab lies on the screen and fits its box. With MENU_SHOTS naming a folder, each tab is also saved
 /// there, for a person to look at.
 TEST_P(PaintScreens, EveryTabFitsTheScreenInEveryLanguage) {
-    Game game({.scene = game::paintManager::sceneName});
-    Screen::setSize(GetParam().size);
+    // Sized before the scene is built, which frames the car for the screen.
+    const Vec2i size = GetParam().size;
+    Game game({.scene = game::paintManager::sceneName, .beforeStart = [size] { Screen::setSize(size); }});
     const char* folder = std::getenv("MENU_SHOTS");
     if (folder)
         startGraphics();

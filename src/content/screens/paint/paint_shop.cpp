@@ -8,6 +8,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/environment.hpp"
 #include "engine/render/material.hpp"
@@ -44,8 +45,17 @@ constexpr float knobSize = 56;        // The knob itself.
 constexpr Vec2 previewSize{512, 288}; // Texels of a slot's preview picture.
 
 constexpr Vec3 cameraStart{12, 215, 0}; // Degrees of pitch and yaw: the car's front left quarter.
-// From the point that it circles: up, to the right so that the car stands clear of the side panel, and back.
+// From the point that it circles, on a 16:9 screen: up, to the right so that the car stands clear of the side panel,
+// and back.
 constexpr Vec3 eyeOffset{0.6f, 0.45f, -1.4f};
+constexpr float framedAspect = 16 / 9.f;
+
+/// On a narrower screen the camera stands further off, so that the car keeps its share of the width.
+Vec3 eyeFor(float aspect) {
+    const float narrower = std::max(1.f, framedAspect / aspect);
+    const float away = DecalPaint::wideDistance - eyeOffset.z;
+    return {eyeOffset.x * narrower, eyeOffset.y, eyeOffset.z - away * (narrower - 1)};
+}
 constexpr float floorSize = 600; // Metres.
 
 /// The scene's shared state while it is being built.
@@ -86,7 +96,8 @@ Camera& addCamera(Object& stage, Transform& target) {
     circling.target = target;
     circling.distance = DecalPaint::wideDistance;
     Object& eye = orbit.addChild("Camera");
-    eye.transform().setLocalPosition(eyeOffset);
+    const Vec2 screen(Screen::size());
+    eye.transform().setLocalPosition(eyeFor(screen.x / std::max(screen.y, 1.f)));
     eye.tag = Camera::mainTag;
     auto& camera = eye.add<Camera>();
     camera.fieldOfView = 40;
