@@ -7,6 +7,7 @@
 #include "content/meshes/shapes.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/effects/particle_system.hpp"
+#include "engine/render/lod_group.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/environment/speed_marker.hpp"
@@ -23,6 +24,7 @@ using namespace game;
 namespace {
 
 constexpr float gantryHeight = 7.2f; ///< Metres to the beam of the kit's gantry.
+constexpr float drawnReach = 900;    ///< Metres within which a marker is drawn; a long straight shows a great many.
 
 std::shared_ptr<Material> glassMaterial() {
     return madeOnce([] {
@@ -63,6 +65,15 @@ Object& addLimitSign(Object& marker, int speed) {
     return board;
 }
 
+/// Leaves out of the picture what lies further off, but for what has a level of detail of its own.
+void drawnWithin(Object& object, float reach) {
+    std::vector<Renderer*> renderers;
+    for (Renderer* renderer : object.getAllInChildren<Renderer>(Inactive::Include))
+        if (!renderer->hasLevelsOfDetail())
+            renderers.push_back(renderer);
+    object.add<LodGroup>().addLevel(reach, renderers);
+}
+
 } // namespace
 
 speedMarker& addSpeedMarker(Object& parent, const Place& place, float width, int speed, const SpeedMarkerLevel& level) {
@@ -87,6 +98,7 @@ speedMarker& addSpeedMarker(Object& parent, const Place& place, float width, int
     verdict._finish = level.finish;
     verdict._reachSpeed = addLamp(marker, -2.4f, Color::hex(0x35D06A));
     verdict._notRaeachSpeed = addLamp(marker, 2.4f, Livery::red);
+    drawnWithin(marker, drawnReach);
     return sign;
 }
 
