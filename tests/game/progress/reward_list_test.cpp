@@ -277,3 +277,25 @@ TEST(RewardElementsHarness, LaysOutOneElementForEachStateItIsGiven) {
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+class ScenarioReward : public RewardTrack {
+protected:
+    ScenarioReward() : RewardTrack(1, {{2, 1, {.Type = RewardType::Map, .Map = "SpeedScenario"}}}) {}
+};
+
+TEST_F(ScenarioReward, StartsThatScenarioWhereItsProgressStands) {
+    game.progress().RaceProgressData.GetRaceProgress("SpeedScenario").Progress = 2;
+    list().elements().at(0)->_raceButton->clicked.raise();
+    ASSERT_TRUE(game.session().ScenarioArgs);
+    EXPECT_EQ(game.session().ScenarioArgs->ScenarioData->ScenarioName, "SpeedScenario");
+    EXPECT_EQ(game.session().ScenarioArgs->LevelIndex, 2);
+    EXPECT_FALSE(game.session().FreeroamData);
+    EXPECT_FALSE(screen()._window->object().isActive());
+    EXPECT_TRUE(game.reachScene("speed camera"));
+}
+
+} // namespace
+} // namespace game
