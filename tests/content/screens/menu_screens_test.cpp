@@ -62,6 +62,12 @@ TEST_P(MenuScreens, TheMenuTheSettingsAndTheGarageFitTheScreenInEveryLanguage) {
         game.runFrames(2);
         check("menu", GetParam(), code);
 
+        click("Scenarios");
+        game.runFrames(2);
+        check("scenarios", GetParam(), code);
+        click("Close scenarios");
+        game.runFrames(2);
+
         click("Settings");
         game.runFrames(2);
         for (const char* tab : {"Sound", "Graphics", "Controls", "Camera"}) {

@@ -1,3 +1,4 @@
+#include "content/maps/scenarios/speed_camera.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/localization/languages.hpp"
 #include "game/menus/main_menu_buttons.hpp"
@@ -8,6 +9,7 @@
 #include "game/services/game_analytics.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/ui_spawn_point.hpp"
+#include "game/state/session_data_manager.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
 
@@ -136,6 +138,42 @@ TEST(MapButtons, ASpawnPointOfTheMainMenuLoadsItsMapWithTheMapsCarAtThatPlace) {
     EXPECT_EQ(game.session().SpawnPoint, SpawnPoint::SpawnPoint1);
     EXPECT_FALSE(GameAnalytics::TapSpawnFromPause);
     ASSERT_TRUE(game.reachScene("one utah"));
+}
+
+TEST(MapButtons, TheScenarioListKeepsALockedScenarioShutAndStartsAnOpenOneAtTheNextLevel) {
+    {
+        Game game({.scene = "MainMenu"});
+        game.run(0.5s);
+        click("Scenarios");
+        game.runFrames(2);
+        EXPECT_FALSE(isTextVisible("Choose where to drive"));
+        EXPECT_TRUE(isTextVisible("LEVEL 13 REQUIRED"));
+        EXPECT_TRUE(isTextVisible("Level 0/5"));
+        click("SpeedScenario card");
+        game.runFrames(2);
+        EXPECT_FALSE(game.session().ScenarioArgs);
+        click("Close scenarios");
+        game.runFrames(2);
+        EXPECT_TRUE(isTextVisible("Choose where to drive"));
+        EXPECT_FALSE(isTextVisible("Level 0/5"));
+    }
+    Game game({.scene = "MainMenu", .save = [](PlayerProgress& record) {
+                   record.LevelProgressSettingsData.Levels = {step(2, map("SpeedScenario"))};
+                   record.TotalFinishPoints = 1;
+                   record.RaceProgressData.GetRaceProgress("SpeedScenario").Progress = 2;
+               }});
+    game.run(0.5s);
+    SessionDataManager::SetBool("ShowCutscene", false);
+    click("Scenarios");
+    game.runFrames(2);
+    EXPECT_FALSE(isTextVisible("LEVEL 2 REQUIRED"));
+    EXPECT_TRUE(isTextVisible("Level 2/5"));
+    click("SpeedScenario card");
+    ASSERT_TRUE(game.session().ScenarioArgs);
+    EXPECT_EQ(game.session().ScenarioArgs->LevelIndex, 2);
+    EXPECT_TRUE(game.session().IsNowScenarioSession);
+    EXPECT_TRUE(SessionDataManager::GetBool("ShowCutscene"));
+    EXPECT_TRUE(game.reachScene(content::speed_camera::sceneName));
 }
 
 } // namespace

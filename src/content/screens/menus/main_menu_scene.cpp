@@ -64,10 +64,14 @@ void buildMainMenu() {
     menu._menuPanelsContainers.push_back({page.object(), MenuPanelType::Menu});
     addTopBar(page, addEventsWindow());
     page.spacer();
-    page.heading({"Menu/ChooseMap", "Choose where to drive"});
+    const Box heading = page.row().named("Maps heading");
+    heading.heading({"Menu/ChooseMap", "Choose where to drive"}).grow();
+    const auto scenarios = heading.button({"Menu/Scenarios", "Scenarios"}, "flag").named("Scenarios");
+    scenarios->clicked.add(&menu, [] { MenuPanelsBase::OnClick.raise(MenuPanelType::Scenario); });
     const Box maps = addMapButtons(page, true);
     addArenaTile(maps, menu);
     addArenaModeWindow(safe, menu);
+    addScenarioPanel(safe, menu);
 
     Object& settingsRoot = Object::create("Main menu settings");
     SettingsController& settings = addSettingsScreen(settingsRoot, true);

@@ -2,7 +2,10 @@
 
 #include "content/maps/maps.hpp"
 #include "content/screens/menus/menu_pictures.hpp"
+#include "framework/localization/localization_manager.hpp"
 #include "game/menus/main_menu_buttons.hpp"
+#include "game/menus/menu_controller.hpp"
+#include "game/menus/scenario_view_analytics_sender.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/state/game_context.hpp"
 
@@ -85,7 +88,64 @@ Ref<MainMenuButtonBase> addScenarioTile(const Box& list, const std::shared_ptr<c
     return button;
 }
 
+/// Keeps a scenario card shut, and grey, while the level track has not opened its scenario, and says in the player's
+/// language what level it needs.
+class ScenarioCardLock : public Component {
+public:
+    std::string _mapKey;
+    Ref<MainMenuButtonLocker> _locker;
+    Ref<Button> _button;
+
+private:
+    void onEnable() override {
+        apply();
+        qtx::LocalizationManager::OnLanguageLoaded.add(this, &ScenarioCardLock::onLanguage);
+    }
+    void onDisable() override {
+        qtx::LocalizationManager::OnLanguageLoaded.remove(this, &ScenarioCardLock::onLanguage);
+    }
+    void onLanguage(qtx::Languages::Language) { apply(); }
+    void apply() {
+        _locker->ApplyMapLock(_mapKey);
+        _button->setInteractable(!_locker->Lock());
+    }
+};
+
+/// A card of the scenario list: a click starts the scenario's next level with the car the player has.
+void addScenarioCard(const Box& grid, const std::shared_ptr<const ScenarioData>& scenario, menuController& menu) {
+    const std::string key =
+        scenario->ScenarioNameUIKey.empty() ? "Maps/" + scenario->ScenarioName : scenario->ScenarioNameUIKey;
+    const std::string_view scene = scenario->_scenes.empty() ? std::string_view() : scenario->_scenes.front();
+    const auto tile =
+        grid.tile({key, scenario->ScenarioName}, mapPicture(scenario->ScenarioName, scene, groundOf(scene)), tileSize);
+    tile.named(scenario->ScenarioName + " card");
+    const auto progress = tile.badge("", Theme::panel).inset(Anchor::TopRight, Theme::small);
+    auto& lock = tile.add<ScenarioCardLock>();
+    lock._mapKey = scenario->ScenarioName;
+    lock._locker = addLocker(tile);
+    lock._button = tile;
+    auto& card = tile.add<ScenarioViewAnalyticsSender>();
+    card._scenarioData = scenario;
+    card._menuController = menu;
+    card._button = tile;
+    card._levelText = progress.caption();
+}
+
 } // namespace
+
+void addScenarioPanel(const Box& parent, menuController& menu) {
+    const Box page = parent.panel("Scenarios").at(Anchor::Center).width(720);
+    menu._menuPanelsContainers.push_back({page.object(), MenuPanelType::Scenario});
+    const Box header = page.row().named("Header");
+    header.title({"Menu/Scenarios", "Scenarios"}).grow();
+    const auto close = header.iconButton("close").named("Close scenarios");
+    close->clicked.add(&menu, [] { MenuPanelsBase::OnClick.raise(MenuPanelType::Menu); });
+    page.note({"Menu/ScenariosNote", "Each starts at your next level, in the car you have."});
+    const Box grid = page.grid(tileSize, 2, Theme::gap).named("Scenario cards");
+    for (const auto& scenario : GameContext::Instance->Scenarios)
+        addScenarioCard(grid, scenario, menu);
+    page.object().setActive(false);
+}
 
 Box addMapButtons(const WidgetBase& parent, bool mainMenu) {
     const auto scroller = parent.scrollRow(Theme::gap).named("Maps").height(tileSize.y);

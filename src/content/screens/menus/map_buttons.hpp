@@ -4,7 +4,8 @@
 
 namespace game {
 struct FreeroamData;
-}
+class menuController;
+} // namespace game
 
 namespace content {
 
@@ -16,5 +17,7 @@ std::string displayName(std::string_view sceneName);
 /// A tile for each free-roam map and each scenario, locked by the level track and ordered by it. A tile that is chosen
 /// opens the garage for the choice of a car.
 Box addMapButtons(const WidgetBase& parent, bool mainMenu);
+/// The menu's list of scenarios, a card for each that starts it at once, shown by the menu's scenario panel switch.
+void addScenarioPanel(const Box& parent, game::menuController& menu);
 
 } // namespace content
