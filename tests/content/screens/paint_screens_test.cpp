@@ -1,5 +1,10 @@
 #include "engine/platform/screen.hpp"
+#include "engine/ui/graphics/polyline.hpp"
+#include "engine/ui/graphics/sprite_image.hpp"
 #include "framework/localization/languages.hpp"
+#include "game/hud/rotate_ui.hpp"
+#include "game/menus/ui_components.hpp"
+#include "game/paint/decal_paint.hpp"
 #include "game/paint/paint_manager.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
@@ -57,6 +62,53 @@ TEST_P(PaintScreens, EveryTabFitsTheScreenInEveryLanguage) {
         click("Apply");
         game.runFrames(2);
     }
+}
+
+TEST(PaintKnobs, TheTurnRingEmptiesAsTheStampTurnsAndABandRunsFromEachSizeKnobToItsCentre) {
+    Game game({.scene = game::paintManager::sceneName});
+    game.run(1s);
+    click("Decals tab");
+    game.runFrames(2);
+    clickAt({Screen::size().x * 0.33f, Screen::size().y * 0.52f});
+    game.runFrames(3);
+    const game::DecalPaint& decals = *Object::findAny<game::DecalPaint>();
+    const SpriteImage& turned = Object::findByName("Turned")->require<SpriteImage>();
+    EXPECT_FLOAT_EQ(turned.fillAmount(), 1);
+
+    // From above the centre round to its left: a quarter turn anticlockwise, less what the straight drag cuts off.
+    const RectTransform& centre = *decals.decalRotator->center;
+    const Vec2 middle = screenPoint(centre);
+    const Vec2 knob = screenPoint(decals.decalRotator->object().require<RectTransform>());
+    const float reach = distance(middle, knob);
+    drag(knob, middle + Vec2(-reach, 0), 20);
+    game.runFrames(2);
+    const float angle = decals.decalRotator->steeringWheelAngle;
+    EXPECT_GT(angle, 30);
+    EXPECT_LT(angle, 100);
+    EXPECT_NEAR(turned.fillAmount(), 1 - angle / 360, 1e-4f);
+
+    const auto bandsFollow = [](std::initializer_list<const game::rotateUI*> sizers) {
+        for (const game::rotateUI* sizer : sizers) {
+            const Object& area = *sizer->object().parent();
+            const auto& children = area.transform().children();
+            // Each band lies just before its knob's centre and the knob.
+            const auto line = std::ranges::find_if(children, [&](const Transform* child) {
+                const auto knob = static_cast<std::size_t>(child->siblingIndex()) + 2;
+                return child->object().name == "Band" && knob < children.size() &&
+                       children[knob] == &sizer->transform();
+            });
+            ASSERT_NE(line, children.end()) << area.name;
+            const Polyline& band = (*line)->object().require<Polyline>();
+            ASSERT_GE(band.points().size(), 2) << area.name;
+            EXPECT_EQ(band.points()[0], Vec2(sizer->center->transform().localPosition()));
+            EXPECT_EQ(band.points()[1], Vec2(sizer->transform().localPosition()));
+            EXPECT_GT(distance(band.points()[0], band.points()[1]), 20) << area.name;
+        }
+    };
+    bandsFollow({&*decals.decalSizer});
+    click("Stretch");
+    game.runFrames(2);
+    bandsFollow({&*decals.decalSizerX, &*decals.decalSizerY});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PaintScreens, testing::ValuesIn(shapes),

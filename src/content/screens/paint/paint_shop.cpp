@@ -14,10 +14,12 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/ui/graphics/polyline.hpp"
 #include "framework/localization/localization_manager.hpp"
 #include "game/cameras/free/look_pad.hpp"
 #include "game/cameras/free/orbit_camera.hpp"
 #include "game/hud/rotate_ui.hpp"
+#include "game/menus/ui_components.hpp"
 #include "game/paint/body_customization.hpp"
 #include "game/paint/color_pickers.hpp"
 #include "game/paint/decal_paint.hpp"
@@ -396,7 +398,15 @@ rotateUI& addKnob(const Box& area, std::string_view icon, Vec2 at, Vec2 centreAt
 
 rotateUI& addSizer(const Box& area, std::string_view icon, Vec2 at, float size, float reach, float least, float most,
                    rotateUI& mover) {
+    // A band from the centre to the knob shows how far it is pulled; it lies under the knob.
+    Polyline& band = area.box("Band").at(Anchor::Center).add<Polyline>();
+    band.setColor(Theme::line);
+    band.setThickness(3);
     rotateUI& sizer = addKnob(area, icon, at, {0, 0});
+    auto& poses = area.add<uiLinePoses>();
+    poses.rend = band;
+    poses.tr1 = sizer.center->transform();
+    poses.tr2 = sizer.transform();
     sizer.sizer = true;
     sizer.size = sizer.sizeVal = size;
     sizer.sizeAddMax = reach;
@@ -432,8 +442,15 @@ void addStampTools(const Box& safe, Shop& shop) {
     rotateUI& mover = addKnob(move, "open_with", {0, 0}, {0, -38});
     const Box turn = knobZone(knobs, "Turn", {"Paint/Turn", "Turn"});
     turn.image(ringSprite(0.08f), Theme::line).named("Ring").size(knobArea - 4, knobArea - 4).at(Anchor::Center);
+    // The part of the ring still lit empties as the stamp turns anticlockwise.
+    const auto turned = turn.image(ringSprite(0.08f), Theme::accent).named("Turned");
+    turned.size(knobArea - 4, knobArea - 4).at(Anchor::Center);
+    turned->setFillMethod(FillMethod::Radial);
     rotateUI& rotator = addKnob(turn, "rotate_right", {0, 22}, {0, 0});
     rotator.checkRot = true;
+    auto& filler = turn.add<timeFiller>();
+    filler.rotator = rotator;
+    filler.img = turned;
     rotator.moverDecal = mover;
 
     const Box sizes = knobs.box("Sizes").size(knobArea * 1.3f, knobArea + 20);
