@@ -160,6 +160,8 @@ void addTimeline(gameplayRecorder& timeline) {
 } // namespace
 
 void addReplayTools(gameplayManager& hub, ReplayPanel panel) {
+    if (panel == ReplayPanel::None)
+        return;
     Object& tools = Object::create("Replay tools");
     auto& front = tools.add<mirkRecorder>();
     front.qvlCam = hub.cam;

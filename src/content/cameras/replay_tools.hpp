@@ -6,8 +6,9 @@ class gameplayManager;
 
 namespace content {
 
-/// Which of the two replay panels a scene carries.
+/// Which of the two replay panels a scene carries, if any.
 enum class ReplayPanel {
+    None,      ///< For a run against the clock or other cars, which a replay would stop and turn back.
     RecordBox, ///< Record, then watch from the free camera with play, pause and replay.
     Timeline,  ///< Record, then play back along the car's path with a slider to scrub through the take.
 };

@@ -83,7 +83,7 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     hub.DefaultScenarioData = roamingScenario(Scene::active().name());
     addCameraRig(hub);
     addDrone(hub);
-    addReplayTools(hub, setting.replayTimeline ? ReplayPanel::Timeline : ReplayPanel::RecordBox);
+    addReplayTools(hub, setting.replay);
     addWeather(hub, setting.weather);
     addShowcase();
     const auto map = std::ranges::find(freeroamMaps(), Scene::active().name(), &FreeroamMap::sceneName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/cameras/replay_tools.hpp"
 #include "content/maps/kit/weather.hpp"
 #include "engine/math/rotation.hpp"
 #include "engine/render/environment.hpp"
@@ -19,7 +20,7 @@ struct GameplaySetting {
     std::optional<engine::Fog> fog;          ///< That of the daylight, unless set.
     std::vector<engine::Pose> respawnPoints; ///< Without any, a respawn goes back to where the car started.
     WeatherSetting weather;
-    bool replayTimeline = false; ///< The replay tools show a timeline in place of the record box.
+    ReplayPanel replay = ReplayPanel::RecordBox;
 };
 
 /// For a scene's builder: adds all that makes a scene playable. The hub is returned to be adjusted.

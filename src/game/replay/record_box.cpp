@@ -218,6 +218,11 @@ Routine playerMirkRecorder::resetPose(bool stopTime) {
 }
 
 void recorderBtn::onStart() {
+    // The HUD is the same in every gameplay scene, and not all of them have the replay tools.
+    if (firstRecordBtn && !mirkRecorder::instance) {
+        object().setActive(false);
+        return;
+    }
     playerRecorder = playerMirkRecorder::instance;
     if (!playerRecorder)
         return;

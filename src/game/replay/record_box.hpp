@@ -64,7 +64,8 @@ private:
     bool isAtStart() const;
 };
 
-/// One button of the record box flow; each flag that is set adds its action to the click, in the order listed.
+/// One button of the record box flow; each flag that is set adds its action to the click, in the order listed. The
+/// button that opens the record box hides itself in a scene without the replay tools.
 class recorderBtn : public engine::Component {
 public:
     static inline engine::Ref<playerMirkRecorder> playerRecorder;

@@ -231,7 +231,7 @@ protected:
 
     static void build() {
         support::addBlock({0, -1, 0}, {2000, 2, 2000});
-        content::addGameplay({.replayTimeline = true});
+        content::addGameplay({.replay = content::ReplayPanel::Timeline});
     }
 
     gameplayRecorder& timeline() const { return *Object::findAny<gameplayRecorder>(); }
@@ -281,6 +281,16 @@ TEST_F(Timeline, RecordsPlaysScrubsWhilePausedAndCloses) {
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_FALSE(car().externalController);
     EXPECT_FALSE(support::isTextVisible("Record"));
+}
+
+TEST(NoReplay, ARunWithoutReplayToolsHidesTheReplayButton) {
+    support::Game game({.build = [] {
+        support::addBlock({0, -1, 0}, {2000, 2, 2000});
+        content::addGameplay({.replay = content::ReplayPanel::None});
+    }});
+    game.run(1s);
+    EXPECT_FALSE(mirkRecorder::instance);
+    EXPECT_THROW(support::findOnScreen("Replay"), std::exception);
 }
 
 } // namespace

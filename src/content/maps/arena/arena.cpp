@@ -237,7 +237,10 @@ ArenaController& addMatch(gameplayManager& hub) {
 } // namespace
 
 void build() {
-    GameplaySetting setting{.daylight = Daylight::Dusk, .sunBearing = 250, .fog = Fog{.start = 90, .end = 1600}};
+    GameplaySetting setting{.daylight = Daylight::Dusk,
+                            .sunBearing = 250,
+                            .fog = Fog{.start = 90, .end = 1600},
+                            .replay = ReplayPanel::None};
     setting.respawnPoints.push_back(start.pose());
 
     Object& scenery = Object::create("Scenery");

@@ -155,7 +155,7 @@ void addLakeAndShore(Object& map, const Terrain& land) {
 void build() {
     constexpr float batchSize = 200; // Metres.
     // A course, run after run: its replay scrubs along a timeline, behind the chase camera.
-    GameplaySetting setting{.sunBearing = 160, .fog = Fog{.start = 80, .end = 2000}, .replayTimeline = true};
+    GameplaySetting setting{.sunBearing = 160, .fog = Fog{.start = 80, .end = 2000}, .replay = ReplayPanel::Timeline};
     for (const Place& start : starts)
         setting.respawnPoints.push_back(start.pose());
 

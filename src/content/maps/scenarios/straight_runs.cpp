@@ -302,7 +302,7 @@ TimerPlaytime& addTimer(Object& parent, std::string name, float seconds) {
 }
 
 void buildRun(const RunSetting& run) {
-    GameplaySetting setting;
+    GameplaySetting setting{.replay = ReplayPanel::None};
     if (run.look == Look::Night) {
         setting.daylight = Daylight::Night;
         setting.fog = Fog{.start = 40, .end = 650};
