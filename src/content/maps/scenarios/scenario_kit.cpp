@@ -19,7 +19,7 @@
 #include "game/modes/scenario/scenario_entry_point.hpp"
 #include "game/modes/scenario/scenario_finish.hpp"
 #include "game/modes/scenario/scenario_marker.hpp"
-#include "game/modes/scenario/timer_playtime.hpp"
+#include "game/modes/timer_playtime.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 
 #include <fmt/format.h>

@@ -25,7 +25,7 @@
 #include "game/modes/scenario/road_watchers.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_finish.hpp"
-#include "game/modes/scenario/timer_playtime.hpp"
+#include "game/modes/timer_playtime.hpp"
 #include "game/softbody/collision/dynamic_collider.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/bots/car_view.hpp"

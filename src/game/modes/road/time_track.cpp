@@ -12,7 +12,7 @@
 #include "game/modes/road/endless_road.hpp"
 #include "game/modes/road/race_views.hpp"
 #include "game/modes/scenario/scenario_finish.hpp"
-#include "game/modes/scenario/timer_playtime.hpp"
+#include "game/modes/timer_playtime.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"

@@ -11,7 +11,7 @@
 #include "game/hud/views/button_views.hpp"
 #include "game/hud/views/panel_views.hpp"
 #include "game/modes/arena/arena_controller.hpp"
-#include "game/modes/scenario/timer_playtime.hpp"
+#include "game/modes/timer_playtime.hpp"
 #include "game/softbody/collision/soft_collision_checker.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"

@@ -12,7 +12,7 @@
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_finish.hpp"
 #include "game/modes/scenario/scenario_utils.hpp"
-#include "game/modes/scenario/timer_playtime.hpp"
+#include "game/modes/timer_playtime.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"

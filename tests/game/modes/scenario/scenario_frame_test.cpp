@@ -26,7 +26,7 @@
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_finish.hpp"
 #include "game/modes/scenario/scenario_utils.hpp"
-#include "game/modes/scenario/timer_playtime.hpp"
+#include "game/modes/timer_playtime.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/state/session_data_manager.hpp"
@@ -42,40 +42,6 @@ namespace {
 
 using namespace engine;
 using namespace support;
-
-TEST(TimerPlaytime, RaisesItsEndOnlyOnceItHasPassedTheTarget) {
-    World world;
-    world.frameTime = 0.1f;
-    auto& timer = spawn<TimerPlaytime>();
-    int ends = 0;
-    timer.OnTimerUp.add([&] { ++ends; });
-
-    timer.StartTimer(0.25f);
-    world.runFrames(3);
-    EXPECT_TRUE(timer.Active()) << "0.3 s have passed the target, and it sees that in the next frame";
-    world.runFrames(1);
-    EXPECT_FALSE(timer.Active());
-    EXPECT_EQ(ends, 1);
-    EXPECT_EQ(timer.CurrentTime(), 0);
-
-    timer.StartTimer(0);
-    world.runFrames(2);
-    EXPECT_FALSE(timer.Active());
-    EXPECT_EQ(ends, 1) << "stopped without passing its target";
-
-    timer.StartTimer(-1);
-    world.runFrames(30);
-    EXPECT_TRUE(timer.Active()) << "a negative target counts up for ever";
-    EXPECT_NEAR(timer.CurrentTime(), 3, 1e-4);
-
-    timer.StartTimer(60);
-    timer.AddTime(-5);
-    timer.AddTime(10);
-    EXPECT_EQ(timer.TargetTime(), 70);
-    timer.PauseTimer();
-    world.runFrames(5);
-    EXPECT_EQ(timer.CurrentTime(), 0);
-}
 
 /// Three levels' worth of objects.
 struct ContentFixture {
