@@ -9,8 +9,11 @@ class CanvasScaler;
 class RectTransform;
 } // namespace engine
 
+class ArenaScenarioProgressBar;
+
 namespace game {
 
+class ArenaScenarioWinView;
 class AutoRespawnView;
 class ChangeCarButton;
 class forceTime;
@@ -74,6 +77,9 @@ public:
     engine::Ref<game::RaceWithBotScenatioPanelsView> RaceWithBotScenatioPanelsView;
     engine::Ref<engine::Object> InfinityIcon;                           ///< Shown on the endless road.
     engine::Ref<game::StraightRaceProgressBar> StraightRaceProgressBar; ///< Shown on a straight run with a finish.
+    engine::Ref<::ArenaScenarioProgressBar> ArenaScenarioProgressBar;
+    /// On a canvas of its own, which still draws while `MainCanvas` is off.
+    engine::Ref<game::ArenaScenarioWinView> ArenaScenarioWinView;
 
     // What the hub is given.
     engine::Ref<QVL_UIController> gasSimple, gasGradual;

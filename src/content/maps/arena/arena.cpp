@@ -165,12 +165,16 @@ void addSpawnPoints(ArenaController& arena) {
     arena._poolSpawnPoint = pool.transform();
 }
 
+} // namespace
+
 qtx::ObjectPool& addObjectPool() {
     auto& pool = Object::create("Object pool").add<qtx::ObjectPool>();
     pool._pools.push_back(
         {.tag = BotDeathExplosionManager::EXPLOSION_POOL_TAG, .prefab = explosionPrefab(), .size = 4});
     return pool;
 }
+
+namespace {
 
 void addMeteors() {
     Object& holder = Object::create("Meteors");
@@ -236,13 +240,7 @@ ArenaController& addMatch(gameplayManager& hub) {
 
 } // namespace
 
-void build() {
-    GameplaySetting setting{.daylight = Daylight::Dusk,
-                            .sunBearing = 250,
-                            .fog = Fog{.start = 90, .end = 1600},
-                            .replay = ReplayPanel::None};
-    setting.respawnPoints.push_back(start.pose());
-
+void addGrounds(void (*extra)(Object& scenery)) {
     Object& scenery = Object::create("Scenery");
     Object& props = Object::create("Props");
     Terrain land({.extent = {{-2000, -2000}, {2000, 2000}}, .detailed = {{-160, -160}, {160, 160}}, .fineCell = 8},
@@ -253,9 +251,19 @@ void build() {
     addStands(scenery);
     addLandscape(scenery, land);
     addObstacles(scenery, props);
-    addCraterVents(scenery);
+    if (extra)
+        extra(scenery);
     addBoundary(scenery, {Vec2(-innerRadius - 20), Vec2(innerRadius + 20)});
     batchStatic(scenery, 200);
+}
+
+void build() {
+    GameplaySetting setting{.daylight = Daylight::Dusk,
+                            .sunBearing = 250,
+                            .fog = Fog{.start = 90, .end = 1600},
+                            .replay = ReplayPanel::None};
+    setting.respawnPoints.push_back(start.pose());
+    addGrounds(&addCraterVents);
 
     Object& startPoint = Object::create("Player start");
     startPoint.transform().setPose(start.pose());

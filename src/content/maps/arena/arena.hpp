@@ -9,6 +9,10 @@
 #include <array>
 #include <span>
 
+namespace qtx {
+class ObjectPool;
+}
+
 /// The arena: an octagonal bowl of concrete walled in on every side, with ramps, container stacks, blocks and barrels
 /// to ram and be rammed against, where the player's car fights bot cars. Lengths are in metres.
 namespace content::arena {
@@ -43,6 +47,11 @@ void registerArenaBots();
 /// One blast, which goes back to its pool after a while.
 engine::Prefab explosionPrefab();
 engine::Prefab meteorPrefab();
+
+/// The bowl, its walls, stands, obstacles and the land round it, as static scenery; `extra` adds to that scenery.
+void addGrounds(void (*extra)(engine::Object& scenery) = nullptr);
+/// The scene's pool of blasts, under the tag that bot deaths take them by.
+qtx::ObjectPool& addObjectPool();
 
 void build();
 void registerArena();

@@ -1,7 +1,9 @@
 #include "content/maps/scenarios/scenarios.hpp"
 
+#include "content/maps/arena/arena.hpp"
 #include "content/maps/gridmap/gridmap.hpp"
 #include "content/maps/minimap_pictures.hpp"
+#include "content/maps/scenarios/arena_scenario.hpp"
 #include "content/maps/scenarios/speed_camera.hpp"
 #include "content/maps/scenarios/straight_runs.hpp"
 #include "engine/core/scene.hpp"
@@ -14,6 +16,7 @@ constexpr ScenarioScene scenes[] = {
     {&speed_camera::scenario, speed_camera::sceneName, &speed_camera::build},
     {&straight_runs::cityScenario, straight_runs::citySceneName, &straight_runs::buildCity},
     {&straight_runs::nightScenario, straight_runs::nightSceneName, &straight_runs::buildNight},
+    {&arena_scenario::scenario, arena_scenario::sceneName, &arena_scenario::build},
 };
 
 } // namespace
@@ -33,6 +36,7 @@ void registerScenarios() {
     for (const ScenarioScene& scene : scenes)
         engine::Scene::define(scene.sceneName, scene.build);
     addMinimapPreset(speed_camera::sceneName, gridmap::minimap);
+    addMinimapPreset(arena_scenario::sceneName, arena::minimap);
 }
 
 } // namespace content

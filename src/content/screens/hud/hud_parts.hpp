@@ -45,6 +45,8 @@ void addScenarioCard(const Hud& hud);
 void addLevelTitle(const Hud& hud);
 /// On a canvas of their own, outside the HUD's.
 void addRaceBanners(const Hud& hud);
+/// The destroyed-cars bar, and the win banner on a canvas of its own.
+void addArenaScenarioViews(const Hud& hud);
 void addMessagePlaces(const Hud& hud);
 
 } // namespace content

@@ -5,6 +5,7 @@
 #include "game/hud/views/panel_views.hpp"
 #include "game/hud/views/scenario_views.hpp"
 #include "game/menus/tweens/bounce_attention.hpp"
+#include "game/modes/arena/arena_scenario_views.hpp"
 #include "game/modes/road/race_views.hpp"
 
 namespace content {
@@ -142,6 +143,25 @@ void addRaceBanners(const Hud& hud) {
     view.victory = banner("Victory", {"Race/Victory", "Victory!"}, "emoji_events", Theme::accent);
     view.defeat = banner("Defeat", {"Race/Defeat", "Defeat"}, "flag", Theme::danger);
     hud.holder.RaceWithBotScenatioPanelsView = view;
+}
+
+void addArenaScenarioViews(const Hud& hud) {
+    const Box plate = hud.area.hudPlate("Destroyed cars").inset(Anchor::Top, 96).padding(Theme::gap).hidden();
+    const Box row = plate.row();
+    row.icon("local_fire_department", 36, Theme::danger);
+    auto& bar = plate.add<ArenaScenarioProgressBar>();
+    bar._filler = row.progressBar(0, Theme::danger).size(220, 14);
+    bar._text = row.text("0 / 0", {Typeface::Display, 32, Anchor::Right, false}).width(96);
+    hud.holder.ArenaScenarioProgressBar = bar;
+
+    // A won level switches the HUD's main canvas off, and the banner must still show then.
+    constexpr int aboveTheHud = 20;
+    Object& root = Object::create("Arena scenario win");
+    const Box area = screen(root, aboveTheHud);
+    const Box banner = area.hudPlate("Arena win").at(Anchor::Center, {0, 140}).padding(Theme::large).hidden();
+    banner.icon("emoji_events", 64, Theme::accent);
+    banner.text({"ArenaScenario/Win", "Arena cleared!"}, {Typeface::Display, 64, Anchor::Center, false});
+    hud.holder.ArenaScenarioWinView = banner.add<ArenaScenarioWinView>();
 }
 
 void addMessagePlaces(const Hud& hud) {
