@@ -41,9 +41,11 @@ protected:
         game.run(1s);
         // Its tile is further along the row of maps.
         for (int swipe = 0; swipe < 4 && !isTextVisible("Arena rampage"); ++swipe) {
-            drag("Speed camera", {-600, 0});
+            drag("Maps", {-600, 0});
             game.run(0.5s);
         }
+        drag("Maps", {-400, 0}); // Wholly into view.
+        game.run(0.5s);
         click("Arena rampage");
         game.runFrames(2);
         click("Drive");
