@@ -37,9 +37,10 @@ void buildPresetTile(Object& root) {
     nameBox.fill({0, 1}, {1, 1}, {Theme::small, Theme::small, Theme::small, -34 - Theme::small});
     nameBox->takesPointers = false;
     view._carNameBoxes = {*nameBox};
-    view._selectedColor = Theme::accent;
+    // Tinted lightly, as in the car list, so that the name stays plain to read on the chosen tile.
+    view._selectedColor = Theme::accent.withAlpha(0.5f);
     view._unSelectedColor = Theme::hudPanel;
-    const auto name = nameBox.note("").named("Car name").fill({Theme::small, 0});
+    const auto name = nameBox.note("", Theme::text).named("Car name").fill({Theme::small, 0});
     view._carNameTexts = {*name};
     plain.hidden();
     painted.hidden();
