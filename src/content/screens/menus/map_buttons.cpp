@@ -66,14 +66,17 @@ Ref<MainMenuButtonBase> addFreeroamTile(const Box& list, const std::shared_ptr<c
     return button;
 }
 
+/// A scenario's tile, with its name and the picture of its first scene.
+Widget<Button> addScenarioPicture(const Box& list, const ScenarioData& scenario) {
+    const std::string key =
+        scenario.ScenarioNameUIKey.empty() ? "Maps/" + scenario.ScenarioName : scenario.ScenarioNameUIKey;
+    const std::string_view scene = scenario._scenes.empty() ? std::string_view() : scenario._scenes.front();
+    return list.tile({key, scenario.ScenarioName}, mapPicture(scenario.ScenarioName, scene, groundOf(scene)), tileSize);
+}
+
 Ref<MainMenuButtonBase> addScenarioTile(const Box& list, const std::shared_ptr<const ScenarioData>& scenario,
                                         bool mainMenu) {
-    const std::string key =
-        scenario->ScenarioNameUIKey.empty() ? "Maps/" + scenario->ScenarioName : scenario->ScenarioNameUIKey;
-    const std::string_view scene = scenario->_scenes.empty() ? std::string_view() : scenario->_scenes.front();
-    const auto tile =
-        list.tile({key, scenario->ScenarioName}, mapPicture(scenario->ScenarioName, scene, groundOf(scene)), tileSize);
-    tile.named(scenario->ScenarioName);
+    const auto tile = addScenarioPicture(list, *scenario).named(scenario->ScenarioName);
     auto& button = tile.add<MainMenuScenarioTransition>();
     button._mainMenu = mainMenu;
     button._mainMenuButtonLocker = addLocker(tile);
@@ -113,12 +116,7 @@ private:
 
 /// A card of the scenario list: a click starts the scenario's next level with the car the player has.
 void addScenarioCard(const Box& grid, const std::shared_ptr<const ScenarioData>& scenario, menuController& menu) {
-    const std::string key =
-        scenario->ScenarioNameUIKey.empty() ? "Maps/" + scenario->ScenarioName : scenario->ScenarioNameUIKey;
-    const std::string_view scene = scenario->_scenes.empty() ? std::string_view() : scenario->_scenes.front();
-    const auto tile =
-        grid.tile({key, scenario->ScenarioName}, mapPicture(scenario->ScenarioName, scene, groundOf(scene)), tileSize);
-    tile.named(scenario->ScenarioName + " card");
+    const auto tile = addScenarioPicture(grid, *scenario).named(scenario->ScenarioName + " card");
     const auto progress = tile.badge("", Theme::panel).inset(Anchor::TopRight, Theme::small);
     auto& lock = tile.add<ScenarioCardLock>();
     lock._mapKey = scenario->ScenarioName;
