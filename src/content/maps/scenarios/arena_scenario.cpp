@@ -2,15 +2,24 @@
 
 #include "content/maps/arena/arena.hpp"
 #include "content/maps/gameplay_scene.hpp"
+#include "content/maps/kit/scenery.hpp"
 #include "content/maps/scenarios/scenario_kit.hpp"
+#include "content/meshes/shapes.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/effects/effect_materials.hpp"
+#include "engine/render/effects/particle_system.hpp"
 #include "framework/utils/object_pool.hpp"
 #include "game/layers.hpp"
 #include "game/modes/arena/arena_scenario.hpp"
+#include "game/modes/arena/barrel.hpp"
 #include "game/modes/arena/bot_death_explosion_manager.hpp"
 #include "game/modes/arena/bot_manager.hpp"
 #include "game/modes/arena/bot_types.hpp"
+#include "game/modes/arena/lava.hpp"
+#include "game/modes/arena/level_gadgets.hpp"
+#include "game/modes/arena/step_tweens.hpp"
 #include "game/modes/brains/ai_car_controller.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -47,8 +56,8 @@ std::vector<Place> ring(int count, float radius, float offset) {
 const std::array<Level, levelCount>& levels() {
     static const std::array<Level, levelCount> table{{
         {at(0, -30), ring(10, 40, 15), {CarType::Smart, CarType::Mustang, CarType::PickUp}},
-        {at(0, -44), ring(12, 42, 0), {CarType::Mustang, CarType::Gelik, CarType::Lamborgini, CarType::Police}},
-        {at(-44, 0, 90),
+        {at(-40, -30, 45), ring(12, 42, 0), {CarType::Mustang, CarType::Gelik, CarType::Lamborgini, CarType::Police}},
+        {at(40, -30, -45),
          ring(12, 40, 30),
          {CarType::Gelik, CarType::Truck, CarType::Police, CarType::HARRIS_DULLAHAN_65}},
     }};
@@ -76,6 +85,93 @@ Prefab pyramidPrefab(std::vector<CarType> kinds) {
                     ++i;
                 }
             }};
+}
+
+/// A pool of lava, flush with the floor, that burns what drives into it.
+void addLavaPool(Object& parent, const Place& place, float radius) {
+    Object& pool = addPlaced(parent, "Lava", place);
+    addFlatScenery(pool, "Crust", madeOf(Stuff::Stone, Color::hex(0x2A1E1A), cylinder(radius + 0.8f, 0.03f, 32)));
+    addFlatScenery(pool, "Melt", madeOf(Stuff::Paint, Color::hex(0xFF5A12), cylinder(radius, 0.05f, 32)));
+    pool.setLayer(layers::triggers);
+    pool.add<BoxCollider>(Vec3(1.6f * radius, 2, 1.6f * radius), Vec3(0, 1, 0)).setTrigger(true);
+    pool.add<LavaDamage>();
+}
+
+/// A red drum that the player's car sets off: a shock wave, then a blast.
+void addExplosiveBarrel(Object& parent, const Place& place) {
+    constexpr float radius = 0.45f;
+    constexpr float height = 1.1f;
+    Object& barrel = addPlaced(parent, "Explosive barrel", place);
+    MeshBuilder drum = madeOf(Stuff::Paint, Color::hex(0xC8261C), cylinder(radius, height, 18));
+    drum.add(madeOf(Stuff::Paint, Color::hex(0xF2C21B), cylinder(radius + 0.01f, 0.16f, 18).move({0, 0.62f, 0})));
+    addScenery(barrel, "Drum", std::move(drum));
+    addSolidBlock(barrel, {2 * radius, height, 2 * radius});
+    Object& fuse = barrel.addChild("Fuse");
+    fuse.setLayer(layers::triggers);
+    fuse.add<BoxCollider>(Vec3(2 * radius + 0.6f, height, 2 * radius + 0.6f), Vec3(0, height / 2, 0)).setTrigger(true);
+    auto& blast = barrel.add<BarelExplode>();
+    blast._triggerCollider = fuse.get<BoxCollider>();
+    blast._triggerTags = {"Player"};
+}
+
+ParticleSystem& addSparks(Object& parent, std::string name) {
+    auto& sparks = parent.addChild(std::move(name)).add<ParticleSystem>();
+    sparks.shape = {.kind = ParticleShape::Kind::Cone, .radius = 0.05f};
+    sparks.start = {.lifetime = {0.2f, 0.5f},
+                    .speed = {4, 9},
+                    .size = {0.05f, 0.1f},
+                    .color = Color::hex(0xFFE27A),
+                    .otherColor = Color::hex(0xFF8A1F)};
+    sparks.life.gravity = 1;
+    sparks.setMaterial(engineSystem<EffectMaterials>().softDot);
+    return sparks;
+}
+
+/// A spinning saw disk that sweeps to and fro across the floor, throwing sparks as it skims it.
+void addSaw(Object& parent, const Place& place, float sweep) {
+    constexpr float radius = 1.3f;
+    constexpr float hover = 0.25f; // Metres from the disk's rim to the floor.
+    Object& saw = addPlaced(parent, "Saw", place);
+    Object& disk = saw.addChild("Disk");
+    disk.transform().setLocalPosition({0, radius + hover, 0});
+    MeshBuilder blade = madeOf(Stuff::Steel, Color::hex(0xC9CDD2), cylinder(radius, 0.08f, 28).move({0, -0.04f, 0}));
+    blade.add(madeOf(Stuff::Hazard, Color::white, cylinder(0.35f, 0.2f, 16).move({0, -0.1f, 0})));
+    addScenery(disk, "Blade", blade.turn({0, 0, 90}));
+    disk.add<CapsuleCollider>(radius, 0.2f);
+    disk.add<Rigidbody>().setKinematic(true);
+    auto& spin = disk.add<ArenaScenario::RotateTween>();
+    spin._activeSequence = {
+        {.Steps = {{.TargetRotation = {360, 0, 0}, .Duration = 0.6f, .RotationMode = RotateMode::AddLocalAxes}}}};
+    auto& sparks = disk.add<SawDepthSparks>();
+    sparks.diskRadius = radius;
+    sparks.diskThickness = 0.08f;
+    sparks.rayOrigin = disk.transform();
+    sparks.rayDistance = 2 * radius;
+    sparks.groundLayer = layerMask(layers::scenery);
+    sparks.sparksLeft = addSparks(saw, "Sparks left");
+    sparks.sparksRight = addSparks(saw, "Sparks right");
+    auto& path = saw.add<ArenaScenario::MoveTween>();
+    using Step = ArenaScenario::MoveTween::MoveStep;
+    path._activeSequence = {{.Steps = {Step{.TargetPosition = {sweep, 0, 0}, .Duration = 3, .IsRelative = true},
+                                       Step{.TargetPosition = {-2 * sweep, 0, 0}, .Duration = 6, .IsRelative = true},
+                                       Step{.TargetPosition = {sweep, 0, 0}, .Duration = 3, .IsRelative = true}}}};
+}
+
+/// What each level adds to the bowl: lava on the second, barrels on the third, both on the last.
+void addHazards(ScenarioFrame& frame) {
+    Object& second = frame.levelContent(1);
+    for (const Place& pool : {at(-18, 6), at(20, -10), at(0, -2)})
+        addLavaPool(second, pool, 4.5f);
+    Object& third = frame.levelContent(2);
+    for (const Place& pool : {at(0, 0), at(-30, 24)})
+        addLavaPool(third, pool, 6);
+    for (int i = 0; i < 8; ++i) {
+        const Place ring = Place{{}, 45.f * i + 22}.moved({0, 0, 24});
+        addExplosiveBarrel(third, ring);
+        addExplosiveBarrel(third, ring.moved({1.1f, 0, 0.3f}));
+    }
+    addSaw(third, at(0, 40, 0), 14);
+    addSaw(third, at(-40, -10, 90), 10);
 }
 
 void addSpawns(ScenarioFrame& frame, CarSpawner& spawner, int index, const Level& level) {
@@ -149,6 +245,7 @@ void build() {
     addPyramids(pyramids, pyramids.object());
     for (int index = 0; const Level& level : levels())
         addSpawns(frame, spawner, index++, level);
+    addHazards(frame);
 
     // Every bot that dies goes up in a blast.
     auto& blasts = Object::create("Bot explosions").add<BotDeathExplosionManager>();

@@ -146,7 +146,7 @@ void addRaceBanners(const Hud& hud) {
 }
 
 void addArenaScenarioViews(const Hud& hud) {
-    const Box plate = hud.area.hudPlate("Destroyed cars").inset(Anchor::Top, 96).padding(Theme::gap).hidden();
+    const Box plate = hud.area.hudPlate("Destroyed cars").inset(Anchor::Bottom, 64).padding(Theme::gap).hidden();
     const Box row = plate.row();
     row.icon("local_fire_department", 36, Theme::danger);
     auto& bar = plate.add<ArenaScenarioProgressBar>();
