@@ -21,6 +21,8 @@
 #include "game/paint/paint_holder.hpp"
 #include "game/paint/paint_stamps.hpp"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -287,12 +289,14 @@ void DecalPaint::removeNewest() {
     allSprites.pop_back();
 }
 
-void DecalPaint::wipe(const TexturePtr& startPicture, bool& mark) {
+void DecalPaint::wipe(const TexturePtr& startPicture, bool& mark, bool& otherMark) {
     removeNewest();
     show(undoBtn, true);
     if (renderMat)
         preClearTexture = renderMat->mainTexture();
-    settlePending();
+    // Only the other kind of wipe settles the stamps it hid: a second Clear leaves them for Undo to bring back.
+    if (std::exchange(otherMark, false))
+        deleteAllUnusedDecals();
     mark = true;
     if (renderMat)
         renderMat->setMainTexture(startPicture);
@@ -304,11 +308,11 @@ void DecalPaint::wipe(const TexturePtr& startPicture, bool& mark) {
 }
 
 void DecalPaint::clickClear() {
-    wipe(clearTexture, clickedClear);
+    wipe(clearTexture, clickedClear, clickedOriginal);
 }
 
 void DecalPaint::clickOriginal() {
-    wipe(originalTexture, clickedOriginal);
+    wipe(originalTexture, clickedOriginal, clickedClear);
 }
 
 void DecalPaint::showAndPrintAll() {

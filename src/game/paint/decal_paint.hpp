@@ -141,7 +141,7 @@ private:
     void addSprite();
     void addText();
     void addStamp(const char* path, bool picture);
-    void wipe(const TexturePtr& startPicture, bool& mark);
+    void wipe(const TexturePtr& startPicture, bool& mark, bool& otherMark);
     void settlePending();
     void deleteAllUnusedDecals();
     void showAndPrintAll();

@@ -200,6 +200,20 @@ TEST_F(PaintShopParts, ClearHidesTheStampsUntilUndoButANewStampSettlesIt) {
     game.runFrames(2);
     EXPECT_TRUE(decals().allSprites.empty());
     EXPECT_EQ(painted(), 0);
+
+    // A second Clear takes only the newest of the hidden stamps; Undo brings back the one left.
+    stamp(0.4f);
+    stamp(0.5f);
+    stamp(0.6f);
+    click("Clear");
+    game.runFrames(2);
+    click("Clear");
+    game.runFrames(2);
+    click("Undo");
+    game.runFrames(2);
+    ASSERT_EQ(decals().allSprites.size(), 1u);
+    EXPECT_TRUE(decals().allSprites[0]->object().isActive());
+    EXPECT_GT(painted(), 0);
 }
 
 TEST_F(PaintShopParts, OriginalTakesTheNewestAndHidesTheRest) {
