@@ -19,6 +19,7 @@
 #include "game/modes/arena/bot_types.hpp"
 #include "game/modes/arena/lava.hpp"
 #include "game/modes/arena/level_gadgets.hpp"
+#include "game/modes/arena/spawn_systems.hpp"
 #include "game/modes/arena/step_tweens.hpp"
 #include "game/modes/brains/ai_car_controller.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
@@ -87,6 +88,27 @@ Prefab pyramidPrefab(std::vector<CarType> kinds) {
             }};
 }
 
+/// A lick of flame where something stands in lava, which plays once and is gone.
+Prefab lavaFlamePrefab() {
+    return {"Lava flame", [](Object& root) {
+                auto& flame = root.add<ParticleSystem>();
+                flame.duration = 0.4f;
+                flame.loops = false;
+                flame.emission = {.perSecond = 0, .bursts = {{0, 8}}};
+                flame.shape = {.kind = ParticleShape::Kind::Sphere, .radius = 0.2f};
+                flame.transform().setLocalEuler({-90, 0, 0});
+                flame.start = {.lifetime = {0.4f, 0.9f},
+                               .speed = {0.5f, 1.5f},
+                               .size = {0.25f, 0.5f},
+                               .color = Color::hex(0xFFD060),
+                               .otherColor = Color::hex(0xFF4A10)};
+                flame.life = {.gravity = -1.5f,
+                              .size = Curve::linear({{0, 1}, {1, 0.2f}}),
+                              .color = Gradient::between(Color::white, Color::hex(0x401000, 0))};
+                flame.setMaterial(engineSystem<EffectMaterials>().softDot);
+            }};
+}
+
 /// A pool of lava, flush with the floor, that burns what drives into it.
 void addLavaPool(Object& parent, const Place& place, float radius) {
     Object& pool = addPlaced(parent, "Lava", place);
@@ -95,13 +117,15 @@ void addLavaPool(Object& parent, const Place& place, float radius) {
     pool.setLayer(layers::triggers);
     pool.add<BoxCollider>(Vec3(1.6f * radius, 2, 1.6f * radius), Vec3(0, 1, 0)).setTrigger(true);
     pool.add<LavaDamage>();
+    auto& looks = pool.add<LavaDamageVisuals>();
+    looks.targetLayers = layers::playerCar | layerMask(layers::bot);
+    looks.lavaParticlePrefabs = {lavaFlamePrefab()};
 }
 
 /// A red drum that the player's car sets off: a shock wave, then a blast.
-void addExplosiveBarrel(Object& parent, const Place& place) {
+void buildExplosiveBarrel(Object& barrel) {
     constexpr float radius = 0.45f;
     constexpr float height = 1.1f;
-    Object& barrel = addPlaced(parent, "Explosive barrel", place);
     MeshBuilder drum = madeOf(Stuff::Paint, Color::hex(0xC8261C), cylinder(radius, height, 18));
     drum.add(madeOf(Stuff::Paint, Color::hex(0xF2C21B), cylinder(radius + 0.01f, 0.16f, 18).move({0, 0.62f, 0})));
     addScenery(barrel, "Drum", std::move(drum));
@@ -157,19 +181,44 @@ void addSaw(Object& parent, const Place& place, float sweep) {
                                        Step{.TargetPosition = {sweep, 0, 0}, .Duration = 3, .IsRelative = true}}}};
 }
 
+/// A steel plate in the floor that kicks up under a car that comes near it.
+void addKickPlate(Object& parent, const Place& place) {
+    Object& plate = addPlaced(parent, "Kick plate", place);
+    addScenery(plate, "Plate", madeOf(Stuff::Hazard, Color::white, block({3, 0.15f, 3})));
+    addSolidBlock(plate, {3, 0.15f, 3});
+    plate.add<Rigidbody>().setKinematic(true);
+    auto& kick = plate.add<CarWheelDetect>();
+    kick.triggerTags = {"Player"};
+    kick.useDistanceDetection = true;
+    kick.detectionRadius = 3;
+    kick.targetMove = {0, 0.6f, 0};
+    kick.duration = 0.5f;
+}
+
 /// What each level adds to the bowl: lava on the second, barrels on the third, both on the last.
 void addHazards(ScenarioFrame& frame) {
     Object& second = frame.levelContent(1);
     for (const Place& pool : {at(-18, 6), at(20, -10), at(0, -2)})
         addLavaPool(second, pool, 4.5f);
+    for (const Place& plate : {at(-8, -14), at(10, 14), at(-30, 20)})
+        addKickPlate(second, plate);
     Object& third = frame.levelContent(2);
     for (const Place& pool : {at(0, 0), at(-30, 24)})
         addLavaPool(third, pool, 6);
-    for (int i = 0; i < 8; ++i) {
-        const Place ring = Place{{}, 45.f * i + 22}.moved({0, 0, 24});
-        addExplosiveBarrel(third, ring);
-        addExplosiveBarrel(third, ring.moved({1.1f, 0, 0.3f}));
+    // Twelve barrels on twenty places, different in every run.
+    auto& barrels = third.addChild("Barrels").add<SpawnSystemManager>();
+    SpawnSystemManager::SpawnSystem system{.systemName = "Barrels",
+                                           .prefabsToSpawn = {{"Explosive barrel", &buildExplosiveBarrel}},
+                                           .spawnCount = 12,
+                                           .randomRotation = true,
+                                           .maxRotation = {0, 360, 0},
+                                           .rotationStep = 45};
+    for (int i = 0; i < 20; ++i) {
+        Object& marker = barrels.object().addChild(fmt::format("Barrel place {}", i));
+        marker.transform().setPose(Place{{}, 18.f * i + 9}.moved({0, 0, i % 2 ? 20.f : 30.f}).pose());
+        system.positions.emplace_back(marker);
     }
+    barrels.spawnSystems.push_back(std::move(system));
     addSaw(third, at(0, 40, 0), 14);
     addSaw(third, at(-40, -10, 90), 10);
 }

@@ -1,8 +1,18 @@
 #pragma once
 
 #include "engine/core/object.hpp"
+#include "engine/core/prefab.hpp"
+#include "framework/utils/object_pool.hpp"
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
+
+namespace engine {
+class ParticleSystem;
+}
 
 namespace game {
 class HealthController;
@@ -25,4 +35,72 @@ private:
     float _timer = 0;
     std::vector<engine::Ref<game::HealthController>> _botHealthConttrollers;
     bool _isPlayerInLava = false;
+};
+
+/// Ends a lava particle copy once its effect has played out.
+class PoolReturner : public engine::Component, public qtx::IPoolObject {
+public:
+    std::function<void()> OnReturn;
+
+    void OnObjectSpawn() override;
+
+private:
+    void onCreate() override;
+    void onUpdate() override;
+
+    engine::Ref<engine::ParticleSystem> _particleSystem;
+};
+
+/// What lava does to the looks of what is in it: small flames along its surface line, a growing burn on its
+/// materials, and dents pressed down into its soft body now and then.
+class LavaDamageVisuals : public engine::Component {
+public:
+    bool useTrigger = true; ///< Otherwise contacts.
+    engine::LayerMask targetLayers = ~engine::LayerMask(0);
+    std::vector<std::string> targetTags;
+    bool affectPlayerAlways = true;
+    std::vector<engine::Prefab> lavaParticlePrefabs;
+    int minPointsPerCycle = 1;
+    int maxPointsPerCycle = 3;
+    float spawnInterval = 0.1f;    ///< Seconds between spawn cycles of an entity.
+    float surfaceTolerance = 0.5f; ///< Metres from the surface that a particle point may lie.
+    int maxActiveParticles = 100;
+    int maxParticlesPerEntity = 15;
+    float minParticleDistance = 0.5f;
+    bool applyDeformation = true;
+    float deformationInterval = 1;
+    float deformationForce = 25;
+    float deformationFactor = 0.5f;
+    std::string burnShaderProperty = "_BurnAmount"; ///< Empty: no burning.
+    float burnRate = 0.1f;                          ///< A second.
+
+    int GlobalActiveParticleCount() const { return globalActiveParticleCount; }
+    /// Particles alive on the entity whose root that is.
+    int ParticlesOn(const engine::Transform& root) const;
+
+private:
+    using Positions = std::vector<engine::Vec3>;
+
+    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+    void onTriggerStay(engine::Collider& other) override;
+    void onCollisionEnter(const engine::Collision& collision) override;
+    void onCollisionExit(const engine::Collision& collision) override;
+    void onCollisionStay(const engine::Collision& collision) override;
+
+    void enter(engine::Collider& collider);
+    void exit(engine::Collider& collider);
+    void stay(engine::Collider& collider);
+    bool matches(const engine::Object& object) const;
+    void spawnCycle(engine::Collider& collider, engine::Transform& root);
+    void spawnParticle(engine::Vec3 point, const std::shared_ptr<Positions>& positions);
+    void burn(engine::Transform& root);
+    void dent(engine::Collider& collider, engine::Transform& root);
+
+    std::map<const engine::Transform*, float> entitySpawnTimers, entityDeformTimers;
+    /// Shared with the particles' return calls, which may come after the entity has left.
+    std::map<const engine::Transform*, std::shared_ptr<Positions>> entityActiveParticles;
+    std::map<const engine::Transform*, int> entityColliderCount;
+    std::shared_ptr<int> globalCount = std::make_shared<int>(0);
+    int& globalActiveParticleCount = *globalCount;
 };

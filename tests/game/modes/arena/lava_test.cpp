@@ -1,5 +1,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/effects/particle_system.hpp"
 #include "game/damage/bots/health_controller.hpp"
 #include "game/hud/survival_chance.hpp"
 #include "game/layers.hpp"
@@ -10,6 +12,7 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/crash_yard.hpp"
+#include "support/world.hpp"
 
 namespace game {
 namespace {
@@ -76,6 +79,44 @@ TEST_F(Lava, ABotThatDiedInItDoesNotBurnWhereItComesBack) {
     bot.setActive(true);
     yard.run(3.5s);
     EXPECT_EQ(health.CurrentHealth(), 100);
+}
+
+/// A flame that lasts a second.
+Prefab flame() {
+    return {"Flame", [](Object& root) {
+                auto& particles = root.add<ParticleSystem>();
+                particles.duration = 0.2f;
+                particles.loops = false;
+                particles.emission = {.perSecond = 0, .bursts = {{0, 1}}};
+                particles.start.lifetime = {1, 1};
+            }};
+}
+
+TEST(LavaLooks, FlamesStayWithinTheirCapsAndEachGoesOnceItHasPlayedEvenAfterItsEntityLeft) {
+    support::World world;
+    world.frameTime = 1 / 20.f;
+    Object& lava = Object::create("Lava");
+    lava.add<BoxCollider>(Vec3(20, 2, 20)).setTrigger(true);
+    auto& looks = lava.add<LavaDamageVisuals>();
+    looks.lavaParticlePrefabs = {flame()};
+    looks.minPointsPerCycle = looks.maxPointsPerCycle = 3;
+    looks.applyDeformation = false;
+
+    Object& block = Object::create("Block");
+    block.transform().setPosition({0, 0.5f, 0});
+    block.add<BoxCollider>(Vec3(6, 1, 6));
+    block.add<Rigidbody>().setKinematic(true);
+    world.run(0.5s);
+    EXPECT_GT(looks.ParticlesOn(block.transform()), 3);
+    EXPECT_LE(looks.ParticlesOn(block.transform()), 15);
+    EXPECT_EQ(looks.GlobalActiveParticleCount(), looks.ParticlesOn(block.transform()));
+
+    block.transform().setPosition({0, 0.5f, 60});
+    world.runFrames(3);
+    EXPECT_EQ(looks.ParticlesOn(block.transform()), 0) << "its list is dropped as it leaves";
+    world.run(2s);
+    EXPECT_EQ(looks.GlobalActiveParticleCount(), 0) << "every flame has played out and counted itself off";
+    EXPECT_TRUE(Object::findAll<PoolReturner>().empty());
 }
 
 } // namespace
