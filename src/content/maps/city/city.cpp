@@ -149,7 +149,7 @@ void addPlaza(Object& map, Object& props, const Rect& area) {
 
 } // namespace
 
-void build() {
+game::gameplayManager& buildDowntown() {
     constexpr float batchSize = blockPitch; // Metres.
     GameplaySetting setting{.sunBearing = 120, .fog = Fog{.start = 60, .end = 2200}};
     for (const Place& start : starts)
@@ -189,7 +189,13 @@ void build() {
                [](Vec3, float slope) { return GroundCover{.meadow = 0.5f, .rock = inverseLerp(25, 35, slope)}; });
     addBoundary(scenery, {{-reach - 20, -reach - 20}, {reach + 20, reach + 20}});
     batchStatic(scenery, batchSize);
-    addWeather(addGameplay(setting), {.clouds = 120});
+    game::gameplayManager& hub = addGameplay(setting);
+    addWeather(hub, {.clouds = 120});
+    return hub;
+}
+
+void build() {
+    buildDowntown();
 }
 
 } // namespace content::city

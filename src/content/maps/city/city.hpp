@@ -5,6 +5,10 @@
 
 #include <array>
 
+namespace game {
+class gameplayManager;
+}
+
 /// Downtown: a grid of streets between towers, with parks, a plaza and loose things at the kerbs. Lengths are in
 /// metres.
 namespace content::city {
@@ -33,5 +37,7 @@ inline constexpr std::array<Place, 4> starts{{
 inline constexpr MinimapLook minimap{.area = {{-420, -420}, {420, 420}}, .land = engine::Color::hex(0x6E8F55)};
 
 void build();
+/// The same, for a scene that adds more to it.
+game::gameplayManager& buildDowntown();
 
 } // namespace content::city

@@ -4,9 +4,14 @@
 #include "content/maps/gridmap/gridmap.hpp"
 #include "content/maps/minimap_pictures.hpp"
 #include "content/maps/scenarios/arena_scenario.hpp"
+#include "content/maps/city/city.hpp"
+#include "content/maps/gridmap/gridmap.hpp"
+#include "content/maps/minimap_pictures.hpp"
+#include "content/maps/scenarios/accident.hpp"
 #include "content/maps/scenarios/speed_camera.hpp"
 #include "content/maps/scenarios/straight_runs.hpp"
 #include "engine/core/scene.hpp"
+#include "game/modes/scenario/scenario_data.hpp"
 
 namespace content {
 
@@ -17,6 +22,8 @@ constexpr ScenarioScene scenes[] = {
     {&straight_runs::cityScenario, straight_runs::citySceneName, &straight_runs::buildCity},
     {&straight_runs::nightScenario, straight_runs::nightSceneName, &straight_runs::buildNight},
     {&arena_scenario::scenario, arena_scenario::sceneName, &arena_scenario::build},
+    {&accident::scenario, accident::sceneName, &accident::build},
+    {&accident::crazyDriver, accident::sceneName, nullptr, true},
 };
 
 } // namespace
@@ -28,15 +35,25 @@ std::span<const ScenarioScene> scenarioScenes() {
 std::vector<std::shared_ptr<const game::ScenarioData>> scenarioList() {
     std::vector<std::shared_ptr<const game::ScenarioData>> list;
     for (const ScenarioScene& scene : scenes)
-        list.push_back(scene.scenario());
+        if (!scene.event)
+            list.push_back(scene.scenario());
     return list;
+}
+
+std::shared_ptr<const game::ScenarioData> eventScenario(std::string_view name) {
+    for (const ScenarioScene& scene : scenes)
+        if (scene.event && scene.scenario()->ScenarioName == name)
+            return scene.scenario();
+    return nullptr;
 }
 
 void registerScenarios() {
     for (const ScenarioScene& scene : scenes)
-        engine::Scene::define(scene.sceneName, scene.build);
+        if (scene.build)
+            engine::Scene::define(scene.sceneName, scene.build);
     addMinimapPreset(speed_camera::sceneName, gridmap::minimap);
     addMinimapPreset(arena_scenario::sceneName, arena::minimap);
+    addMinimapPreset(accident::sceneName, city::minimap);
 }
 
 } // namespace content

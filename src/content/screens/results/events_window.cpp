@@ -1,5 +1,6 @@
 #include "content/screens/results/events_window.hpp"
 
+#include "content/maps/scenarios/scenarios.hpp"
 #include "content/screens/menus/map_buttons.hpp"
 #include "content/screens/menus/menu_pictures.hpp"
 #include "engine/ui/layout/layout.hpp"
@@ -24,6 +25,8 @@ constexpr Vec2 carPictureSize{420, 236};
 
 /// An event's scenario as the game lists it; one that no scene plays yet gets a row all the same.
 std::shared_ptr<const ScenarioData> eventScenario(const TimeLimitedEventsData::EventData& event, int levels) {
+    if (auto played = content::eventScenario(event.ScenarioName))
+        return played;
     for (const auto& scenario : GameContext::Instance->Scenarios)
         if (scenario && scenario->ScenarioName == event.ScenarioName)
             return scenario;

@@ -9,6 +9,7 @@
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_finish.hpp"
 #include "game/modes/scenario/speed_camera.hpp"
+#include "game/progress/time_limited_events.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
@@ -85,6 +86,12 @@ void SpeedScenarioEntryPoint::startLevel() {
         _maxSpeedDetector->_car = car;
     if (_accelerationDetector && car)
         _accelerationDetector->Initialize(*car);
+}
+
+void AccidentScenarioEntryPoint::startLevel() {
+    if (_crazyDriverLevelsOrderChanger)
+        _crazyDriverLevelsOrderChanger->Initialize(*GameContext::Instance->SessionData.ScenarioArgs);
+    ScenarioEntryPoint::startLevel();
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 namespace game {
 
 class AccelerationDetector;
+class CrazyDriverLevelsOrderChanger;
 class CutsceneScenarioCamera;
 class MaxSpeedDetector;
 class RespawnHelper;
@@ -48,6 +49,15 @@ class SpeedScenarioEntryPoint : public ScenarioEntryPoint {
 public:
     engine::Ref<MaxSpeedDetector> _maxSpeedDetector;
     engine::Ref<AccelerationDetector> _accelerationDetector;
+
+protected:
+    void startLevel() override;
+};
+
+/// The accident scenario's: an event's run first picks the event's level and passes over the flights.
+class AccidentScenarioEntryPoint : public ScenarioEntryPoint {
+public:
+    engine::Ref<CrazyDriverLevelsOrderChanger> _crazyDriverLevelsOrderChanger;
 
 protected:
     void startLevel() override;

@@ -1,0 +1,167 @@
+#include "content/maps/scenarios/accident.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "game/modes/challenges/move_position.hpp"
+#include "game/modes/scenario/scenario_args.hpp"
+#include "game/modes/scenario/scenario_data.hpp"
+#include "game/modes/scenario/scenario_utils.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "support/game.hpp"
+#include "support/interface.hpp"
+#include "support/picture.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+
+constexpr const char* scenarioName = "Accident Scenario";
+
+void shoot(std::string_view name) {
+    if (const char* folder = std::getenv("STORY_SHOTS"))
+        savePicture(std::filesystem::path(folder) / (std::string(name) + ".png"));
+}
+
+GameOptions atLevel(int level, const char* name = scenarioName) {
+    return {.scene = "MainMenu", .save = [level, name](PlayerProgress& record) {
+                record.TotalFinishPoints = 100000;
+                record.RaceProgressData.GetRaceProgress(name).Progress = level;
+            }};
+}
+
+int savedProgress(Game& game, const char* name = scenarioName) {
+    return game.progress().RaceProgressData.GetRaceProgress(name).Progress;
+}
+
+QVL_CarControllerV3& car() {
+    return *gameplayManager::instance->car;
+}
+
+/// The reckless drivers of the level that is played.
+std::vector<movePosition*> drivers() {
+    return Object::findAll<movePosition>();
+}
+
+/// Seconds of the longest run of a driver of the level.
+float longestRun() {
+    float longest = 0;
+    for (const movePosition* driver : drivers())
+        longest = std::max(longest, driver->maxMoveTime);
+    return longest;
+}
+
+template <int Level>
+class AccidentAt : public testing::Test {
+protected:
+    /// From the menu's tile, through the garage, into the level; the flight is skipped.
+    void enterFromMenu() {
+        if (std::getenv("STORY_SHOTS"))
+            startGraphics();
+        game.run(1s);
+        click(scenarioName);
+        game.runFrames(2);
+        click("Drive");
+        ASSERT_TRUE(game.reachScene(content::accident::sceneName));
+        game.run(0.3s);
+        ASSERT_TRUE(isTextVisible("Skip")) << "the level opens with its flight";
+        game.run(2.5s);
+        shoot(fmt::format("accident_flight{}", game.session().ScenarioArgs->LevelIndex + 1));
+        ASSERT_FALSE(drivers().empty());
+        for (const movePosition* driver : drivers())
+            EXPECT_FALSE(driver->move) << "the drivers wait for the flight";
+        click("Skip");
+        ASSERT_TRUE(game.runUntil([] { return isTextVisible("km/h"); }, 5s)) << "the HUD is back";
+        game.runFrames(2);
+        for (const movePosition* driver : drivers())
+            EXPECT_TRUE(driver->move) << "and go once it is over";
+    }
+
+    /// Lets every driver go by, then drives up the street at full throttle; true once the level is completed.
+    [[nodiscard]] bool waitThenDriveToFinish(int progressBefore) {
+        game.run(Seconds(longestRun() + 2));
+        InputFeed::key(Key::W, true);
+        const bool won = game.runUntil([&] { return savedProgress(game) > progressBefore; }, 60s);
+        InputFeed::key(Key::W, false);
+        return won;
+    }
+
+    Game game{atLevel(Level)};
+};
+
+using Accident = AccidentAt<0>;
+
+TEST_F(Accident, TheFirstLevelIsWonByLettingTheDriverByAndEndsOnce) {
+    enterFromMenu();
+    ASSERT_EQ(game.session().ScenarioArgs->LevelIndex, 0);
+    ASSERT_EQ(drivers().size(), 1u);
+    const Vec3 start = car().transform().position();
+    const movePosition& driver = *drivers().front();
+    const float before = driver.transform().position().x;
+    game.run(3s);
+    EXPECT_GT(driver.transform().position().x, before + 30) << "it comes across from the left";
+    EXPECT_LT(driver.transform().position().x, start.x) << "and has not crossed yet";
+    shoot("accident_driver");
+
+    ASSERT_TRUE(waitThenDriveToFinish(0));
+    EXPECT_EQ(savedProgress(game), 1);
+    EXPECT_GT(car().transform().position().z, start.z + 100);
+    game.run(4s);
+    resetButton::instance->reset(InterstitialSource::respawn_click, false);
+    ScenarioUtils::OnCompleteLevel.raise();
+    ASSERT_TRUE(game.runUntil([] { return isTextVisible("Next level"); }, 10s)) << "the result screen";
+    EXPECT_EQ(savedProgress(game), 1) << "completed once";
+}
+
+TEST_F(Accident, ARespawnSendsTheDriversBackToWaitAndGoAgain) {
+    enterFromMenu();
+    const movePosition& driver = *drivers().front();
+    const Vec3 waiting = driver.transform().position();
+    InputFeed::key(Key::W, true);
+    game.run(7s);
+    InputFeed::key(Key::W, false);
+    shoot("accident_crossing");
+    EXPECT_GT(distance(driver.transform().position(), waiting), 60);
+    click("Respawn");
+    game.runFrames(2);
+    EXPECT_LT(distance(driver.transform().position(), waiting), 1) << "back where it waited";
+    EXPECT_TRUE(driver.move) << "and off again";
+    game.run(2s);
+    EXPECT_GT(distance(driver.transform().position(), waiting), 20);
+}
+
+using AccidentLastLevel = AccidentAt<content::accident::levelCount - 1>;
+
+TEST_F(AccidentLastLevel, HasTheMostDriversAndIsWonAfterThem) {
+    enterFromMenu();
+    ASSERT_EQ(game.session().ScenarioArgs->LevelIndex, 9);
+    EXPECT_EQ(drivers().size(), 7u);
+    ASSERT_TRUE(waitThenDriveToFinish(9));
+    EXPECT_TRUE(ScenarioUtils::IsScenarioCompleted(*game.session().ScenarioArgs->ScenarioData));
+}
+
+TEST(CrazyDriver, TheEventPlaysTheLevelsOfItsPlaceWithoutAFlight) {
+    constexpr const char* eventName = "Accident Scenario_Crazy Driver";
+    Game game(atLevel(2, eventName));
+    game.run(1s);
+    const auto data = content::accident::crazyDriver();
+    ScenarioUtils::StartScenario(ScenarioArgs::Builder().WithScenarioData(data).AsTimeLimitedEvent().Build(), false,
+                                 true);
+    ASSERT_TRUE(game.reachScene(content::accident::sceneName));
+    game.run(0.5s);
+    ASSERT_EQ(game.session().ScenarioArgs->LevelIndex, 2);
+    EXPECT_FALSE(isTextVisible("Skip")) << "an event's run never flies";
+    EXPECT_EQ(drivers().size(), 3u) << "the third level's drivers";
+    for (const movePosition* driver : drivers())
+        EXPECT_TRUE(driver->move);
+    game.run(Seconds(longestRun() + 2));
+    InputFeed::key(Key::W, true);
+    ASSERT_TRUE(game.runUntil([&] { return savedProgress(game, eventName) > 2; }, 60s));
+    InputFeed::key(Key::W, false);
+    EXPECT_EQ(savedProgress(game, scenarioName), 0) << "the scenario's own run is untouched";
+}
+
+} // namespace
+} // namespace game
