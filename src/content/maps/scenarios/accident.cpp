@@ -32,10 +32,11 @@ struct Crosser {
     float arrival; ///< Seconds after the start at which it is in the player's lane.
 };
 
-/// One level: up a north-bound street, over `blocks` crossings from the one behind the start.
+/// One level: along a street from the crossing behind the start, over `blocks` crossings, north or south.
 struct Level {
     int street;
     int fromRow;
+    int heading; ///< +1 north, -1 south.
     int blocks;
     std::array<std::optional<Crosser>, 7> crossers;
 };
@@ -46,60 +47,72 @@ constexpr float laneOffset = 4;   ///< Metres from a street's middle to the midd
 constexpr float runOn = 4;        ///< Seconds that a driver keeps his speed after crossing the player's lane.
 constexpr int carIds[] = {8, 66, 10, 51, 53, 16, 58, 27};
 
-// Each has more crossings, more drivers and faster ones; a car at full throttle meets most of them.
+// Each has more drivers, and faster ones; a car at full throttle meets most of them. The levels start a block or two
+// in from the edge of downtown, where a street does not show the whole of it at once.
 constexpr std::array<Level, levelCount> levels{{
-    {3, 1, 1, {Crosser{1, +1, 14, 6.5f}}},
-    {2, 0, 2, {Crosser{1, -1, 15, 6}, Crosser{2, +1, 15, 10}}},
-    {4, 1, 2, {Crosser{1, +1, 16, 6.5f}, Crosser{1, -1, 14, 7.5f}, Crosser{2, +1, 16, 10.5f}}},
-    {3, 0, 3, {Crosser{1, -1, 17, 6}, Crosser{2, +1, 16, 9.5f}, Crosser{2, -1, 17, 10.5f}, Crosser{3, +1, 15, 13}}},
+    {3, 2, +1, 1, {Crosser{1, +1, 14, 6.5f}}},
+    {2, 4, -1, 2, {Crosser{1, -1, 15, 6}, Crosser{2, +1, 15, 10}}},
+    {4, 2, +1, 2, {Crosser{1, +1, 16, 6.5f}, Crosser{1, -1, 14, 7.5f}, Crosser{2, +1, 16, 10.5f}}},
+    {3, 4, -1, 3, {Crosser{1, -1, 17, 6}, Crosser{2, +1, 16, 9.5f}, Crosser{2, -1, 17, 10.5f}, Crosser{3, +1, 15, 13}}},
     {2,
      2,
+     +1,
      3,
      {Crosser{1, +1, 18, 6}, Crosser{1, -1, 18, 7}, Crosser{2, -1, 17, 9.5f}, Crosser{3, +1, 16, 12.5f},
       Crosser{3, -1, 15, 13.5f}}},
     {4,
-     0,
      4,
-     {Crosser{1, -1, 19, 5.5f}, Crosser{2, +1, 18, 9}, Crosser{2, -1, 18, 10.5f}, Crosser{3, +1, 16, 12.5f},
-      Crosser{4, -1, 14, 15}}},
+     -1,
+     3,
+     {Crosser{1, -1, 19, 5.5f}, Crosser{1, +1, 18, 6.2f}, Crosser{2, +1, 18, 9}, Crosser{2, -1, 18, 10.5f},
+      Crosser{3, +1, 16, 12.5f}}},
     {3,
-     1,
-     4,
+     2,
+     +1,
+     3,
      {Crosser{1, +1, 20, 6}, Crosser{1, -1, 19, 6.8f}, Crosser{2, +1, 18, 9.5f}, Crosser{3, -1, 16, 12},
-      Crosser{3, +1, 16, 13}, Crosser{4, -1, 14, 15}}},
+      Crosser{3, +1, 16, 13}}},
     {2,
-     0,
-     5,
-     {Crosser{1, -1, 20, 5.5f}, Crosser{2, +1, 19, 9}, Crosser{3, -1, 17, 12}, Crosser{3, +1, 16, 13},
-      Crosser{4, -1, 14, 15}, Crosser{5, +1, 12, 18}}},
+     4,
+     -1,
+     3,
+     {Crosser{1, -1, 20, 5.5f}, Crosser{1, +1, 20, 6.3f}, Crosser{2, +1, 19, 9}, Crosser{2, -1, 19, 9.8f},
+      Crosser{3, -1, 17, 12}, Crosser{3, +1, 16, 13}}},
     {4,
-     0,
-     5,
-     {Crosser{1, +1, 21, 6}, Crosser{2, -1, 20, 9.5f}, Crosser{2, +1, 19, 10}, Crosser{3, -1, 16, 12.5f},
-      Crosser{4, +1, 14, 15.5f}, Crosser{5, -1, 12, 18}}},
+     2,
+     +1,
+     3,
+     {Crosser{1, +1, 21, 6}, Crosser{1, -1, 21, 6.6f}, Crosser{2, -1, 20, 9.5f}, Crosser{2, +1, 19, 10},
+      Crosser{3, -1, 17, 12.5f}, Crosser{3, +1, 17, 13.2f}}},
     {3,
-     0,
-     5,
-     {Crosser{1, +1, 22, 5.8f}, Crosser{1, -1, 22, 6.4f}, Crosser{2, +1, 20, 9.2f}, Crosser{3, -1, 17, 12.2f},
-      Crosser{4, +1, 14, 15}, Crosser{4, -1, 14, 15.6f}, Crosser{5, +1, 12, 18}}},
+     4,
+     -1,
+     3,
+     {Crosser{1, +1, 22, 5.8f}, Crosser{1, -1, 22, 6.4f}, Crosser{1, +1, 14, 8}, Crosser{2, +1, 21, 9.2f},
+      Crosser{2, -1, 21, 9.8f}, Crosser{3, -1, 18, 12.2f}, Crosser{3, +1, 18, 12.8f}}},
 }};
 
 constexpr float laneX(const Level& level) {
-    return city::streetAt(level.street) + laneOffset;
+    return city::streetAt(level.street) + static_cast<float>(level.heading) * laneOffset;
+}
+
+constexpr float rowOf(const Level& level, int crossing) {
+    return city::streetAt(level.fromRow + level.heading * crossing);
 }
 
 /// Where a driver waits: up its street, as far from the player's lane as it goes before it gets there.
 constexpr Place waitingPlace(const Level& level, const Crosser& crosser) {
-    const float row = city::streetAt(level.fromRow + crosser.crossing);
     const float x = laneX(level) - static_cast<float>(crosser.side) * crosser.speed * crosser.arrival;
-    return {{x, 0, row - static_cast<float>(crosser.side) * laneOffset}, crosser.side > 0 ? 90.f : -90.f};
+    return {{x, 0, rowOf(level, crosser.crossing) - static_cast<float>(crosser.side) * laneOffset},
+            crosser.side > 0 ? 90.f : -90.f};
 }
 
 // Every driver waits on the paving, and every level ends short of its edge.
 constexpr bool fitsDowntown() {
     constexpr float edge = city::streetAt(city::streetCount - 1);
     for (const Level& level : levels) {
-        if (level.fromRow + level.blocks > city::streetCount - 2)
+        const int lastRow = level.fromRow + level.heading * level.blocks;
+        if (lastRow < 1 || lastRow > city::streetCount - 2)
             return false;
         for (const auto& crosser : level.crossers)
             if (crosser &&
@@ -112,8 +125,10 @@ static_assert(fitsDowntown());
 
 LevelPlaces placesOf(const Level& level) {
     const float x = laneX(level);
-    return {{{x, 0, city::streetAt(level.fromRow) + startAhead}},
-            {{x, 0, city::streetAt(level.fromRow + level.blocks) + finishAhead}}};
+    const float heading = level.heading > 0 ? 0.f : 180.f;
+    const float ahead = static_cast<float>(level.heading);
+    return {{{x, 0, rowOf(level, 0) + ahead * startAhead}, heading},
+            {{x, 0, rowOf(level, level.blocks) + ahead * finishAhead}, heading}};
 }
 
 std::vector<LevelPlaces> levelPlaces() {
@@ -128,6 +143,7 @@ void addDriver(Object& content, const Place& place, const Crosser& crosser, int 
     Object& car = Resources::prefab(fmt::format("bots/car{}", carId)).instantiate(place.pose(), &content.transform());
     car.name = fmt::format("Reckless driver {}", crosser.crossing);
     car.setLayerWithChildren(layers::bot);
+    cullBeyond(car, 80);
     if (Transform* body = car.transform().find("Body Collider"))
         body->object().add<dynamicCollider>();
     car.require<BotManager>()._disableAfterDeath = false;
@@ -152,16 +168,17 @@ void addLevel(ScenarioFrame& frame, int index, const Level& level) {
     // Down the street from above the finish, clear of the towers, looking at each crossing on the way.
     const LevelPlaces places = placesOf(level);
     const float middle = city::streetAt(level.street);
-    std::vector<Vec3> path{{middle, 70, places.finish.position.z + 60}};
+    const float ahead = static_cast<float>(level.heading);
+    std::vector<Vec3> path{{middle, 70, places.finish.position.z + ahead * 60}};
     std::vector<Vec3> sights{places.finish.position};
     for (int crossing = level.blocks; crossing >= 1; --crossing) {
-        const float row = city::streetAt(level.fromRow + crossing);
-        path.push_back({middle, 14 + 4 * static_cast<float>(crossing), row + 25});
+        const float row = rowOf(level, crossing);
+        path.push_back({middle, 14 + 4 * static_cast<float>(crossing), row + ahead * 25});
         sights.push_back({laneX(level), 0, row});
     }
     const Vec3 start = places.start.position;
-    path.push_back(start + Vec3(-3, 6, -20));
-    path.push_back(start + Vec3(0, 3.5f, -12));
+    path.push_back(places.start.moved({-3, 6, -20}).position);
+    path.push_back(places.start.moved({0, 3.5f, -12}).position);
     sights.push_back(start);
     sights.push_back(start);
     addIntroFlight(frame, index, std::move(path), std::move(sights));

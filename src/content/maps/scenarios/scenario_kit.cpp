@@ -10,6 +10,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/effects/effect_materials.hpp"
 #include "engine/render/effects/particle_system.hpp"
+#include "engine/render/lod_group.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/cameras/cutscene/dolly.hpp"
 #include "game/cameras/cutscene/dolly_point_tracker.hpp"
 #include "game/layers.hpp"
@@ -144,6 +146,11 @@ ScenarioFrame addScenarioFrame(gameplayManager& hub, ScenarioEntryPoint& entryPo
     entryPoint._respawnHelper = basics.helper;
     entryPoint._scenarioDatas = {setting.scenario};
     return {basics.root, entryPoint, switcher, basics.finish, setting.scenario};
+}
+
+void cullBeyond(Object& car, float reach) {
+    const std::vector<MeshRenderer*> meshes = car.getAllInChildren<MeshRenderer>(Inactive::Include);
+    car.add<LodGroup>().addLevel(reach, std::vector<Renderer*>(meshes.begin(), meshes.end()));
 }
 
 void addScenarioMarker(Object& map, const Place& place, std::shared_ptr<const ScenarioData> scenario) {

@@ -74,6 +74,9 @@ ScenarioFrame addScenarioFrame(game::gameplayManager& hub, game::ScenarioEntryPo
 /// the points of the same number. It can be skipped.
 void addIntroFlight(ScenarioFrame& frame, int level, std::vector<engine::Vec3> path, std::vector<engine::Vec3> sights);
 
+/// Draws nothing of a car farther than `reach` metres from the camera, for a level that has many of them waiting.
+void cullBeyond(engine::Object& car, float reach);
+
 /// A place on a free-roam map that offers the scenario on the HUD's card while the car is in it.
 void addScenarioMarker(engine::Object& map, const Place& place, std::shared_ptr<const game::ScenarioData> scenario);
 
