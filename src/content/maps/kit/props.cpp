@@ -199,11 +199,11 @@ void addDentableBarrel(Object& props, const Place& place, Color color) {
     dents._resetPosition = false;
 }
 
-void addCistern(Object& map, const Place& place, Color color) {
+void addCistern(Object& map, const Place& place, Color color, float cell) {
     constexpr float length = 7;
     constexpr float radius = 1.25f;
     constexpr float lift = 0.55f; // Metres of cradle under it.
-    const auto tank = madeOnce([] {
+    const auto tank = madeOnce(cell, [cell] {
         MeshBuilder shell = lathe({{0, -length / 2 - 0.5f},
                                    {radius * 0.6f, -length / 2 - 0.35f},
                                    {radius, -length / 2},
@@ -211,8 +211,8 @@ void addCistern(Object& map, const Place& place, Color color) {
                                    {radius * 0.6f, length / 2 + 0.35f},
                                    {0, length / 2 + 0.5f}},
                                   32, 30);
-        // Fine enough for a dent of a metre to read, and no finer: the whole shell is drawn wherever it is seen.
-        shell.turn({90, 0, 0}).move({0, radius + lift, 0}).subdivide(0.3f);
+        // The whole shell is drawn wherever it is seen: no finer than a dent needs.
+        shell.turn({90, 0, 0}).move({0, radius + lift, 0}).subdivide(cell);
         return std::make_shared<SceneryModel>(shell.slot(Stuff::Paint));
     });
     Object& prop = addPlaced(map, "Cistern", place);

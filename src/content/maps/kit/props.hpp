@@ -27,8 +27,8 @@ void addRubbishSack(engine::Object& props, const Place& place);
 /// A steel drum that a car sends flying, crumpled.
 void addDentableBarrel(engine::Object& props, const Place& place, engine::Color color = Livery::blue);
 /// A fuel tank lying on its cradle, 7 m long, which stands firm and blows up when it is struck hard. It stands whole
-/// again when the car is reset.
-void addCistern(engine::Object& map, const Place& place, engine::Color color = Livery::white);
+/// again when the car is reset. Its shell is meshed `cell` metres fine: a dent of a metre reads at 0.3 m.
+void addCistern(engine::Object& map, const Place& place, engine::Color color = Livery::white, float cell = 0.3f);
 
 /// A box truck that drives straight ahead at `speed` m/s from `place`, for a crash test, on `truck` itself. It comes
 /// back when the car is reset.

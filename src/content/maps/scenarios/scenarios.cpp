@@ -8,8 +8,12 @@
 #include "content/maps/gridmap/gridmap.hpp"
 #include "content/maps/minimap_pictures.hpp"
 #include "content/maps/scenarios/accident.hpp"
+#include "content/maps/scenarios/chase.hpp"
+#include "content/maps/scenarios/cistern.hpp"
+#include "content/maps/scenarios/extreme_track.hpp"
 #include "content/maps/scenarios/speed_camera.hpp"
 #include "content/maps/scenarios/straight_runs.hpp"
+#include "content/maps/stones/stones.hpp"
 #include "engine/core/scene.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 
@@ -24,6 +28,9 @@ constexpr ScenarioScene scenes[] = {
     {&arena_scenario::scenario, arena_scenario::sceneName, &arena_scenario::build},
     {&accident::scenario, accident::sceneName, &accident::build},
     {&accident::crazyDriver, accident::sceneName, nullptr, true},
+    {&chase::scenario, chase::sceneName, &chase::build},
+    {&extreme_track::scenario, extreme_track::sceneName, &extreme_track::build},
+    {&cistern::scenario, cistern::sceneName, &cistern::build},
 };
 
 } // namespace
@@ -54,6 +61,9 @@ void registerScenarios() {
     addMinimapPreset(speed_camera::sceneName, gridmap::minimap);
     addMinimapPreset(arena_scenario::sceneName, arena::minimap);
     addMinimapPreset(accident::sceneName, city::minimap);
+    addMinimapPreset(chase::sceneName, stones::minimap);
+    addMinimapPreset(extreme_track::sceneName, gridmap::minimap);
+    addMinimapPreset(cistern::sceneName, gridmap::minimap);
 }
 
 } // namespace content

@@ -103,7 +103,7 @@ void addLandscape(Object& map, const Terrain& land) {
 
 } // namespace
 
-void build() {
+game::gameplayManager& buildMountainRoad() {
     constexpr float batchSize = 200; // Metres.
     GameplaySetting setting{.sunBearing = 110, .fog = Fog{.start = 60, .end = 1800}};
     for (const Place& start : starts)
@@ -122,7 +122,13 @@ void build() {
     addLandscape(scenery, land);
     addRockFall(props, land);
     batchStatic(scenery, batchSize);
-    addWeather(addGameplay(setting), {.clouds = 150});
+    game::gameplayManager& hub = addGameplay(setting);
+    addWeather(hub, {.clouds = 150});
+    return hub;
+}
+
+void build() {
+    buildMountainRoad();
 }
 
 } // namespace content::stones

@@ -5,6 +5,10 @@
 
 #include <array>
 
+namespace game {
+class gameplayManager;
+}
+
 /// A mountain road along the foot of a scree slope, from which boulders are hurled down at every start. Lengths are in
 /// metres.
 namespace content::stones {
@@ -29,5 +33,7 @@ inline constexpr std::array<Place, 4> starts{{
 inline constexpr MinimapLook minimap{.area = {{-300, -150}, {260, 1350}}, .land = engine::Color::hex(0x5F7A45)};
 
 void build();
+/// The same, for a scene that adds more to it.
+game::gameplayManager& buildMountainRoad();
 
 } // namespace content::stones

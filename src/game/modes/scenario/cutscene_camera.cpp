@@ -7,6 +7,7 @@
 #include "game/cameras/cutscene/dolly_point_tracker.hpp"
 #include "game/cameras/driving_camera.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
+#include "game/modes/brains/ai_car_controller.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/state/game_context.hpp"
@@ -173,6 +174,24 @@ void EnableOnCompletePath::onDisable() {
 void EnableOnCompletePath::enable() {
     if (_objToEnable)
         _objToEnable->setActive(true);
+}
+
+void ScenarioCutsceneCar::onStart() {
+    if (_carBehaviour)
+        _carBehaviour->setEnabled(!SessionDataManager::GetBool(ShowCutsceneKey, true));
+}
+
+void ScenarioCutsceneCar::onEnable() {
+    CutsceneCamera::OnCompletePathStatic.add(this, &ScenarioCutsceneCar::release);
+}
+
+void ScenarioCutsceneCar::onDisable() {
+    CutsceneCamera::OnCompletePathStatic.remove(this, &ScenarioCutsceneCar::release);
+}
+
+void ScenarioCutsceneCar::release() {
+    if (_carBehaviour)
+        _carBehaviour->setEnabled(true);
 }
 
 } // namespace game

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class ScenarioAICarBehaviour;
+
 class DollyPointTracker;
 class VirtualCamera;
 struct ScenarioData;
@@ -92,6 +94,20 @@ private:
     void onEnable() override;
     void onDisable() override;
     void enable();
+};
+
+/// Holds a scenario bot's brain until the flight is over.
+class ScenarioCutsceneCar : public engine::Component {
+public:
+    static constexpr const char* ShowCutsceneKey = "ShowCutscene";
+
+    engine::Ref<ScenarioAICarBehaviour> _carBehaviour;
+
+private:
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+    void release();
 };
 
 } // namespace game
