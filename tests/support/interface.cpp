@@ -3,6 +3,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/ui/canvas_system.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/pointers.hpp"
 #include "engine/ui/text/text.hpp"
 
@@ -39,10 +40,23 @@ const Object& controlOf(const Object& object) {
     return object;
 }
 
+/// Scrolls the nearest scroll view round the object until it shows it, as a player would; false if none holds it.
+bool bringIntoView(const Object& object) {
+    for (const Object* at = object.parent(); at; at = at->parent())
+        if (auto* view = at->get<ScrollView>()) {
+            view->reveal(object.require<RectTransform>());
+            Canvas::refreshAll();
+            return true;
+        }
+    return false;
+}
+
 /// The middle of the object, having made sure that a touch there reaches it.
 Vec2 reachablePoint(const Object& object) {
     Canvas::refreshAll();
-    const Vec2 point = screenPoint(object.require<RectTransform>());
+    Vec2 point = screenPoint(object.require<RectTransform>());
+    if (!Rect{{}, Screen::size()}.contains(point) && bringIntoView(object))
+        point = screenPoint(object.require<RectTransform>());
     if (!Rect{{}, Screen::size()}.contains(point))
         throw std::runtime_error(fmt::format("\"{}\" is off the screen, at {}, {}", object.name, point.x, point.y));
     const Object* hit = Pointers::objectAt(point);
@@ -65,6 +79,12 @@ RectTransform& findOnScreen(std::string_view labelOrName) {
     for (auto text = texts.rbegin(); text != texts.rend(); ++text)
         if ((*text)->plainText() == labelOrName)
             return (*text)->rect();
+    // Scrolled out of its view: the player would scroll to it.
+    for (Text* text : Object::findAll<Text>())
+        if (text->plainText() == labelOrName && bringIntoView(text->object()))
+            for (Text* shown : textsOnShow())
+                if (shown == text)
+                    return text->rect();
     for (RectTransform* rect : Object::findAll<RectTransform>())
         if (rect->name() == labelOrName)
             return *rect;

@@ -225,11 +225,11 @@ TEST_F(RewardRaces, ACarRewardDrivesTheNextLevelInThatCar) {
     EXPECT_THAT(analytics.take(), testing::Contains(R"(result_screen_ui_click Button="car")"));
 }
 
-TEST_F(RewardRaces, AMapThatNothingPlaysKeepsTheScreen) {
-    // The first reward is "Extreme Track", which no scene or scenario has yet.
+TEST_F(RewardRaces, AScenarioRewardPlaysItsScenario) {
+    // The first reward is the map "Extreme Track", a scenario's.
     race(0);
-    EXPECT_TRUE(screen()._window->object().isActive());
-    EXPECT_EQ(Scene::active().name(), "Test scene");
+    EXPECT_EQ(Scene::active().name(), "ExtremeTrack");
+    EXPECT_EQ(game.session().ScenarioArgs->ScenarioData->ScenarioName, "Extreme Track");
 }
 
 class FreeRoamReward : public RewardTrack {
