@@ -183,7 +183,7 @@ TEST_F(Widgets, AListScrollsInsteadOfClickingAndComesToRestWithinItsEnds) {
         list.button(fmt::format("Car {}", i)).height(100)->clicked.add([&] { ++clicks; });
     world.runFrames();
     EXPECT_FLOAT_EQ(list->normalizedPosition().y, 1);
-    EXPECT_ANY_THROW(click("Car 5"));
+    EXPECT_FALSE(isTextVisible("Car 5")) << "scrolled out of the list's view";
 
     drag("Car 1", {0, 100});
     const float atRelease = list->content->anchoredPosition().y;

@@ -149,7 +149,7 @@ std::shared_ptr<const ScenarioData> scenario() {
 }
 
 void build() {
-    gameplayManager& hub = gridmap::buildProvingGround();
+    gameplayManager& hub = gridmap::buildProvingGround(false);
     auto& entryPoint = Object::create("Extreme track").add<ScenarioEntryPoint>();
     ScenarioFrame frame =
         addScenarioFrame(hub, entryPoint, {.scenario = scenario(), .levels = levelPlaces(), .finishWidth = 18});
