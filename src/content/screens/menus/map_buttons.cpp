@@ -139,7 +139,9 @@ void addScenarioPanel(const Box& parent, menuController& menu) {
     const auto close = header.iconButton("close").named("Close scenarios");
     close->clicked.add(&menu, [] { MenuPanelsBase::OnClick.raise(MenuPanelType::Menu); });
     page.note({"Menu/ScenariosNote", "Each starts at your next level, in the car you have."});
-    const Box grid = page.grid(tileSize, 2, Theme::gap).named("Scenario cards");
+    // Two rows and a half show, so that it is plain that the list scrolls.
+    const auto scroller = page.scrollList(Theme::gap).named("Scenario list").height(2.5f * tileSize.y + 2 * Theme::gap);
+    const Box grid = inside(scroller->content->object()).grid(tileSize, 2, Theme::gap).named("Scenario cards");
     for (const auto& scenario : GameContext::Instance->Scenarios)
         addScenarioCard(grid, scenario, menu);
     page.object().setActive(false);
