@@ -53,6 +53,7 @@ TEST(PaintShop, ByClicksAPaintedCarDrivesWithTheSameLookAfterARestart) {
     Image layer;
     std::string plate;
     int rim = 0;
+    Vec2 stampShine;
     {
         Game game({.scene = "MainMenu", .dataFolder = data.path()});
         game.run(1s);
@@ -100,6 +101,8 @@ TEST(PaintShop, ByClicksAPaintedCarDrivesWithTheSameLookAfterARestart) {
         game.runFrames(2);
         rim = Object::findAny<WheelsCustomization>()->rimsN;
         layer = Object::findAny<BodyCustomization>()->renderText->image();
+        const Material& shopPaint = *Object::findAny<BodyCustomization>()->drawMat;
+        stampShine = {shopPaint.getFloat("_DecalTransparency"), shopPaint.getFloat("_DecalReflection")};
 
         // The pictures are written within a dozen frames; the slowest of them is the time that saving takes.
         click("Save");
@@ -130,6 +133,8 @@ TEST(PaintShop, ByClicksAPaintedCarDrivesWithTheSameLookAfterARestart) {
     const bodyMesh& body = *bodyMesh::instance;
     // The same picture on the same UVs: every stamp where it was put, and the right way round.
     EXPECT_EQ(body.bodyMat->getTexture("_Decal")->image(), layer);
+    EXPECT_EQ(Vec2(body.bodyMat->getFloat("_DecalTransparency"), body.bodyMat->getFloat("_DecalReflection")),
+              stampShine);
     EXPECT_NEAR(body.bodyMat->color().r, 0.9f, 0.02f);
     EXPECT_EQ(body.text->text(), plate);
     EXPECT_EQ(body.rimsN, rim);

@@ -513,6 +513,9 @@ void addLayer(Object& root, Shop& shop, MeshFilter& collider) {
     start->setMainTexture(blank);
     auto paint = Material::create("car_paint");
     paint->setTexture("_Decal", layer);
+    // The stamps shine here as they will on the road.
+    const CarData& car = GameContext::Instance->CarsData->GetCarData(GameContext::Instance->SessionData.CurCar);
+    paint->setFloat("_DecalTransparency", car.metalDecal).setFloat("_DecalReflection", car.smoothnessDecal);
 
     auto& paintable = root.addChild("Decal layer").add<PaintableTexture>();
     paintable.texture = layer;
