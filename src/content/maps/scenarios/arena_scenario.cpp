@@ -117,6 +117,16 @@ void addLavaPool(Object& parent, const Place& place, float radius) {
     pool.setLayer(layers::triggers);
     pool.add<BoxCollider>(Vec3(1.6f * radius, 2, 1.6f * radius), Vec3(0, 1, 0)).setTrigger(true);
     pool.add<LavaDamage>();
+    // A warning over it, which turns to the camera and throbs.
+    Object& sign = pool.addChild("Lava warning");
+    sign.transform().setLocalPosition({0, 2.5f, 0});
+    Object& face = sign.addChild("Face");
+    addSignText(face, "LAVA", {}, 0.9f, Color::hex(0xFFB02E));
+    sign.add<Missiles::FaceCamera>();
+    auto& throb = face.add<ArenaScenario::ScaleTween>();
+    using Step = ArenaScenario::ScaleTween::ScaleStep;
+    throb._activeSequence = {{.Steps = {Step{.TargetScale = Vec3(1.15f), .Duration = 0.6f},
+                                        Step{.TargetScale = Vec3(1), .Duration = 0.6f}}}};
     auto& looks = pool.add<LavaDamageVisuals>();
     looks.targetLayers = layers::playerCar | layerMask(layers::bot);
     looks.lavaParticlePrefabs = {lavaFlamePrefab()};
