@@ -1,6 +1,7 @@
 #include "lab/rig.hpp"
 
 #include "app/start_up.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/random.hpp"
 #include "engine/platform/files.hpp"
@@ -10,6 +11,12 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/texture.hpp"
+#include "game/modes/scenario/scenario_args.hpp"
+#include "game/modes/scenario/scenario_data.hpp"
+#include "game/modes/scenario/scenario_utils.hpp"
+#include "game/softbody/collision/collision_manager.hpp"
+#include "game/softbody/net/simulate_cloth.hpp"
+#include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/state/save/player_progress_service.hpp"
@@ -152,6 +159,25 @@ std::filesystem::path Rig::shoot(std::string_view name, const Viewpoint& viewpoi
     const Image picture = camera.target->read();
     object.destroyNow();
     return savePicture(options_.shots, name, picture);
+}
+
+double startScenarioLevel(Rig& rig, const std::shared_ptr<const game::ScenarioData>& scenario, int level) {
+    game::GameContext& context = *game::GameContext::Instance;
+    context.PlayerProgress().RaceProgressData.GetRaceProgress(scenario->ScenarioName).Progress = level;
+    game::ScenarioUtils::StartScenario(game::ScenarioArgs::Builder().WithScenarioData(scenario).Build(), false, false);
+    const float sinceLastLoad = engine::Scene::timeSinceLoad();
+    engine::Scene::load(context.SessionData.ScenarioArgs->GetScene());
+    const auto start = std::chrono::steady_clock::now();
+    rig.runUntil([&] { return engine::Scene::timeSinceLoad() < sinceLastLoad; }, 10);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+float largestDent() {
+    float largest = 0;
+    for (const engine::Ref<game::SimulateCloth>& part : game::CollisionManager::instance->allCloth)
+        for (int node = 0; node < part->nodeCount(); ++node)
+            largest = std::max(largest, part->displacement(node));
+    return largest;
 }
 
 } // namespace lab

@@ -14,7 +14,8 @@
 
 namespace game {
 class QVL_CarControllerV3;
-}
+struct ScenarioData;
+} // namespace game
 
 namespace lab {
 
@@ -68,5 +69,11 @@ private:
     std::optional<engine::Window> window_; ///< Outlives the engine, which needs its context to the last.
     engine::Runtime runtime_;
 };
+
+/// Starts a run of the scenario at that level, as the menu does, and loads its scene; gives the wall-clock
+/// milliseconds of the frames that the load took.
+double startScenarioLevel(Rig& rig, const std::shared_ptr<const game::ScenarioData>& scenario, int level);
+/// Metres, of the node of the player's car that has moved furthest from its place.
+float largestDent();
 
 } // namespace lab

@@ -15,6 +15,7 @@ namespace game {
 
 class ArenaScenarioWinView;
 class AutoRespawnView;
+class BotMarker;
 class ChangeCarButton;
 class forceTime;
 class FeaturesViewButton;
@@ -26,6 +27,7 @@ class JeepPitchDegreesView;
 class MinimapView;
 class NeedMoreSpeedView;
 class QVL_UIController;
+class RaceWithBotScenarioSlidersView;
 class RaceWithBotScenatioPanelsView;
 class RecorderBox;
 class RespawnButtonAnimation;
@@ -75,7 +77,9 @@ public:
     engine::Ref<game::TimeTrackScenarioView> TimeTrackScenarioView;
     /// On a canvas of its own, which still draws while `MainCanvas` is off.
     engine::Ref<game::RaceWithBotScenatioPanelsView> RaceWithBotScenatioPanelsView;
-    engine::Ref<engine::Object> InfinityIcon;                           ///< Shown on the endless road.
+    engine::Ref<game::RaceWithBotScenarioSlidersView> RaceWithBotScenarioSlidersView; ///< The duel's budgets of time.
+    engine::Ref<game::BotMarker> BotMarkerView; ///< Points at the leading bot of a race; may be missing.
+    engine::Ref<engine::Object> InfinityIcon;   ///< Shown on the endless road.
     engine::Ref<game::StraightRaceProgressBar> StraightRaceProgressBar; ///< Shown on a straight run with a finish.
     engine::Ref<::ArenaScenarioProgressBar> ArenaScenarioProgressBar;
     /// On a canvas of its own, which still draws while `MainCanvas` is off.

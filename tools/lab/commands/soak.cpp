@@ -83,14 +83,6 @@ std::vector<Key> drive(const QVL_CarControllerV3& car, float kmh) {
     return keys;
 }
 
-float largestDent() {
-    float largest = 0;
-    for (const Ref<SimulateCloth>& part : CollisionManager::instance->allCloth)
-        for (int node = 0; node < part->nodeCount(); ++node)
-            largest = std::max(largest, part->displacement(node));
-    return largest;
-}
-
 void soak(const Options& options, const SoakOptions& own) {
     Rig rig(options, gridmap::sceneName);
     layBumps();

@@ -101,14 +101,6 @@ std::vector<Stop> allStops() {
     return stops;
 }
 
-/// Starts a run of the scenario at that level, as the menu does, and loads its scene.
-double startLevel(Rig& rig, const std::shared_ptr<const game::ScenarioData>& scenario, int level) {
-    game::GameContext& context = *game::GameContext::Instance;
-    context.PlayerProgress().RaceProgressData.GetRaceProgress(scenario->ScenarioName).Progress = level;
-    game::ScenarioUtils::StartScenario(game::ScenarioArgs::Builder().WithScenarioData(scenario).Build(), false, false);
-    return load(rig, context.SessionData.ScenarioArgs->GetScene());
-}
-
 /// Every level of every scenario, from where the level puts the car, once its flight has been skipped.
 void tourScenarios(Rig& rig, const Options& options) {
     for (const content::ScenarioScene& scene : content::scenarioScenes()) {
@@ -117,7 +109,7 @@ void tourScenarios(Rig& rig, const Options& options) {
         const auto scenario = scene.scenario();
         for (int level = 0; level <= scenario->GetMaxLevelIndex(); ++level) {
             const int errorsBefore = rig.errors();
-            const double loadTime = startLevel(rig, scenario, level);
+            const double loadTime = startScenarioLevel(rig, scenario, level);
             rig.run(0.5f);
             for (game::CutsceneCamera* flight : Object::findAll<game::CutsceneCamera>())
                 flight->Skip();

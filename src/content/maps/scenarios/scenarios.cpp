@@ -9,6 +9,7 @@
 #include "content/maps/scenarios/chase.hpp"
 #include "content/maps/scenarios/cistern.hpp"
 #include "content/maps/scenarios/extreme_track.hpp"
+#include "content/maps/scenarios/bot_races.hpp"
 #include "content/maps/scenarios/speed_camera.hpp"
 #include "content/maps/scenarios/straight_runs.hpp"
 #include "content/maps/stones/stones.hpp"
@@ -29,6 +30,8 @@ constexpr ScenarioScene scenes[] = {
     {&chase::scenario, chase::sceneName, &chase::build},
     {&extreme_track::scenario, extreme_track::sceneName, &extreme_track::build},
     {&cistern::scenario, cistern::sceneName, &cistern::build},
+    {&bot_races::duelScenario, bot_races::duelSceneName, &bot_races::buildDuel},
+    {&bot_races::packScenario, bot_races::packSceneName, &bot_races::buildPack},
 };
 
 } // namespace
@@ -53,6 +56,7 @@ std::shared_ptr<const game::ScenarioData> eventScenario(std::string_view name) {
 }
 
 void registerScenarios() {
+    bot_races::registerRaceBots();
     for (const ScenarioScene& scene : scenes)
         if (scene.build)
             engine::Scene::define(scene.sceneName, scene.build);

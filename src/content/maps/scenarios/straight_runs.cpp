@@ -46,8 +46,6 @@ constexpr float roadStartZ = -20;     ///< The first piece's rear edge, behind t
 constexpr float hotStartSpeed = 20;   ///< m/s at the start and after each respawn.
 constexpr float bonusSpacing = 100;   ///< Metres between time bonuses.
 
-enum class Look { City, Night };
-
 /// What a road piece looks like, beside the road itself.
 struct PieceKind {
     const char* tag;
@@ -56,6 +54,19 @@ struct PieceKind {
 
 constexpr PieceKind cityPieces[] = {{"City road", 1}, {"City road with square", 2}};
 constexpr PieceKind nightPieces[] = {{"Night road", 3}, {"Night road with woods", 4}};
+constexpr PieceKind highwayPieces[] = {{"Highway", 5}, {"Highway with woods", 4}};
+
+std::span<const PieceKind> piecesOf(Look look) {
+    switch (look) {
+    case Look::City:
+        return cityPieces;
+    case Look::Night:
+        return nightPieces;
+    case Look::Highway:
+        return highwayPieces;
+    }
+    return cityPieces;
+}
 
 Route alongPiece(float offset = 0) {
     return Route::straight(Place{{offset, 0, 0}}, pieceLength);
@@ -190,6 +201,27 @@ std::shared_ptr<Material> lampGlow() {
     return material;
 }
 
+/// Rows of water-filled barriers, each closing one or two lanes, for the races that have them.
+void addObstacles(Object& holder, unsigned seed) {
+    constexpr Vec3 size{2.6f, 1.1f, 0.9f};
+    static const SceneryModel barrier(
+        madeOf(Stuff::Paint, Livery::orange, block(size))
+            .add(madeOf(Stuff::Paint, Livery::white, block({size.x + 0.02f, 0.25f, size.z + 0.02f}, {0, 0.55f, 0}))));
+    Random random(seed * 7 + 1);
+    for (float z = 90; z < pieceLength - 40; z += random.range(70.f, 110.f)) {
+        const int first = random.range(0, 3);
+        const int count = random.value() < 0.3f ? 2 : 1;
+        for (int i = 0; i < count; ++i) {
+            const float x = laneWidth * static_cast<float>((first + i) % 3 - 1);
+            Object& block = holder.addChild("Barrier");
+            block.transform().setLocalPosition({x, 0, z});
+            barrier.addTo(block);
+            block.add<BoxCollider>(size, Vec3(0, size.y / 2, 0));
+            block.add<Obstacle>();
+        }
+    }
+}
+
 void buildPiece(Object& root, Look look, const PieceKind& kind) {
     const auto models = pieceModels(look, kind);
     // First on the root: it measures the piece and is the ground under the wheels.
@@ -218,6 +250,7 @@ void buildPiece(Object& root, Look look, const PieceKind& kind) {
     Object& obstacles = root.addChild("Obstacles");
     obstacles.setActive(false);
     pattern._obstaclesRoot = obstacles;
+    addObstacles(obstacles, kind.seed);
 }
 
 /// A glowing clock over a lane, worth ten seconds.
@@ -290,7 +323,6 @@ Prefab trafficPrefab(int index) {
 struct RunSetting {
     Look look;
     std::shared_ptr<const ScenarioData> scenario;
-    std::span<const PieceKind> pieces;
     std::vector<float> distances; ///< By level, before the save record's tuning.
     bool timed;
 };
@@ -302,8 +334,62 @@ TimerPlaytime& addTimer(Object& parent, std::string name, float seconds) {
 }
 
 void buildRun(const RunSetting& run) {
+    RoadFrame road = addRoadFrame({.look = run.look, .scenario = run.scenario, .firstFinish = run.distances.front()});
+    if (run.timed)
+        road.pool._pools.push_back({.tag = "TimeBonus", .prefab = bonusPrefab(), .size = 30});
+
+    auto& contents = road.spawner.object().add<EndlessRoadScenarioContentSwitcher>();
+    contents._scenarioData = run.scenario;
+    contents._finish = road.basics.finish.object();
+    contents._spawnPoint = road.basics.spawn;
+    for (int level = 0; level < levelCount; ++level)
+        contents._endlessRoadScenarioContents.push_back(
+            {._level = level, ._distance = run.distances[static_cast<std::size_t>(level)]});
+
+    auto& progressBar = road.watch.add<EndlessRoadProgressBar>();
+    progressBar.contentSwitcher = contents;
+    progressBar._finish = road.basics.finish.transform();
+
+    auto& entry = Object::create("Straight run").add<StraightScenarioEntryPoint>();
+    entry._endlessRoadScenarioContentSwitcher = contents;
+    entry._endlesRoadSpawn = road.spawner;
+    entry._trafficSystem = road.traffic;
+    entry._endlessRoadProgressBar = progressBar;
+    entry._restartScenarioMediator = road.mediator;
+    entry._scenarioProgressController = road.basics.progress;
+    entry._respawnHelper = road.basics.helper;
+
+    if (run.timed) {
+        auto& clock = road.watch.add<TimeTrackController>();
+        clock._endlessRoadScenarioContentSwitcher = contents;
+        clock._trackTimer = addTimer(road.watch, "Countdown", 10);
+        auto& bonuses = road.watch.add<TimeBonusSpawner>();
+        bonuses._pool = road.pool;
+        bonuses._startPoint = road.basics.spawn.transform();
+        bonuses._finishPoint = road.basics.finish.transform();
+        bonuses._distanceBtwBonus = bonusSpacing;
+        entry._timeTrackController = clock;
+        entry._timeBonusSpawner = bonuses;
+        road.mediator._timeTrackController = clock;
+        road.mediator._timeBonusSpawner = bonuses;
+    }
+}
+
+std::shared_ptr<const ScenarioData> makeScenario(const char* name, const char* key, const char* location) {
+    return std::make_shared<const ScenarioData>(ScenarioData{
+        .ScenarioName = name,
+        .ScenarioNameUIKey = key,
+        .LocationAnalyticsName = location,
+        ._scenes = std::vector<std::string>(levelCount, name),
+        ._openScenarioFirstSessionEventName = fmt::format("{}Open", name),
+    });
+}
+
+} // namespace
+
+RoadFrame addRoadFrame(const RoadSetting& road) {
     GameplaySetting setting{.replay = ReplayPanel::None};
-    if (run.look == Look::Night) {
+    if (road.look == Look::Night) {
         setting.daylight = Daylight::Night;
         setting.fog = Fog{.start = 40, .end = 650};
     } else {
@@ -313,45 +399,36 @@ void buildRun(const RunSetting& run) {
     gameplayManager& hub = addGameplay(setting);
 
     const Place start{{0, 0, 0}};
-    const Place finish{{0, 0, run.distances.front()}};
+    const Place finish{{0, 0, road.firstFinish}};
     ScenarioBasics basics = addScenarioBasics(
-        hub, {.scenario = run.scenario, .levels = {{start, finish}}, .finishWidth = 14, .fallHeight = -15});
+        hub, {.scenario = road.scenario, .levels = {{start, finish}}, .finishWidth = 14, .fallHeight = -15});
 
     auto& pool = Object::create("Object pool").add<qtx::ObjectPool>();
     std::vector<std::string> tags;
-    for (const PieceKind& kind : run.pieces) {
+    for (const PieceKind& kind : piecesOf(road.look)) {
         pool._pools.push_back(
             {.tag = kind.tag,
-             .prefab = {kind.tag, [look = run.look, kind](Object& root) { buildPiece(root, look, kind); }},
+             .prefab = {kind.tag, [look = road.look, kind](Object& root) { buildPiece(root, look, kind); }},
              .size = 3});
         tags.push_back(kind.tag);
     }
-    if (run.timed)
-        pool._pools.push_back({.tag = "TimeBonus", .prefab = bonusPrefab(), .size = 30});
 
-    Object& road = Object::create("Endless road");
-    Object& roadStart = road.addChild("Road start");
+    Object& roadRoot = Object::create("Endless road");
+    Object& roadStart = roadRoot.addChild("Road start");
     roadStart.transform().setPosition({0, 0, roadStartZ});
     // The road has an end behind the start: a wall there, so that reversing does not drop the car into nothing.
-    Object& end = road.addChild("Road end");
+    Object& end = roadRoot.addChild("Road end");
     addBarrier(end, Route::straight(Place{{-railAt, 0, roadStartZ + 0.5f}, 90}, 2 * railAt));
-    auto& spawner = road.add<EndlesRoadSpawn>();
+    auto& spawner = roadRoot.add<EndlesRoadSpawn>();
     spawner._pool = pool;
     spawner.roadTags = tags;
     spawner.startPoint = roadStart.transform();
     spawner.maxRoadCount = 3;
-
-    auto& contents = road.add<EndlessRoadScenarioContentSwitcher>();
-    contents._scenarioData = run.scenario;
-    contents._finish = basics.finish.object();
-    contents._spawnPoint = basics.spawn;
-    for (int level = 0; level < levelCount; ++level)
-        contents._endlessRoadScenarioContents.push_back(
-            {._level = level, ._distance = run.distances[static_cast<std::size_t>(level)]});
+    spawner.botRace = road.botRace;
 
     Object& trafficRoot = Object::create("Traffic");
     auto& trafficPool = trafficRoot.addChild("Traffic pool").add<TrafficPool>();
-    trafficPool.EnableNeon = run.look == Look::Night;
+    trafficPool.EnableNeon = road.look == Look::Night;
     for (int i = 0; i < static_cast<int>(std::size(trafficIds)); ++i)
         trafficPool._prefabs.push_back(trafficPrefab(i));
     auto& traffic = trafficRoot.add<TrafficSystem>();
@@ -370,47 +447,8 @@ void buildRun(const RunSetting& run) {
     mediator._trafficSystem = traffic;
     mediator._autoRespawn = basics.autoRespawn;
     mediator._reverseMovementDetector = reverse;
-
-    auto& progressBar = watch.add<EndlessRoadProgressBar>();
-    progressBar.contentSwitcher = contents;
-    progressBar._finish = basics.finish.transform();
-
-    auto& entry = Object::create("Straight run").add<StraightScenarioEntryPoint>();
-    entry._endlessRoadScenarioContentSwitcher = contents;
-    entry._endlesRoadSpawn = spawner;
-    entry._trafficSystem = traffic;
-    entry._endlessRoadProgressBar = progressBar;
-    entry._restartScenarioMediator = mediator;
-    entry._scenarioProgressController = basics.progress;
-    entry._respawnHelper = basics.helper;
-
-    if (run.timed) {
-        auto& clock = watch.add<TimeTrackController>();
-        clock._endlessRoadScenarioContentSwitcher = contents;
-        clock._trackTimer = addTimer(watch, "Countdown", 10);
-        auto& bonuses = watch.add<TimeBonusSpawner>();
-        bonuses._pool = pool;
-        bonuses._startPoint = basics.spawn.transform();
-        bonuses._finishPoint = basics.finish.transform();
-        bonuses._distanceBtwBonus = bonusSpacing;
-        entry._timeTrackController = clock;
-        entry._timeBonusSpawner = bonuses;
-        mediator._timeTrackController = clock;
-        mediator._timeBonusSpawner = bonuses;
-    }
+    return {hub, basics, pool, spawner, traffic, reverse, mediator, watch};
 }
-
-std::shared_ptr<const ScenarioData> makeScenario(const char* name, const char* key, const char* location) {
-    return std::make_shared<const ScenarioData>(ScenarioData{
-        .ScenarioName = name,
-        .ScenarioNameUIKey = key,
-        .LocationAnalyticsName = location,
-        ._scenes = std::vector<std::string>(levelCount, name),
-        ._openScenarioFirstSessionEventName = fmt::format("{}Open", name),
-    });
-}
-
-} // namespace
 
 std::shared_ptr<const ScenarioData> cityScenario() {
     static const auto made = makeScenario(citySceneName, "Scenario/EndlesCity/Name", "endless_city");
@@ -424,11 +462,11 @@ std::shared_ptr<const ScenarioData> nightScenario() {
 
 void buildCity() {
     // The record tunes these: 600, 1000, 1700 and 2500 m, and the last level has no finish.
-    buildRun({Look::City, cityScenario(), cityPieces, {600, 1000, 1700, 2500, -1}, false});
+    buildRun({Look::City, cityScenario(), {600, 1000, 1700, 2500, -1}, false});
 }
 
 void buildNight() {
-    buildRun({Look::Night, nightScenario(), nightPieces, {1000, 1500, 1800, 2100, 2400}, true});
+    buildRun({Look::Night, nightScenario(), {1000, 1500, 1800, 2100, 2400}, true});
 }
 
 } // namespace content::straight_runs

@@ -62,6 +62,22 @@ void addStraightRaceBar(const Hud& hud, const Box& clock) {
     hud.holder.StraightRaceProgressBar = bar;
 }
 
+/// The duel's two budgets of time behind the other, under the toolbar.
+void addRaceSliders(const Hud& hud, const Box& clock) {
+    constexpr float length = 200; // Units.
+    const Box plate = clock.hudPlate("Race budgets").height(Hud::buttonSize).hidden();
+    auto& view = plate.add<RaceWithBotScenarioSlidersView>();
+    const auto budget = [&](std::string_view icon, Color color) {
+        plate.icon(icon, 30, color);
+        const auto slider = plate.slider(1).width(length);
+        slider->setInteractable(false);
+        return slider;
+    };
+    view.sliderPlayer = *budget("person", Theme::accent);
+    view.sliderBot = *budget("smart_toy", Theme::danger);
+    hud.holder.RaceWithBotScenarioSlidersView = view;
+}
+
 } // namespace
 
 void addUnderwaterTint(const Hud& hud) {
@@ -100,6 +116,7 @@ void addCountdown(const Hud& hud) {
     view.HurryUpPanel = addNotice(hud, "Hurry up", "alarm", Theme::danger, {"Hud/HurryUp", "Hurry up!"}).object();
     hud.holder.TimeTrackScenarioView = view;
     addStraightRaceBar(hud, clock);
+    addRaceSliders(hud, clock);
 }
 
 void addScenarioCard(const Hud& hud) {

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.hpp"
 #include "framework/utils/object_pool.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
+#include "game/modes/road/race_bots.hpp"
 #include "game/modes/road/race_views.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
@@ -136,7 +137,7 @@ void EndlesRoadSpawn::CheckRoadsToDisable() {
 
 void EndlesRoadTriger::onTriggerEnter(Collider& other) {
     Object& root = other.transform().root().object();
-    if (triggered || !root.get<QVL_CarControllerV3>())
+    if (triggered || (!root.get<QVL_CarControllerV3>() && !root.get<Enemy>()))
         return;
     EndlesRoadSpawn::SpawnRoadStatic();
     triggered = true;

@@ -5,6 +5,8 @@
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/modes/challenges/wipe_out.hpp"
 #include "game/modes/road/endless_road.hpp"
+#include "game/modes/road/race.hpp"
+#include "game/modes/road/race_bots.hpp"
 #include "game/modes/road/time_track.hpp"
 #include "game/modes/road/traffic.hpp"
 #include "game/modes/scenario/respawn_helpers.hpp"
@@ -51,6 +53,11 @@ void RestartScenarioMediator::Restart() {
         _autoRespawn->Reload();
     if (_reverseMovementDetector)
         _reverseMovementDetector->Reload();
+    for (const Ref<Enemy>& enemy : _enemies)
+        if (enemy)
+            enemy->Reload();
+    if (_leadTracker)
+        _leadTracker->ResetTimer();
     if (GameplayUiHolder::Instance && GameplayUiHolder::Instance->MainCanvas)
         GameplayUiHolder::Instance->MainCanvas->setEnabled(true);
 }

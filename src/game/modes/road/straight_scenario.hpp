@@ -12,6 +12,7 @@ class EndlessRoadProgressBar;
 class EndlessRoadScenarioContentSwitcher;
 class Enemy;
 class QVL_CarControllerV3;
+class RaceLeadTracker;
 class RespawnHelper;
 class ReverseMovementDetector;
 class ScenarioProgressController;
@@ -28,6 +29,7 @@ public:
     engine::Ref<TimeTrackController> _timeTrackController; ///< May be missing.
     engine::Ref<AutoRespawn> _autoRespawn;                 ///< May be missing.
     engine::Ref<ReverseMovementDetector> _reverseMovementDetector;
+    engine::Ref<RaceLeadTracker> _leadTracker; ///< May be missing.
     engine::Ref<EndlesRoadSpawn> _endlesRoadSpawn;
     std::vector<engine::Ref<Enemy>> _enemies;
 

@@ -1,0 +1,205 @@
+#include "content/maps/scenarios/bot_races.hpp"
+
+#include "content/cars/bot_car.hpp"
+#include "content/cars/car_model.hpp"
+#include "content/maps/arena/arena.hpp"
+#include "content/maps/scenarios/scenario_kit.hpp"
+#include "content/maps/scenarios/straight_runs.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "framework/utils/object_pool.hpp"
+#include "game/damage/bots/health_controller.hpp"
+#include "game/layers.hpp"
+#include "game/modes/arena/bot_death_explosion_manager.hpp"
+#include "game/modes/arena/bot_manager.hpp"
+#include "game/modes/road/endless_road.hpp"
+#include "game/modes/road/race.hpp"
+#include "game/modes/road/race_bots.hpp"
+#include "game/modes/road/straight_scenario.hpp"
+#include "game/modes/road/traffic.hpp"
+#include "game/modes/scenario/respawn_helpers.hpp"
+#include "game/modes/scenario/scenario_data.hpp"
+#include "game/modes/scenario/scenario_finish.hpp"
+#include "game/modes/scenario/timer_playtime.hpp"
+#include "game/vehicles/bots/wheel_collider_car_controller.hpp"
+
+#include <fmt/format.h>
+
+namespace content::bot_races {
+
+using namespace engine;
+using namespace game;
+using Kind = BotEndlessRoadScenarioContent::LevelContent;
+
+namespace {
+
+constexpr int raceBotIds[] = {8, 16, 24, 37, 42, 47, 53, 58};
+constexpr float laneXs[] = {-3, 0, 3};
+constexpr float rayHeight = 0.6f; ///< Metres above the bot's root: over the road, through the obstacles.
+
+/// Who a level races and what lies on its road. Later levels bring traffic and obstacles.
+struct RaceLevel {
+    int bot; ///< Index into `raceBotIds`.
+    Kind content;
+};
+
+// Indexed by level; the duel plays them in its own order, so the tuning of the record sets the difficulty.
+constexpr RaceLevel duelTable[duelLevels] = {
+    {0, Kind::Empty},   {1, Kind::Empty},     {2, Kind::Traffic}, {3, Kind::Empty},     {4, Kind::Obstacles},
+    {5, Kind::Traffic}, {6, Kind::Obstacles}, {7, Kind::Traffic}, {3, Kind::Obstacles}, {5, Kind::Traffic},
+};
+
+/// The content of the race against several: three kinds in turn, each car model in turn.
+RaceLevel packLevel(int level) {
+    constexpr Kind kinds[] = {Kind::Empty, Kind::Traffic, Kind::Obstacles};
+    return {level % static_cast<int>(std::size(raceBotIds)), kinds[(level / 2) % 3]};
+}
+
+std::string botPath(int index) {
+    return fmt::format("race/bot{}", raceBotIds[index]);
+}
+
+void buildRaceBot(Object& root, int id) {
+    buildBotCar(root, *carModel(id, CarDetail::Traffic));
+    auto& caster = root.add<EnemyObstacleCaster>();
+    caster._rayCastOffset = {0, rayHeight, 0};
+    auto& enemy = root.add<Enemy>();
+    enemy._enemyObstacleCaster = caster;
+    // A bot car's tail steps out in a quick lane change at speed: these change lanes only for what blocks them, and
+    // gently.
+    enemy._laneChangeInterval = 1e6f;
+    enemy._finalSteerMultiplier = 0.05f;
+    enemy._botManager = root.get<BotManager>();
+    enemy._healthController = root.get<HealthController>();
+    enemy._rigidbody = root.get<Rigidbody>();
+    enemy._carController = root.get<WheelColliderCarController>();
+    if (auto* manager = root.get<BotManager>())
+        manager->_disableAfterDeath = false; // Nothing would wake it again for the next start.
+}
+
+std::shared_ptr<const ScenarioData> makeScenario(const char* name, const char* key, int levels, int car) {
+    return std::make_shared<const ScenarioData>(ScenarioData{
+        .ScenarioName = name,
+        .ScenarioNameUIKey = key,
+        .DefaultCarFromMenu = car,
+        .LocationAnalyticsName = name,
+        ._scenes = std::vector<std::string>(static_cast<std::size_t>(levels), name),
+        ._openScenarioFirstSessionEventName = fmt::format("{}Open", name),
+    });
+}
+
+TimerPlaytime& addTimer(Object& parent, std::string name, float seconds) {
+    auto& timer = parent.addChild(std::move(name)).add<TimerPlaytime>();
+    timer._timeSec = seconds;
+    return timer;
+}
+
+struct RaceSetting {
+    std::shared_ptr<const ScenarioData> scenario;
+    bool multipleBots;
+    int levels;
+    std::vector<Place> botStarts;
+    std::function<RaceLevel(int)> level;
+};
+
+void buildRace(const RaceSetting& race) {
+    straight_runs::RoadFrame road = straight_runs::addRoadFrame(
+        {.look = straight_runs::Look::Highway, .scenario = race.scenario, .firstFinish = 1000, .botRace = true});
+
+    auto& entry = Object::create("Race").add<RaceScenarioEnteryPoint>();
+    Object& rules = entry.object();
+    auto& contents = rules.add<BotEndlessRoadScenarioContentSwitcher>();
+    for (int level = 0; level < race.levels; ++level) {
+        const RaceLevel row = race.level(level);
+        contents._endlessRoadScenarioContents.push_back(
+            {.Level = level, .EnemyResourcesPath = botPath(row.bot), .Content = row.content});
+    }
+    Object& starts = rules.addChild("Bot starts");
+    for (int i = 0; const Place& start : race.botStarts) {
+        Object& point = starts.addChild(fmt::format("Bot start {}", i++));
+        point.transform().setPose(start.pose());
+        entry._botSpawnPoint.emplace_back(point.transform());
+    }
+
+    auto& results = rules.add<PlayerResultHandler>();
+    auto& lead = rules.add<RaceLeadTracker>();
+    lead._startPoint = road.basics.spawn.transform();
+    lead._playerResultHandler = results;
+    // Without a finish the budgets decide; with one, they never run out.
+    lead._timerPlayer = addTimer(rules, "Player behind", race.multipleBots ? -1 : duelPlayerSeconds);
+    lead._timerBot = addTimer(rules, "Bot behind", race.multipleBots ? -1 : duelBotSeconds);
+    road.mediator._leadTracker = lead;
+
+    auto& explosions = rules.addChild("Bot explosions").add<BotDeathExplosionManager>();
+    explosions._objectPool = road.pool;
+    road.pool._pools.push_back(
+        {.tag = BotDeathExplosionManager::EXPLOSION_POOL_TAG, .prefab = arena::explosionPrefab(), .size = 3});
+
+    entry._contentSwitcher = contents;
+    entry._endlesRoadSpawn = road.spawner;
+    entry._lanes = {std::begin(laneXs), std::end(laneXs)};
+    entry._multipleBots = race.multipleBots;
+    entry._raceLeadTracker = lead;
+    entry._raceBotCheckpointMarker = rules.add<RaceBotCheckpointMarker>();
+    entry._trafficSystem = road.traffic;
+    entry._restartScenarioMediator = road.mediator;
+    entry._botDeathExplosionManager = explosions;
+    entry._scenarioProgressController = road.basics.progress;
+    entry._respawnHelper = road.basics.helper;
+
+    if (race.multipleBots) {
+        // The race's own finish: it tells whether a bot was there first.
+        road.basics.finish.setEnabled(false);
+        auto& trigger = road.basics.finish.object().add<MultipleBotsFinishTrigger>();
+        trigger._confettiParticles = road.basics.finish._confettiParticles;
+        auto& finish = rules.add<MultipleBotsFinishManager>();
+        finish._trigger = trigger;
+        finish._playerResultHandler = results;
+        auto& distance = rules.add<FinishDistanceManager>();
+        distance._finish = road.basics.finish.object();
+        distance._spawnPoint = road.basics.spawn;
+        entry._multipleBotsFinishManager = finish;
+        entry._finishDistanceManager = distance;
+        entry._multipleBotSettingsOverride = rules.add<MultipleBotSettingsOverride>();
+    } else {
+        road.basics.finish.object().setActive(false); // The duel is decided by the lead alone.
+        entry._botSpeedOverride = rules.add<BotSettingsOverride>();
+    }
+}
+
+} // namespace
+
+std::shared_ptr<const ScenarioData> duelScenario() {
+    static const auto made = makeScenario(duelSceneName, "Scenario/EndlesRaceBot/Name", duelLevels, 0);
+    return made;
+}
+
+std::shared_ptr<const ScenarioData> packScenario() {
+    static const auto made = makeScenario(packSceneName, "Scenario/EndlesRace2Bots/Name", packLevels, 37);
+    return made;
+}
+
+void buildDuel() {
+    buildRace({.scenario = duelScenario(),
+               .multipleBots = false,
+               .levels = duelLevels,
+               .botStarts = {Place{{3, 0, 0}}},
+               .level = [](int level) { return duelTable[level]; }});
+}
+
+void buildPack() {
+    buildRace(
+        {.scenario = packScenario(),
+         .multipleBots = true,
+         .levels = packLevels,
+         .botStarts = {Place{{-3, 0, 0}}, Place{{3, 0, 0}}, Place{{-3, 0, -9}}, Place{{0, 0, -9}}, Place{{3, 0, -9}}},
+         .level = packLevel});
+}
+
+void registerRaceBots() {
+    for (const int id : raceBotIds)
+        Resources::addPrefab(fmt::format("race/bot{}", id), [id](Object& root) { buildRaceBot(root, id); });
+}
+
+} // namespace content::bot_races

@@ -1,0 +1,163 @@
+#include "content/maps/scenarios/bot_races.hpp"
+#include "engine/core/function_ref.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/damage/bots/health_controller.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
+#include "game/modes/road/race.hpp"
+#include "game/modes/road/race_bots.hpp"
+#include "game/modes/road/race_views.hpp"
+#include "game/modes/road/traffic.hpp"
+#include "game/modes/scenario/scenario_args.hpp"
+#include "game/modes/scenario/timer_playtime.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/vehicles/bots/wheel_collider_car_controller.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "support/game.hpp"
+#include "support/interface.hpp"
+#include "support/picture.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+namespace races = content::bot_races;
+
+QVL_CarControllerV3& car() {
+    return *gameplayManager::instance->car;
+}
+
+Vec3 carPosition() {
+    return car().transform().position();
+}
+
+GameOptions atLevel(const char* scenario, int level) {
+    return {.scene = "MainMenu", .save = [scenario, level](PlayerProgress& record) {
+                record.TotalFinishPoints = 100000;
+                record.RaceProgressData.GetRaceProgress(scenario).Progress = level;
+            }};
+}
+
+void enterFromMenu(Game& game, std::string_view tile, std::string_view scene) {
+    if (std::getenv("SCENARIO_SHOTS"))
+        startGraphics();
+    game.run(1s);
+    for (int swipe = 0; swipe < 8 && !isTextVisible(tile); ++swipe) {
+        drag("Maps", {-500, 0});
+        game.run(0.5s);
+    }
+    drag("Maps", {-300, 0});
+    game.run(0.5s);
+    click(tile);
+    game.runFrames(2);
+    click("Drive");
+    ASSERT_TRUE(game.reachScene(scene));
+    game.run(0.5s);
+}
+
+int savedProgress(Game& game, const char* scenario) {
+    return game.progress().RaceProgressData.GetRaceProgress(scenario).Progress;
+}
+
+bool defeatShows() {
+    return GameplayUiHolder::Instance->RaceWithBotScenatioPanelsView->defeat->isActive();
+}
+
+/// Full throttle in the middle lane, round whatever blocks it.
+bool driveUntil(Game& game, FunctionRef<bool()> done, Seconds limit) {
+    InputFeed::key(Key::W, true);
+    const bool reached = game.runUntil(
+        [&] {
+            const float sideways = car().rigid->velocity().x;
+            float lane = 0;
+            for (const float other : {0.f, -3.f, 3.f}) {
+                bool blocked = false;
+                for (TrafficCar* traffic : Object::findAll<TrafficCar>())
+                    blocked |= std::abs(traffic->transform().position().x - other) < 2.4f &&
+                               traffic->transform().position().z > carPosition().z - 5 &&
+                               traffic->transform().position().z < carPosition().z + 80;
+                if (!blocked) {
+                    lane = other;
+                    break;
+                }
+            }
+            const float off = carPosition().x + sideways * 0.8f - lane;
+            InputFeed::key(Key::D, off < -0.4f);
+            InputFeed::key(Key::A, off > 0.4f);
+            return done();
+        },
+        limit);
+    for (const Key key : {Key::W, Key::A, Key::D})
+        InputFeed::key(key, false);
+    return reached;
+}
+
+TEST(Duel, TheFirstLevelIsWonByKeepingTheLeadAndCompletesOnce) {
+    Game game(atLevel(races::duelSceneName, 0));
+    enterFromMenu(game, "Duel", races::duelSceneName);
+    ASSERT_EQ(Object::findAll<Enemy>().size(), 1u) << "one bot";
+    EXPECT_NEAR(Object::findAny<Enemy>()->_maxSpeed, 200, 0.01f) << "tuned by the record for the first level";
+    EXPECT_TRUE(GameplayUiHolder::Instance->RaceWithBotScenarioSlidersView->object().isActive());
+    ASSERT_TRUE(driveUntil(
+        game, [&] { return savedProgress(game, races::duelSceneName) > 0; }, 60s));
+    EXPECT_TRUE(GameplayUiHolder::Instance->RaceWithBotScenatioPanelsView->victory->isActive());
+    EXPECT_FALSE(GameplayUiHolder::Instance->RaceWithBotScenarioSlidersView->object().isActive());
+    // The player's own budget runs out later still: it must not count against a race that is over.
+    game.run(15s);
+    EXPECT_EQ(savedProgress(game, races::duelSceneName), 1);
+    EXPECT_FALSE(defeatShows());
+}
+
+TEST(Duel, StandingStillLosesAndTheRaceStartsAgainTwoSecondsLater) {
+    Game game(atLevel(races::duelSceneName, 0));
+    enterFromMenu(game, "Duel", races::duelSceneName);
+    InputFeed::key(Key::S, true);
+    ASSERT_TRUE(game.runUntil([] { return defeatShows(); }, 30s)) << "the player's budget runs out behind the bot";
+    InputFeed::key(Key::S, false);
+    EXPECT_TRUE(game.session().IsScenarioLevelCompleted) << "no respawn during the defeat";
+    EXPECT_FALSE(GameplayUiHolder::Instance->MainCanvas->isEnabled());
+    game.run(1.5s);
+    EXPECT_TRUE(defeatShows());
+    ASSERT_TRUE(game.runUntil([] { return !defeatShows(); }, 2s));
+    game.runFrames(2);
+    EXPECT_FALSE(game.session().IsScenarioLevelCompleted);
+    EXPECT_TRUE(GameplayUiHolder::Instance->MainCanvas->isEnabled());
+    EXPECT_NEAR(carPosition().z, 0, 2) << "back at the start";
+    EXPECT_NEAR(Object::findAny<Enemy>()->transform().position().z, 0, 2) << "and the bot too";
+    EXPECT_EQ(savedProgress(game, races::duelSceneName), 0);
+}
+
+TEST(Duel, TheLastLevelIsWonToo) {
+    Game game(atLevel(races::duelSceneName, races::duelLevels - 1));
+    enterFromMenu(game, "Duel", races::duelSceneName);
+    ASSERT_TRUE(driveUntil(
+        game, [&] { return savedProgress(game, races::duelSceneName) >= races::duelLevels; }, 90s));
+}
+
+TEST(RaceAgainstSeveral, TheFirstLevelIsWonAtItsFinish) {
+    Game game(atLevel(races::packSceneName, 0));
+    enterFromMenu(game, "Survival run", races::packSceneName);
+    EXPECT_EQ(Object::findAll<Enemy>().size(),
+              game.progress().MultipleBotSettingsData.multipleBotsLevelHolder.levelSettings[0].botSettings.size());
+    const auto* finish = Object::findAny<MultipleBotsFinishTrigger>();
+    ASSERT_TRUE(finish);
+    EXPECT_NEAR(finish->transform().position().z, 1000, 0.01f) << "the record's distance for level 0";
+    ASSERT_TRUE(driveUntil(
+        game, [&] { return savedProgress(game, races::packSceneName) > 0 || defeatShows(); }, 90s));
+    EXPECT_EQ(savedProgress(game, races::packSceneName), 1) << "won, not lost at the finish";
+}
+
+TEST(RaceAgainstSeveral, TheLastLevelIsWonAtItsFinish) {
+    Game game(atLevel(races::packSceneName, races::packLevels - 1));
+    enterFromMenu(game, "Survival run", races::packSceneName);
+    ASSERT_TRUE(driveUntil(
+        game, [&] { return savedProgress(game, races::packSceneName) >= races::packLevels || defeatShows(); }, 90s));
+    EXPECT_EQ(savedProgress(game, races::packSceneName), races::packLevels);
+}
+
+} // namespace
+} // namespace game
