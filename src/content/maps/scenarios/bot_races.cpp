@@ -21,7 +21,7 @@
 #include "game/modes/scenario/respawn_helpers.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_finish.hpp"
-#include "game/modes/scenario/timer_playtime.hpp"
+#include "game/modes/timer_playtime.hpp"
 #include "game/vehicles/bots/wheel_collider_car_controller.hpp"
 
 #include <fmt/format.h>

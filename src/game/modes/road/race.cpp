@@ -21,7 +21,7 @@
 #include "game/modes/scenario/scenario_custom_level_order.hpp"
 #include "game/modes/scenario/scenario_finish.hpp"
 #include "game/modes/scenario/scenario_utils.hpp"
-#include "game/modes/scenario/timer_playtime.hpp"
+#include "game/modes/timer_playtime.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"

@@ -12,7 +12,7 @@
 #include "game/modes/road/race_views.hpp"
 #include "game/modes/road/traffic.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
-#include "game/modes/scenario/timer_playtime.hpp"
+#include "game/modes/timer_playtime.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/bots/wheel_collider_car_controller.hpp"
 #include "game/vehicles/car/car_controller.hpp"
