@@ -409,7 +409,7 @@ RoadFrame addRoadFrame(const RoadSetting& road) {
         pool._pools.push_back(
             {.tag = kind.tag,
              .prefab = {kind.tag, [look = road.look, kind](Object& root) { buildPiece(root, look, kind); }},
-             .size = 3});
+             .size = 4}); // Four of a kind may lie at once, just as a piece is laid.
         tags.push_back(kind.tag);
     }
 

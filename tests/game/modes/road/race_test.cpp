@@ -42,17 +42,27 @@ GameOptions atLevel(const char* scenario, int level) {
             }};
 }
 
+/// The tiles are a row that scrolls: swipes along it until the tile is whole on the screen, and clicks it.
+void clickTile(Game& game, std::string_view tile) {
+    for (int swipe = 0; swipe < 12; ++swipe) {
+        if (isTextVisible(tile))
+            try {
+                click(tile);
+                return;
+            } catch (const std::exception&) {
+                // Partly off the screen: a little further.
+            }
+        drag("Maps", {-250, 0});
+        game.run(0.4s);
+    }
+    click(tile);
+}
+
 void enterFromMenu(Game& game, std::string_view tile, std::string_view scene) {
     if (std::getenv("SCENARIO_SHOTS"))
         startGraphics();
     game.run(1s);
-    for (int swipe = 0; swipe < 8 && !isTextVisible(tile); ++swipe) {
-        drag("Maps", {-500, 0});
-        game.run(0.5s);
-    }
-    drag("Maps", {-300, 0});
-    game.run(0.5s);
-    click(tile);
+    clickTile(game, tile);
     game.runFrames(2);
     click("Drive");
     ASSERT_TRUE(game.reachScene(scene));

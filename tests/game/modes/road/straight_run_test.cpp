@@ -116,19 +116,29 @@ int savedProgress(Game& game, const char* scenario) {
     return game.progress().RaceProgressData.GetRaceProgress(scenario).Progress;
 }
 
+/// The tiles are a row that scrolls: swipes along it until the tile is whole on the screen, and clicks it.
+void clickTile(Game& game, std::string_view tile) {
+    for (int swipe = 0; swipe < 12; ++swipe) {
+        if (isTextVisible(tile))
+            try {
+                click(tile);
+                return;
+            } catch (const std::exception&) {
+                // Partly off the screen: a little further.
+            }
+        drag("Maps", {-250, 0});
+        game.run(0.4s);
+    }
+    click(tile);
+}
+
 /// From the menu's tile, through the garage, into the level, as a player does.
 void enterFromMenu(Game& game, std::string_view tile, std::string_view scene) {
     if (shotsFolder())
         startGraphics();
     game.run(1s);
     // The tiles are a row that scrolls: swipe along it until this one shows.
-    for (int swipe = 0; swipe < 6 && !isTextVisible(tile); ++swipe) {
-        drag("Maps", {-500, 0});
-        game.run(0.5s);
-    }
-    drag("Maps", {-500, 0}); // All of it.
-    game.run(0.5s);
-    click(tile);
+    clickTile(game, tile);
     game.runFrames(2);
     click("Drive");
     ASSERT_TRUE(game.reachScene(scene));
