@@ -143,10 +143,8 @@ TEST_F(EventsForAnOldHand, BeginInTheirOwnCarAndOrder) {
     EXPECT_THAT(analytics.take(),
                 Contains(R"(TLE_pre_start_screen Action="show" TLE_name="EndlesRace2Bots" Button="null")"));
 
-    // No scene plays the event yet: the start is tried, and the menu stays.
-    support::expectError("There is no scene \"EndlesRace2Bots\"");
     click("Event car");
-    game.run(1s);
+    ASSERT_TRUE(game.reachScene("EndlesRace2Bots")) << "the event's race";
     const SessionData& session = game.session();
     ASSERT_TRUE(session.ScenarioArgs);
     EXPECT_TRUE(session.ScenarioArgs->TimeLimitedEvent);
@@ -154,7 +152,6 @@ TEST_F(EventsForAnOldHand, BeginInTheirOwnCarAndOrder) {
     EXPECT_EQ(session.ScenarioArgs->PlayerCarOverride, 37);
     // The event's fifth level is its order's fifth entry.
     EXPECT_EQ(session.ScenarioArgs->LevelIndex, 4);
-    EXPECT_EQ(Scene::active().name(), "MainMenu");
     const auto events = analytics.take();
     EXPECT_THAT(events, Contains(R"(TLE_pre_start_screen Action="close" TLE_name="EndlesRace2Bots" Button="play")"));
     EXPECT_THAT(events, Contains(testing::HasSubstr(R"(Mode="TLE" Location="EndlesRace2Bots" Road="5")")));
