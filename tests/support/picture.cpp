@@ -42,15 +42,25 @@ void savePicture(const std::filesystem::path& file) {
     Files::write(file, encodePng(takePicture())).orThrow();
 }
 
-void shootIfAsked(const std::string& name) {
+std::optional<std::filesystem::path> shotsFolder() {
     const char* folder = std::getenv("DENTWORKS_SHOTS");
-    if (!folder)
-        return;
-    savePicture(std::filesystem::path(folder) / (name + ".png"));
+    if (!folder || !*folder)
+        return {};
+    return folder;
+}
+
+void startGraphicsForShots() {
+    if (shotsFolder())
+        startGraphics();
+}
+
+void shootIfAsked(const std::string& name) {
+    if (const auto folder = shotsFolder())
+        savePicture(*folder / (name + ".png"));
 }
 
 void shootIfAsked(const std::string& name, Vec3 eye, Vec3 target) {
-    if (!std::getenv("DENTWORKS_SHOTS"))
+    if (!shotsFolder())
         return;
     Camera* camera = nullptr;
     if (Object* found = Object::findByName("Shot camera"))

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -28,8 +29,16 @@ engine::Image takePicture();
 /// The same as a PNG file, to look at.
 void savePicture(const std::filesystem::path& file);
 
-/// For looking at what a test shows: when DENTWORKS_SHOTS names a folder, saves the screen as `name`.png there. With
-/// `eye` and `target`, from a camera of its own that stays for later shots of the same scene.
+// For looking at what a test shows. The one switch is DENTWORKS_SHOTS: when it names a folder, the tests save pictures
+// of what they show there, for a person to look at. Without it, none is taken and no renderer is started.
+
+/// The folder named by DENTWORKS_SHOTS, if any.
+std::optional<std::filesystem::path> shotsFolder();
+/// Starts the renderer if pictures are asked for: early, so that what is drawn over several frames is whole at the
+/// first shot.
+void startGraphicsForShots();
+/// When pictures are asked for, saves the screen as `name`.png in their folder. With `eye` and `target`, from a
+/// camera of its own that stays for later shots of the same scene.
 void shootIfAsked(const std::string& name);
 void shootIfAsked(const std::string& name, engine::Vec3 eye, engine::Vec3 target);
 

@@ -9,6 +9,7 @@
 #include "game/modes/scenario/scenario_args.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/scenario_game.hpp"
 
 namespace game {
 namespace {
@@ -16,11 +17,8 @@ namespace {
 using namespace engine;
 using namespace support;
 
-constexpr const char* scenarioName = "ArenaScenario";
-
-int savedProgress(Game& game) {
-    return game.progress().RaceProgressData.GetRaceProgress(scenarioName).Progress;
-}
+const ScenarioEntry arenaRampage{
+    .scenario = "ArenaScenario", .tile = "Arena rampage", .scene = content::arena_scenario::sceneName};
 
 std::vector<BotManager*> botsInPlay() {
     return Object::findAll<BotManager>();
@@ -38,25 +36,13 @@ void destroyABot() {
 class ArenaScenario : public testing::Test {
 protected:
     void enterFromMenu() {
-        game.run(1s);
-        // Its tile is further along the row of maps.
-        for (int swipe = 0; swipe < 4 && !isTextVisible("Arena rampage"); ++swipe) {
-            drag("Maps", {-600, 0});
-            game.run(0.5s);
-        }
-        drag("Maps", {-400, 0}); // Wholly into view.
-        game.run(0.5s);
-        click("Arena rampage");
-        game.runFrames(2);
-        click("Drive");
-        ASSERT_TRUE(game.reachScene(content::arena_scenario::sceneName));
-        game.run(0.3s);
+        ASSERT_NO_FATAL_FAILURE(game.enterFromMenu());
         if (isTextVisible("Skip"))
             click("Skip");
         ASSERT_TRUE(game.runUntil([] { return isTextVisible("km/h"); }, 5s)) << "the HUD is back";
     }
 
-    Game game{{.scene = "MainMenu", .save = [](PlayerProgress& record) { record.TotalFinishPoints = 100000; }}};
+    ScenarioGame game{arenaRampage, 0};
 };
 
 TEST_F(ArenaScenario, TenDestroyedBotsWinTheLevelOnceAndTheNextLevelIsHeard) {
@@ -78,19 +64,19 @@ TEST_F(ArenaScenario, TenDestroyedBotsWinTheLevelOnceAndTheNextLevelIsHeard) {
         game.run(3.5s); // The wreck smokes, then the death counts.
     }
     EXPECT_TRUE(isTextVisible("3 / 10"));
-    EXPECT_EQ(savedProgress(game), 0);
+    EXPECT_EQ(game.savedProgress(), 0);
     for (int i = 3; i < 10; ++i) {
         destroyABot();
         game.run(3.5s);
     }
-    EXPECT_EQ(savedProgress(game), 1) << "the tenth completes the level";
+    EXPECT_EQ(game.savedProgress(), 1) << "the tenth completes the level";
     game.run(1.2s);
     EXPECT_TRUE(isTextVisible("Arena cleared!")) << "the banner swells in after a second";
 
     // A death after the win changes nothing.
     destroyABot();
     game.run(3.5s);
-    EXPECT_EQ(savedProgress(game), 1);
+    EXPECT_EQ(game.savedProgress(), 1);
 
     ASSERT_TRUE(game.runUntil([] { return isTextVisible("Next level"); }, 15s)) << "the result screen";
     click("Next level");

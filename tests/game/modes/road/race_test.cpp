@@ -18,7 +18,7 @@
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
-#include "support/picture.hpp"
+#include "support/scenario_game.hpp"
 
 namespace game {
 namespace {
@@ -35,43 +35,8 @@ Vec3 carPosition() {
     return car().transform().position();
 }
 
-GameOptions atLevel(const char* scenario, int level) {
-    return {.scene = "MainMenu", .save = [scenario, level](PlayerProgress& record) {
-                record.TotalFinishPoints = 100000;
-                record.RaceProgressData.GetRaceProgress(scenario).Progress = level;
-            }};
-}
-
-/// The tiles are a row that scrolls: swipes along it until the tile is whole on the screen, and clicks it.
-void clickTile(Game& game, std::string_view tile) {
-    for (int swipe = 0; swipe < 12; ++swipe) {
-        if (isTextVisible(tile))
-            try {
-                click(tile);
-                return;
-            } catch (const std::exception&) {
-                // Partly off the screen: a little further.
-            }
-        drag("Maps", {-250, 0});
-        game.run(0.4s);
-    }
-    click(tile);
-}
-
-void enterFromMenu(Game& game, std::string_view tile, std::string_view scene) {
-    if (std::getenv("SCENARIO_SHOTS"))
-        startGraphics();
-    game.run(1s);
-    clickTile(game, tile);
-    game.runFrames(2);
-    click("Drive");
-    ASSERT_TRUE(game.reachScene(scene));
-    game.run(0.5s);
-}
-
-int savedProgress(Game& game, const char* scenario) {
-    return game.progress().RaceProgressData.GetRaceProgress(scenario).Progress;
-}
+const ScenarioEntry duel{.scenario = races::duelSceneName, .tile = "Duel", .scene = races::duelSceneName};
+const ScenarioEntry pack{.scenario = races::packSceneName, .tile = "Survival run", .scene = races::packSceneName};
 
 bool defeatShows() {
     return GameplayUiHolder::Instance->RaceWithBotScenatioPanelsView->defeat->isActive();
@@ -107,24 +72,24 @@ bool driveUntil(Game& game, FunctionRef<bool()> done, Seconds limit) {
 }
 
 TEST(Duel, TheFirstLevelIsWonByKeepingTheLeadAndCompletesOnce) {
-    Game game(atLevel(races::duelSceneName, 0));
-    enterFromMenu(game, "Duel", races::duelSceneName);
+    ScenarioGame game(duel, 0);
+    game.enterFromMenu();
     ASSERT_EQ(Object::findAll<Enemy>().size(), 1u) << "one bot";
     EXPECT_NEAR(Object::findAny<Enemy>()->_maxSpeed, 200, 0.01f) << "tuned by the record for the first level";
     EXPECT_TRUE(GameplayUiHolder::Instance->RaceWithBotScenarioSlidersView->object().isActive());
     ASSERT_TRUE(driveUntil(
-        game, [&] { return savedProgress(game, races::duelSceneName) > 0; }, 60s));
+        game, [&] { return game.savedProgress() > 0; }, 60s));
     EXPECT_TRUE(GameplayUiHolder::Instance->RaceWithBotScenatioPanelsView->victory->isActive());
     EXPECT_FALSE(GameplayUiHolder::Instance->RaceWithBotScenarioSlidersView->object().isActive());
     // The player's own budget runs out later still: it must not count against a race that is over.
     game.run(15s);
-    EXPECT_EQ(savedProgress(game, races::duelSceneName), 1);
+    EXPECT_EQ(game.savedProgress(), 1);
     EXPECT_FALSE(defeatShows());
 }
 
 TEST(Duel, StandingStillLosesAndTheRaceStartsAgainTwoSecondsLater) {
-    Game game(atLevel(races::duelSceneName, 0));
-    enterFromMenu(game, "Duel", races::duelSceneName);
+    ScenarioGame game(duel, 0);
+    game.enterFromMenu();
     InputFeed::key(Key::S, true);
     ASSERT_TRUE(game.runUntil([] { return defeatShows(); }, 30s)) << "the player's budget runs out behind the bot";
     InputFeed::key(Key::S, false);
@@ -138,35 +103,35 @@ TEST(Duel, StandingStillLosesAndTheRaceStartsAgainTwoSecondsLater) {
     EXPECT_TRUE(GameplayUiHolder::Instance->MainCanvas->isEnabled());
     EXPECT_NEAR(carPosition().z, 0, 2) << "back at the start";
     EXPECT_NEAR(Object::findAny<Enemy>()->transform().position().z, 0, 2) << "and the bot too";
-    EXPECT_EQ(savedProgress(game, races::duelSceneName), 0);
+    EXPECT_EQ(game.savedProgress(), 0);
 }
 
 TEST(Duel, TheLastLevelIsWonToo) {
-    Game game(atLevel(races::duelSceneName, races::duelLevels - 1));
-    enterFromMenu(game, "Duel", races::duelSceneName);
+    ScenarioGame game(duel, races::duelLevels - 1);
+    game.enterFromMenu();
     ASSERT_TRUE(driveUntil(
-        game, [&] { return savedProgress(game, races::duelSceneName) >= races::duelLevels; }, 90s));
+        game, [&] { return game.savedProgress() >= races::duelLevels; }, 90s));
 }
 
 TEST(RaceAgainstSeveral, TheFirstLevelIsWonAtItsFinish) {
-    Game game(atLevel(races::packSceneName, 0));
-    enterFromMenu(game, "Survival run", races::packSceneName);
+    ScenarioGame game(pack, 0);
+    game.enterFromMenu();
     EXPECT_EQ(Object::findAll<Enemy>().size(),
               game.progress().MultipleBotSettingsData.multipleBotsLevelHolder.levelSettings[0].botSettings.size());
     const auto* finish = Object::findAny<MultipleBotsFinishTrigger>();
     ASSERT_TRUE(finish);
     EXPECT_NEAR(finish->transform().position().z, 1000, 0.01f) << "the record's distance for level 0";
     ASSERT_TRUE(driveUntil(
-        game, [&] { return savedProgress(game, races::packSceneName) > 0 || defeatShows(); }, 90s));
-    EXPECT_EQ(savedProgress(game, races::packSceneName), 1) << "won, not lost at the finish";
+        game, [&] { return game.savedProgress() > 0 || defeatShows(); }, 90s));
+    EXPECT_EQ(game.savedProgress(), 1) << "won, not lost at the finish";
 }
 
 TEST(RaceAgainstSeveral, TheLastLevelIsWonAtItsFinish) {
-    Game game(atLevel(races::packSceneName, races::packLevels - 1));
-    enterFromMenu(game, "Survival run", races::packSceneName);
+    ScenarioGame game(pack, races::packLevels - 1);
+    game.enterFromMenu();
     ASSERT_TRUE(driveUntil(
-        game, [&] { return savedProgress(game, races::packSceneName) >= races::packLevels || defeatShows(); }, 90s));
-    EXPECT_EQ(savedProgress(game, races::packSceneName), races::packLevels);
+        game, [&] { return game.savedProgress() >= races::packLevels || defeatShows(); }, 90s));
+    EXPECT_EQ(game.savedProgress(), races::packLevels);
 }
 
 } // namespace

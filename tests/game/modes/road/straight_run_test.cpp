@@ -18,6 +18,7 @@
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
+#include "support/scenario_game.hpp"
 
 namespace game {
 namespace {
@@ -26,14 +27,8 @@ using namespace engine;
 using namespace support;
 namespace runs = content::straight_runs;
 
-const char* shotsFolder() {
-    return std::getenv("SCENARIO_SHOTS");
-}
-
-void shoot(std::string_view name) {
-    if (const char* folder = shotsFolder())
-        savePicture(std::filesystem::path(folder) / (std::string(name) + ".png"));
-}
+const ScenarioEntry city{.scenario = runs::citySceneName, .tile = "Endless city", .scene = runs::citySceneName};
+const ScenarioEntry night{.scenario = runs::nightSceneName, .tile = "Night road", .scene = runs::nightSceneName};
 
 QVL_CarControllerV3& car() {
     return *gameplayManager::instance->car;
@@ -105,55 +100,15 @@ private:
     float lane = 0;
 };
 
-GameOptions atLevel(const char* scenario, int level) {
-    return {.scene = "MainMenu", .save = [scenario, level](PlayerProgress& record) {
-                record.TotalFinishPoints = 100000;
-                record.RaceProgressData.GetRaceProgress(scenario).Progress = level;
-            }};
-}
-
-int savedProgress(Game& game, const char* scenario) {
-    return game.progress().RaceProgressData.GetRaceProgress(scenario).Progress;
-}
-
-/// The tiles are a row that scrolls: swipes along it until the tile is whole on the screen, and clicks it.
-void clickTile(Game& game, std::string_view tile) {
-    for (int swipe = 0; swipe < 12; ++swipe) {
-        if (isTextVisible(tile))
-            try {
-                click(tile);
-                return;
-            } catch (const std::exception&) {
-                // Partly off the screen: a little further.
-            }
-        drag("Maps", {-250, 0});
-        game.run(0.4s);
-    }
-    click(tile);
-}
-
-/// From the menu's tile, through the garage, into the level, as a player does.
-void enterFromMenu(Game& game, std::string_view tile, std::string_view scene) {
-    if (shotsFolder())
-        startGraphics();
-    game.run(1s);
-    // The tiles are a row that scrolls: swipe along it until this one shows.
-    clickTile(game, tile);
-    game.runFrames(2);
-    click("Drive");
-    ASSERT_TRUE(game.reachScene(scene));
-    game.run(0.5s);
-}
-
 /// Drives until the level is completed or the time is up; true if it was completed.
-[[nodiscard]] bool driveToFinish(Game& game, const char* scenario, Seconds limit) {
-    const int before = savedProgress(game, scenario);
+[[nodiscard]] bool driveToFinish(ScenarioGame& game, Seconds limit) {
+    const int before = game.savedProgress();
     Driver driver;
     driver.start();
     const bool done = game.runUntil(
         [&] {
             driver.steer();
-            return savedProgress(game, scenario) > before;
+            return game.savedProgress() > before;
         },
         limit);
     driver.stop();
@@ -168,8 +123,8 @@ float laidRoadEnd() {
 }
 
 TEST(EndlessCity, TheFirstLevelIsWonAtSixHundredMetresThroughTheTrafficAndCompletesOnce) {
-    Game game(atLevel(runs::citySceneName, 0));
-    enterFromMenu(game, "Endless city", runs::citySceneName);
+    ScenarioGame game(city, 0);
+    game.enterFromMenu();
     EXPECT_NEAR(carPosition().z, 0, 25) << "the car starts at the road's start";
     EXPECT_NEAR(carPosition().x, 0, 0.5f);
     EXPECT_FALSE(isTextVisible("00.0")) << "the city has no countdown";
@@ -178,21 +133,21 @@ TEST(EndlessCity, TheFirstLevelIsWonAtSixHundredMetresThroughTheTrafficAndComple
     ASSERT_TRUE(finish);
     EXPECT_NEAR(finish->transform().position().z, 600, 0.01f) << "the record's distance for the first level";
     EXPECT_FALSE(Object::findAll<TrafficCar>().empty()) << "traffic ahead";
-    shoot("city_start");
+    shootIfAsked("city_start");
 
-    ASSERT_TRUE(driveToFinish(game, runs::citySceneName, 60s));
+    ASSERT_TRUE(driveToFinish(game, 60s));
     EXPECT_GT(carPosition().z, 595) << "its nose at the finish";
-    EXPECT_EQ(savedProgress(game, runs::citySceneName), 1);
-    shoot("city_finish");
+    EXPECT_EQ(game.savedProgress(), 1);
+    shootIfAsked("city_finish");
     game.run(1s);
     ScenarioUtils::OnCompleteLevel.raise();
     game.run(0.5s);
-    EXPECT_EQ(savedProgress(game, runs::citySceneName), 1) << "the level completes once";
+    EXPECT_EQ(game.savedProgress(), 1) << "the level completes once";
 }
 
 TEST(EndlessCity, TheLastLevelHasNoFinishAndTheRoadGoesOnWithThreePiecesAtATime) {
-    Game game(atLevel(runs::citySceneName, runs::levelCount - 1));
-    enterFromMenu(game, "Endless city", runs::citySceneName);
+    ScenarioGame game(city, runs::levelCount - 1);
+    game.enterFromMenu();
     EXPECT_FALSE(Object::findAny<ScenarioCheckpoint>()) << "no finish";
     EXPECT_TRUE(GameplayUiHolder::Instance->InfinityIcon->isActive());
     EXPECT_FALSE(GameplayUiHolder::Instance->StraightRaceProgressBar->object().isActive());
@@ -216,8 +171,8 @@ TEST(EndlessCity, TheLastLevelHasNoFinishAndTheRoadGoesOnWithThreePiecesAtATime)
 }
 
 TEST(EndlessCity, ARespawnLaysTheRoadAndTheTrafficAgainFromTheStart) {
-    Game game(atLevel(runs::citySceneName, 1));
-    enterFromMenu(game, "Endless city", runs::citySceneName);
+    ScenarioGame game(city, 1);
+    game.enterFromMenu();
     const auto lanes = [] {
         std::vector<std::pair<float, float>> found;
         for (TrafficCar* traffic : Object::findAll<TrafficCar>())
@@ -248,32 +203,32 @@ TEST(EndlessCity, ARespawnLaysTheRoadAndTheTrafficAgainFromTheStart) {
 }
 
 TEST(NightRoad, TheFirstLevelIsRacedAgainstTheClockWithItsBonuses) {
-    Game game(atLevel(runs::nightSceneName, 0));
-    enterFromMenu(game, "Night road", runs::nightSceneName);
+    ScenarioGame game(night, 0);
+    game.enterFromMenu();
     auto& clock = *TimeTrackController::s_instance->_trackTimer;
     EXPECT_FLOAT_EQ(clock.TargetTime(), 25) << "the record's time for the first level";
     EXPECT_EQ(Object::findAll<TimeBonus>().size(), 9u) << "every 100 m up to the finish at 1000 m";
     EXPECT_TRUE(isTextVisible("24.5") || isTextVisible("24.4") || isTextVisible("24.6"));
-    shoot("night_start");
+    shootIfAsked("night_start");
 
-    ASSERT_TRUE(driveToFinish(game, runs::nightSceneName, 60s));
+    ASSERT_TRUE(driveToFinish(game, 60s));
     EXPECT_GT(clock.TargetTime(), 25) << "bonuses taken on the way";
     EXPECT_FALSE(clock.Active()) << "the finish stops the clock";
     EXPECT_FALSE(GameplayUiHolder::Instance->TimeTrackScenarioView->TimeRoot->isActive());
 }
 
 TEST(NightRoad, TheLastLevelIsWonWithTheControlsAlone) {
-    Game game(atLevel(runs::nightSceneName, runs::levelCount - 1));
-    enterFromMenu(game, "Night road", runs::nightSceneName);
+    ScenarioGame game(night, runs::levelCount - 1);
+    game.enterFromMenu();
     EXPECT_FLOAT_EQ(TimeTrackController::s_instance->_trackTimer->TargetTime(), 40);
-    ASSERT_TRUE(driveToFinish(game, runs::nightSceneName, 120s));
+    ASSERT_TRUE(driveToFinish(game, 120s));
     EXPECT_GT(carPosition().z, 2395);
-    EXPECT_EQ(savedProgress(game, runs::nightSceneName), runs::levelCount);
+    EXPECT_EQ(game.savedProgress(), runs::levelCount);
 }
 
 TEST(NightRoad, RunningOutOfTimeRespawnsTheCarAndStartsTheClockAgain) {
-    Game game(atLevel(runs::nightSceneName, 0));
-    enterFromMenu(game, "Night road", runs::nightSceneName);
+    ScenarioGame game(night, 0);
+    game.enterFromMenu();
     auto& clock = *TimeTrackController::s_instance->_trackTimer;
     auto& view = *GameplayUiHolder::Instance->TimeTrackScenarioView;
     InputFeed::key(Key::S, true); // Braking from the start, and so never near a bonus.
@@ -284,7 +239,7 @@ TEST(NightRoad, RunningOutOfTimeRespawnsTheCarAndStartsTheClockAgain) {
     game.runFrames(2);
     EXPECT_NEAR(carPosition().z, 0, 2) << "back at the start";
     EXPECT_FALSE(view.HurryUpPanel->isActive());
-    EXPECT_EQ(savedProgress(game, runs::nightSceneName), 0);
+    EXPECT_EQ(game.savedProgress(), 0);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
+#include "support/scenario_game.hpp"
 
 namespace game {
 namespace {
@@ -18,23 +19,11 @@ namespace {
 using namespace engine;
 using namespace support;
 
-constexpr const char* scenarioName = "Accident Scenario";
-
-void shoot(std::string_view name) {
-    if (const char* folder = std::getenv("STORY_SHOTS"))
-        savePicture(std::filesystem::path(folder) / (std::string(name) + ".png"));
-}
-
-GameOptions atLevel(int level, const char* name = scenarioName) {
-    return {.scene = "MainMenu", .save = [level, name](PlayerProgress& record) {
-                record.TotalFinishPoints = 100000;
-                record.RaceProgressData.GetRaceProgress(name).Progress = level;
-            }};
-}
-
-int savedProgress(Game& game, const char* name = scenarioName) {
-    return game.progress().RaceProgressData.GetRaceProgress(name).Progress;
-}
+const ScenarioEntry accident{.scenario = "Accident Scenario",
+                             .tile = "Accident Scenario",
+                             .scene = content::accident::sceneName,
+                             .flight = 2.5s,
+                             .shots = "accident"};
 
 QVL_CarControllerV3& car() {
     return *gameplayManager::instance->car;
@@ -56,24 +45,13 @@ float longestRun() {
 template <int Level>
 class AccidentAt : public testing::Test {
 protected:
-    /// From the menu's tile, through the garage, into the level; the flight is skipped.
+    /// The drivers wait for the flight, and go once it is over.
     void enterFromMenu() {
-        if (std::getenv("STORY_SHOTS"))
-            startGraphics();
-        game.run(1s);
-        click(scenarioName);
-        game.runFrames(2);
-        click("Drive");
-        ASSERT_TRUE(game.reachScene(content::accident::sceneName));
-        game.run(0.3s);
-        ASSERT_TRUE(isTextVisible("Skip")) << "the level opens with its flight";
-        game.run(2.5s);
-        shoot(fmt::format("accident_flight{}", game.session().ScenarioArgs->LevelIndex + 1));
-        ASSERT_FALSE(drivers().empty());
-        for (const movePosition* driver : drivers())
-            EXPECT_FALSE(driver->move) << "the drivers wait for the flight";
-        click("Skip");
-        ASSERT_TRUE(game.runUntil([] { return isTextVisible("km/h"); }, 5s)) << "the HUD is back";
+        ASSERT_NO_FATAL_FAILURE(game.enterFromMenu([] {
+            ASSERT_FALSE(drivers().empty());
+            for (const movePosition* driver : drivers())
+                EXPECT_FALSE(driver->move) << "the drivers wait for the flight";
+        }));
         game.runFrames(2);
         for (const movePosition* driver : drivers())
             EXPECT_TRUE(driver->move) << "and go once it is over";
@@ -83,12 +61,12 @@ protected:
     [[nodiscard]] bool waitThenDriveToFinish(int progressBefore) {
         game.run(Seconds(longestRun() + 2));
         InputFeed::key(Key::W, true);
-        const bool won = game.runUntil([&] { return savedProgress(game) > progressBefore; }, 60s);
+        const bool won = game.runUntilProgressAbove(progressBefore, 60s);
         InputFeed::key(Key::W, false);
         return won;
     }
 
-    Game game{atLevel(Level)};
+    ScenarioGame game{accident, Level};
 };
 
 using Accident = AccidentAt<0>;
@@ -103,16 +81,16 @@ TEST_F(Accident, TheFirstLevelIsWonByLettingTheDriverByAndEndsOnce) {
     game.run(3s);
     EXPECT_GT(driver.transform().position().x, before + 30) << "it comes across from the left";
     EXPECT_LT(driver.transform().position().x, start.x) << "and has not crossed yet";
-    shoot("accident_driver");
+    shootIfAsked("accident_driver");
 
     ASSERT_TRUE(waitThenDriveToFinish(0));
-    EXPECT_EQ(savedProgress(game), 1);
+    EXPECT_EQ(game.savedProgress(), 1);
     EXPECT_GT(car().transform().position().z, start.z + 100);
     game.run(4s);
     resetButton::instance->reset(InterstitialSource::respawn_click, false);
     ScenarioUtils::OnCompleteLevel.raise();
     ASSERT_TRUE(game.runUntil([] { return isTextVisible("Next level"); }, 10s)) << "the result screen";
-    EXPECT_EQ(savedProgress(game), 1) << "completed once";
+    EXPECT_EQ(game.savedProgress(), 1) << "completed once";
 }
 
 TEST_F(Accident, ARespawnSendsTheDriversBackToWaitAndGoAgain) {
@@ -122,7 +100,7 @@ TEST_F(Accident, ARespawnSendsTheDriversBackToWaitAndGoAgain) {
     InputFeed::key(Key::W, true);
     game.run(7s);
     InputFeed::key(Key::W, false);
-    shoot("accident_crossing");
+    shootIfAsked("accident_crossing");
     EXPECT_GT(distance(driver.transform().position(), waiting), 60);
     click("Respawn");
     game.runFrames(2);
@@ -144,7 +122,7 @@ TEST_F(AccidentLastLevel, HasTheMostDriversAndIsWonAfterThem) {
 
 TEST(CrazyDriver, TheEventPlaysTheLevelsOfItsPlaceWithoutAFlight) {
     constexpr const char* eventName = "Accident Scenario_Crazy Driver";
-    Game game(atLevel(2, eventName));
+    Game game(atLevel(eventName, 2));
     game.run(1s);
     const auto data = content::accident::crazyDriver();
     ScenarioUtils::StartScenario(ScenarioArgs::Builder().WithScenarioData(data).AsTimeLimitedEvent().Build(), false,
@@ -160,7 +138,7 @@ TEST(CrazyDriver, TheEventPlaysTheLevelsOfItsPlaceWithoutAFlight) {
     InputFeed::key(Key::W, true);
     ASSERT_TRUE(game.runUntil([&] { return savedProgress(game, eventName) > 2; }, 60s));
     InputFeed::key(Key::W, false);
-    EXPECT_EQ(savedProgress(game, scenarioName), 0) << "the scenario's own run is untouched";
+    EXPECT_EQ(savedProgress(game, accident.scenario), 0) << "the scenario's own run is untouched";
 }
 
 } // namespace

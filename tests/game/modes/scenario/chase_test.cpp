@@ -11,6 +11,7 @@
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
+#include "support/scenario_game.hpp"
 
 namespace game {
 namespace {
@@ -18,19 +19,11 @@ namespace {
 using namespace engine;
 using namespace support;
 
-constexpr const char* scenarioName = "ChaseScenario";
-
-void shoot(std::string_view name) {
-    if (const char* folder = std::getenv("STORY_SHOTS"))
-        savePicture(std::filesystem::path(folder) / (std::string(name) + ".png"));
-}
-
-GameOptions atLevel(int level) {
-    return {.scene = "MainMenu", .save = [level](PlayerProgress& record) {
-                record.TotalFinishPoints = 100000;
-                record.RaceProgressData.GetRaceProgress(scenarioName).Progress = level;
-            }};
-}
+const ScenarioEntry chase{.scenario = "ChaseScenario",
+                          .tile = "ChaseScenario",
+                          .scene = content::chase::sceneName,
+                          .flight = 2.5s,
+                          .shots = "chase"};
 
 QVL_CarControllerV3& car() {
     return *gameplayManager::instance->car;
@@ -43,40 +36,19 @@ std::vector<ScenarioAICarBehaviour*> police() {
 template <int Level>
 class ChaseAt : public testing::Test {
 protected:
+    /// The police wait for the flight, and go once it is over.
     void enterFromMenu() {
-        if (std::getenv("STORY_SHOTS"))
-            startGraphics();
-        game.run(1s);
-        click(scenarioName);
-        game.runFrames(2);
-        click("Drive");
-        ASSERT_TRUE(game.reachScene(content::chase::sceneName));
-        game.run(0.3s);
-        ASSERT_TRUE(isTextVisible("Skip")) << "the level opens with its flight";
-        game.run(2.5s);
-        shoot(fmt::format("chase_flight{}", Level + 1));
-        ASSERT_FALSE(police().empty());
-        for (const ScenarioAICarBehaviour* brain : police())
-            EXPECT_FALSE(brain->isEnabled()) << "the police wait for the flight";
-        click("Skip");
-        ASSERT_TRUE(game.runUntil([] { return isTextVisible("km/h"); }, 5s)) << "the HUD is back";
+        ASSERT_NO_FATAL_FAILURE(game.enterFromMenu([] {
+            ASSERT_FALSE(police().empty());
+            for (const ScenarioAICarBehaviour* brain : police())
+                EXPECT_FALSE(brain->isEnabled()) << "the police wait for the flight";
+        }));
         game.runFrames(2);
         for (const ScenarioAICarBehaviour* brain : police())
             EXPECT_TRUE(brain->isEnabled()) << "and go once it is over";
     }
 
-    int savedProgress() { return game.progress().RaceProgressData.GetRaceProgress(scenarioName).Progress; }
-
-    /// Full throttle up the road; true once the level is completed.
-    [[nodiscard]] bool driveToFinish() {
-        const int before = savedProgress();
-        InputFeed::key(Key::W, true);
-        const bool won = game.runUntil([&] { return savedProgress() > before; }, 90s);
-        InputFeed::key(Key::W, false);
-        return won;
-    }
-
-    Game game{atLevel(Level)};
+    ScenarioGame game{chase, Level};
 };
 
 using Chase = ChaseAt<0>;
@@ -89,9 +61,9 @@ TEST_F(Chase, TheFirstLevelIsWonByOutrunningThePolice) {
     EXPECT_LT(parked.z, start.z) << "it waits behind the car";
     game.run(3s);
     EXPECT_GT(police().front()->transform().position().z, parked.z + 10) << "and comes after it";
-    shoot("chase_pursuit");
-    ASSERT_TRUE(driveToFinish());
-    EXPECT_EQ(savedProgress(), 1);
+    shootIfAsked("chase_pursuit");
+    ASSERT_TRUE(game.driveToFinish());
+    EXPECT_EQ(game.savedProgress(), 1);
 }
 
 TEST_F(Chase, AWreckSendsThePoliceBackWithTheCar) {
@@ -115,8 +87,8 @@ using ChaseLastLevel = ChaseAt<content::chase::levelCount - 1>;
 TEST_F(ChaseLastLevel, HasFivePoliceCarsAndIsWonAtFullThrottle) {
     enterFromMenu();
     EXPECT_EQ(police().size(), 5u);
-    ASSERT_TRUE(driveToFinish());
-    shoot("chase_finish");
+    ASSERT_TRUE(game.driveToFinish());
+    shootIfAsked("chase_finish");
     EXPECT_TRUE(ScenarioUtils::IsScenarioCompleted(*game.session().ScenarioArgs->ScenarioData));
 }
 

@@ -14,6 +14,7 @@
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
+#include "support/scenario_game.hpp"
 
 namespace game {
 namespace {
@@ -21,34 +22,16 @@ namespace {
 using namespace engine;
 using namespace support;
 
-constexpr const char* scenarioName = "SpeedScenario";
+const ScenarioEntry speedCamera{.scenario = "SpeedScenario",
+                                .tile = "Speed camera",
+                                .scene = content::speed_camera::sceneName,
+                                .flight = 1.5s,
+                                .shots = "speed_camera"};
 constexpr float startZ = -1380;   ///< Where the even levels put the car, facing +z along the straight.
 constexpr float farStartZ = 1380; ///< And the odd ones, facing the other way.
 
-/// Where to save pictures to look at, if anywhere.
-const char* shotsFolder() {
-    return std::getenv("SCENARIO_SHOTS");
-}
-
-void shoot(std::string_view name) {
-    if (const char* folder = shotsFolder())
-        savePicture(std::filesystem::path(folder) / (std::string(name) + ".png"));
-}
-
-/// A player who has reached a high level, with the levels before `level` done.
-GameOptions atLevel(int level) {
-    return {.scene = "MainMenu", .save = [level](PlayerProgress& record) {
-                record.TotalFinishPoints = 100000;
-                record.RaceProgressData.GetRaceProgress(scenarioName).Progress = level;
-            }};
-}
-
 bool showsTextStartingWith(std::string_view start) {
     return std::ranges::any_of(visibleTexts(), [&](const std::string& text) { return text.starts_with(start); });
-}
-
-int savedProgress(Game& game) {
-    return game.progress().RaceProgressData.GetRaceProgress(scenarioName).Progress;
 }
 
 QVL_CarControllerV3& car() {
@@ -59,23 +42,6 @@ QVL_CarControllerV3& car() {
 template <int Level>
 class SpeedCameraAt : public testing::Test {
 protected:
-    /// From the menu's tile, through the garage, into the level, as a player does; the flight is skipped.
-    void enterFromMenu() {
-        if (shotsFolder())
-            startGraphics();
-        game.run(1s);
-        click("Speed camera");
-        game.runFrames(2);
-        click("Drive");
-        ASSERT_TRUE(game.reachScene(content::speed_camera::sceneName));
-        game.run(0.3s);
-        ASSERT_TRUE(isTextVisible("Skip")) << "the level opens with its flight";
-        game.run(1.5s);
-        shoot(fmt::format("flight_level{}", Level + 1));
-        click("Skip");
-        ASSERT_TRUE(game.runUntil([] { return isTextVisible("km/h"); }, 5s)) << "the HUD is back";
-    }
-
     /// Holds the gas until the camera has taken its photo.
     void driveToCamera() {
         InputFeed::key(Key::W, true);
@@ -89,37 +55,35 @@ protected:
         EXPECT_EQ(Time::scale(), 1);
     }
 
-    /// True once the finish has completed the level.
-    [[nodiscard]] bool driveToFinish(int progressBefore) {
-        return game.runUntil([&] { return savedProgress(game) > progressBefore; }, 60s);
-    }
+    /// With the gas held from the camera on; true once the finish has completed the level.
+    [[nodiscard]] bool driveToFinish(int progressBefore) { return game.runUntilProgressAbove(progressBefore, 60s); }
 
-    Game game{atLevel(Level)};
+    ScenarioGame game{speedCamera, Level};
 };
 
 using SpeedCamera = SpeedCameraAt<0>;
 
 TEST_F(SpeedCamera, TheFirstLevelIsWonWithTheControlsAloneAndEndsOnce) {
-    enterFromMenu();
+    game.enterFromMenu();
     ASSERT_EQ(game.session().ScenarioArgs->LevelIndex, 0);
     EXPECT_NEAR(car().transform().position().z, startZ, 1);
     EXPECT_TRUE(showsTextStartingWith("Level 1")) << "the title";
     game.run(1.2s);
-    shoot("title");
+    shootIfAsked("speed_camera_title");
 
     driveToCamera();
     EXPECT_GT(car().speed, 80);
     EXPECT_TRUE(isTextVisible("0–100 km/h: 7.5 s")) << "the first level shows the first time";
     EXPECT_FALSE(isTextVisible("Top speed"));
-    shoot("photo_level1");
+    shootIfAsked("speed_camera_photo_level1");
     driveOn();
     ASSERT_TRUE(driveToFinish(0));
     InputFeed::key(Key::W, false);
-    EXPECT_EQ(savedProgress(game), 1);
+    EXPECT_EQ(game.savedProgress(), 1);
     EXPECT_FALSE(GameplayUiHolder::Instance->MainCanvas->isEnabled());
     EXPECT_TRUE(Object::findByName("Confetti")) << "the finish celebrates";
     game.run(0.4s);
-    shoot("finish");
+    shootIfAsked("speed_camera_finish");
 
     game.run(2.5s);
     EXPECT_EQ(Time::scale(), 1) << "the finish sound plays out first";
@@ -131,8 +95,8 @@ TEST_F(SpeedCamera, TheFirstLevelIsWonWithTheControlsAloneAndEndsOnce) {
     resetButton::instance->reset(InterstitialSource::respawn_click, false);
     ScenarioUtils::OnCompleteLevel.raise();
     ASSERT_TRUE(game.runUntil([] { return isTextVisible("Next level"); }, 10s)) << "the result screen";
-    shoot("result");
-    EXPECT_EQ(savedProgress(game), 1);
+    shootIfAsked("speed_camera_result");
+    EXPECT_EQ(game.savedProgress(), 1);
 
     click("Next level");
     ASSERT_TRUE(game.reachScene(content::speed_camera::sceneName));
@@ -145,13 +109,13 @@ TEST_F(SpeedCamera, TheFirstLevelIsWonWithTheControlsAloneAndEndsOnce) {
 using SpeedCameraLastLevel = SpeedCameraAt<content::speed_camera::levelCount - 1>;
 
 TEST_F(SpeedCameraLastLevel, AsksForTwoHundredShowsEveryTimeAndNeedsNoFlightOnAReplay) {
-    enterFromMenu();
+    game.enterFromMenu();
     ASSERT_EQ(game.session().ScenarioArgs->LevelIndex, 4);
     driveToCamera();
     EXPECT_GT(car().speed, 200);
     for (const char* row : {"0–100 km/h", "0–150 km/h", "0–200 km/h", "0–250 km/h: 0.0 s", "Top speed - "})
         EXPECT_TRUE(showsTextStartingWith(row)) << row;
-    shoot("photo_level5");
+    shootIfAsked("speed_camera_photo_level5");
     driveOn();
     ASSERT_TRUE(driveToFinish(4));
     InputFeed::key(Key::W, false);
@@ -170,7 +134,7 @@ TEST_F(SpeedCameraLastLevel, AsksForTwoHundredShowsEveryTimeAndNeedsNoFlightOnAR
 using SpeedCameraSecondLevel = SpeedCameraAt<1>;
 
 TEST_F(SpeedCameraSecondLevel, TooSlowKeepsTheFinishHiddenUntilAFasterRunAfterARespawn) {
-    enterFromMenu();
+    game.enterFromMenu();
     InputFeed::key(Key::W, true);
     ASSERT_TRUE(game.runUntil([] { return car().speed > 90; }, 20s));
     InputFeed::key(Key::W, false);
@@ -179,7 +143,7 @@ TEST_F(SpeedCameraSecondLevel, TooSlowKeepsTheFinishHiddenUntilAFasterRunAfterAR
     EXPECT_FALSE(isTextVisible("Drive on")) << "no photo for a slow car";
     EXPECT_TRUE(Object::findByName("Too slow"));
     EXPECT_FALSE(Object::findAny<ScenarioCheckpoint>()) << "the finish stays hidden";
-    shoot("too_slow");
+    shootIfAsked("speed_camera_too_slow");
 
     InputFeed::key(Key::S, true);
     game.run(4s);
@@ -190,11 +154,11 @@ TEST_F(SpeedCameraSecondLevel, TooSlowKeepsTheFinishHiddenUntilAFasterRunAfterAR
     driveToCamera();
     driveOn();
     ASSERT_TRUE(driveToFinish(1));
-    EXPECT_EQ(savedProgress(game), 2);
+    EXPECT_EQ(game.savedProgress(), 2);
 }
 
 TEST_F(SpeedCamera, AWreckedCarIsRespawnedAtTheStartAfterItsCountdown) {
-    enterFromMenu();
+    game.enterFromMenu();
     InputFeed::key(Key::W, true);
     game.run(5s);
     InputFeed::key(Key::W, false);
