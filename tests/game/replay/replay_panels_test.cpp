@@ -109,10 +109,10 @@ TEST_F(RecordBox, RecordsWatchesFromTheFreeCameraAndHandsTheCarBack) {
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_FALSE(car().externalController);
     EXPECT_FALSE(car().rigid->isKinematic());
-    EXPECT_TRUE(respawns());
     const Vec3 handedBack = carPosition();
     drive(2s);
-    EXPECT_GT(distance(carPosition(), handedBack), 3);
+    EXPECT_GT(distance(carPosition(), handedBack), 3) << "driven on from where the replay left it";
+    EXPECT_TRUE(respawns());
 }
 
 TEST_F(RecordBox, TheReplayScreenHidesItsControlsAndShowsThemAgain) {
