@@ -2,12 +2,18 @@
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/physics/wheel.hpp"
+#include "game/damage/deformers/deform.hpp"
+#include "game/damage/deformers/deform_ground.hpp"
+#include "game/damage/deformers/deform_tire.hpp"
+#include "game/damage/deformers/small_deformers.hpp"
 #include "game/modes/challenges/trucks.hpp"
 #include "game/modes/challenges/wipe_out.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
+#include "support/picture.hpp"
 
 namespace {
 
@@ -77,6 +83,45 @@ TEST(WipeOutCourse, TheTruckComesOnUntilItMeetsTheCarAndIsBackAfterARespawn) {
     course.run(0.1s);
     EXPECT_LT(distance(truck.transform().position(), from), 1);
     EXPECT_TRUE(truck.move);
+}
+
+TEST(WipeOutCourse, BesideTheStartTheDriftKeepsATrenchAndTheTyresGiveWay) {
+    Course course;
+    EXPECT_EQ(Object::findAll<game::Deform>().size(), 1u) << "the skip";
+    EXPECT_EQ(Object::findAll<game::softDeform>().size(), 1u) << "the banner";
+    EXPECT_EQ(Object::findAll<game::DeformTire>().size(), 12u) << "four stacks of three";
+    game::DeformGround& drift = *Object::findAny<game::DeformGround>();
+    const auto deepest = [&] {
+        float drop = 0;
+        for (int i = 0; i < drift.nodeCount(); ++i)
+            drop = std::max(drop, drift.initVertices[i].y - drift.controlPoints[i]->localPosition().y);
+        return drop;
+    };
+    const auto squashed = [] {
+        for (game::DeformTire* tyre : Object::findAll<game::DeformTire>())
+            for (int k = 0; k < std::ssize(tyre->controlPoints); ++k)
+                if (distance(tyre->controlPoints[k]->localPosition(), tyre->controlPointsOriginal[k]) > 0.02f)
+                    return true;
+        return false;
+    };
+    course.run(1s);
+    const Vec3 overlook{0, deformers::deckHeight + 5, -6};
+    support::shootIfAsked("deformers_yard", overlook, {0, deformers::deckHeight, 22});
+    EXPECT_EQ(deepest(), 0);
+    EXPECT_FALSE(squashed()) << "at rest on the deck and on one another";
+
+    // In line with the drift and the barrier behind it, at 30 km/h.
+    const Vec3 driftMiddle = drift.transform().position();
+    car().placeAtRest(Pose{{driftMiddle.x, deformers::deckHeight + 0.2f, 3}, fromEuler(0, 0, 0)});
+    const Vec3 velocity = Axis::forward * (30 / 3.6f);
+    for (Rigidbody* part : car().object().getAllInChildren<Rigidbody>())
+        part->setVelocity(velocity);
+    for (Wheel* wheel : car().object().getAllInChildren<Wheel>())
+        wheel->setRpm(velocity.z / wheel->radius * 30 / pi);
+    ASSERT_TRUE(course.runUntil(squashed, 5s));
+    EXPECT_GT(deepest(), 0.15f) << "a trench through the drift on the way";
+    course.run(1s);
+    support::shootIfAsked("deformers_yard_after", driftMiddle + Vec3(4, 3, -6), driftMiddle + Vec3(0, 0, 6));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "content/maps/gameplay_scene.hpp"
 #include "content/maps/kit/buildings.hpp"
+#include "content/maps/kit/deformers.hpp"
 #include "content/maps/kit/markings.hpp"
 #include "content/maps/kit/nature.hpp"
 #include "content/maps/kit/obstacles.hpp"
@@ -134,6 +135,17 @@ void addFinish(Object& map) {
     addCrashWall(map, along(courseLength - 4), deckWidth);
 }
 
+/// Beside the start, things that give way on their own: a sand drift with a tyre barrier beyond it on the left, a skip
+/// and a banner on the right. They move, so they stay out of the batched scenery.
+void addDeformersYard() {
+    constexpr float side = 7; // Metres off the middle of the start deck.
+    Object& yard = Object::create("Deformers yard");
+    addSandDrift(yard, along(14, -side));
+    addTyreBarrier(yard, along(32, -side), 4);
+    addDentableSkip(yard, along(12, side));
+    addBanner(yard, along(32, side));
+}
+
 void addLakeAndShore(Object& map, const Terrain& land) {
     constexpr Color water = Color::hex(0x2B6F8A);
     addFlatScenery(
@@ -172,6 +184,7 @@ void build() {
     addGap(scenery);
     addNarrowRun(scenery, props);
     addFinish(scenery);
+    addDeformersYard();
 
     Terrain land({.extent = {{-3000, -2500}, {3000, 3400}},
                   .detailed = {{-300, -100}, {300, courseLength + 100}},

@@ -6,7 +6,8 @@
 #include <array>
 
 /// The wipe-out course: a deck high over a lake, with swinging tyres, an oncoming truck, a jump over a gap and a narrow
-/// run to the finish. Falling off puts the car back. Lengths are in metres.
+/// run to the finish; beside the start, a sand drift, a tyre barrier, a skip and a banner that give way on their own.
+/// Falling off puts the car back. Lengths are in metres.
 namespace content::deformers {
 
 inline constexpr const char* sceneName = "one deformers scenario";
