@@ -120,11 +120,15 @@ void addLandscape(Object& map, const Terrain& land) {
 
 /// Things to ram, jump and hide behind, clear of the spawn ring.
 void addObstacles(Object& map, Object& props) {
-    // A kicker pair in the middle: up one side, down the other.
-    addRamp(map, at(-6, 24, 90), {.width = 7, .length = 9, .height = 1.4f, .deck = 2, .landing = 6});
-    addRamp(map, at(6, -24, -90), {.width = 7, .length = 9, .height = 1.4f, .deck = 2, .landing = 6});
-    addRamp(map, at(-28, -4, 0), {.width = 6, .length = 10, .height = 1.6f, .color = Livery::yellow});
-    addRamp(map, at(28, 4, 180), {.width = 6, .length = 10, .height = 1.6f, .color = Livery::yellow});
+    // Kickers, up one side and down the other. Their sides slope too, so that a car that meets one from the side is
+    // lifted and turned off it rather than held against a wall.
+    constexpr float flare = 3;
+    addRamp(map, at(-6, 24, 90), {.width = 7, .length = 9, .height = 1.4f, .deck = 2, .landing = 6, .flare = flare});
+    addRamp(map, at(6, -24, -90), {.width = 7, .length = 9, .height = 1.4f, .deck = 2, .landing = 6, .flare = flare});
+    addRamp(map, at(-28, -4, 0),
+            {.width = 6, .length = 10, .height = 1.6f, .landing = 5, .flare = flare, .color = Livery::yellow});
+    addRamp(map, at(28, 4, 180),
+            {.width = 6, .length = 10, .height = 1.6f, .landing = 5, .flare = flare, .color = Livery::yellow});
 
     // Container stacks along four of the walls, where a bot that is pushed into them can still back out.
     const Color containers[] = {Livery::red, Livery::teal, Livery::blue, Livery::orange};

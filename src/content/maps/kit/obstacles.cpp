@@ -45,14 +45,17 @@ MeshBuilder track(const Outline& profile, float left, float right) {
     return loft(sections, Ends::Open, 12);
 }
 
-/// The walls under both edges of a profile, and under its far end.
-MeshBuilder flanks(const Outline& profile, float width) {
+/// The walls under both edges of a profile, and under its far end. Flared walls lean out by `flare` metres at
+/// `height`, so that a car that meets one from the side rides up it rather than stops.
+MeshBuilder flanks(const Outline& profile, float width, float flare = 0, float height = 1) {
     const float edge = width / 2;
+    const float lean = flare / height;
+    const auto foot = [&](Vec2 point) { return Vec3(edge + lean * (point.y + footing), -footing, point.x); };
     MeshBuilder walls;
     for (std::size_t i = 1; i < profile.size(); ++i) {
         const Vec2 a = profile[i - 1];
         const Vec2 b = profile[i];
-        walls.addFacet({{edge, -footing, a.x}, {edge, a.y, a.x}, {edge, b.y, b.x}, {edge, -footing, b.x}});
+        walls.addFacet({foot(a), {edge, a.y, a.x}, {edge, b.y, b.x}, foot(b)});
     }
     const Vec2 end = profile.back();
     return walls.addMirrorImage().addFacet(
@@ -80,7 +83,7 @@ void addRamp(Object& map, const Place& place, const RampShape& shape) {
     const float inner = edge - 0.3f;
     MeshBuilder ramp = madeOf(Stuff::Concrete, shape.color, track(profile, -inner, inner));
     ramp.add(madeOf(Stuff::Concrete, Color::white, track(profile, inner, edge).addMirrorImage()));
-    ramp.add(madeOf(Stuff::Concrete, Color::hex(0xC4C6CA), flanks(profile, shape.width)));
+    ramp.add(madeOf(Stuff::Concrete, Color::hex(0xC4C6CA), flanks(profile, shape.width, shape.flare, shape.height)));
     const auto solid = ramp.build();
     ramp.add(madeOf(Stuff::Marking, Livery::white, chevronsOn(shape)));
     addScenery(map, "Ramp", ramp, place).add<MeshCollider>(solid);

@@ -13,6 +13,7 @@ struct RampShape {
     float height = 1.5f;
     float deck = 0.6f; ///< Of the level top.
     float landing = 0; ///< Of a way down behind that; 0 for a sheer drop.
+    float flare = 0;   ///< How far out each side slopes to the ground at the top; 0 for sheer sides.
     engine::Color color = Livery::orange;
 };
 
