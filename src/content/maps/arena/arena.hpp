@@ -37,6 +37,7 @@ struct BotKind {
     engine::Color paint;
     engine::Color pearl;
     float metal;
+    float blockLead; ///< Metres ahead of the player that a blocker of this kind makes for, so that blockers spread out.
 };
 
 /// One for each kind, in the order of the kinds.

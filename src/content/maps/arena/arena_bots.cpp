@@ -38,14 +38,14 @@ using namespace game;
 namespace {
 
 constexpr BotKind looks[] = {
-    {CarType::Mustang, "Bullhorn", 18, Color::hex(0xE0531F), Color::hex(0xFFB03A), 0.7f},
-    {CarType::Gelik, "Bunker", 24, Color::hex(0x2B3A2A), Color::hex(0x6F8A4E), 0.3f},
-    {CarType::PickUp, "Haulback", 26, Color::hex(0x1E6FD9), Color::hex(0x7FD3FF), 0.6f},
-    {CarType::Lamborgini, "Stinger", 21, Color::hex(0xC8E01A), Color::hex(0x2FD66A), 0.8f},
-    {CarType::Smart, "Pebble", 8, Color::hex(0xF23C8C), Color::hex(0xFFD0E8), 0.5f},
-    {CarType::Truck, "Mule", 27, Color::hex(0xF0B51C), Color::hex(0xFF6A00), 0.4f},
-    {CarType::Police, "Patrol", 42, Color::hex(0x121A2E), Color::hex(0x3C6BFF), 0.6f},
-    {CarType::HARRIS_DULLAHAN_65, "Dullahan", 17, Color::hex(0x6B1FA8), Color::hex(0xFF3FD2), 0.9f},
+    {CarType::Mustang, "Bullhorn", 18, Color::hex(0xE0531F), Color::hex(0xFFB03A), 0.7f, 12},
+    {CarType::Gelik, "Bunker", 24, Color::hex(0x2B3A2A), Color::hex(0x6F8A4E), 0.3f, 10},
+    {CarType::PickUp, "Haulback", 26, Color::hex(0x1E6FD9), Color::hex(0x7FD3FF), 0.6f, 11},
+    {CarType::Lamborgini, "Stinger", 21, Color::hex(0xC8E01A), Color::hex(0x2FD66A), 0.8f, 16},
+    {CarType::Smart, "Pebble", 8, Color::hex(0xF23C8C), Color::hex(0xFFD0E8), 0.5f, 9},
+    {CarType::Truck, "Mule", 27, Color::hex(0xF0B51C), Color::hex(0xFF6A00), 0.4f, 10},
+    {CarType::Police, "Patrol", 42, Color::hex(0x121A2E), Color::hex(0x3C6BFF), 0.6f, 14},
+    {CarType::HARRIS_DULLAHAN_65, "Dullahan", 17, Color::hex(0x6B1FA8), Color::hex(0xFF3FD2), 0.9f, 13},
 };
 
 constexpr float barWidth = 160; ///< Units of the health bar's canvas.
@@ -104,7 +104,7 @@ void addSmoke(Object& root, BotManager& manager, float roof) {
     manager._smokeParticle = smoke;
 }
 
-void addBrain(Object& root) {
+void addBrain(Object& root, const BotKind& look) {
     auto& drive = root.require<WheelColliderCarController>();
     auto& context = root.add<BotContext>();
     auto& follow = root.add<FollowTarget>();
@@ -116,6 +116,8 @@ void addBrain(Object& root) {
     auto& block = root.add<BlockTargetBehaviour>();
     block._carController = drive;
     block._botContext = context;
+    block._leadDistance = look.blockLead;
+    block._stopDistance = 5;
     auto& drunk = root.add<DrunkBehaviour>();
     drunk._carController = drive;
     auto& brain = root.add<AICarController>();
@@ -139,7 +141,7 @@ void buildArenaBot(Object& root, const BotKind& look) {
     const CarPart& body = model->part("body");
     const float roof = body.pose.position.y + body.mesh->bounds().max.y;
     addSmoke(root, manager, roof);
-    addBrain(root);
+    addBrain(root, look);
     addHealthBar(root, health, roof);
     root.add<EntityToMinimapComponent>().HealthController = health;
 }
