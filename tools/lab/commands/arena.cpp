@@ -118,10 +118,16 @@ Figures play(Rig& rig, const Settings& settings, int bots) {
                 watch.stillFor = 0;
                 watch.lastSample = at;
             }
-            if (!watch.stuck && watch.stillFor > stuckWindow)
+            if (!watch.stuck && watch.stillFor > stuckWindow) {
                 watch.stuckAt = fmt::format("{} {} at ({:.0f}, {:.0f}) after {:.0f} s", bot->object().name,
                                             nameOf(bot->object().require<AICarController>().Role()), at.x, at.z,
                                             frame * rig.frameTime());
+                // Seen from behind and above, where it stands.
+                const Vec3 back = bot->transform().position() - bot->transform().forward() * 9.f + Vec3(0, 5, 0);
+                const Pose car = rig.car().transform().drawnPose();
+                rig.shoot(fmt::format("stuck_{}", watch.stuckAt.substr(0, watch.stuckAt.find(" after"))),
+                          {.eye = car.toLocal(back), .target = car.toLocal(at), .fieldOfView = 60});
+            }
             watch.stuck = watch.stuck || watch.stillFor > stuckWindow;
         }
         if (arena.MatchEnded())
