@@ -7,6 +7,7 @@
 #include "content/effects/crash_effects.hpp"
 #include "content/maps/loose_wheels.hpp"
 #include "content/maps/maps.hpp"
+#include "content/screens/developer_tools.hpp"
 #include "content/screens/hud/hud.hpp"
 #include "content/screens/menus/menu_pictures.hpp"
 #include "content/screens/menus/showcase_screen.hpp"
@@ -89,6 +90,7 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     const auto map = std::ranges::find(freeroamMaps(), Scene::active().name(), &FreeroamMap::sceneName);
     if (map != freeroamMaps().end())
         addMapPhotographer(map->starts.front());
+    addDeveloperTools();
     return hub;
 }
 
