@@ -161,10 +161,13 @@ std::filesystem::path Rig::shoot(std::string_view name, const Viewpoint& viewpoi
     return savePicture(options_.shots, name, picture);
 }
 
-double startScenarioLevel(Rig& rig, const std::shared_ptr<const game::ScenarioData>& scenario, int level) {
+double startScenarioLevel(Rig& rig, const std::shared_ptr<const game::ScenarioData>& scenario, int level, bool event) {
     game::GameContext& context = *game::GameContext::Instance;
     context.PlayerProgress().RaceProgressData.GetRaceProgress(scenario->ScenarioName).Progress = level;
-    game::ScenarioUtils::StartScenario(game::ScenarioArgs::Builder().WithScenarioData(scenario).Build(), false, false);
+    auto builder = game::ScenarioArgs::Builder().WithScenarioData(scenario);
+    if (event)
+        builder.AsTimeLimitedEvent();
+    game::ScenarioUtils::StartScenario(builder.Build(), false, false);
     const float sinceLastLoad = engine::Scene::timeSinceLoad();
     engine::Scene::load(context.SessionData.ScenarioArgs->GetScene());
     const auto start = std::chrono::steady_clock::now();

@@ -70,9 +70,10 @@ private:
     engine::Runtime runtime_;
 };
 
-/// Starts a run of the scenario at that level, as the menu does, and loads its scene; gives the wall-clock
-/// milliseconds of the frames that the load took.
-double startScenarioLevel(Rig& rig, const std::shared_ptr<const game::ScenarioData>& scenario, int level);
+/// Starts a run of the scenario at that level, as the menu does (or the events window, for an event), and loads its
+/// scene; gives the wall-clock milliseconds of the frames that the load took.
+double startScenarioLevel(Rig& rig, const std::shared_ptr<const game::ScenarioData>& scenario, int level,
+                          bool event = false);
 /// Metres, of the node of the player's car that has moved furthest from its place.
 float largestDent();
 

@@ -109,7 +109,7 @@ void tourScenarios(Rig& rig, const Options& options) {
         const auto scenario = scene.scenario();
         for (int level = 0; level <= scenario->GetMaxLevelIndex(); ++level) {
             const int errorsBefore = rig.errors();
-            const double loadTime = startScenarioLevel(rig, scenario, level);
+            const double loadTime = startScenarioLevel(rig, scenario, level, scene.event);
             rig.run(0.5f);
             for (game::CutsceneCamera* flight : Object::findAll<game::CutsceneCamera>())
                 flight->Skip();

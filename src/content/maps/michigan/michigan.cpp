@@ -382,7 +382,7 @@ const std::array<Place, 4> starts = [] {
     }};
 }();
 
-void build() {
+game::gameplayManager& buildWoods(const WoodsAddition& addition) {
     constexpr float batchSize = 200; // Metres.
     GameplaySetting setting{.sunBearing = 200, .fog = Fog{.start = 40, .end = 1400}};
     for (const Place& start : starts)
@@ -390,14 +390,16 @@ void build() {
 
     Object& scenery = Object::create("Scenery");
     Object& props = Object::create("Props");
-    Terrain land({.extent = {{-2500, -2500}, {2600, 2600}},
-                  .detailed = {{-450, -200}, {620, 680}},
-                  .fineCell = 9,
-                  .coarseCell = 70},
+    Rect detailed{{-450, -200}, {620, 680}};
+    if (addition.detailed.size().x > 0)
+        detailed = {glm::min(detailed.min, addition.detailed.min), glm::max(detailed.max, addition.detailed.max)};
+    Terrain land({.extent = {{-2500, -2500}, {2600, 2600}}, .detailed = detailed, .fineCell = 9, .coarseCell = 70},
                  &naturalHeight);
     const Ford ford = findFord();
     addStage(scenery, props, land, ford, setting.respawnPoints);
     addCarPark(scenery, props, land);
+    if (addition.lay)
+        addition.lay(scenery, land);
     land.addTo(scenery, woods, [&](Vec3 point, float slope) { return coverAt(land, point, slope); });
     addLakeAndRiver(scenery, ford);
     addShores(scenery, land);
@@ -406,7 +408,13 @@ void build() {
     Random random(23);
     plantForest(scenery, land, random);
     batchStatic(scenery, batchSize);
-    addWeather(addGameplay(setting), {.clouds = 300});
+    game::gameplayManager& hub = addGameplay(setting);
+    addWeather(hub, {.clouds = 300});
+    return hub;
+}
+
+void build() {
+    buildWoods({});
 }
 
 } // namespace content::michigan

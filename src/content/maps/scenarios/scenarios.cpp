@@ -3,6 +3,7 @@
 #include "content/maps/arena/arena.hpp"
 #include "content/maps/city/city.hpp"
 #include "content/maps/gridmap/gridmap.hpp"
+#include "content/maps/michigan/michigan.hpp"
 #include "content/maps/minimap_pictures.hpp"
 #include "content/maps/scenarios/accident.hpp"
 #include "content/maps/scenarios/arena_scenario.hpp"
@@ -10,6 +11,7 @@
 #include "content/maps/scenarios/chase.hpp"
 #include "content/maps/scenarios/cistern.hpp"
 #include "content/maps/scenarios/extreme_track.hpp"
+#include "content/maps/scenarios/off_road.hpp"
 #include "content/maps/scenarios/speed_camera.hpp"
 #include "content/maps/scenarios/straight_runs.hpp"
 #include "content/maps/stones/stones.hpp"
@@ -32,6 +34,7 @@ constexpr ScenarioScene scenes[] = {
     {&cistern::scenario, cistern::sceneName, &cistern::build},
     {&bot_races::duelScenario, bot_races::duelSceneName, &bot_races::buildDuel},
     {&bot_races::packScenario, bot_races::packSceneName, &bot_races::buildPack},
+    {&off_road::scenario, off_road::sceneName, &off_road::build, true},
 };
 
 } // namespace
@@ -66,6 +69,7 @@ void registerScenarios() {
     addMinimapPreset(chase::sceneName, stones::minimap);
     addMinimapPreset(extreme_track::sceneName, gridmap::minimap);
     addMinimapPreset(cistern::sceneName, gridmap::minimap);
+    addMinimapPreset(off_road::sceneName, michigan::minimap);
 }
 
 } // namespace content
