@@ -177,9 +177,8 @@ TEST_F(EventsOffRoad, UnlockTheirCarByAnAdOnTheStartScreen) {
     EXPECT_FALSE(game.session().ScenarioArgs);
 
     LocalAds::current().setLoadFailure("");
-    support::expectError("There is no scene \"Michigan_OffRoad\"");
     click("Event car");
-    game.run(1s);
+    ASSERT_TRUE(game.reachScene("Michigan_OffRoad"));
     EXPECT_THAT(game.progress().UnlockedCars, ElementsAre(57));
     ASSERT_TRUE(game.session().ScenarioArgs);
     EXPECT_EQ(game.session().CurCar, 57);

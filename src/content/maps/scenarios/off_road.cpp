@@ -58,14 +58,14 @@ struct Course {
 
 constexpr float startAlong = 8;   ///< Metres from the track's end to where the car starts.
 constexpr float finishShort = 15; ///< Metres from the finish gate to the track's end.
-constexpr float climbRun = 12;    ///< Metres of a climb for each metre of its height, up and down.
+constexpr float climbRun = 6;     ///< Metres of a climb for each metre of its height, on each side.
 constexpr float splashDepth = 0.8f;
 constexpr float waterDepth = 0.45f; ///< Where a splash is deepest.
 constexpr float levelBlend = 8;     ///< Metres over which the land eases into a mud or a splash.
 constexpr float logSpacing = 7;
-constexpr float logRadius = 0.2f;
+constexpr float logRadius = 0.15f;
 constexpr float thornSpacing = 4.5f;
-constexpr float thornReach = 0.9f; ///< Metres from the track's edge to a bush's middle.
+constexpr float thornReach = 1.5f; ///< Metres from the track's edge to a bush's middle.
 constexpr float postSpacing = 30;
 constexpr Rect courseArea{{-660, -680}, {780, 300}}; ///< Where the land is fine for the tracks.
 
@@ -315,7 +315,7 @@ void addThorns(Object& content, const Route& track, float from, float length, fl
             Object& thorns = addPlaced(content, "Thorns", track.at(along, reach).moved({}, random.range(0.f, 360.f)));
             bush.addTo(thorns);
             thorns.setLayer(layers::triggers);
-            thorns.add<BoxCollider>(Vec3(1.6f, 1.4f, 1.6f), Vec3(0, 0.7f, 0)).setTrigger(true);
+            thorns.add<BoxCollider>(Vec3(1.2f, 1.4f, 1.2f), Vec3(0, 0.7f, 0)).setTrigger(true);
             thorns.add<ThornsZone>();
         }
 }
@@ -341,7 +341,7 @@ void addHazards(Object& content, const Course& course, const Route& track, int l
         case Kind::Logs:
             for (int i = 0; i < static_cast<int>(hazard->size); ++i)
                 addLog(content, track.at(hazard->at + i * logSpacing), course.width + 1.5f,
-                       (i % 2 ? -1.f : 1.f) * random.range(4.f, 12.f));
+                       (i % 2 ? -1.f : 1.f) * random.range(2.f, 6.f));
             break;
         case Kind::Rocks:
             addRockField(content, track, hazard->at, hazard->size, course.width, random);
