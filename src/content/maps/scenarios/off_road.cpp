@@ -67,11 +67,10 @@ constexpr float logRadius = 0.15f;
 constexpr float thornSpacing = 4.5f;
 constexpr float thornReach = 1.5f; ///< Metres from the track's edge to a bush's middle.
 constexpr float postSpacing = 30;
-constexpr Rect courseArea{{-660, -680}, {780, 300}}; ///< Where the land is fine for the tracks.
+constexpr Rect courseArea{{-660, -680}, {780, 700}}; ///< Where the land is fine for the tracks.
 
 // By the event's order: each place of the run asks a little more, on a narrower track. The tracks lie south of the
-// stage, one to a row, but the bog run, which crosses the bog inside the stage's loop, and the last, which climbs
-// along the east edge.
+// stage, two to a row, but for the fifth and the last, which run north along the east edge.
 constexpr std::array<Course, levelCount> courses{{
     {{-570, -255}, 90, 340, 14, 240, 7, {Hazard{Kind::Logs, 110, 2}, Hazard{Kind::Climb, 210, 3}}},
     {{-130, -265},
@@ -96,7 +95,13 @@ constexpr std::array<Course, levelCount> courses{{
      6,
      {Hazard{Kind::Rocks, 90, 40}, Hazard{Kind::Climb, 200, 6}, Hazard{Kind::Splash, 330, 24},
       Hazard{Kind::Logs, 420, 3}}},
-    {{-100, -40}, 317.7f, 360, 8, 300, 6, {Hazard{Kind::Logs, 60, 3}, Hazard{Kind::Thorns, 130, 40}}},
+    {{725, 345},
+     0,
+     330,
+     12,
+     260,
+     6,
+     {Hazard{Kind::Logs, 60, 3}, Hazard{Kind::Mud, 140, 30}, Hazard{Kind::Thorns, 230, 40}}},
     {{-610, -495},
      90,
      520,
@@ -303,10 +308,10 @@ void addRockField(Object& content, const Route& track, float from, float length,
 /// A low, dark bush on each side, every few metres.
 void addThorns(Object& content, const Route& track, float from, float length, float width, Random& random) {
     static const SceneryModel bush([] {
-        MeshBuilder shape = madeOf(Stuff::Foliage, Color::hex(0x2F4A24), sphere(0.8f, 6).scale({1, 0.7f, 1}));
-        shape.add(madeOf(Stuff::Foliage, Color::hex(0x3C5A2A), sphere(0.55f, 6).move({0.5f, 0.25f, 0.2f})));
+        MeshBuilder shape = madeOf(Stuff::Foliage, Color::hex(0x2F4A24), sphere(0.8f, 5).scale({1, 0.7f, 1}));
+        shape.add(madeOf(Stuff::Foliage, Color::hex(0x3C5A2A), sphere(0.55f, 5).move({0.5f, 0.25f, 0.2f})));
         for (const Vec3 berry : {Vec3(0.4f, 0.5f, 0.5f), Vec3(-0.5f, 0.35f, 0.4f), Vec3(0.1f, 0.55f, -0.6f)})
-            shape.add(madeOf(Stuff::Paint, Color::hex(0xB3202A), sphere(0.09f, 4).move(berry)));
+            shape.add(madeOf(Stuff::Paint, Color::hex(0xB3202A), block(Vec3(0.14f), berry)));
         return shape.move({0, 0.4f, 0});
     }());
     for (float along = from; along <= from + length; along += thornSpacing)

@@ -8,9 +8,9 @@ namespace game {
 struct ScenarioData;
 }
 
-/// The off-road event in the northern woods: ten courses along forest tracks south of the rally stage, over logs, mud,
-/// water, climbs, rocks and past thorns, each harder than the one before in the event's own order. Outside an event's
-/// run the scene is the woods as they are.
+/// The off-road event in the northern woods: ten courses along forest tracks south and east of the rally stage, over
+/// logs, mud, water, climbs, rocks and past thorns, each harder than the one before in the event's own order. Outside
+/// an event's run the scene is the woods as they are.
 namespace content::off_road {
 
 inline constexpr const char* sceneName = "Michigan_OffRoad";
