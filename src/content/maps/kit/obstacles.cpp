@@ -2,6 +2,7 @@
 
 #include "content/cars/made_once.hpp"
 #include "content/effects/crash_effects.hpp"
+#include "content/maps/kit/deformers.hpp"
 #include "content/maps/kit/markings.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -86,7 +87,10 @@ void addRamp(Object& map, const Place& place, const RampShape& shape) {
     ramp.add(madeOf(Stuff::Concrete, Color::hex(0xC4C6CA), flanks(profile, shape.width, shape.flare, shape.height)));
     const auto solid = ramp.build();
     ramp.add(madeOf(Stuff::Marking, Livery::white, chevronsOn(shape)));
-    addScenery(map, "Ramp", ramp, place).add<MeshCollider>(solid);
+    Object& placed = addScenery(map, "Ramp", ramp, place);
+    placed.add<MeshCollider>(solid);
+    // Its triangles sorted for the light node collision, which testers can switch on.
+    addLightCollision(placed);
 }
 
 void addSpeedBump(Object& map, const Place& place, float width, float height) {
