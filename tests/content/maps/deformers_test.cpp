@@ -9,6 +9,10 @@
 #include "game/damage/deformers/small_deformers.hpp"
 #include "game/modes/challenges/trucks.hpp"
 #include "game/modes/challenges/wipe_out.hpp"
+#include "game/softbody/collision/collision_manager.hpp"
+#include "game/softbody/collision/soft_collision_checker.hpp"
+#include "game/softbody/light/octree.hpp"
+#include "game/softbody/light/test_components.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
@@ -28,6 +32,16 @@ game::QVL_CarControllerV3& car() {
 struct Course : support::Game {
     Course() : support::Game({.scene = deformers::sceneName}) { run(3s); }
 };
+
+/// Sets the player's car going straight along the course at that speed.
+void launch(Vec3 from, float kmh) {
+    car().placeAtRest(Pose{from, fromEuler(0, 0, 0)});
+    const Vec3 velocity = Axis::forward * (kmh / 3.6f);
+    for (Rigidbody* part : car().object().getAllInChildren<Rigidbody>())
+        part->setVelocity(velocity);
+    for (Wheel* wheel : car().object().getAllInChildren<Wheel>())
+        wheel->setRpm(velocity.z / wheel->radius * 30 / pi);
+}
 
 TEST(WipeOutCourse, ACarThatFallsOffIsPutBackOnTheDeck) {
     Course course;
@@ -112,16 +126,52 @@ TEST(WipeOutCourse, BesideTheStartTheDriftKeepsATrenchAndTheTyresGiveWay) {
 
     // In line with the drift and the barrier behind it, at 30 km/h.
     const Vec3 driftMiddle = drift.transform().position();
-    car().placeAtRest(Pose{{driftMiddle.x, deformers::deckHeight + 0.2f, 3}, fromEuler(0, 0, 0)});
-    const Vec3 velocity = Axis::forward * (30 / 3.6f);
-    for (Rigidbody* part : car().object().getAllInChildren<Rigidbody>())
-        part->setVelocity(velocity);
-    for (Wheel* wheel : car().object().getAllInChildren<Wheel>())
-        wheel->setRpm(velocity.z / wheel->radius * 30 / pi);
+    launch({driftMiddle.x, deformers::deckHeight + 0.2f, 3}, 30);
     ASSERT_TRUE(course.runUntil(squashed, 5s));
     EXPECT_GT(deepest(), 0.15f) << "a trench through the drift on the way";
     course.run(1s);
     support::shootIfAsked("deformers_yard_after", driftMiddle + Vec3(4, 3, -6), driftMiddle + Vec3(0, 0, 6));
+}
+
+TEST(WipeOutCourse, TheDropBallHangsUntilTheCarComesUnderItThenFalls) {
+    Course course;
+    const auto& ball = *Object::findAny<game::sphereRigidTest>();
+    const float hanging = ball.transform().position().y;
+    course.run(2s);
+    support::shootIfAsked("drop_zone", {0, deformers::deckHeight + 3, 24}, ball.transform().position());
+    EXPECT_TRUE(ball.rigid->isKinematic());
+    EXPECT_EQ(ball.transform().position().y, hanging);
+
+    launch({ball.transform().position().x, deformers::deckHeight + 0.2f, 26}, 25);
+    ASSERT_TRUE(course.runUntil([&] { return !ball.rigid->isKinematic(); }, 4s));
+    course.run(1.5s);
+    EXPECT_LT(ball.transform().position().y, hanging - 2);
+    support::shootIfAsked("drop_ball", ball.transform().position() + Vec3(-5, 3, -6), ball.transform().position());
+}
+
+TEST(WipeOutCourse, TheKickerRampIsSortedForTheLightCollisionWhichTestsItAsTheCarClimbs) {
+    Course course;
+    game::octreeHolderNative* ramp = nullptr;
+    for (game::octreeHolderNative* tree : Object::findAll<game::octreeHolderNative>())
+        if (tree->transform().position().z > deformers::gapFrom - 40)
+            ramp = tree;
+    ASSERT_TRUE(ramp) << "the kicker before the gap";
+    EXPECT_GT(ramp->nodes.size(), 1u);
+    EXPECT_FALSE(ramp->trianglesIds.empty());
+
+    game::CollisionManager& collision = *game::CollisionManager::instance;
+    collision.useDeravuCollision = true;
+    launch({0, deformers::deckHeight + 0.2f, deformers::gapFrom - 40}, 30);
+    bool listed = false;
+    float highest = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        course.runFrames();
+        listed |= std::ranges::count(collision.collisionChecker->penetrateOctrees, ramp,
+                                     &engine::Ref<game::octreeHolderNative>::get) > 0;
+        highest = std::max(highest, car().transform().position().y - deformers::deckHeight);
+    }
+    EXPECT_TRUE(listed) << "tested by the light path";
+    EXPECT_GT(highest, 1) << "the car reached the ramp and climbed it";
 }
 
 } // namespace

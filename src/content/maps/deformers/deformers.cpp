@@ -19,6 +19,7 @@
 #include "game/modes/challenges/scenario_manager.hpp"
 #include "game/modes/challenges/trucks.hpp"
 #include "game/modes/challenges/wipe_out.hpp"
+#include "game/softbody/light/test_components.hpp"
 
 namespace content::deformers {
 
@@ -135,8 +136,32 @@ void addFinish(Object& map) {
     addCrashWall(map, along(courseLength - 4), deckWidth);
 }
 
-/// Beside the start, things that give way on their own: a sand drift with a tyre barrier beyond it on the left, a skip
-/// and a banner on the right. They move, so they stay out of the batched scenery.
+/// A steel ball held under a gantry over the right of the start deck, which drops as a car comes under it.
+void addDropZone(Object& map, float at, float across) {
+    constexpr float span = 8, ballRadius = 0.7f, ballMass = 900; // Metres, kg.
+    constexpr float hangsAt = 4.8f;                              // Metres above the deck, the ball's middle.
+    constexpr float cableTop = 6.1f;                             // Metres: the underside of the gantry's board.
+    constexpr float warning = 4.5f;                              // Metres ahead of the ball where the car sets it off.
+    addGantry(map, along(at, across), span, "DROP ZONE");
+    addScenery(map, "Cable", madeOf(Stuff::Steel, Color::hex(0x2A2E33), cylinder(0.03f, cableTop - hangsAt)),
+               along(at, across).moved({0, hangsAt, 0}));
+
+    Object& ball = addScenery(map, "Drop ball", madeOf(Stuff::Steel, Color::hex(0x3A3F45), sphere(ballRadius, 24)),
+                              along(at, across).moved({0, hangsAt, 0}));
+    ball.add<SphereCollider>(ballRadius);
+    auto& body = ball.add<Rigidbody>();
+    body.setMass(ballMass);
+    auto& hanging = ball.add<game::sphereRigidTest>();
+    hanging.rigid = body;
+
+    Object& gate = addPlaced(map, "Drop gate", along(at - warning, across));
+    gate.setLayer(game::layers::triggers);
+    gate.add<BoxCollider>(Vec3(span - 3, 3, 3), Vec3(0, 1.5f, 0)).setTrigger(true);
+    gate.add<game::pullSphereTest>().sphereTest = hanging;
+}
+
+/// Beside the start, things that give way on their own: a sand drift with a tyre barrier beyond it on the left, a skip,
+/// a banner and a ball that drops on the right. They move, so they stay out of the batched scenery.
 void addDeformersYard() {
     constexpr float side = 7; // Metres off the middle of the start deck.
     Object& yard = Object::create("Deformers yard");
@@ -144,6 +169,7 @@ void addDeformersYard() {
     addTyreBarrier(yard, along(32, -side), 4);
     addDentableSkip(yard, along(12, side));
     addBanner(yard, along(32, side));
+    addDropZone(yard, 42, side);
 }
 
 void addLakeAndShore(Object& map, const Terrain& land) {
