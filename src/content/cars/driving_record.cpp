@@ -89,6 +89,8 @@ void describeChassis(const CarRecord& record, game::CarData& car) {
     car.suspensionRolingResistanceTorque = rollingResistance * cornerMass * standardGravity * record.wheels.radius;
 
     car.presetFriction = frictionPreset(driving.tyres);
+    // A car shod for rough ground shows its pitch on the HUD.
+    car.isOffroad = driving.tyres == "offRoad";
     car.forwardGrip = car.sideGrip = driving.grip;
     // A track slews sideways over the ground when the tank turns on the spot, as a row of tyres would not.
     constexpr float trackSideGrip = 0.45f;

@@ -2,6 +2,8 @@
 #include "engine/core/object.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/views/panel_views.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_utils.hpp"
 #include "game/progress/time_limited_events_window.hpp"
@@ -91,6 +93,7 @@ TEST_F(OffRoad, TheFirstCourseIsWonByTheKeysAlongItsTrack) {
     ASSERT_EQ(place(), 0);
     ASSERT_TRUE(game.session().ScenarioArgs->TimeLimitedEvent);
     EXPECT_EQ(game.session().CurCar, 57);
+    EXPECT_TRUE(GameplayUiHolder::Instance->JeepPitchDegreesView->object().isActive()) << "the off-roader's pitch";
     const content::Route line = content::off_road::courseLine(level());
     const Vec3 start = car().position();
     EXPECT_LT(distance(Vec2(start.x, start.z), Vec2(line.at(8).position.x, line.at(8).position.z)), 2)
