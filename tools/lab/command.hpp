@@ -26,6 +26,7 @@ Command driveCommand();
 Command framesCommand();
 Command lookCommand();
 Command prepareCommand();
+Command raceCommand();
 Command roadCommand();
 Command soakCommand();
 Command tourCommand();

@@ -36,7 +36,9 @@ namespace {
 
 constexpr int raceBotIds[] = {8, 16, 24, 37, 42, 47, 53, 58};
 constexpr float laneXs[] = {-3, 0, 3};
-constexpr float rayHeight = 0.6f; ///< Metres above the bot's root: over the road, through the obstacles.
+constexpr float rayHeight = 0.6f;    ///< Metres above the bot's root: over the road, through the obstacles.
+constexpr float raceBotMass = 1500;  ///< kg.
+constexpr float raceBotDrag = 0.04f; ///< Share of its speed lost each second to the air and the tyres.
 
 /// Who a level races and what lies on its road. Later levels bring traffic and obstacles.
 struct RaceLevel {
@@ -62,14 +64,17 @@ std::string botPath(int index) {
 
 void buildRaceBot(Object& root, int id) {
     buildBotCar(root, *carModel(id, CarDetail::Traffic));
+    // The record's motor torques are tuned for a car of a full car's weight, and the bot feels the air.
+    auto& body = root.require<Rigidbody>();
+    body.setMass(raceBotMass);
+    body.drag = raceBotDrag;
     auto& caster = root.add<EnemyObstacleCaster>();
     caster._rayCastOffset = {0, rayHeight, 0};
     auto& enemy = root.add<Enemy>();
     enemy._enemyObstacleCaster = caster;
-    // A bot car's tail steps out in a quick lane change at speed: these change lanes only for what blocks them, and
-    // gently.
-    enemy._laneChangeInterval = 1e6f;
+    // Gentle on the wheel and well damped, so that a change of lane at 200 km/h settles without swinging across.
     enemy._finalSteerMultiplier = 0.05f;
+    enemy._velocityDempfMultiplier = 0.6f;
     enemy._botManager = root.get<BotManager>();
     enemy._healthController = root.get<HealthController>();
     enemy._rigidbody = root.get<Rigidbody>();

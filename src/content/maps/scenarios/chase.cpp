@@ -39,6 +39,8 @@ struct Level {
 
 constexpr float laneOffset = 3; ///< Metres from the road's middle.
 constexpr int policeCar = 42;
+constexpr float policeTorque =
+    1000; ///< N m on each rear wheel: they pull up behind a car at full throttle, not into it.
 
 // Past the rock fall, so that a level is the chase alone. Longer, with more and faster cars, and from the third on
 // with cars that come down the road to cut the car off.
@@ -75,6 +77,7 @@ void addPursuer(Object& content, ScenarioContentSwitcher& switcher, const Place&
     if (Transform* body = car.transform().find("Body Collider"))
         body->object().add<dynamicCollider>();
     auto& drive = car.require<WheelColliderCarController>();
+    drive.motorTorque = policeTorque;
     auto& target = car.add<BotContext>();
     auto& follow = car.add<FollowTarget>();
     follow._carController = drive;

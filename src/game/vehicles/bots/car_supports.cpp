@@ -22,8 +22,11 @@ float trimmed(float size) {
 } // namespace
 
 Wheel::Friction CarWheelStabilitySettings::CreateStiffCurve(float stiffness) {
+    // A curve's stiffness scales the force that it gives, as the ground's does for the player's tyres. The bots'
+    // motors are tuned to that grip: with less, the driven wheels spin at full throttle, lose their side grip, and the
+    // tail steps out at speed.
     return {.curve = {.extremumSlip = 0.2f, .extremumValue = 1, .asymptoteSlip = 0.5f, .asymptoteValue = 0.75f},
-            .stiffness = stiffness};
+            .grip = stiffness};
 }
 
 void CarWheelStabilitySettings::ApplyFrictionCurves() {

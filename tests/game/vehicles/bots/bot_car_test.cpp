@@ -82,6 +82,9 @@ TEST_F(BotCar, APlayerThatRamsItDentsItCostsItHitPointsAndTearsOffAPart) {
     EXPECT_LT(health.CurrentHealth(), 90);
     EXPECT_TRUE(bumper.isBroken());
 
+    // Clear of the player's car, which would dent the mended body again.
+    yard.launch(-Axis::forward * 3.f);
+    yard.run(1s);
     bot.require<BotManager>().Repair(true);
     yard.runFrames(2);
     EXPECT_EQ(dentSince(before), 0);

@@ -1,0 +1,100 @@
+#include "lab/road_driver.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/modes/road/endless_road.hpp"
+#include "game/modes/road/race_bots.hpp"
+#include "game/modes/road/traffic.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+
+namespace lab {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+constexpr float laneHalfWidth = 2.4f; ///< Metres either side of a lane's middle within which a car is in it.
+constexpr float gapKept = 10;         ///< Metres kept to whatever is ahead, at any speed.
+constexpr float secondsKept = 2.5f;   ///< Of closing speed, kept on top.
+constexpr float alongside = 9;        ///< Metres ahead and behind that must be clear to move into a lane.
+constexpr float steerLead = 0.8f;     ///< Seconds of sideways motion taken into account when steering.
+constexpr float steerDeadBand = 0.3f; ///< Metres off the lane's middle that need no correction.
+constexpr float farAway = 1e6f;
+
+/// What stands or drives on the road.
+struct Thing {
+    Vec3 at;
+    float speed; ///< m/s along the road.
+};
+
+std::vector<Thing> thingsOnTheRoad() {
+    std::vector<Thing> things;
+    for (TrafficCar* traffic : Object::findAll<TrafficCar>())
+        things.push_back({traffic->transform().position(), traffic->speed()});
+    for (Obstacle* obstacle : Object::findAll<Obstacle>())
+        things.push_back({obstacle->transform().position(), 0});
+    for (Enemy* bot : Object::findAll<Enemy>())
+        if (bot->Rigidbody())
+            things.push_back({bot->transform().position(), bot->Rigidbody()->velocity().z});
+    return things;
+}
+
+} // namespace
+
+RoadDriver::RoadDriver() {
+    if (const TrafficSystem* traffic = Object::findAny<TrafficSystem>(Inactive::Include))
+        for (const float lane : traffic->_lanes)
+            lanes_.push_back(traffic->transform().position().x + lane);
+    if (lanes_.empty())
+        lanes_ = {-3, 0, 3};
+    lane_ = lanes_.size() / 2;
+}
+
+float RoadDriver::clearAhead(const QVL_CarControllerV3& car, float x, float behind) const {
+    const Vec3 own = car.transform().position();
+    const float speed = car.rigid ? car.rigid->velocity().z : 0;
+    float nearest = farAway;
+    for (const Thing& thing : thingsOnTheRoad()) {
+        if (std::abs(thing.at.x - x) > laneHalfWidth || thing.at.z < own.z - behind)
+            continue;
+        const float gap = thing.at.z - own.z;
+        const float needed = gapKept + std::max(0.f, speed - thing.speed) * secondsKept;
+        if (gap < needed)
+            nearest = std::min(nearest, gap);
+    }
+    return nearest;
+}
+
+std::vector<Key> RoadDriver::keys(const QVL_CarControllerV3& car) {
+    const float own = car.transform().position().x;
+    bool braking = false;
+    if (clearAhead(car, laneX(), 0) < farAway) {
+        // The nearest lane that is clear alongside and ahead; else stay and brake.
+        std::size_t best = lane_;
+        float bestDistance = farAway;
+        for (std::size_t lane = 0; lane < lanes_.size(); ++lane) {
+            const float across = std::abs(lanes_[lane] - own);
+            if (lane != lane_ && across < bestDistance && clearAhead(car, lanes_[lane], alongside) == farAway) {
+                best = lane;
+                bestDistance = across;
+            }
+        }
+        braking = best == lane_;
+        lane_ = best;
+    }
+
+    std::vector<Key> keys;
+    const float sideways = car.rigid ? car.rigid->velocity().x : 0;
+    const float off = own + sideways * steerLead - laneX();
+    if (off > steerDeadBand)
+        keys.push_back(Key::A);
+    else if (off < -steerDeadBand)
+        keys.push_back(Key::D);
+    if (braking)
+        keys.push_back(Key::S);
+    else if (car.speed < kmh)
+        keys.push_back(Key::W);
+    return keys;
+}
+
+} // namespace lab
