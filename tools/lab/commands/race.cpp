@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "game/modes/arena/bot_manager.hpp"
 #include "game/modes/road/race_bots.hpp"
+#include "game/modes/road/traffic.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/vehicles/bots/joint_controller.hpp"
@@ -113,6 +114,11 @@ void race(const Options& options, const RaceOptions& own) {
                          bots[i]->Rigidbody() ? bots[i]->Rigidbody()->angularVelocity().y * radToDeg : 0.f)
                     .add(name + "heading", toEuler(bots[i]->transform().rotation()).y);
             }
+            for (TrafficCar* traffic : Object::findAll<TrafficCar>())
+                if (traffic->transform().position().z < rig.car().transform().position().z + 60)
+                    report.add(fmt::format("traffic_near_{}", traffic->object().name),
+                               fmt::format("{:.0f},{:.0f}", traffic->transform().position().x,
+                                           traffic->transform().position().z));
             report.add("parts_off", partsOff()).add("won", progress() > before).print();
         }
         if (progress() > before)

@@ -36,9 +36,11 @@ namespace {
 
 constexpr int raceBotIds[] = {8, 16, 24, 37, 42, 47, 53, 58};
 constexpr float laneXs[] = {-3, 0, 3};
-constexpr float rayHeight = 0.6f;    ///< Metres above the bot's root: over the road, through the obstacles.
-constexpr float raceBotMass = 1500;  ///< kg.
-constexpr float raceBotDrag = 0.04f; ///< Share of its speed lost each second to the air and the tyres.
+constexpr float rayHeight = 0.6f;      ///< Metres above the bot's root: over the road, through the obstacles.
+constexpr float rayLength = 70;        ///< Metres ahead: time enough to change lanes at speed.
+constexpr float raceBotMass = 1800;    ///< kg.
+constexpr float raceBotDrag = 0.05f;   ///< Share of its speed lost each second to the air and the tyres.
+constexpr float raceBotSteerAngle = 8; ///< Degrees of lock: a lane is all that a race bot steers for.
 
 /// Who a level races and what lies on its road. Later levels bring traffic and obstacles.
 struct RaceLevel {
@@ -70,11 +72,17 @@ void buildRaceBot(Object& root, int id) {
     body.drag = raceBotDrag;
     auto& caster = root.add<EnemyObstacleCaster>();
     caster._rayCastOffset = {0, rayHeight, 0};
+    caster._raycastDistance = rayLength;
     auto& enemy = root.add<Enemy>();
     enemy._enemyObstacleCaster = caster;
-    // Gentle on the wheel and well damped, so that a change of lane at 200 km/h settles without swinging across.
-    enemy._finalSteerMultiplier = 0.05f;
+    // They change lanes for what blocks them, not at random, so that two of a pack never pick the same gap at once;
+    // and they steer little and well damped, so that a change of lane at 200 km/h settles without swinging across.
+    enemy._laneChangeInterval = infinity;
     enemy._velocityDempfMultiplier = 0.6f;
+    root.require<WheelColliderCarController>().maxSteerAngle = raceBotSteerAngle;
+    // A bot is in the way of the bots behind it, which pass it as they pass a barrier.
+    if (Transform* body = root.transform().find("Body Collider"))
+        body->object().add<Obstacle>();
     enemy._botManager = root.get<BotManager>();
     enemy._healthController = root.get<HealthController>();
     enemy._rigidbody = root.get<Rigidbody>();
@@ -105,12 +113,26 @@ struct RaceSetting {
     bool multipleBots;
     int levels;
     std::vector<Place> botStarts;
+    float behindStart; ///< Metres of road behind the start line, for the bots' grid.
     std::function<RaceLevel(int)> level;
 };
 
 void buildRace(const RaceSetting& race) {
-    straight_runs::RoadFrame road = straight_runs::addRoadFrame(
-        {.look = straight_runs::Look::Highway, .scenario = race.scenario, .firstFinish = 1000, .botRace = true});
+    straight_runs::RoadFrame road = straight_runs::addRoadFrame({.look = straight_runs::Look::Highway,
+                                                                 .scenario = race.scenario,
+                                                                 .firstFinish = 1000,
+                                                                 .botRace = true,
+                                                                 .behindStart = race.behindStart});
+
+    // Sparse and brisk, as on a motorway: the bots come up on it at twice its speed, with a lane's gap to take.
+    TrafficSystem& traffic = road.traffic;
+    traffic._distanceBetweenTraffic = 60;
+    traffic._maxCarsInOneLine = 1;
+    traffic._maxDistanceFromPlayer = 300;
+    traffic._backwardMinDistance = 50;
+    traffic._lanesSpeed = {20, 23, 26};
+    traffic._distanceToEntities = 40; // Metres: no car appears right in front of a bot.
+    traffic._spawnOffset = 120;       // Nor in sight of the grid at the start.
 
     auto& entry = Object::create("Race").add<RaceScenarioEnteryPoint>();
     Object& rules = entry.object();
@@ -190,16 +212,18 @@ void buildDuel() {
                .multipleBots = false,
                .levels = duelLevels,
                .botStarts = {Place{{3, 0, 0}}},
+               .behindStart = 20,
                .level = [](int level) { return duelTable[level]; }});
 }
 
 void buildPack() {
-    buildRace(
-        {.scenario = packScenario(),
-         .multipleBots = true,
-         .levels = packLevels,
-         .botStarts = {Place{{-3, 0, 0}}, Place{{3, 0, 0}}, Place{{-3, 0, -9}}, Place{{0, 0, -9}}, Place{{3, 0, -9}}},
-         .level = packLevel});
+    buildRace({.scenario = packScenario(),
+               .multipleBots = true,
+               .levels = packLevels,
+               .botStarts = {Place{{-3, 0, 0}}, Place{{3, 0, 0}}, Place{{-3, 0, -25}}, Place{{3, 0, -25}},
+                             Place{{0, 0, -50}}},
+               .behindStart = 60,
+               .level = packLevel});
 }
 
 void registerRaceBots() {

@@ -42,7 +42,6 @@ namespace {
 constexpr float roadHalfWidth = 6;    ///< Three lanes and a shoulder each side.
 constexpr float groundHalfWidth = 40; ///< Of the piece's solid ground.
 constexpr float railAt = 7;           ///< The guard rails' distance from the middle.
-constexpr float roadStartZ = -20;     ///< The first piece's rear edge, behind the car.
 constexpr float hotStartSpeed = 20;   ///< m/s at the start and after each respawn.
 constexpr float bonusSpacing = 100;   ///< Metres between time bonuses.
 
@@ -204,11 +203,12 @@ std::shared_ptr<Material> lampGlow() {
 /// Rows of water-filled barriers, each closing one or two lanes, for the races that have them.
 void addObstacles(Object& holder, unsigned seed) {
     constexpr Vec3 size{2.6f, 1.1f, 0.9f};
+    constexpr float firstBarrier = 150; // Metres into the piece: a race's start leaves room to get going.
     static const SceneryModel barrier(
         madeOf(Stuff::Paint, Livery::orange, block(size))
             .add(madeOf(Stuff::Paint, Livery::white, block({size.x + 0.02f, 0.25f, size.z + 0.02f}, {0, 0.55f, 0}))));
     Random random(seed * 7 + 1);
-    for (float z = 90; z < pieceLength - 40; z += random.range(70.f, 110.f)) {
+    for (float z = firstBarrier; z < pieceLength - 40; z += random.range(70.f, 110.f)) {
         const int first = random.range(0, 3);
         const int count = random.value() < 0.3f ? 2 : 1;
         for (int i = 0; i < count; ++i) {
@@ -243,7 +243,8 @@ void buildPiece(Object& root, Look look, const PieceKind& kind) {
 
     Object& trigger = root.addChild("Next piece");
     trigger.setLayer(layers::triggers);
-    trigger.add<BoxCollider>(Vec3(2 * groundHalfWidth, 8, 4), Vec3(0, 4, 40)).setTrigger(true);
+    // Far enough in that every car of a race's grid, behind the start, passes it on the first piece.
+    trigger.add<BoxCollider>(Vec3(2 * groundHalfWidth, 8, 4), Vec3(0, 4, 100)).setTrigger(true);
     trigger.add<EndlesRoadTriger>();
 
     auto& pattern = root.add<Pattern>();
@@ -415,6 +416,7 @@ RoadFrame addRoadFrame(const RoadSetting& road) {
 
     Object& roadRoot = Object::create("Endless road");
     Object& roadStart = roadRoot.addChild("Road start");
+    const float roadStartZ = -road.behindStart;
     roadStart.transform().setPosition({0, 0, roadStartZ});
     // The road has an end behind the start: a wall there, so that reversing does not drop the car into nothing.
     Object& end = roadRoot.addChild("Road end");

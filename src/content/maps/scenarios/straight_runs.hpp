@@ -33,6 +33,7 @@ struct RoadSetting {
     std::shared_ptr<const game::ScenarioData> scenario;
     float firstFinish = 1000; ///< Metres; the level moves it.
     bool botRace = false;     ///< Pieces stay until the slowest car is past them.
+    float behindStart = 20;   ///< Metres of road behind the car's start, to a wall.
 };
 
 /// What every scene of the endless road has: the hub and the scenario's basics, the road along +Z from Z 0 in
