@@ -244,7 +244,7 @@ void buildPiece(Object& root, Look look, const PieceKind& kind) {
     Object& trigger = root.addChild("Next piece");
     trigger.setLayer(layers::triggers);
     // Far enough in that every car of a race's grid, behind the start, passes it on the first piece.
-    trigger.add<BoxCollider>(Vec3(2 * groundHalfWidth, 8, 4), Vec3(0, 4, 100)).setTrigger(true);
+    trigger.add<BoxCollider>(Vec3(2 * groundHalfWidth, 8, 4), Vec3(0, 4, 65)).setTrigger(true);
     trigger.add<EndlesRoadTriger>();
 
     auto& pattern = root.add<Pattern>();
