@@ -110,7 +110,7 @@ TEST_F(ArenaBot, TheAttackerRamsCloseByThenBacksAwayAndTurnsRoundWhenThePlayerIs
     EXPECT_EQ(std::abs(drive().steerInput), 1);
 
     bot->destroyNow();
-    place({0, 0.2f, -65}, 0); // The rams above have shoved the player's car a little.
+    place({0, 0.2f, player().position().z - 65}, 0); // Wherever the rams above have shoved the player's car.
     drive().motorInput = 0.3f;
     yard.runFrames(2);
     EXPECT_FLOAT_EQ(drive().motorInput, 0.3f) << "out of reach, it keeps what it had";
