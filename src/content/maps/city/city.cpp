@@ -9,6 +9,9 @@
 #include "content/maps/kit/roads.hpp"
 #include "content/maps/kit/terrain.hpp"
 #include "content/maps/kit/weather.hpp"
+#include "content/maps/scenarios/accident.hpp"
+#include "content/maps/scenarios/scenario_kit.hpp"
+#include "content/maps/scenarios/straight_runs.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/static_batch.hpp"
@@ -196,6 +199,10 @@ game::gameplayManager& buildDowntown() {
 
 void build() {
     buildDowntown();
+    // In the middle of a street, a block on from the first and the third start.
+    Object& markers = Object::create("Scenario markers");
+    addScenarioMarker(markers, {{streetAt(3), 0, streetAt(3) + 40}}, accident::scenario());
+    addScenarioMarker(markers, starts[2].moved({4, 0, 40}), straight_runs::cityScenario());
 }
 
 } // namespace content::city

@@ -4,6 +4,8 @@
 #include "content/maps/gridmap/grounds.hpp"
 #include "content/maps/kit/route.hpp"
 #include "content/maps/kit/weather.hpp"
+#include "content/maps/scenarios/cistern.hpp"
+#include "content/maps/scenarios/extreme_track.hpp"
 #include "content/maps/scenarios/scenario_kit.hpp"
 #include "content/maps/scenarios/speed_camera.hpp"
 #include "engine/render/static_batch.hpp"
@@ -41,9 +43,13 @@ game::gameplayManager& buildProvingGround(bool withChallenges) {
 
 void build() {
     buildProvingGround(true);
-    // Just along the straight, where its speed camera scenario begins.
-    const Place offer = Route::straight(straightStart, straightLength).at(90);
-    addScenarioMarker(Object::create("Scenario markers"), offer, speed_camera::scenario());
+    // Where each scenario of the proving ground is played: the speed camera and the extreme track along the straight,
+    // the fuel tanks on the skid pad, ahead of the start that faces across it.
+    Object& markers = Object::create("Scenario markers");
+    const Route straight = Route::straight(straightStart, straightLength);
+    addScenarioMarker(markers, straight.at(90), speed_camera::scenario());
+    addScenarioMarker(markers, straight.at(300), extreme_track::scenario());
+    addScenarioMarker(markers, starts[3].moved({0, 0, 55}), cistern::scenario());
 }
 
 } // namespace content::gridmap

@@ -8,6 +8,8 @@
 #include "content/maps/kit/roads.hpp"
 #include "content/maps/kit/terrain.hpp"
 #include "content/maps/kit/weather.hpp"
+#include "content/maps/scenarios/chase.hpp"
+#include "content/maps/scenarios/scenario_kit.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/static_batch.hpp"
@@ -129,6 +131,8 @@ game::gameplayManager& buildMountainRoad() {
 
 void build() {
     buildMountainRoad();
+    // On the road north of the rock fall, where the chase begins.
+    addScenarioMarker(Object::create("Scenario markers"), {{roadX, 0, fallZone + 85}}, chase::scenario());
 }
 
 } // namespace content::stones

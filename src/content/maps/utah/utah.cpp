@@ -9,6 +9,10 @@
 #include "content/maps/kit/roads.hpp"
 #include "content/maps/kit/terrain.hpp"
 #include "content/maps/kit/weather.hpp"
+#include "content/maps/scenarios/arena_scenario.hpp"
+#include "content/maps/scenarios/bot_races.hpp"
+#include "content/maps/scenarios/scenario_kit.hpp"
+#include "content/maps/scenarios/straight_runs.hpp"
 #include "engine/math/random.hpp"
 #include "engine/render/static_batch.hpp"
 
@@ -233,6 +237,16 @@ void build() {
     addBoulders(scenery, land, random);
     batchStatic(scenery, batchSize);
     addWeather(addGameplay(setting), {.clouds = 40});
+
+    // The races on the highway north of its start and in the diner's yard, the night road by the tunnel's north mouth,
+    // the rampage out on the plain.
+    Object& markers = Object::create("Scenario markers");
+    addScenarioMarker(markers, highwayStart.moved({0, 0, 80}), bot_races::duelScenario());
+    addScenarioMarker(markers, tunnelNorth.moved({0, 0, 40}), straight_runs::nightScenario());
+    addScenarioMarker(markers, {{62, 0, -28}, 180}, bot_races::packScenario());
+    const Place rampage = plain.moved({0, 0, 22});
+    addScenarioMarker(markers, {land.surfaceAt({rampage.position.x, rampage.position.z}), rampage.heading},
+                      arena_scenario::scenario());
 }
 
 } // namespace content::utah

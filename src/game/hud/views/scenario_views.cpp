@@ -46,6 +46,8 @@ void ScenarioView::Show(std::shared_ptr<const ScenarioData> scenarioData) {
     _scenarioData = std::move(scenarioData);
     _scenarioName->setText(qtx::LocalizationManager::GetString(_scenarioData->ScenarioNameUIKey));
     _scenarioImage->setSprite(_scenarioData->ScenarioIcon);
+    // A scenario without a picture shows its name alone, not an empty frame.
+    _scenarioImage->object().setActive(_scenarioData->ScenarioIcon != nullptr);
     object().setActive(true);
 }
 
