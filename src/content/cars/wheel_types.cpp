@@ -59,10 +59,8 @@ void buildBurstMessage(Object& root, int wheel) {
                                                 {"Hud/BurstRearLeft", "Rear left tyre burst"},
                                                 {"Hud/BurstRearRight", "Rear right tyre burst"}}};
     constexpr float shownFor = 3; // s
-    // Each wheel has a line of its own, for they often burst together.
-    constexpr float firstLine = 220, lineHeight = 58;
+    // Each takes a line of its own among the HUD's messages, for they often burst together.
     const Box plate = becoming(root).hudPlate("Burst tyre");
-    plate.at(Anchor::Center, {0, firstLine - lineHeight * static_cast<float>(wheel)});
     plate.icon("warning", Theme::iconSize, Theme::danger);
     plate.text(messages.at(wheel), {Typeface::Bold, 24, Anchor::Center, false});
     root.destroy(shownFor);

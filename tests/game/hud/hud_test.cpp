@@ -1,11 +1,14 @@
 #include "content/screens/theme.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/localization/localization_manager.hpp"
 #include "game/cameras/view_switcher.hpp"
+#include "game/damage/appearance/tire_deformation.hpp"
 #include "game/hud/dashboard.hpp"
+#include "game/hud/features/cinematic_toggle.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/gauges.hpp"
 #include "game/hud/views/button_views.hpp"
@@ -19,8 +22,10 @@
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/state/session_data_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/parts/airbags.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/picture.hpp"
 #include "support/player_input.hpp"
 
 namespace game {
@@ -138,6 +143,44 @@ TEST_F(Hud, TheLevelTitlePlaysOnceAndWaitsWhileTheHudIsHidden) {
     world.run(1.2s);
     title.Show("Level 2");
     EXPECT_FALSE(title._textRoot->isActive());
+}
+
+// Everything that may come up over the middle of the top at once: the level title, a warning and the passing messages
+// of a crash.
+TEST_F(Hud, TheLevelTitleWarningsAndPassingMessagesNeverCoverEachOther) {
+    hud().ScenarioLevelTextView->Show("Level 1\nJust drive!");
+    hud().AutoRespawnView->Show();
+    hud().AutoRespawnView->SetText("Car wrecked! Back on the road in 3");
+    world.run(1.2s); // The title has arrived.
+    for (const std::string& message :
+         {std::string(carCinematicEnable::onMessagePath), std::string(airbags::messagePath),
+          TireDeformation::burstMessagePath(0), TireDeformation::burstMessagePath(1)})
+        Resources::prefab(message).instantiate(hud().MsgParent.get());
+    for (const Vec2i size : {Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(2400, 1080)}) {
+        Screen::setSize(size);
+        world.runFrames(2);
+        std::vector<std::pair<std::string, Rect>> shown{
+            {"title", hud().ScenarioLevelTextView->_text->object().require<RectTransform>().boundsIn(nullptr)}};
+        for (const char* column : {"Notices", "Messages"})
+            for (const Transform* child : Object::findByName(column)->transform().children())
+                if (const Rect area = child->object().require<RectTransform>().boundsIn(nullptr);
+                    child->object().isActive() && child->object().name != "Messages" &&
+                    child->object().name != "Level title room" && area.size().x > 0)
+                    shown.emplace_back(child->object().name, area);
+        std::string names;
+        for (const auto& [name, area] : shown)
+            names += name + "; ";
+        EXPECT_GE(shown.size(), 6) << "the title, the warning and four messages at least: " << names;
+        for (std::size_t a = 0; a < shown.size(); ++a)
+            for (std::size_t b = a + 1; b < shown.size(); ++b) {
+                const Rect& one = shown[a].second;
+                const Rect& other = shown[b].second;
+                EXPECT_TRUE(one.max.x <= other.min.x || other.max.x <= one.min.x || one.max.y <= other.min.y ||
+                            other.max.y <= one.min.y)
+                    << shown[a].first << " covers " << shown[b].first << " at " << size.x << "x" << size.y;
+            }
+        shootIfAsked(fmt::format("hud_messages_{}x{}", size.x, size.y));
+    }
 }
 
 TEST_F(Hud, TheScenarioCardLeavesOnARespawnAndStartsItsScenario) {

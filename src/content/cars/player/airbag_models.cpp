@@ -63,7 +63,7 @@ std::shared_ptr<Mesh> curtain(float length, float height, float lean) {
 
 void buildMessage(Object& root) {
     constexpr float shownFor = 2.5f; // s
-    const Box plate = becoming(root).hudPlate("Airbags message").at(Anchor::Center, {0, 200});
+    const Box plate = becoming(root).hudPlate("Airbags message");
     plate.icon("airline_seat_recline_extra", Theme::iconSize, Theme::accent);
     plate.text({"Hud/AirbagsDeployed", "Airbags deployed"}, {Typeface::Bold, 26, Anchor::Center, false});
     root.destroy(shownFor);

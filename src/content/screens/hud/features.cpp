@@ -78,7 +78,7 @@ void addInputPanel(const Box& row) {
 
 void buildCinematicMessage(Object& root, bool on) {
     constexpr float shownFor = 2; // s
-    const Box plate = becoming(root).hudPlate("Cinematic crashes").at(Anchor::Center, {0, 160});
+    const Box plate = becoming(root).hudPlate("Cinematic crashes");
     plate.icon(on ? "videocam" : "videocam_off", Theme::iconSize, Theme::accent);
     plate.text(on ? Words{"Hud/CinematicOn", "Cinematic crashes on"}
                   : Words{"Hud/CinematicOff", "Cinematic crashes off"},

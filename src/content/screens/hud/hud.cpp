@@ -23,7 +23,6 @@ constexpr void (*parts[])(const Hud&) = {
 
 constexpr float buttonGap = 12;
 constexpr int featuresToAColumn = 3;
-constexpr float noticesDepth = 112; // Units from the top: under the toolbar and the clock.
 
 Box centredColumn(const Box& area, std::string name) {
     const Box column = area.column(Theme::small).named(std::move(name));
@@ -56,7 +55,7 @@ Hud layOut(Object& root) {
                         .at(Anchor::TopRight, {-edge - Hud::dialSize - Theme::gap, -edge}),
         .actions =
             area.row(buttonGap).named("Actions").at(Anchor::TopRight, {-edge, -edge - Hud::dialSize - Theme::large}),
-        .notices = centredColumn(area, "Notices").at(Anchor::Top, {0, -noticesDepth}),
+        .notices = centredColumn(area, "Notices").at(Anchor::Top, {0, -Hud::noticesDepth}),
         .tray = centredColumn(area, "Tray").at(Anchor::Bottom, {0, Theme::bannerSize.y + Theme::small}),
     };
 }

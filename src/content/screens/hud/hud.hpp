@@ -24,6 +24,7 @@ struct Hud {
     static constexpr engine::Color buttonColor = Theme::hudPanel.withAlpha(0.8f); ///< Small plates need more cover.
     static constexpr float minimapSize = 168;
     static constexpr float dialSize = 208;
+    static constexpr float noticesDepth = 112; ///< Units from the top: under the toolbar and the clock.
 
     game::GameplayUiHolder& holder;
     Box backdrop; ///< The whole screen, behind everything else.

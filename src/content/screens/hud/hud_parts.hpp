@@ -6,6 +6,22 @@
 
 namespace content {
 
+/// Keeps `room` shown exactly while its own object is: so that a column makes way for something that is not in it.
+class KeepsRoom : public engine::Component {
+public:
+    engine::Ref<engine::Object> room;
+
+private:
+    void onEnable() override {
+        if (room)
+            room->setActive(true);
+    }
+    void onDisable() override {
+        if (room)
+            room->setActive(false);
+    }
+};
+
 // touch_panel.cpp
 void addTouchPanel(const Hud& hud);
 
@@ -47,6 +63,7 @@ void addLevelTitle(const Hud& hud);
 void addRaceBanners(const Hud& hud);
 /// The destroyed-cars bar, and the win banner on a canvas of its own.
 void addArenaScenarioViews(const Hud& hud);
+/// The passing messages of the HUD's controls and the car stack under the notices, so that none covers another.
 void addMessagePlaces(const Hud& hud);
 
 } // namespace content

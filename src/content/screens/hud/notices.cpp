@@ -134,15 +134,20 @@ void addScenarioCard(const Hud& hud) {
 void addLevelTitle(const Hud& hud) {
     constexpr float aboveScreen = 240; // Units; past a notch too.
     constexpr float depth = 190;
+    constexpr float height = 140;
     // The title hangs from a point, so that a change of the screen's size moves both ends of its way alike.
     const Box hook = inside(addPlace(hud.area, "Level title hook", Anchor::Top, {}).object());
     const auto title =
-        hook.hudText("", 52).named("Level title").at(Anchor::Center, {0, aboveScreen}).size(760, 140).hidden();
+        hook.hudText("", 52).named("Level title").at(Anchor::Center, {0, aboveScreen}).size(760, height).hidden();
     auto& view = title.add<ScenarioLevelTextView>();
     view._textRoot = title.object();
     view._text = title;
     view._target = addPlace(hook, "Level title place", Anchor::Center, {0, -depth});
     hud.holder.ScenarioLevelTextView = view;
+    // While it is on the screen, the notices and messages move down below it.
+    const Box room = hud.notices.box("Level title room").size(1, depth + height / 2 - Hud::noticesDepth).hidden();
+    room->transform().setAsFirstSibling();
+    title.add<KeepsRoom>().room = room.object();
 }
 
 void addRaceBanners(const Hud& hud) {
@@ -182,7 +187,8 @@ void addArenaScenarioViews(const Hud& hud) {
 }
 
 void addMessagePlaces(const Hud& hud) {
-    const Box messages = hud.area.box("Messages");
+    const Box messages = hud.notices.column(Theme::small).named("Messages");
+    messages.object().require<LineLayout>().expandsWidth = false;
     hud.holder.MsgParent = messages->transform();
     hud.holder.MsgMissionPos = addPlace(messages, "Mission messages", Anchor::Center, {0, 160});
     hud.holder.MsgIngamePos = addPlace(messages, "Game messages", Anchor::Center, {0, 80});
