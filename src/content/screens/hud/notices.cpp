@@ -99,9 +99,8 @@ void addWarnings(const Hud& hud) {
 }
 
 void addCountdown(const Hud& hud) {
-    // Under the toolbar, which it would hide.
-    const float belowToolbar = -(Hud::buttonSize + 2 * Theme::gap + Theme::large);
-    const Box clock = hud.area.row(Theme::small).named("Clock").at(Anchor::Top, {0, belowToolbar});
+    // At the head of the notices, which follow below it.
+    const Box clock = hud.notices.row(Theme::small).named("Clock");
     const Box endless = clock.hudPlate("Endless road").height(Hud::buttonSize).hidden();
     endless.icon("all_inclusive", 40, Theme::accent);
     hud.holder.InfinityIcon = endless.object();
