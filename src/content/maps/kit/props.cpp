@@ -73,7 +73,7 @@ std::shared_ptr<const PropKind> makeCrate() {
         PropKind{"Crate", 14, SceneryModel(shape.slot(Stuff::Matte)), block(Vec3(crateSize)).build()});
 }
 
-void addProp(Object& props, const Place& place, const PropKind& kind, Color tint = Color::white) {
+Object& addProp(Object& props, const Place& place, const PropKind& kind, Color tint = Color::white) {
     Object& prop = addPlaced(props, kind.name, place);
     MeshRenderer& renderer = kind.model.addTo(prop);
     renderer.tint = tint;
@@ -87,6 +87,7 @@ void addProp(Object& props, const Place& place, const PropKind& kind, Color tint
     body.angularDrag = 0.6f;
     body.maxAngularSpeed = 25;
     body.continuous = true;
+    return prop;
 }
 
 constexpr float dentMesh = 0.09f; // Metres between the vertices of what dents.
@@ -238,8 +239,8 @@ void addCone(Object& props, const Place& place) {
     addProp(props, place, *madeOnce([] { return makeCone(); }));
 }
 
-void addBarrel(Object& props, const Place& place, Color color) {
-    addProp(props, place, *madeOnce([] { return makeBarrel(); }), color);
+Object& addBarrel(Object& props, const Place& place, Color color) {
+    return addProp(props, place, *madeOnce([] { return makeBarrel(); }), color);
 }
 
 void addCrate(Object& props, const Place& place) {

@@ -1,6 +1,7 @@
 #include "content/maps/scenarios/accident.hpp"
 
 #include "content/maps/city/city.hpp"
+#include "content/maps/kit/buildings.hpp"
 #include "content/maps/scenarios/scenario_kit.hpp"
 #include "engine/core/prefab.hpp"
 #include "engine/core/resources.hpp"
@@ -10,6 +11,7 @@
 #include "game/modes/challenges/move_position.hpp"
 #include "game/modes/scenario/cutscene_camera.hpp"
 #include "game/modes/scenario/pose_resets.hpp"
+#include "game/modes/scenario/scenario_content.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_entry_point.hpp"
 #include "game/progress/time_limited_events.hpp"
@@ -225,6 +227,17 @@ void build() {
         flight->_scenarioDatas.push_back(crazyDriver());
     }
     entryPoint._crazyDriverLevelsOrderChanger = order;
+
+    // A gantry over the street ahead of each level's start, with the name of the scenario that is played: it stands
+    // in the frame of the start, which moves to each level's.
+    auto& names = frame.root.add<ScenarioInit>();
+    Transform& start = *frame.switcher._spawnPoint;
+    for (const auto& [asset, title] : {std::pair{scenario(), "ACCIDENT"}, std::pair{crazyDriver(), "CRAZY DRIVER"}}) {
+        Object& banner = start.object().addChild(fmt::format("{} gantry", title));
+        banner.setActive(false);
+        addGantry(banner, {{-laneOffset, 0, 12}}, city::streetWidth + 2, title);
+        names.scenarioDataContentHolders.push_back({.scanarioData = asset, .content = banner});
+    }
 }
 
 } // namespace content::accident

@@ -6,6 +6,7 @@
 #include "content/maps/kit/route.hpp"
 #include "content/maps/scenarios/scenario_kit.hpp"
 #include "engine/render/static_batch.hpp"
+#include "game/modes/scenario/pose_resets.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_entry_point.hpp"
 
@@ -68,6 +69,12 @@ void addGap(Object& content, const Route& road, float at, float gap) {
     addWall(content, road.at(edge + gap / 2 - 0.6f), {trackWidth, kicker.height, 1.2f});
     constexpr RampShape landing{.width = trackWidth, .length = 32, .height = 1, .deck = 1, .color = Livery::yellow};
     addRamp(content, road.at(edge + gap + landing.deck + landing.length).moved({}, 180), landing);
+    // Thorns either side of the landing, for a car that comes down beside it.
+    constexpr float thornWidth = 5;
+    const float landingMiddle = edge + gap + (landing.deck + landing.length) / 2;
+    for (const float side : {-1.f, 1.f})
+        addThorns(content, road.at(landingMiddle, side * (trackWidth + thornWidth) / 2 + side * 0.5f),
+                  {thornWidth, landing.length});
 }
 
 void addFeature(Object& content, const Route& road, const Feature& feature) {
@@ -95,10 +102,12 @@ void addFeature(Object& content, const Route& road, const Feature& feature) {
     case Kind::Barrels:
         for (int row = 0; row < 3; ++row)
             for (int i = 0; i < 4 - row; ++i)
+                // Stacked again whenever the car is respawned.
                 addBarrel(content,
                           road.at(feature.at, (static_cast<float>(i) - (3.f - static_cast<float>(row)) / 2) * 0.7f)
                               .moved({0, static_cast<float>(row) * barrelHeight, 0}),
-                          row % 2 ? Livery::white : Livery::red);
+                          row % 2 ? Livery::white : Livery::red)
+                    .add<ScenarioResetPosition>();
         break;
     }
 }
@@ -155,6 +164,7 @@ void build() {
         addScenarioFrame(hub, entryPoint, {.scenario = scenario(), .levels = levelPlaces(), .finishWidth = 18});
     for (int index = 0; const Level& level : levels)
         addLevel(frame, index++, level);
+    addStartLights(frame, {{-trackWidth / 2 - 1, 0, 8}});
 }
 
 } // namespace content::extreme_track

@@ -4,18 +4,22 @@
 #include "content/maps/kit/markings.hpp"
 #include "content/maps/kit/materials.hpp"
 #include "content/maps/kit/route.hpp"
+#include "content/maps/kit/scenery.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/audio/listener.hpp"
+#include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/effects/effect_materials.hpp"
 #include "engine/render/effects/particle_system.hpp"
 #include "engine/render/lod_group.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/cameras/cutscene/dolly.hpp"
 #include "game/cameras/cutscene/dolly_point_tracker.hpp"
 #include "game/layers.hpp"
 #include "game/modes/scenario/cutscene_camera.hpp"
+#include "game/modes/scenario/fail_scenario_popup.hpp"
 #include "game/modes/scenario/respawn_helpers.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_entry_point.hpp"
@@ -81,6 +85,30 @@ Object& addMark(Object& parent, std::string name, const Place& place) {
     return mark;
 }
 
+/// The popup of a failed level and the shortcut to the finish, on the scenario's own screen. Nothing in the game opens
+/// either: the popup hides itself as it is enabled, and the shortcut as it is made.
+void addFailPopUp(Object& root) {
+    constexpr int aboveTheHud = 25;
+    const Box area = screen(root.addChild("Scenario screen"), aboveTheHud);
+    auto& popUp = root.addChild("Fail popup").add<FailScenarioPopUp>();
+    const Box panel = area.panel("Level failed").at(Anchor::Center).width(520).padding(Theme::large).hidden();
+    popUp._root = panel.object();
+    const Box failed = panel.column(Theme::gap).named("Failed");
+    failed.heading({"Scenario/Failed", "Level failed"});
+    const Box choices = failed.row(Theme::gap);
+    choices.button({"Scenario/ChangeCar", "Change car"}, "directions_car")
+        ->clicked.add(&popUp, &FailScenarioPopUp::ChangeCar);
+    choices.primaryButton({"Scenario/SkipLevel", "Skip level"}, "smart_display")
+        ->clicked.add(&popUp, &FailScenarioPopUp::Skip);
+    popUp._failPopUp = failed.object();
+    popUp._skipText = panel.label({"Scenario/Skipped", "Level skipped"}).hidden().object();
+    popUp._adNotReadyPopUp = panel.label({"Scenario/NoAd", "No ad is ready. Try again later."}).hidden().object();
+    panel.button({"Scenario/Close", "Close"}, "close")->clicked.add(&popUp, &FailScenarioPopUp::ClosePanel);
+
+    const auto shortcut = area.button({"Scenario/FinishNow", "Finish now"}, "sports_score").inset(Anchor::Bottom);
+    shortcut.add<FastFinishScenario>()._button = shortcut;
+}
+
 AutoRespawn& addAutoRespawn(Object& root) {
     auto& timer = root.addChild("Wreck countdown").add<TimerPlaytime>();
     auto& respawn = root.add<AutoRespawn>();
@@ -129,6 +157,7 @@ ScenarioBasics addScenarioBasics(gameplayManager& hub, const ScenarioFrameSettin
     root.add<ResetAfterFallingComponent>()._minY = setting.fallHeight;
     if (setting.finishHidden)
         root.add<FinishDisabler>()._finish = finish.object();
+    addFailPopUp(root);
     return {root, spawn, finish, progress, helper, autoRespawn};
 }
 
@@ -146,6 +175,50 @@ ScenarioFrame addScenarioFrame(gameplayManager& hub, ScenarioEntryPoint& entryPo
     entryPoint._respawnHelper = basics.helper;
     entryPoint._scenarioDatas = {setting.scenario};
     return {basics.root, entryPoint, switcher, basics.finish, setting.scenario};
+}
+
+void addStartLights(ScenarioFrame& frame, const Place& place) {
+    constexpr int lampCount = 3;
+    constexpr float lampRadius = 0.22f, spacing = 0.55f, height = 3.2f; // Metres.
+    static const SceneryModel post(
+        madeOf(Stuff::Steel, Livery::grey, cylinder(0.1f, height, 8))
+            .add(madeOf(Stuff::Paint, Livery::black, block({0.6f, spacing * lampCount + 0.2f, 0.3f}, {0, height, 0}))));
+    const auto lamps = [&](Color color, float radius, float ahead) {
+        MeshBuilder made;
+        for (int lamp = 0; lamp < lampCount; ++lamp)
+            made.add(sphere(radius, 12).move({0, height + 0.1f + spacing * (static_cast<float>(lamp) + 0.5f), ahead}));
+        return std::pair{SceneryModel(madeOf(Stuff::Paint, Color::white, made)), Material::create("unlit", color)};
+    };
+    static const auto red = lamps(Color::hex(0xFF2A1A), lampRadius, 0.16f);
+    // A little larger and nearer, so that they cover the red ones when they come on.
+    static const auto green = lamps(Color::hex(0x3CFF5A), lampRadius * 1.1f, 0.2f);
+
+    Object& lights = frame.switcher._spawnPoint->object().addChild("Start lights");
+    lights.transform().setLocalPose(place.moved({}, 180).pose()); // Facing the car.
+    post.addTo(lights.addChild("Post"));
+    red.first.addTo(lights.addChild("Red")).setMaterials({red.second});
+    Object& go = lights.addChild("Green");
+    green.first.addTo(go).setMaterials({green.second});
+    go.setActive(false);
+    lights.add<EnableOnCompletePath>()._objToEnable = go;
+}
+
+void addThorns(Object& content, const Place& place, Vec2 size) {
+    constexpr float spacing = 0.9f; // Metres between bushes.
+    Object& zone = addPlaced(content, "Thorns", place);
+    Random random(static_cast<unsigned>(std::abs(place.position.x * 31 + place.position.z * 7)));
+    MeshBuilder bushes;
+    for (float x = -size.x / 2 + spacing / 2; x < size.x / 2; x += spacing)
+        for (float z = -size.y / 2 + spacing / 2; z < size.y / 2; z += spacing) {
+            const Vec3 at{x + random.range(-0.3f, 0.3f), 0, z + random.range(-0.3f, 0.3f)};
+            const float tall = random.range(0.4f, 0.8f);
+            bushes.add(cone(0.45f, 0, tall, 5).move(at));
+            bushes.add(cone(0.08f, 0, tall * 0.7f, 3).turn({random.range(-40.f, 40.f), 0, 35}).move(at));
+        }
+    addScenery(zone, "Bushes", madeOf(Stuff::Foliage, Color::hex(0x4B5A2A), bushes));
+    zone.setLayer(layers::triggers);
+    zone.add<BoxCollider>(Vec3(size.x, 1.5f, size.y), Vec3(0, 0.75f, 0)).setTrigger(true);
+    zone.add<ThornsZone>();
 }
 
 void cullBeyond(Object& car, float reach) {

@@ -74,6 +74,13 @@ ScenarioFrame addScenarioFrame(game::gameplayManager& hub, game::ScenarioEntryPo
 /// the points of the same number. It can be skipped.
 void addIntroFlight(ScenarioFrame& frame, int level, std::vector<engine::Vec3> path, std::vector<engine::Vec3> sights);
 
+/// A post of start lights at `place`, in the frame of the level's start, which follows it from level to level: red
+/// until the flight is over (or at once without one), then green.
+void addStartLights(ScenarioFrame& frame, const Place& place);
+
+/// Patches of thorns that respawn the car 3 s after it first touches one, `size` metres across and along.
+void addThorns(engine::Object& content, const Place& place, engine::Vec2 size);
+
 /// Draws nothing of a car farther than `reach` metres from the camera, for a level that has many of them waiting.
 void cullBeyond(engine::Object& car, float reach);
 

@@ -1,6 +1,7 @@
 #include "content/maps/scenarios/speed_camera.hpp"
 
 #include "content/maps/gridmap/gridmap.hpp"
+#include "content/maps/kit/buildings.hpp"
 #include "content/maps/kit/route.hpp"
 #include "content/maps/kit/scenery.hpp"
 #include "content/maps/kit/speed_markers.hpp"
@@ -123,6 +124,17 @@ void addLevel(ScenarioFrame& frame, int index, const Level& level) {
                    {camera.position, camera.position, start.position, start.position, start.position});
 }
 
+/// A board beside the way, a little after each level's start, that tells the speed its camera asks for. Each stays
+/// only on its own level.
+void addLimitBoards(Object& root) {
+    for (int index = 0; const Level& level : levels) {
+        Object& board = root.addChild(fmt::format("Limit board {}", index));
+        board.add<LeftEnabledOnscenarioIndex>()._targetIndex = index++;
+        addSignboard(board, straight(level.fromFarEnd).at(startAt + 45, gridmap::straightWidth / 2 - 2), {3.6f, 1.3f},
+                     fmt::format("CAMERA {} KM/H", level.camera.speed), Livery::blue);
+    }
+}
+
 } // namespace
 
 std::shared_ptr<const ScenarioData> scenario() {
@@ -150,6 +162,7 @@ void build() {
     addPhotoScreen(hub, times);
     for (int index = 0; const Level& level : levels)
         addLevel(frame, index++, level);
+    addLimitBoards(frame.root.addChild("Limit boards"));
 }
 
 } // namespace content::speed_camera

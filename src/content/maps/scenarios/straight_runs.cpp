@@ -9,6 +9,7 @@
 #include "content/maps/kit/roads.hpp"
 #include "content/maps/kit/scenery.hpp"
 #include "content/maps/scenarios/scenario_kit.hpp"
+#include "content/screens/widgets.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -334,6 +335,19 @@ TimerPlaytime& addTimer(Object& parent, std::string name, float seconds) {
     return timer;
 }
 
+/// The panel of a timed run that has run out of time, and its way to try again. The countdown respawns the car itself
+/// when it runs out, so nothing in the run opens it.
+void addTimesUpPanel(Object& parent) {
+    constexpr int aboveTheHud = 25;
+    const Box area = screen(parent.addChild("Time up screen"), aboveTheHud);
+    const Box panel = area.panel("Time up").at(Anchor::Center).width(440).padding(Theme::large).hidden();
+    panel.heading({"Scenario/TimeUp", "Time's up!"});
+    const auto again = panel.primaryButton({"Scenario/TryAgain", "Try again"}, "replay");
+    auto& tryAgain = again.add<TryAgainButton>();
+    tryAgain._button = again;
+    tryAgain._timesUpPanel = panel.object();
+}
+
 void buildRun(const RunSetting& run) {
     RoadFrame road = addRoadFrame({.look = run.look, .scenario = run.scenario, .firstFinish = run.distances.front()});
     if (run.timed)
@@ -373,6 +387,7 @@ void buildRun(const RunSetting& run) {
         entry._timeBonusSpawner = bonuses;
         road.mediator._timeTrackController = clock;
         road.mediator._timeBonusSpawner = bonuses;
+        addTimesUpPanel(road.watch);
     }
 }
 
@@ -444,6 +459,8 @@ RoadFrame addRoadFrame(const RoadSetting& road) {
     reverse._timerPlaytime = addTimer(watch, "Wrong way countdown", 5);
     reverse._timerInitCouldown = addTimer(watch, "Wrong way grace", 3);
     watch.add<HotStart>()._startForce = hotStartSpeed;
+    auto& fast = watch.add<HighSpeedIndicator>();
+    fast._timer = addTimer(watch, "High speed time", -1); // It only counts up.
 
     auto& mediator = watch.add<RestartScenarioMediator>();
     mediator._trafficSystem = traffic;

@@ -15,6 +15,7 @@
 #include "game/hud/views/panel_views.hpp"
 #include "game/hud/winch_button.hpp"
 #include "game/menus/tweens/bounce_attention.hpp"
+#include "game/modes/scenario/respawn_helpers.hpp"
 #include "game/replay/record_box.hpp"
 #include "game/state/force_time.hpp"
 #include "game/state/gameplay/reset_button.hpp"
@@ -97,6 +98,11 @@ void addRespawnButton(const Hud& hud) {
     const auto button = hudButton(hud.actions, "Respawn", "replay");
     button.rect().setPivot(Vec2(0.5f));
     button.add<resetButton>();
+    // In a scenario the click also stops the hint that begs for it, and the wait for the next.
+    button->clicked.add(&*button, [] {
+        if (RespawnHelper* helper = Object::findAny<RespawnHelper>())
+            helper->OnRespawnButtonClicked();
+    });
     auto& bounce = button.add<BounceAttention>();
     bounce.setEnabled(false);
     hud.holder.RespawnButtonAnimation = button.add<RespawnButtonAnimation>();

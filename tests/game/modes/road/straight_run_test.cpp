@@ -14,6 +14,7 @@
 #include "game/modes/scenario/scenario_utils.hpp"
 #include "game/modes/timer_playtime.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
@@ -240,6 +241,47 @@ TEST(NightRoad, RunningOutOfTimeRespawnsTheCarAndStartsTheClockAgain) {
     EXPECT_NEAR(carPosition().z, 0, 2) << "back at the start";
     EXPECT_FALSE(view.HurryUpPanel->isActive());
     EXPECT_EQ(game.savedProgress(), 0);
+}
+
+TEST(EndlessCity, AboveOneHundredAndEightyTheHighSpeedTimeRunsUntilTheCarSlows) {
+    ScenarioGame game(city, 0);
+    game.enterFromMenu();
+    const auto speedText = [] {
+        for (const std::string& text : visibleTexts())
+            if (text.starts_with("High speed"))
+                return text;
+        return std::string();
+    };
+    EXPECT_EQ(speedText(), "");
+    for (int frame = 0; frame < 72; ++frame) { // 1.2 s at 198 km/h, as a fast car on a long straight.
+        car().rigid->setVelocity({0, 0, 55});
+        game.runFrames(1);
+    }
+    const std::string shown = speedText();
+    EXPECT_TRUE(shown.starts_with("High speed 01.") || shown.starts_with("High speed 00.")) << shown;
+    shootIfAsked("endless_city_high_speed");
+    car().rigid->setVelocity({0, 0, 20});
+    game.run(0.5s);
+    EXPECT_EQ(speedText(), "");
+}
+
+TEST(NightRoad, TheTimeUpPanelTriesAgainWithARespawn) {
+    ScenarioGame game(night, 0);
+    game.enterFromMenu();
+    int resets = 0;
+    resetButton::OnResetCar.add([&] { ++resets; });
+    // Nothing in the run opens it: its countdown respawns the car by itself.
+    Object& panel = *Object::findByName("Time up", Inactive::Include);
+    EXPECT_FALSE(panel.isActive());
+    panel.setActive(true);
+    Time::setScale(0);
+    game.runFrames(1);
+    EXPECT_TRUE(isTextVisible("Time's up!"));
+    shootIfAsked("night_road_time_up");
+    click("Try again");
+    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(panel.isActive());
+    EXPECT_EQ(Time::scale(), 1);
 }
 
 } // namespace

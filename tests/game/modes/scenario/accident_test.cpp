@@ -110,6 +110,21 @@ TEST_F(Accident, ARespawnSendsTheDriversBackToWaitAndGoAgain) {
     EXPECT_GT(distance(driver.transform().position(), waiting), 20);
 }
 
+bool shown(std::string_view name) {
+    return Object::findByName(name, Inactive::Include)->isActive();
+}
+
+TEST_F(Accident, AGantryWithTheScenariosNameSpansTheStreetAheadOfTheStart) {
+    enterFromMenu();
+    EXPECT_TRUE(shown("ACCIDENT gantry"));
+    EXPECT_FALSE(shown("CRAZY DRIVER gantry"));
+    const Vec3 ahead = Object::findByName("ACCIDENT gantry")->transform().position() - car().transform().position();
+    EXPECT_LT(length(ahead), 1.5f) << "it stands in the frame of the start";
+    game.run(1s);
+    shootIfAsked("accident_gantry");
+    EXPECT_TRUE(isTextVisible("100%")) << "nothing of it touches the car";
+}
+
 using AccidentLastLevel = AccidentAt<content::accident::levelCount - 1>;
 
 TEST_F(AccidentLastLevel, HasTheMostDriversAndIsWonAfterThem) {
@@ -131,6 +146,8 @@ TEST(CrazyDriver, TheEventPlaysTheLevelsOfItsPlaceWithoutAFlight) {
     game.run(0.5s);
     ASSERT_EQ(game.session().ScenarioArgs->LevelIndex, 2);
     EXPECT_FALSE(isTextVisible("Skip")) << "an event's run never flies";
+    EXPECT_TRUE(shown("CRAZY DRIVER gantry"));
+    EXPECT_FALSE(shown("ACCIDENT gantry"));
     EXPECT_EQ(drivers().size(), 3u) << "the third level's drivers";
     for (const movePosition* driver : drivers())
         EXPECT_TRUE(driver->move);

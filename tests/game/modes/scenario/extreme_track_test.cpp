@@ -2,11 +2,15 @@
 #include "content/maps/scenarios/extreme_track.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "game/modes/scenario/pose_resets.hpp"
+#include "game/modes/scenario/respawn_helpers.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_utils.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/car/driving_scene_manager.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
@@ -70,6 +74,68 @@ TEST_F(ExtremeTrackSecondLevel, TooSlowForTheGapMeetsTheWallAndIsSentBack) {
     game.runFrames(2);
     EXPECT_LT(distance(car().transform().position(), start), 2);
     ASSERT_TRUE(game.driveToFinish()) << "a run at full throttle clears it";
+}
+
+bool greenLight() {
+    const Object* lights = Object::findByName("Start lights");
+    return lights && lights->transform().find("Green")->object().isActive();
+}
+
+TEST_F(ExtremeTrack, TheStartLightsTurnGreenAsTheFlightEnds) {
+    game.enterFromMenu([] { EXPECT_FALSE(greenLight()) << "red while the flight plays"; });
+    EXPECT_TRUE(greenLight());
+    const Vec3 lights = Object::findByName("Start lights")->transform().position();
+    EXPECT_LT(distance(lights, car().transform().position()), 12) << "beside the level's start";
+    shootIfAsked("extreme_start_lights");
+}
+
+TEST_F(ExtremeTrackSecondLevel, ThornsBesideTheLandingSendTheCarBackThreeSecondsAfterItTouchesThem) {
+    game.enterFromMenu();
+    const Vec3 start = car().transform().position();
+    int resets = 0;
+    resetButton::OnResetCar.add([&] { ++resets; });
+    const std::vector<ThornsZone*> thorns = Object::findAll<ThornsZone>();
+    ASSERT_EQ(thorns.size(), 2) << "either side of the one landing";
+    // Come down beside the landing, as a crooked jump does.
+    const Transform& patch = thorns.front()->transform();
+    QVL_SceneManager::Instance()->Transport({patch.position() + Vec3(0, 0.3f, -8), patch.rotation()});
+    shootIfAsked("extreme_thorns", patch.position() + Vec3(-14, 6, -24), patch.position());
+    const double touched = Time::now();
+    ASSERT_TRUE(game.runUntil([&] { return resets > 0; }, 6s));
+    EXPECT_NEAR(Time::now() - touched, 3, 0.5);
+    EXPECT_LT(distance(car().transform().position(), start), 2);
+    game.run(4s);
+    EXPECT_EQ(resets, 1);
+}
+
+using ExtremeTrackThirdLevel = ExtremeTrackAt<2>;
+
+TEST_F(ExtremeTrackThirdLevel, APyramidOfDrumsStandsAgainAfterARespawn) {
+    game.enterFromMenu();
+    const std::vector<ScenarioResetPosition*> drums = Object::findAll<ScenarioResetPosition>();
+    ASSERT_EQ(drums.size(), 9) << "a pyramid of three rows";
+    std::vector<Vec3> stacked;
+    for (const ScenarioResetPosition* drum : drums)
+        stacked.push_back(drum->transform().position());
+    // Through the middle of the pyramid.
+    const Transform& top = drums.back()->transform();
+    QVL_SceneManager::Instance()->Transport({Vec3(top.position().x, 0.3f, top.position().z - 30), fromEuler(0, 0, 0)});
+    InputFeed::key(Key::W, true);
+    const auto scattered = [&] {
+        for (std::size_t i = 0; i < drums.size(); ++i)
+            if (distance(drums[i]->transform().position(), stacked[i]) > 1)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(game.runUntil(scattered, 10s));
+    InputFeed::key(Key::W, false);
+    game.run(1s);
+    click("Respawn");
+    game.runFrames(2);
+    for (std::size_t i = 0; i < drums.size(); ++i)
+        EXPECT_LT(distance(drums[i]->transform().position(), stacked[i]), 0.05f) << "drum " << i;
+    game.run(1s);
+    EXPECT_FALSE(scattered()) << "and they stay up";
 }
 
 using ExtremeTrackLastLevel = ExtremeTrackAt<content::extreme_track::levelCount - 1>;

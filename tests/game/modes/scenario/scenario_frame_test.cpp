@@ -12,9 +12,12 @@
 #include "game/cameras/cutscene/dolly_point_tracker.hpp"
 #include "game/cameras/driving_camera.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/survival_chance.hpp"
+#include "game/hud/views/button_views.hpp"
 #include "game/layers.hpp"
 #include "game/menus/menu_controller.hpp"
 #include "game/menus/scenario_view_analytics_sender.hpp"
+#include "game/menus/tweens/bounce_attention.hpp"
 #include "game/modes/road/race_views.hpp"
 #include "game/modes/scenario/cutscene_camera.hpp"
 #include "game/modes/scenario/fail_scenario_popup.hpp"
@@ -263,6 +266,34 @@ TEST_F(InScenarioScene, AHotStartLaunchesTheCarAtTheStartAndAfterEveryRespawn) {
     resetButton::instance->reset(InterstitialSource::respawn_click, false);
     game.runFrames(1);
     EXPECT_NEAR(car.rigid->velocity().z, 20, 0.5f);
+}
+
+TEST_F(InScenarioScene, TheHudsRespawnButtonEndsTheHintThatBegsForIt) {
+    const BounceAttention& bounce = *GameplayUiHolder::Instance->RespawnButtonAnimation->_bounceAttention;
+    survivalChance::OnChangeSurvavialChance.raise(60);
+    game.run(3.2s); // Damaged, and standing still.
+    ASSERT_TRUE(bounce.isEnabled());
+    // A click that cannot respawn, as while a level ends, still tells the hint that it was heard.
+    resetButton::instance->SetInteractive(false);
+    click("Respawn");
+    game.runFrames(1);
+    EXPECT_EQ(resets, 0);
+    EXPECT_FALSE(bounce.isEnabled());
+    game.run(3.2s);
+    EXPECT_TRUE(bounce.isEnabled()) << "the watch began again";
+}
+
+TEST_F(InScenarioScene, TheFailPopupWaitsHiddenAndShowsWhatItIsAskedFor) {
+    EXPECT_FALSE(Object::findByName("Fail popup", Inactive::Include)->isActive()) << "it hides itself";
+    EXPECT_FALSE(Object::findByName("Finish now", Inactive::Include)->isActive()) << "and so does the shortcut";
+    FailScenarioPopUp& popUp = *Object::findAny<FailScenarioPopUp>(Inactive::Include);
+    popUp.SetActivePanel(FailScenarioPopUp::FailScenarioPopUpCategory::AdNotReady);
+    game.runFrames(1);
+    EXPECT_TRUE(isTextVisible("No ad is ready. Try again later."));
+    EXPECT_FALSE(isTextVisible("Level skipped"));
+    shootIfAsked("fail_popup");
+    click("Close");
+    EXPECT_FALSE(isTextVisible("No ad is ready. Try again later."));
 }
 
 TEST_F(InScenarioScene, AScriptedThingGoesBackToItsStartOnARespawn) {

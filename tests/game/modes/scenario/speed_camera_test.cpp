@@ -133,6 +133,16 @@ TEST_F(SpeedCameraLastLevel, AsksForTwoHundredShowsEveryTimeAndNeedsNoFlightOnAR
 
 using SpeedCameraSecondLevel = SpeedCameraAt<1>;
 
+TEST_F(SpeedCameraSecondLevel, OnlyItsOwnLimitBoardStandsAheadOfTheStart) {
+    game.enterFromMenu();
+    for (int level = 0; level < content::speed_camera::levelCount; ++level)
+        EXPECT_EQ(Object::findByName(fmt::format("Limit board {}", level), Inactive::Include)->isActive(), level == 1)
+            << level;
+    const Vec3 board = Object::findByName("Limit board 1")->transform().find("Signboard")->position();
+    EXPECT_NEAR(board.z, farStartZ - 45, 1) << "ahead of the car, which drives towards -z";
+    shootIfAsked("speed_camera_board");
+}
+
 TEST_F(SpeedCameraSecondLevel, TooSlowKeepsTheFinishHiddenUntilAFasterRunAfterARespawn) {
     game.enterFromMenu();
     InputFeed::key(Key::W, true);
