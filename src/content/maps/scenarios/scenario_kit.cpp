@@ -186,7 +186,7 @@ void addStartLights(ScenarioFrame& frame, const Place& place) {
     const auto lamps = [&](Color color, float radius, float ahead) {
         MeshBuilder made;
         for (int lamp = 0; lamp < lampCount; ++lamp)
-            made.add(sphere(radius, 12).move({0, height + 0.1f + spacing * (static_cast<float>(lamp) + 0.5f), ahead}));
+            made.add(sphere(radius, 8).move({0, height + 0.1f + spacing * (static_cast<float>(lamp) + 0.5f), ahead}));
         return std::pair{SceneryModel(madeOf(Stuff::Paint, Color::white, made)), Material::create("unlit", color)};
     };
     static const auto red = lamps(Color::hex(0xFF2A1A), lampRadius, 0.16f);
@@ -204,16 +204,15 @@ void addStartLights(ScenarioFrame& frame, const Place& place) {
 }
 
 void addThorns(Object& content, const Place& place, Vec2 size) {
-    constexpr float spacing = 0.9f; // Metres between bushes.
+    constexpr float spacing = 1.3f; // Metres between bushes, each a spiky tuft of a few triangles.
     Object& zone = addPlaced(content, "Thorns", place);
     Random random(static_cast<unsigned>(std::abs(place.position.x * 31 + place.position.z * 7)));
     MeshBuilder bushes;
     for (float x = -size.x / 2 + spacing / 2; x < size.x / 2; x += spacing)
         for (float z = -size.y / 2 + spacing / 2; z < size.y / 2; z += spacing) {
             const Vec3 at{x + random.range(-0.3f, 0.3f), 0, z + random.range(-0.3f, 0.3f)};
-            const float tall = random.range(0.4f, 0.8f);
-            bushes.add(cone(0.45f, 0, tall, 5).move(at));
-            bushes.add(cone(0.08f, 0, tall * 0.7f, 3).turn({random.range(-40.f, 40.f), 0, 35}).move(at));
+            const float tall = random.range(0.45f, 0.85f);
+            bushes.add(cone(0.6f, 0, tall, 3).turn({random.range(-15.f, 15.f), random.range(0.f, 120.f), 0}).move(at));
         }
     addScenery(zone, "Bushes", madeOf(Stuff::Foliage, Color::hex(0x4B5A2A), bushes));
     zone.setLayer(layers::triggers);
