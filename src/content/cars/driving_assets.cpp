@@ -4,6 +4,8 @@
 #include "content/cars/tyre_effects.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/physics/wheel_controller.hpp"
+#include "engine/render/effects/particle_system.hpp"
+#include "game/environment/contact_effects.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/driving_settings.hpp"
 #include "game/vehicles/car/ground_materials.hpp"
@@ -32,6 +34,23 @@ const std::array<GroundKind, 4> groundKinds{{
     {"Sand", 0.6f, 0.06f, 4, Color::hex(0xDCC59A), Color::hex(0x8A7048)},
 }};
 
+/// The cloud that a skidding tyre throws up on this ground, its puffs as large as the wheel's slip. The component that
+/// sizes them caps them at half a unit, so the emitter is drawn `grown` times as large and its other lengths are made
+/// as much smaller.
+void addSkidCloud(Object& root, Color dust) {
+    constexpr float grown = 6; // Puffs of 3 m at most, as large as the cloud's own.
+    ParticleSystem& cloud = addTyreCloud(root, dust);
+    root.transform().setLocalScale(Vec3(grown));
+    cloud.shape.radius /= grown;
+    cloud.start.speed = {cloud.start.speed.low / grown, cloud.start.speed.high / grown};
+    cloud.life.gravity /= grown;
+    cloud.emission.perMetre *= grown;
+    // The sizing gives the start colour full alpha: the cloud's thinness is carried by its fade instead.
+    for (Gradient::Stop& stop : cloud.life.color.stops)
+        stop.color.a *= cloud.start.color.a;
+    root.add<burnoutSize>().whiteColor = dust;
+}
+
 } // namespace
 
 Color groundDust(Ground ground) {
@@ -49,7 +68,7 @@ QVL_GroundMaterials makeGroundTable() {
              .sidewaysStiffness = kind.grip,
              .slip = kind.skidSlip,
              .damp = kind.spinDrag,
-             .groundParticles = {kind.name, [&kind](Object& root) { addTyreCloud(root, kind.dust); }},
+             .groundParticles = {kind.name, [&kind](Object& root) { addSkidCloud(root, kind.dust); }},
              .skidmark = skidMarkMaterial(kind.mark)});
     return table;
 }

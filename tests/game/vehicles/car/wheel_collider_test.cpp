@@ -2,7 +2,9 @@
 #include "engine/render/effects/particle_system.hpp"
 #include "engine/render/effects/skid_strips.hpp"
 #include "game/damage/body_mesh.hpp"
+#include "game/environment/contact_effects.hpp"
 #include "game/vehicles/car/extras/stop_rotation.hpp"
+#include "support/picture.hpp"
 #include "support/test_track.hpp"
 
 namespace {
@@ -38,13 +40,24 @@ TEST(WheelCollider, ASkidLeavesTheMarksAndSprayOfItsGroundAndDirtSoilsTheCar) {
     const auto sprays = [&](content::Ground ground) {
         return wheel.allWheelParticles.at(static_cast<int>(ground))->emission.enabled;
     };
+    const ParticleSystem& smoke = *wheel.allWheelParticles.at(static_cast<int>(Asphalt));
+    // The largest puff that the slip allows, in metres.
+    const auto largestPuff = [&] { return smoke.start.size.high * smoke.transform().scale().x; };
     track.accelerateTo(90);
     EXPECT_FALSE(sprays(Asphalt));
     EXPECT_FALSE(hasSkidMarks(Asphalt));
+    EXPECT_EQ(largestPuff(), 0) << "a rolling tyre makes no smoke";
 
     track.hold({Key::Space});
     track.run(700ms);
     EXPECT_TRUE(sprays(Asphalt) && hasSkidMarks(Asphalt));
+    EXPECT_THAT(largestPuff(), testing::AllOf(testing::Gt(1.2f), testing::Le(3.f))) << "as large as the slip";
+    float largest = 0;
+    for (const ParticleSystem::Particle& puff : smoke.particles())
+        largest = std::max(largest, puff.size);
+    EXPECT_THAT(largest, testing::AllOf(testing::Gt(0.5f), testing::Le(3.f)));
+    const Vec3 at = track.car->transform().position();
+    support::shootIfAsked("skid_smoke", at + Vec3(6, 2.5f, -9), at);
     EXPECT_TRUE(bodyMesh::instance->burnoutCircles[2]->emission.enabled);
     EXPECT_TRUE(bodyMesh::instance->discGlow[2]);
     EXPECT_FALSE(bodyMesh::instance->discGlow[0]);
