@@ -15,8 +15,24 @@
 #property float _DirtTransparency 0 // How dirty, 0..1.
 #property float _Wet 0
 #property float _BurnAmount 0
+#property switch _Sway 0 // Above 0: leaves, which the wind's wave moves sideways by so many metres.
+#property vector _WaveAndDistance 0 0 0 0 // x: the wave's phase, which the scene's wind advances; y, z: its waves a
+                                          // metre along the world's x and z.
 
+#ifdef HAS_Sway
+#define DISPLACES
+#endif
 #include "include/lighting.glsl"
+
+#if defined(VERTEX) && defined(HAS_Sway)
+
+void displace(inout vec3 position, inout vec3 normal) {
+    vec2 across = _WaveAndDistance.yz;
+    float wave = sin(dot(position.xz, across) + _WaveAndDistance.x);
+    position.xz += across / max(length(across), 1e-4) * wave * _Sway;
+}
+
+#endif
 
 #ifdef FRAGMENT
 

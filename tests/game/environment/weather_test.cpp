@@ -1,3 +1,4 @@
+#include "content/maps/kit/materials.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/effects/particle_system.hpp"
 #include "engine/render/material.hpp"
@@ -7,6 +8,8 @@
 #include "game/environment/tunnel_rain.hpp"
 #include "game/environment/weather_effects.hpp"
 #include "game/state/gameplay/reset_button.hpp"
+#include "support/game.hpp"
+#include "support/picture.hpp"
 #include "support/world.hpp"
 
 namespace {
@@ -148,6 +151,30 @@ TEST(WeatherAbsent, AnswersDryAndStoresNothing) {
     EXPECT_EQ(clouds::GetCarWet(), 0);
     EXPECT_FALSE(clouds::GetInTunnel());
     EXPECT_EQ(clouds::wet, 0.7f);
+}
+
+} // namespace
+
+namespace {
+
+// The wind's wave runs through the leaves of a map's woods, in game time.
+TEST(Wind, SwaysTheLeavesOfTheWoodsAndHoldsStillInAPause) {
+    support::Game game({.scene = "one michigan"});
+    support::startGraphics();
+    game.run(0.5s);
+    const std::shared_ptr<Material> leaves = content::sceneryMaterial(content::Stuff::Foliage);
+    EXPECT_GT(leaves->getFloat("_Sway"), 0);
+    const float phase = leaves->getVector("_WaveAndDistance").x;
+    game.run(1s);
+    EXPECT_NEAR(leaves->getVector("_WaveAndDistance").x - phase, 1.6f, 0.05f) << "radians a second";
+    support::shootIfAsked("wind_a");
+    game.run(1s);
+    support::shootIfAsked("wind_b");
+    Time::setScale(0);
+    const float paused = leaves->getVector("_WaveAndDistance").x;
+    game.runFrames(10);
+    EXPECT_EQ(leaves->getVector("_WaveAndDistance").x, paused);
+    Time::setScale(1);
 }
 
 } // namespace

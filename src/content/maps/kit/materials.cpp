@@ -123,8 +123,11 @@ std::shared_ptr<Material> makeMaterial(int slot) {
     switch (slot) {
     case Stuff::Matte:
         return Material::lit(Color::white, 0.05f);
-    case Stuff::Foliage:
-        return wallMaterial(texture(&leaves, 128), 4, 0.05f);
+    case Stuff::Foliage: {
+        auto material = wallMaterial(texture(&leaves, 128), 4, 0.05f);
+        material->setFloat("_Sway", 0.1f); // The scene's wind sways it.
+        return material;
+    }
     case Stuff::Concrete:
         return wallMaterial(texture(&castConcrete), 4, 0.1f);
     case Stuff::Cladding:

@@ -202,7 +202,13 @@ clouds& addWeather(gameplayManager& hub, const WeatherSetting& setting) {
     for (Light* each : Object::findAll<Light>())
         if (each->type == Light::Type::Sun)
             light.sun = each;
-    object.addChild("Wind").add<windObject>().cloudsManager = weather;
+    Object& wind = object.addChild("Wind");
+    wind.add<windObject>().cloudsManager = weather;
+    // A wave that runs through the leaves from the south-west, one every 20 m or so, about every four seconds.
+    auto& leaves = wind.add<windScene>();
+    leaves.mat = sceneryMaterial(Stuff::Foliage);
+    leaves.dir = {0, 0.22f, 0.22f};
+    leaves.speed = 1.6f;
     return weather;
 }
 
