@@ -292,8 +292,9 @@ void addStartLights(Object& map, const Place& start, std::initializer_list<Objec
         light.setActive(false);
         lights.lights.push_back(light);
     }
-    // Below the HUD's toolbar.
-    const auto button = screen("Stage start").primaryButton("START STAGE", "flag").at(Anchor::Top, {0, -110});
+    // On the left below the HUD's feature buttons, clear of the notices and passing messages in the middle.
+    const auto button =
+        screen("Stage start").primaryButton("START STAGE", "flag").at(Anchor::Left, {Theme::margin, -100});
     button->clicked.add(&lights, &game::startLightsRally::startCounter);
     button->clicked.add([groups = std::vector<Ref<Object>>(usedUp.begin(), usedUp.end())] {
         for (const Ref<Object>& group : groups)
