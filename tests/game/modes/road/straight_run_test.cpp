@@ -243,6 +243,17 @@ TEST(NightRoad, RunningOutOfTimeRespawnsTheCarAndStartsTheClockAgain) {
     EXPECT_EQ(game.savedProgress(), 0);
 }
 
+TEST(EndlessCity, TheRunStartsAtSpeedAndARespawnSendsTheCarOffAgain) {
+    ScenarioGame game(city, 0);
+    game.enterFromMenu();
+    EXPECT_GT(car().rigid->velocity().z, 15) << "launched at 20 m/s, and coasting since";
+    game.run(3s);
+    click("Respawn");
+    game.runFrames(2);
+    EXPECT_NEAR(car().rigid->velocity().z, 20, 1);
+    EXPECT_NEAR(carPosition().z, 0, 2);
+}
+
 TEST(EndlessCity, AboveOneHundredAndEightyTheHighSpeedTimeRunsUntilTheCarSlows) {
     ScenarioGame game(city, 0);
     game.enterFromMenu();
