@@ -138,7 +138,7 @@ void addFinish(Object& map) {
 
 /// A steel ball held under a gantry over the right of the start deck, which drops as a car comes under it.
 void addDropZone(Object& map, float at, float across) {
-    constexpr float span = 8, ballRadius = 0.7f, ballMass = 900; // Metres, kg.
+    constexpr float span = 7, ballRadius = 0.7f, ballMass = 900; // Metres, kg.
     constexpr float hangsAt = 4.8f;                              // Metres above the deck, the ball's middle.
     constexpr float cableTop = 6.1f;                             // Metres: the underside of the gantry's board.
     constexpr float warning = 4.5f;                              // Metres ahead of the ball where the car sets it off.
@@ -169,7 +169,7 @@ void addDeformersYard() {
     addTyreBarrier(yard, along(32, -side), 4);
     addDentableSkip(yard, along(12, side));
     addBanner(yard, along(32, side));
-    addDropZone(yard, 42, side);
+    addDropZone(yard, 42, side + 0.5f); // Its inner leg well clear of the middle of the deck.
 }
 
 void addLakeAndShore(Object& map, const Terrain& land) {
