@@ -129,8 +129,8 @@ constexpr std::array<Course, levelCount> courses{{
     {{80, -620},
      90,
      540,
-     34,
-     170,
+     28,
+     200,
      5,
      {Hazard{Kind::Rocks, 70, 60}, Hazard{Kind::Splash, 180, 30}, Hazard{Kind::Climb, 300, 8},
       Hazard{Kind::Thorns, 430, 80}, Hazard{Kind::Mud, 560, 30}, Hazard{Kind::Logs, 640, 5}}},
@@ -200,6 +200,21 @@ float within(float along, float from, float to, float blend) {
     return std::min(rise(from - blend, from, along), rise(to + blend, to, along));
 }
 
+/// Metres from a splash's middle to the edge of its water, each way.
+float waterReach(const Hazard& splash) {
+    return splash.size / 2 + 2;
+}
+
+/// The lowest of the land within so many metres each way of a point.
+float lowestAround(Vec3 point, const Terrain& land, float reach) {
+    constexpr float step = 2; // Metres.
+    float lowest = infinity;
+    for (float x = -reach; x <= reach; x += step)
+        for (float z = -reach; z <= reach; z += step)
+            lowest = std::min(lowest, land.surfaceAt({point.x + x, point.z + z}).y);
+    return lowest;
+}
+
 /// The track as it is laid: it follows the land, smoothed, is level through mud and water, dips for a splash and
 /// rises over each climb.
 Route trackOf(const Course& course, const Terrain& land) {
@@ -224,7 +239,11 @@ Route trackOf(const Course& course, const Terrain& land) {
             const float from = hazard->at;
             const float to = from + lengthOf(*hazard);
             if (hazard->kind == Kind::Mud || hazard->kind == Kind::Splash) {
-                const float level = heightAt((from + to) / 2);
+                const float middle = (from + to) / 2;
+                // A splash lies in a hollow below all the land round it, so that its water fills only the dip.
+                const float level = hazard->kind == Kind::Mud
+                                        ? heightAt(middle)
+                                        : lowestAround(line.at(middle).position, land, waterReach(*hazard));
                 point.y = lerp(point.y, level, within(along, from, to, levelBlend));
                 if (hazard->kind == Kind::Splash)
                     point.y -= splashDepth * within(along, from + levelBlend, to - levelBlend, levelBlend);
@@ -250,7 +269,7 @@ void addWetGround(Object& scenery, const Course& course, const Route& track) {
         }
         const Vec3 lowest = track.at(middle).position;
         const float surface = lowest.y + waterDepth;
-        const Vec2 reach(hazard->size / 2 + 2);
+        const Vec2 reach(waterReach(*hazard));
         addWater(scenery, {Vec2(lowest.x, lowest.z) - reach, Vec2(lowest.x, lowest.z) + reach}, surface, 1.5f);
     }
 }
@@ -390,7 +409,7 @@ void addHazards(Object& content, const Course& course, const Route& track, int l
 
 /// From high over the finish, back along the course over each hazard, down to behind the car.
 void addFlight(ScenarioFrame& frame, int level, const Course& course, const Route& track) {
-    constexpr float height = 22;
+    constexpr float height = 30; // Metres, over the trees.
     constexpr float aside = 18;
     const Place finish = track.at(track.length() - finishShort);
     std::vector<Vec3> path{finish.moved({aside, 40, 50}).position};
