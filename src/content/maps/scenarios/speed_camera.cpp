@@ -130,7 +130,7 @@ void addLimitBoards(Object& root) {
     for (int index = 0; const Level& level : levels) {
         Object& board = root.addChild(fmt::format("Limit board {}", index));
         board.add<LeftEnabledOnscenarioIndex>()._targetIndex = index++;
-        addSignboard(board, straight(level.fromFarEnd).at(startAt + 45, gridmap::straightWidth / 2 - 2), {3.6f, 1.3f},
+        addSignboard(board, straight(level.fromFarEnd).at(startAt + 45, gridmap::straightWidth / 2 - 4), {6.6f, 1.3f},
                      fmt::format("CAMERA {} KM/H", level.camera.speed), Livery::blue);
     }
 }
