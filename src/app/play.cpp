@@ -9,8 +9,6 @@
 #include "engine/platform/files.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/window.hpp"
-#include "engine/render/graphics.hpp"
-#include "engine/render/quality.hpp"
 
 #include <thread>
 
@@ -27,14 +25,6 @@ void openSavedData(const LaunchOptions& options) {
         throw std::runtime_error("There is no home folder to save in; name a folder with --data-dir");
     Files::setDataFolder(folder).orThrow();
     Preferences::open(Files::dataFolder() / Preferences::fileName).orThrow();
-}
-
-/// The level is only where the game begins: the player's own settings are applied over it.
-void startGraphics() {
-    const Graphics& graphics = Graphics::start();
-    Device::info().graphicsDevice = graphics.deviceName();
-    if (graphics.isSoftware())
-        Quality::setLevel(0);
 }
 
 /// A minimised game stands still, as it would behind another on a phone.

@@ -4,6 +4,9 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/quality.hpp"
 #include "framework/ads/ads_manager.hpp"
 #include "framework/analytics/analytics_sinks.hpp"
 #include "framework/localization/localization_manager.hpp"
@@ -62,6 +65,13 @@ void prepare(const LaunchOptions& options) {
                                                 fmt::join(Scene::definedNames(), ", ")));
     if (options.car && !Resources::prefab(fmt::format("gameplay/car{}", *options.car)))
         throw std::invalid_argument(fmt::format("There is no car {}", *options.car));
+}
+
+void startGraphics() {
+    const Graphics& graphics = Graphics::start();
+    Device::info().graphicsDevice = graphics.deviceName();
+    if (graphics.isSoftware())
+        Quality::setLevel(0);
 }
 
 void start(const LaunchOptions& options) {

@@ -10,6 +10,10 @@ namespace app {
 /// Registers the content. Throws if it lacks the scene or the car that `options` name.
 void prepare(const LaunchOptions& options = {});
 
+/// Starts drawing into the window that the caller has opened. A software renderer begins at the lowest quality level;
+/// the player's own settings are applied over it.
+void startGraphics();
+
 /// Runs the entry points and builds the first scene.
 void start(const LaunchOptions& options = {});
 

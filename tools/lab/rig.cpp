@@ -51,7 +51,8 @@ Rig::Rig(Options options, const std::string& scene, bool drawn) : options_(std::
         std::filesystem::create_directories(options_.shots);
     if (drawn || !options_.shots.empty()) {
         window_.emplace(WindowOptions{.offscreen = true});
-        Graphics::start().drawsEveryFrame = false;
+        app::startGraphics();
+        Graphics::current()->drawsEveryFrame = false;
     }
     Log::addListener({this, &Rig::noteLogLine});
     openScratchData();

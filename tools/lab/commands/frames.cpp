@@ -1,7 +1,13 @@
+#include "content/maps/arena/arena.hpp"
 #include "content/maps/maps.hpp"
+#include "content/maps/scenarios/scenarios.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/input/key.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/graphics.hpp"
+#include "game/modes/arena/arena_controller.hpp"
+#include "game/modes/scenario/cutscene_camera.hpp"
+#include "game/modes/scenario/scenario_data.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "lab/command.hpp"
 #include "lab/report.hpp"
@@ -12,6 +18,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <fstream>
 #include <stdexcept>
 
 namespace lab {
@@ -19,8 +27,12 @@ namespace {
 
 using namespace engine;
 
+constexpr float warmUpTime = 0.5f; ///< Seconds drawn before the timing starts.
+constexpr int shotSeconds = 4;     ///< Between two pictures.
+
 struct Settings {
     std::string scene = "one gridmap";
+    int level = 1;
     float seconds = 20;
     std::string size = "1280x720";
 };
@@ -33,60 +45,136 @@ Vec2i parseSize(const std::string& text) {
     return size;
 }
 
-const content::FreeroamMap& mapCalled(const std::string& scene) {
-    for (const content::FreeroamMap& map : content::freeroamMaps())
-        if (map.sceneName == scene)
-            return map;
-    throw std::invalid_argument(fmt::format("there is no map called \"{}\"", scene));
+/// The machine's load over the last minute, which wall-clock figures depend on.
+double loadAverage() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
 }
 
-/// Drives from the map's first start, weaving gently, with every frame drawn into the window as the game draws it,
-/// and times each frame on the wall clock until the drawing is done.
+double secondsOf(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+const content::FreeroamMap* mapCalled(const std::string& scene) {
+    for (const content::FreeroamMap& map : content::freeroamMaps())
+        if (map.sceneName == scene)
+            return &map;
+    return nullptr;
+}
+
+const content::ScenarioScene* scenarioCalled(const std::string& scene) {
+    for (const content::ScenarioScene& scenario : content::scenarioScenes())
+        if (scenario.sceneName == scene && !scenario.event)
+            return &scenario;
+    return nullptr;
+}
+
+/// Opens the scene and leaves the player's car where a player would start driving: at a map's first start, in the
+/// middle of the arena once its countdown is over, or where a scenario's level puts it once its flight is skipped.
+std::unique_ptr<Rig> openScene(const Options& options) {
+    if (const content::FreeroamMap* map = mapCalled(settings.scene)) {
+        auto rig = std::make_unique<Rig>(options, map->sceneName, true);
+        rig->place(map->starts.front().pose());
+        return rig;
+    }
+    if (settings.scene == content::arena::sceneName) {
+        auto rig = std::make_unique<Rig>(options, content::arena::sceneName, true);
+        const auto* arena = Object::findAny<game::ArenaController>();
+        if (arena)
+            rig->runUntil([&] { return arena->CountdownFinished(); }, 10);
+        return rig;
+    }
+    const content::ScenarioScene* scenario = scenarioCalled(settings.scene);
+    if (!scenario)
+        throw std::invalid_argument(
+            fmt::format("there is no map, arena or scenario scene called \"{}\"", settings.scene));
+    const auto data = scenario->scenario();
+    if (settings.level < 1 || settings.level > data->GetMaxLevelIndex() + 1)
+        throw std::invalid_argument(
+            fmt::format("\"{}\" has levels 1 to {}", settings.scene, data->GetMaxLevelIndex() + 1));
+    auto rig = std::make_unique<Rig>(options, content::freeroamMaps().front().sceneName, true);
+    startScenarioLevel(*rig, data, settings.level - 1);
+    rig->run(0.5f);
+    for (game::CutsceneCamera* flight : Object::findAll<game::CutsceneCamera>())
+        flight->Skip();
+    rig->run(2);
+    return rig;
+}
+
+/// Drives from where the scene starts, weaving at full throttle, with every frame drawn into the window as the game
+/// draws it, and times each frame on the wall clock until the drawing is done. The processor time of all threads and
+/// of the game's own thread are given too, as they depend less on what else the machine is doing.
 void frames(const Options& options) {
-    const content::FreeroamMap& map = mapCalled(settings.scene);
     const Vec2i size = parseSize(settings.size);
-    Rig rig(options, map.sceneName, true);
+    const std::unique_ptr<Rig> rig = openScene(options);
     Screen::setSize(size);
     Graphics& graphics = *Graphics::current();
     graphics.drawsEveryFrame = true;
-    rig.place(map.starts.front().pose());
+    // The first frames drawn at this size make its targets and the shaders that the scene needs.
+    rig->run(warmUpTime);
 
+    const double loadBefore = loadAverage();
+    const double processBefore = secondsOf(CLOCK_PROCESS_CPUTIME_ID);
+    const double threadBefore = secondsOf(CLOCK_THREAD_CPUTIME_ID);
     std::vector<double> times; // Milliseconds.
-    const int count = static_cast<int>(settings.seconds / rig.frameTime());
+    FrameStats most;
+    // Pictures, if asked for, are taken between two timed frames.
+    const int shotEvery = std::max(1, roundToInt(shotSeconds / rig->frameTime()));
+    std::string pictureName = settings.scene;
+    if (scenarioCalled(settings.scene))
+        pictureName += fmt::format("_level{}", settings.level);
+    std::ranges::replace(pictureName, ' ', '_');
+    const int count = static_cast<int>(settings.seconds / rig->frameTime());
     for (int frame = 0; frame < count; ++frame) {
-        const float phase = static_cast<float>(frame) * rig.frameTime();
-        rig.hold(std::fmod(phase, 6.f) < 3 ? std::vector{Key::W} : std::vector{Key::W, Key::D});
+        const float phase = static_cast<float>(frame) * rig->frameTime();
+        rig->hold(std::fmod(phase, 6.f) < 3 ? std::vector{Key::W} : std::vector{Key::W, Key::D});
         const auto start = std::chrono::steady_clock::now();
-        rig.runFrame();
+        rig->runFrame();
         graphics.waitUntilDrawn();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        most.scene.triangles = std::max(most.scene.triangles, graphics.stats().scene.triangles);
+        most.scene.drawCalls = std::max(most.scene.drawCalls, graphics.stats().scene.drawCalls);
+        if (frame % shotEvery == 0)
+            rig->shoot(
+                fmt::format("{}_preset{}_{:02}s", pictureName, options.preset, frame / (shotEvery / shotSeconds)));
     }
-    rig.hold({});
+    const double processMs = 1000 * (secondsOf(CLOCK_PROCESS_CPUTIME_ID) - processBefore) / count;
+    const double threadMs = 1000 * (secondsOf(CLOCK_THREAD_CPUTIME_ID) - threadBefore) / count;
+    rig->hold({});
     double total = 0;
     for (const double time : times)
         total += time;
     std::ranges::sort(times);
     const auto rate = [](double milliseconds) { return milliseconds > 0 ? 1000 / milliseconds : 0; };
-    Report("frames", options)
-        .add("scene", map.sceneName)
-        .add("size", settings.size)
+    Report report("frames", options);
+    report.add("scene", settings.scene);
+    if (scenarioCalled(settings.scene))
+        report.add("level", settings.level);
+    report.add("size", settings.size)
         .add("renderer", graphics.deviceName())
         .add("fps_mean", rate(total / static_cast<double>(times.size())))
         .add("fps_p5", rate(times[times.size() * 95 / 100]))
         .add("frame_ms_p95", times[times.size() * 95 / 100])
         .add("frame_ms_max", times.back())
-        .add("triangles", graphics.stats().scene.triangles)
-        .add("draw_calls", graphics.stats().scene.drawCalls)
-        .add("errors", rig.errors())
+        .add("cpu_ms", processMs)
+        .add("game_thread_ms", threadMs)
+        .add("triangles", most.scene.triangles)
+        .add("draw_calls", most.scene.drawCalls)
+        .add("load", (loadBefore + loadAverage()) / 2)
+        .add("errors", rig->errors())
         .print();
 }
 
 } // namespace
 
 Command framesCommand() {
-    return {"frames", "Drives on a map with every frame drawn as the game draws it, and reports the frame rate", frames,
-            [](CLI::App& command) {
-                command.add_option("--scene", settings.scene, "The map");
+    return {"frames", "Drives in a scene with every frame drawn as the game draws it, and reports the frame rate",
+            frames, [](CLI::App& command) {
+                command.add_option("--scene", settings.scene, "A map, the arena or a scenario's scene");
+                command.add_option("--level", settings.level, "Of the scenario, from 1")->check(CLI::PositiveNumber);
                 command.add_option("--seconds", settings.seconds, "Of driving")->check(CLI::PositiveNumber);
                 command.add_option("--size", settings.size, "Of the window, WIDTHxHEIGHT");
             }};
