@@ -61,7 +61,8 @@ void CameraPass::collect(Renderer& renderer, const Camera& camera, const View& v
                          .mirrored = determinant(Mat3(matrix)) < 0,
                          .reflects = renderer.usesReflections};
     kind.features.lamps = Lamps::roomFor(kind.lamps);
-    if (!renderer.receivesShadows)
+    // Beyond the shadows' reach, the cheaper form of its shaders draws it just the same.
+    if (!renderer.receivesShadows || !shadowMap_.mayShadow(bounds, view.position()))
         kind.features.shadows = 0;
     shadowsSeen_ |= inView && kind.features.shadows;
 

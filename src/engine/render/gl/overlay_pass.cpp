@@ -12,6 +12,12 @@ using Shading = OverlayStyle::Shading;
 
 constexpr int blurShrink = 4; ///< The backdrop is blurred at a fraction of the screen's size.
 
+std::optional<Rect> overlap(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    if (!a || !b)
+        return a ? a : b;
+    return Rect{glm::max(a->min, b->min), glm::max(glm::min(a->max, b->max), glm::max(a->min, b->min))};
+}
+
 void setClip(const std::optional<Rect>& clip) {
     if (!clip)
         return glDisable(GL_SCISSOR_TEST);
@@ -43,6 +49,7 @@ DrawCount OverlayPass::draw(const Overlay& overlay, const Surface& surface) {
         return {};
     fillMesh(overlay);
     inOrder_.clear();
+    maskBounds_.clear();
     for (const Overlay::Batch& batch : overlay.batches())
         inOrder_.push_back(&batch);
     std::ranges::stable_sort(inOrder_, {}, [](const Overlay::Batch* batch) { return batch->style.layer; });
@@ -55,6 +62,8 @@ DrawCount OverlayPass::draw(const Overlay& overlay, const Surface& surface) {
             blurBackdrop(surface, style.blurRadius);
             beginFlatDrawing(surface);
         }
+        if (style.maskStep == MaskStep::Push)
+            noteMask(overlay, *batch);
         drawBatch(*batch);
     }
     setMasking(MaskStep::None, 0);
@@ -74,6 +83,19 @@ void OverlayPass::fillMesh(const Overlay& overlay) {
     mesh_.setTriangles(overlay.indices());
 }
 
+void OverlayPass::noteMask(const Overlay& overlay, const Overlay::Batch& batch) {
+    Vec2 low(infinity), high(-infinity);
+    for (const int index : std::span(overlay.indices()).subspan(batch.firstIndex, batch.indexCount)) {
+        low = glm::min(low, overlay.vertices()[index].position);
+        high = glm::max(high, overlay.vertices()[index].position);
+    }
+    const int depth = std::max(batch.style.maskDepth, 0);
+    const std::optional<Rect> around =
+        depth > 0 && depth <= std::ssize(maskBounds_) ? maskBounds_[depth - 1] : std::nullopt;
+    maskBounds_.resize(depth + 1);
+    maskBounds_[depth] = overlap(Rect{floor(low), glm::max(ceil(high), floor(low))}, around);
+}
+
 void OverlayPass::beginFlatDrawing(const Surface& surface) {
     const Vec2 size(surface.size());
     surface.bind();
@@ -89,7 +111,9 @@ void OverlayPass::drawBatch(const Overlay::Batch& batch) {
         return;
     const Blend blend = material.state.blend == Blend::Opaque ? Blend::Alpha : material.state.blend;
     device_.setState({.blend = blend, .twoSided = true, .depthTest = false});
-    setClip(style.clip);
+    // Nothing inside a mask shows beyond the mask's corners, so the rest need not be filled and tested.
+    const int depth = style.maskDepth;
+    setClip(overlap(style.clip, depth > 0 && depth <= std::ssize(maskBounds_) ? maskBounds_[depth - 1] : std::nullopt));
     setMasking(style.maskStep, style.maskDepth);
     device_.draw(mesh_, {batch.firstIndex, batch.indexCount});
 }

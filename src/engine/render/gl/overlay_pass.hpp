@@ -15,6 +15,8 @@ public:
 
 private:
     void fillMesh(const Overlay& overlay);
+    /// Keeps the corners of a mask that `batch` adds.
+    void noteMask(const Overlay& overlay, const Overlay::Batch& batch);
     void beginFlatDrawing(const Surface& surface);
     void drawBatch(const Overlay::Batch& batch);
     const Material& materialOf(const OverlayStyle& style);
@@ -23,6 +25,8 @@ private:
     Device& device_;
     Mesh mesh_;
     std::vector<const Overlay::Batch*> inOrder_;
+    /// Round each mask that is in place, the outermost first, within those round it; empty for none.
+    std::vector<std::optional<Rect>> maskBounds_;
     Material plain_{"unlit_alpha"};
     Material mask_{"unlit_alpha"};
     Material glyph_{"glyph"};

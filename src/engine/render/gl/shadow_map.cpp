@@ -83,6 +83,10 @@ void ShadowMap::placeCascades(const Camera& camera, const View& view, const Ligh
     frame.shadowMapSize = static_cast<float>(plan_.size);
 }
 
+bool ShadowMap::mayShadow(const Bounds& bounds, Vec3 viewpoint) const {
+    return lengthSquared(bounds.closestPoint(viewpoint) - viewpoint) < square(plan_.reaches.back());
+}
+
 unsigned ShadowMap::cascadesOf(const Bounds& bounds) const {
     const float size = maxComponent(bounds.size());
     if (size > plan_.largestCaster)

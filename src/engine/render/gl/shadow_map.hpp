@@ -19,6 +19,8 @@ public:
 
     /// Places the cascades, and tells `frame` of them. Gives the kind of shadows to draw, which may be none.
     Quality::Shadows aim(const Camera& camera, const View& view, const Light& sun, FrameValues& frame);
+    /// Whether a shadow could fall on any of it: the shaders fade shadows out at the reach of the coarse cascade.
+    bool mayShadow(const Bounds& bounds, Vec3 viewpoint) const;
     /// One bit for each cascade that a thing may cast a shadow into.
     unsigned cascadesOf(const Bounds& bounds) const;
     void addCaster(unsigned cascades, const DrawQueue::Kind& surface, const Instance& instance);
