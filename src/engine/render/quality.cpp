@@ -13,6 +13,7 @@ constexpr std::array<Quality, Quality::levelNames.size()> levels{{
      .shadowMapSize = 1024,
      .samples = 0,
      .anisotropy = Quality::Anisotropy::Off,
+     .renderScale = 0.75f,
      .detailReach = 0.6f,
      .contactShadowDistance = 20},
     {.pixelLights = 2,
