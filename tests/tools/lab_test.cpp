@@ -65,18 +65,32 @@ TEST(Lab, EveryMapLoadsAndIsDrivenWithinTheDrawingBudget) {
 }
 
 TEST(Lab, TimesFramesThatAreDrawnAsTheGameDrawsThem) {
-    support::ChildProcess lab([] {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
-        execl(program.c_str(), program.c_str(), "--preset", "0", "frames", "--seconds", "1", "--size", "640x360",
-              nullptr);
-    });
-    ASSERT_EQ(lab.wait(), 0) << lab.output();
-    const auto report = nlohmann::json::parse(lab.output());
-    EXPECT_EQ(report.at("errors"), 0);
-    EXPECT_EQ(report.at("size"), "640x360");
-    EXPECT_GT(report.at("fps_mean").get<double>(), 0);
-    EXPECT_LE(report.at("fps_p5").get<double>(), report.at("fps_mean").get<double>());
-    EXPECT_GT(report.at("triangles").get<int>(), 1'000) << "the map is drawn";
+    struct Case {
+        std::vector<std::string> scene;
+        std::string name;
+    };
+    for (const auto& [scene, name] :
+         {Case{{}, "one gridmap"}, Case{{"--scene", "ExtremeTrack", "--level", "2"}, "ExtremeTrack"}}) {
+        support::ChildProcess lab([&] {
+            const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
+            std::vector<std::string> words{program, "--preset", "0", "frames", "--seconds", "1", "--size", "640x360"};
+            words.insert(words.end(), scene.begin(), scene.end());
+            std::vector<char*> arguments;
+            for (std::string& word : words)
+                arguments.push_back(word.data());
+            arguments.push_back(nullptr);
+            execv(program.c_str(), arguments.data());
+        });
+        ASSERT_EQ(lab.wait(), 0) << lab.output();
+        const auto report = nlohmann::json::parse(lab.output());
+        EXPECT_EQ(report.at("errors"), 0) << name;
+        EXPECT_EQ(report.at("scene"), name);
+        EXPECT_EQ(report.at("size"), "640x360");
+        EXPECT_GT(report.at("fps_mean").get<double>(), 0) << name;
+        EXPECT_LE(report.at("fps_p5").get<double>(), report.at("fps_mean").get<double>()) << name;
+        EXPECT_GE(report.at("cpu_ms").get<double>(), report.at("game_thread_ms").get<double>()) << name;
+        EXPECT_GT(report.at("triangles").get<int>(), 1'000) << name << ": the scene is drawn";
+    }
 }
 
 TEST(Lab, PreparesASaveForTestersOnlyWhereThereIsNone) {

@@ -16,6 +16,8 @@
 #include <CLI/App.hpp>
 #include <fmt/format.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <ctime>
 
@@ -28,6 +30,14 @@ constexpr float drivingTime = 4;      ///< Seconds from each start.
 constexpr float overviewHeight = 500; ///< Metres above the first start, for a picture of the whole map.
 
 std::string onlyScene; ///< Empty for all of them.
+bool undrawn = false;  ///< Without a window, so that the memory is the game's own.
+
+/// The most memory that the process has held at once, in megabytes.
+double peakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -136,6 +146,7 @@ void tourScenarios(Rig& rig, const Options& options) {
                 .add("triangles", figures.mostInView.triangles)
                 .add("draw_calls", figures.mostInView.drawCalls)
                 .add("sim_ms_p99", figures.p99())
+                .add("peak_memory_mb", peakMemory())
                 .add("errors", rig.errors() - errorsBefore)
                 .print();
         }
@@ -153,7 +164,7 @@ void tour(const Options& options) {
     if (scenes.empty() && !isScenarioScene)
         throw std::invalid_argument(fmt::format("there is no map or scenario scene called \"{}\"", onlyScene));
 
-    Rig rig(options, scenes.empty() ? allStops().front().sceneName : scenes.front().sceneName, true);
+    Rig rig(options, scenes.empty() ? allStops().front().sceneName : scenes.front().sceneName, !undrawn);
     int allErrors = rig.errors();
     for (const Stop& map : scenes) {
         const int errorsBefore = rig.errors();
@@ -169,6 +180,7 @@ void tour(const Options& options) {
             .add("triangles", figures.mostInView.triangles)
             .add("draw_calls", figures.mostInView.drawCalls)
             .add("sim_ms_p99", figures.p99())
+            .add("peak_memory_mb", peakMemory())
             .add("errors", rig.errors() - errorsBefore)
             .print();
     }
@@ -186,6 +198,7 @@ Command tourCommand() {
             [](CLI::App& command) {
                 command.add_option("--scene", onlyScene, "Only this map, or only the levels of this scenario scene")
                     ->type_name("NAME");
+                command.add_flag("--undrawn", undrawn, "Without a window: nothing is drawn, and no triangle counted");
             }};
 }
 
