@@ -116,6 +116,20 @@ TEST_P(Bodies, ObeyDragFreezingAndTheSpinCapAndFallAtMassZero) {
     EXPECT_THAT(body.angularVelocity(), IsNear(Vec3(0, 7, 0)));
 }
 
+TEST_P(Bodies, KeepUnderTheSpinCapWhenAHitTurnsThem) {
+    addBlock({3, 0, 0.9f}, {1, 5, 1});
+    Rigidbody& body = addFloater({}, {10, 0, 0});
+    body.angularDrag = 0;
+    body.maxAngularSpeed = 0.5f;
+    float fastest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        world.runFrames();
+        fastest = std::max(fastest, length(body.angularVelocity()));
+    }
+    EXPECT_GT(fastest, 0.25f) << "the corner has met the edge";
+    EXPECT_LE(fastest, 0.5f + 1e-4f);
+}
+
 TEST_P(Bodies, AreToldOfAHitFromTheirOwnSide) {
     TouchLog& wall = addBlock({3, 0, 0}, {1, 5, 5}).object().add<TouchLog>();
     Rigidbody& body = addFloater({}, {5, 0, 0});

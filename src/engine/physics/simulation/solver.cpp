@@ -169,7 +169,7 @@ void Solver::readBodies() {
         if (body->isKinematic() || !isFinite(velocity) || !isFinite(spin))
             continue;
         body->velocity_ = velocity;
-        body->angularVelocity_ = spin;
+        body->angularVelocity_ = clampLength(spin, body->maxAngularSpeed);
 
         const Pose center{body->centerOfMass()};
         if (const btTransform& nudged = standIn.getWorldTransform(); !(nudged == toBullet(body->pose_ * center))) {
