@@ -55,16 +55,16 @@ void CrashYard::launch(Vec3 velocity) {
         wheel->setRpm(dot(velocity, body().transform().forward()) / wheel->radius * 30 / pi);
 }
 
-void CrashYard::launchAtWall(float kmh, float turn) {
+void CrashYard::launchAtWall(float kmh, float turn, float aside, float face) {
     const float speed = kmh / 3.6f;
     const float gap = 2.7f + speed * 0.06f; // Time enough for the tick to adapt to the speed.
     Transform& car = body().transform();
-    car.setPose({{0, car.position().y, wallFace - gap}, fromEuler(0, turn, 0)});
+    car.setPose({{aside, car.position().y, face - gap}, fromEuler(0, turn, 0)});
     launch(Axis::forward * speed);
 }
 
-void CrashYard::crash(float kmh, float turn) {
-    launchAtWall(kmh, turn);
+void CrashYard::crash(float kmh, float turn, float aside, float face) {
+    launchAtWall(kmh, turn, aside, face);
     run(1s);
 }
 

@@ -32,10 +32,11 @@ public:
 
     /// Sets the car rolling or sliding.
     void launch(engine::Vec3 velocity);
-    /// Sends the car at the wall from close by, turned by so many degrees.
-    void launchAtWall(float kmh, float turn = 0);
+    /// Sends the car at the wall from close by, turned by so many degrees, so many metres to the side of the middle; or
+    /// at whatever else lies across its way at the z of `face`.
+    void launchAtWall(float kmh, float turn = 0, float aside = 0, float face = wallFace);
     /// Likewise, and waits until it is over.
-    void crash(float kmh, float turn = 0);
+    void crash(float kmh, float turn = 0, float aside = 0, float face = wallFace);
     /// Respawns the car, which takes it back to the origin.
     void repair();
 

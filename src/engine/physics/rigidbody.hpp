@@ -24,9 +24,7 @@ public:
     float angularDrag = 0.05f; ///< The same for spin.
     float maxAngularSpeed = 7; ///< rad/s.
     bool useGravity = true;
-    /// Sweeps ahead, so that it cannot skip a thin collider. With contacts that may be set aside, it still stops where
-    /// its middle would enter the scenery.
-    bool continuous = false;
+    bool continuous = false;          ///< Sweeps ahead, so that it cannot skip a thin collider.
     glm::bvec3 freezePosition{false}; ///< By world axis.
     glm::bvec3 freezeRotation{false}; ///< By world axis.
 

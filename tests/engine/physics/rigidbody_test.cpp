@@ -175,26 +175,6 @@ TEST_P(Bodies, AContinuousOneCannotSkipAThinWall) {
     EXPECT_LT(shell.transform().position().x, 31);
 }
 
-TEST_P(Bodies, AContinuousOneThatSetsItsContactsAsideStillStopsWithItsMiddleAtAPost) {
-    const auto slide = [](bool continuous) {
-        const float z = continuous ? 5 : 0;
-        addBlock({5, 0, z}, {0.3f, 3, 0.3f});
-        Rigidbody& body = addFloater({0, 0, z + 0.1f}, {20, 0, 0});
-        body.colliders()[0]->modifyContacts.add([](Collider&, std::span<Contact> contacts) {
-            for (Contact& contact : contacts)
-                contact.ignored = true;
-        });
-        body.continuous = continuous;
-        return &body;
-    };
-    const Rigidbody* ghost = slide(false);
-    const Rigidbody* stopped = slide(true);
-    world.run(1s);
-    EXPECT_GT(ghost->transform().position().x, 15);
-    EXPECT_NEAR(stopped->transform().position().x, 4.85f, 0.01f);
-    EXPECT_NEAR(stopped->speed(), 0, 0.01f) << "friction takes what glances off";
-}
-
 TEST_P(Bodies, AContinuousOneHitsATargetThatFlees) {
     Rigidbody& target = addFloater({10, 0, 0}, {50, 0, 0});
     addFloater({}, {300, 0, 0}).continuous = true;

@@ -4,6 +4,8 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "game/damage/body_mesh.hpp"
 #include "game/environment/river_flow.hpp"
+#include "game/modes/challenges/trucks.hpp"
+#include "game/softbody/collision/dynamic_collider.hpp"
 #include "game/softbody/collision/simulate_single.hpp"
 #include "game/softbody/skinning/fast_node.hpp"
 #include "game/softbody/skinning/node_vertex_updater.hpp"
@@ -99,17 +101,51 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(Performance, PoleCrashes, testing::Bool());
 
-TEST_P(PoleCrashes, StopTheCarWithThePoleInItsSide) {
-    for (const float kmh : {60, 100}) {
-        SCOPED_TRACE(kmh);
-        yard.crash(kmh, 90);
+/// Metres by which a point lies within the outline that the car's nodes had, seen from above: 0 outside it.
+float insideOutline(const CrashYard& yard, const std::vector<Vec3>& rest, Vec3 point) {
+    const Vec3 local = yard.body().transform().pointToLocal(point);
+    const auto [left, right] = std::ranges::minmax(rest, {}, [](Vec3 node) { return node.x; });
+    const auto [tail, nose] = std::ranges::minmax(rest, {}, [](Vec3 node) { return node.z; });
+    return std::max(0.f, std::min({local.x - left.x, right.x - local.x, local.z - tail.z, nose.z - local.z}));
+}
+
+TEST_P(PoleCrashes, StopTheCarWrappedRoundThePoleWhereverItIsMet) {
+    std::vector<Vec3> rest;
+    for (const Ref<SimulateCloth>& part : yard.manager().allCloth)
+        for (const Ref<Transform>& node : part->controlPoints)
+            rest.push_back(yard.body().transform().pointToLocal(node->position()));
+    const struct {
+        float kmh, turn, aside;
+        float deepest; ///< Metres that the pole may come within the car's outline: not as far as its cabin.
+    } cases[] = {{60, 90, 0, 0.5f},   {100, 90, 0, 0.7f}, {60, 90, 0.6f, 0.5f},
+                 {100, 90, -1, 0.7f}, {60, 0, 0.3f, 1},   {100, 0, -0.6f, 1.2f}};
+    for (const auto& [kmh, turn, aside, deepest] : cases) {
+        SCOPED_TRACE(testing::Message() << kmh << " km/h, turned " << turn << ", " << aside << " m aside");
+        // The car is sent at the wall beyond when it comes side on, and at the pole itself when nose on.
+        yard.crash(kmh, turn, aside, turn == 0 ? pole - radius : CrashYard::wallFace);
         yard.run(1s);
-        EXPECT_LT(yard.body().worldCenterOfMass().z, pole);
-        EXPECT_LT(yard.body().speed(), 0.5f);
+        EXPECT_LT(yard.body().worldCenterOfMass().z, pole) << "it has not gone by";
+        EXPECT_LT(insideOutline(yard, rest, {0, 0, pole}), deepest);
         EXPECT_GT(yard.dent(), 0.2f);
         yard.repair();
         yard.run(0.5s);
     }
+}
+
+TEST(ParkedCars, AreDentedAndShovedByATruckThatDrivesIntoThem) {
+    CrashYard yard({.build = [] {
+        Object& truck = Object::create("Truck");
+        truck.transform().setPose({{8, 1.6f, 0}, fromEuler(0, -90, 0)});
+        truck.add<BoxCollider>(Vec3(2.5f, 3, 6));
+        truck.add<Rigidbody>().setKinematic(true);
+        truck.add<dynamicCollider>();
+        auto& drive = truck.add<moveFixedUpdate>();
+        drive.speed = drive.initSpeed = 10 * 0.002f; // 10 m/s
+    }});
+    const Vec3 parked = yard.body().transform().position();
+    yard.run(1.2s);
+    EXPECT_GT(yard.dent(), 0.1f);
+    EXPECT_LT(yard.body().transform().position().x, parked.x - 5) << "carried along by the truck";
 }
 
 TEST(Crash, ComesOutTheSameWithOneWorkerOrEight) {

@@ -33,8 +33,6 @@ void setUpChassis(const PlayerCar& car) {
     body.setMass(driving.mass);
     body.drag = QVL_CarControllerV3::freeDrag;
     body.angularDrag = QVL_CarControllerV3::freeAngularDrag;
-    // At speed its collider lets the nodes take the blows, and a pole fits between them: the car's middle still stops.
-    body.continuous = true;
 
     QVL_CarControllerV3& controller = car.controller;
     controller.COM = car.root.addChild("COM").transform();

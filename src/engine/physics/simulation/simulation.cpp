@@ -2,7 +2,6 @@
 
 #include "engine/core/time.hpp"
 #include "engine/physics/joint.hpp"
-#include "engine/physics/simulation/materials.hpp"
 
 namespace engine {
 namespace {
@@ -130,14 +129,14 @@ void Simulation::moveBodies(float dt) {
 /// The part of this step's move that would take the body too deep into something for contacts to bring it back.
 /// Without it the body still overlaps what it hit, and the next step solves that. Every body keeps its middle out of
 /// the scenery; a continuous one sweeps a ball that fits inside it, and against other bodies too.
-Vec3 Simulation::overshoot(Rigidbody& body, float dt) {
-    // A collider whose contacts are modified may be meant to pass through things, all but its middle.
+Vec3 Simulation::overshoot(const Rigidbody& body, float dt) {
+    // A collider whose contacts are modified may be meant to pass through things.
     const auto isSolid = [](const Collider* collider) {
         return !collider->isTrigger() && collider->modifyContacts.empty() && collider->proxy().shape;
     };
     const auto solid = std::ranges::find_if(body.colliders(), isSolid);
     if (solid == body.colliders().end())
-        return middleOvershoot(body, dt);
+        return {};
     const ColliderProxy& own = (*solid)->proxy();
     const float radius = -maxComponent(-own.shape->bounds().extents()) * 0.7f;
     if (body.speed() * dt <= radius || !own.shape->isConvex())
@@ -161,40 +160,6 @@ Vec3 Simulation::overshoot(Rigidbody& body, float dt) {
     };
     collisions_.visit({own.bounds.center(), normalized(body.velocity())}, radius, body.speed() * dt, sweepAgainst);
     return longest;
-}
-
-/// A continuous body whose contacts may be set aside has nothing else to keep it out of the scenery, however slowly it
-/// goes: its middle meets the scenery as a point, and stops there.
-Vec3 Simulation::middleOvershoot(Rigidbody& body, float dt) {
-    if (!body.continuous)
-        return {};
-    const auto modified = std::ranges::find_if(body.colliders(), [](const Collider* collider) {
-        return !collider->isTrigger() && !collider->modifyContacts.empty() && collider->proxy().shape;
-    });
-    const Vec3 move = body.velocity() * dt;
-    if (modified == body.colliders().end() || move == Vec3(0))
-        return {};
-
-    const Ray ray{(*modified)->proxy().bounds.center(), normalized(move)};
-    std::optional<RayHit> nearest;
-    const ColliderProxy* hitProxy = nullptr;
-    collisions_.visit(ray, 0, length(move), [&](const ColliderProxy& proxy) {
-        if (proxy.collider.body() || proxy.collider.isTrigger() || !proxy.shape ||
-            !collisions_.mayMeet(**modified, proxy.collider))
-            return;
-        const auto hit = CollisionWorld::cast(proxy, ray, 0, length(move));
-        if (hit && (!nearest || hit->distance < nearest->distance)) {
-            nearest = hit;
-            hitProxy = &proxy;
-        }
-    });
-    if (!nearest)
-        return {};
-    // It loses its speed into what it met, and as much of the rest as friction takes with that.
-    const float into = std::min(0.f, dot(body.velocity_, nearest->normal));
-    body.velocity_ -= nearest->normal * into;
-    body.velocity_ = moveTowards(body.velocity_, Vec3(0), -into * frictionBetween((*modified)->proxy(), *hitProxy));
-    return ray.direction * (length(move) - nearest->distance);
 }
 
 void Simulation::afterSteps() {

@@ -37,8 +37,7 @@ private:
     void findContacts();
     bool wakeJoinedBodies();
     void moveBodies(float dt);
-    Vec3 overshoot(Rigidbody& body, float dt);
-    Vec3 middleOvershoot(Rigidbody& body, float dt);
+    Vec3 overshoot(const Rigidbody& body, float dt);
 
     Vec3 gravity_{0, -9.81f, 0};
     CollisionWorld collisions_;

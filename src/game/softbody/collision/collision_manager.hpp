@@ -168,7 +168,15 @@ private:
     void deform(int index, engine::Vec3 intrusion);
     void pushNode(int index, engine::Vec3 intrusion);
     void showDamageAt(int index);
-    void pushCarBack(int index, engine::Vec3 normal, float overlap, const Tick& tick);
+    void pushCarBack(int index, const engine::Collider& obstacle, engine::Vec3 normal, float overlap, const Tick& tick);
+    struct Motion {
+        engine::Vec3 velocity;
+        float mass; ///< kg; infinite for what nothing can push.
+    };
+    Motion motionOf(const engine::Collider& obstacle) const;
+    /// Metres that a node has been pushed in from its rest, within its part; 0 for a node of its own.
+    float crushAt(int index) const;
+    void shareCrushForce();
     void keepHoodOffEngine(int index);
 
     // The light path.
@@ -245,6 +253,18 @@ private:
     engine::InstanceId checkerTree = 0; ///< The tree that the checker was set up with.
     float xRayDistVal = 0;              ///< Metres from the camera within which the view shows.
     float _xrayMatTarget = 10;          ///< What that grows to.
+
+    /// A node that pushes the car back in this tick.
+    struct Push {
+        int index;
+        engine::Vec3 normal; ///< Out of what it touches.
+        float weight;        ///< Its share of the push-back, as much as it overlaps and as fast as the car goes.
+        float closing;       ///< m/s at which it nears what it touches, of which the car may lose all.
+        float crushed;       ///< The share of its way to the car's middle that it has been pushed in.
+    };
+    std::vector<Push> pushes_;
+    double queuedAt_ = -1;  ///< The physics time of the last tick that pushed the car back...
+    float queuedSpeed_ = 0; ///< ...and m/s by which the pushes of that step will slow it.
 
     engine::Delegate<> tick_; ///< The collision tick, bound once: it is restarted at every change of speed.
     std::optional<float> latestInvokeTimeSave; ///< The tick's period from before slow motion.

@@ -1,6 +1,8 @@
+#include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
+#include "game/softbody/collision/dynamic_collider.hpp"
 #include "game/softbody/collision/soft_collision_checker.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
 #include "game/state/time_manager.hpp"
@@ -24,6 +26,14 @@ constexpr float coefVel2 = 50000; // N for each m/s, where the overlap does not 
 constexpr float minVel = 3;       // m/s above which it does.
 constexpr float sideCosine = 0.7f;
 constexpr float wheelSideEase = 0.75f; // Divides the force on a wheel that is hit from the side.
+
+// How hard the car's structure resists being crushed, as a deceleration of the whole car. It grows as a node is pushed
+// in towards the car's middle, the more steeply the nearer it comes, as a car is stiffer the nearer its cabin: a node
+// that has come half way resists four times as hard as at first. It is shared by whatever nodes touch, so that a pole
+// stops the car as a wall does, crushing it narrower.
+constexpr float crushStrength = 214;  // m/s²
+constexpr float deepestCrush = 0.95f; // Of the way to the car's middle, beyond which it grows no stiffer.
+constexpr float partsStep = 0.002f;   // s: the step at which the push-back needs no softening.
 
 bool isIn(int index, int first, int count) {
     return first >= 0 && index >= first && index < first + count;
@@ -52,7 +62,9 @@ void CollisionManager::fUpdate() {
     if (!collisionChecker->penetrating)
         return;
     const Transform& car = rigid->transform();
-    const Tick tick{car.up(), car.right(), normalized(rigid->velocity()), rigid->speed(),
+    // What drives into a car that stands still dents it as the car would driving into it.
+    const float additionMagnitudeOne = collisionChecker->fastestColliderSpeed();
+    const Tick tick{car.up(), car.right(), normalized(rigid->velocity()), rigid->speed() + additionMagnitudeOne,
                     useAABBTest && TimeManager::GetTimeScale() == 1};
     if (useDeravuCollision) {
         lightCollision(tick);
@@ -63,8 +75,10 @@ void CollisionManager::fUpdate() {
     if (tick.speed < (-tick.up.y > onRoofCosine ? slowestTickOnRoof : slowestTick))
         return;
     std::erase(collisionChecker->penetrateMeshes, nullptr);
+    pushes_.clear();
     for (int index = 0; index < std::ssize(allControlPoints); ++index)
         meshCollisionConstraints(index, tick);
+    shareCrushForce();
 }
 
 void CollisionManager::meshCollisionConstraints(int index, const Tick& tick) {
@@ -75,15 +89,22 @@ void CollisionManager::meshCollisionConstraints(int index, const Tick& tick) {
             !collider->bounds().grown(boundsMargin).contains(point.position()))
             continue;
         const std::optional<Probe> probe = CheckSphereExtra(*collider, point.position(), radius);
-        const float overlap = probe ? radius * radiusesMultiplier - probe->distance : 0;
+        const float reach = radius * radiusesMultiplier;
+        const float overlap = probe ? reach - probe->distance : 0;
         if (overlap <= 0 || !isAvaibleCollision(*collider, probe->normal, tick))
             continue;
 
-        deform(index, -probe->normal * overlap);
+        // What the car drives into sends the node back along its way, to where it met the surface, rather than out
+        // along the surface's normal: a pole that the node meets off its middle would otherwise slide it aside.
+        const bool drivenInto =
+            !collisionChecker->isMoving(*collider) && softCollisionChecker::opposes(probe->normal, tick.heading);
+        const Vec3 out = drivenInto ? -tick.heading : probe->normal;
+        const float depth = drivenInto ? std::min(overlap / -dot(probe->normal, tick.heading), reach) : overlap;
+        deform(index, -out * depth);
         latestNormalCollision = probe->normal;
         latestPointCollision = probe->point;
         if (!allControlPointsBlockForceList[index])
-            pushCarBack(index, probe->normal, overlap, tick);
+            pushCarBack(index, *collider, out, depth, tick);
     }
     if (engineCollider && isHoodNode(index))
         keepHoodOffEngine(index);
@@ -140,12 +161,68 @@ void CollisionManager::showDamageAt(int index) {
         showDamage(wheels.size() == 4 ? ofFour[wheel] : ofMore[wheel]);
 }
 
-void CollisionManager::pushCarBack(int index, Vec3 normal, float overlap, const Tick& tick) {
+void CollisionManager::pushCarBack(int index, const Collider& obstacle, Vec3 normal, float overlap, const Tick& tick) {
+    const Vec3 at = allControlPoints[index]->position();
+    const bool wheel = useWaveForceForHood && std::ranges::count(places_.wheelsCPStartID, index) > 0;
     float forcePerSpeed = tick.speed > minVel ? coefVel * overlap : coefVel2;
-    if (useWaveForceForHood && std::ranges::count(places_.wheelsCPStartID, index) > 0)
+    if (wheel)
         forcePerSpeed = coefVel2 / (std::abs(dot(normal, tick.right)) > sideCosine ? wheelSideEase : 1);
-    rigid->addForceAtPosition(normal * (forcePerSpeed * tick.speed / collisionForce / multiplierForceDynamic),
-                              allControlPoints[index]->position());
+    if (tick.speed <= minVel) {
+        rigid->addForceAtPosition(normal * (forcePerSpeed * tick.speed / collisionForce / multiplierForceDynamic), at);
+        return;
+    }
+    // Above a walk each node's own push-back only weighs its share of what the structure bears (below).
+    const auto [velocity, mass] = motionOf(obstacle);
+    const float closing = std::max(0.f, -dot(rigid->velocityAt(at) - velocity, normal));
+    const float crushed = crushAt(index);
+    const float room = std::max(crushed, dot(rigid->worldCenterOfMass() - at, normal) + crushed);
+    // Two bodies that meet share one speed: the lighter the other, the less of the car's it takes.
+    const float sharing = std::isinf(mass) ? 1 : mass / (mass + rigid->mass());
+    pushes_.push_back({index, normal, forcePerSpeed * tick.speed, closing * sharing,
+                       crushed <= 0 ? 0 : std::min(crushed / room, deepestCrush)});
+}
+
+CollisionManager::Motion CollisionManager::motionOf(const Collider& obstacle) const {
+    const Rigidbody* body = obstacle.body();
+    const float mass = body && !body->isKinematic() ? body->mass() : infinity;
+    for (std::size_t i = 0; i < collisionChecker->penetrateDynamicCollidersInstanceID.size(); ++i)
+        if (collisionChecker->penetrateDynamicCollidersInstanceID[i] == obstacle.instanceId())
+            if (const Ref<dynamicCollider>& tracker = collisionChecker->penetrateDynamicColliders.at(i))
+                return {tracker->velocity, mass};
+    return {body ? body->velocity() : Vec3(0), mass};
+}
+
+float CollisionManager::crushAt(int index) const {
+    for (const Ref<SimulateCloth>& part : allCloth)
+        if (isIn(index, part->pointStartInColManager, part->nodeCount()))
+            return part->displacement(index - part->pointStartInColManager);
+    return 0;
+}
+
+/// The structure resists the crash with a force that does not depend on the speed, so that a faster crash crushes
+/// deeper. It acts until the next tick, and it never takes more than the speed at which the nodes close on what they
+/// touch, so that the car stops against it rather than bounces off it.
+void CollisionManager::shareCrushForce() {
+    float weights = 0, closing = 0, deepest = 0;
+    for (const Push& push : pushes_) {
+        weights += push.weight;
+        closing += push.weight * push.closing;
+        deepest = std::max(deepest, push.crushed);
+    }
+    if (weights <= 0)
+        return;
+    // A tick that the tick-rate check restarts at once may come in the same step as the last, whose push is not yet
+    // felt.
+    const float unfelt = std::exchange(queuedAt_, Time::physics()) == Time::physics() ? queuedSpeed_ : 0;
+    // Where the step is not matched to the tick, as in the scenes of a fixed tick rate, the push-back is softened.
+    const float softening = collisionForce * multiplierForceDynamic * partsStep / Time::stepLength();
+    const float strength = crushStrength / ((1 - deepest) * (1 - deepest)) * latestInvokeTime / softening;
+    const float speedChange = std::max(0.f, std::min(strength, closing / weights - unfelt));
+    queuedSpeed_ = unfelt + speedChange;
+    const float impulse = rigid->mass() * speedChange;
+    const float perWeight = impulse / weights / Time::stepLength();
+    for (const Push& push : pushes_)
+        rigid->addForceAtPosition(push.normal * (push.weight * perWeight), allControlPoints[push.index]->position());
 }
 
 void CollisionManager::keepHoodOffEngine(int index) {
