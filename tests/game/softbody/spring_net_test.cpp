@@ -24,7 +24,7 @@ private:
 };
 
 /// A limp wing as a car's spring net makes it: two rows of four nodes, 30 cm apart, on stiff undamped springs that
-/// rest in the shape they have, hung from one pinned node that drags it along a wall at 100 km/h.
+/// rest in the shape they have, hung from one pinned node.
 class LimpNets : public support::AtEachStep {
 protected:
     static constexpr float spacing = 0.3f; // m
@@ -55,14 +55,32 @@ protected:
             spring.stiffness = 100000;
             spring.damping = 0;
             spring.setConnectedBody(nodes[connected]);
-            spring.setConnectedAnchor(
-                nodes[connected]->transform().pointToLocal(nodes[holder]->transform().position()));
+            game::restSpring(spring);
         }
     }
 
     Vec3 offset(int node) const { return nodes[node]->transform().position() - nodes[pinned]->transform().position(); }
 };
-INSTANTIATE_TEST_SUITE_P(, LimpNets, support::bothSteps(), support::stepName);
+// A car's limp net moves only at the short step: at the long one it is held still.
+INSTANTIATE_TEST_SUITE_P(, LimpNets, testing::Values(0.002f), support::stepName);
+
+TEST_P(LimpNets, SagAndSwingAboutTheirPinButKeepTheirLength) {
+    const float restHeight = nodes[0]->transform().position().y;
+    float lowest = restHeight, highest = -restHeight;
+    float stretched = 0;
+    for (int step = 0; step < 60; ++step) {
+        world.runFrames();
+        lowest = std::min(lowest, nodes[0]->transform().position().y);
+        highest = std::max(highest, nodes[0]->transform().position().y);
+        stretched =
+            std::max(stretched,
+                     std::abs(distance(nodes[0]->transform().position(), nodes[1]->transform().position()) - spacing));
+    }
+    // Node 0 is the farthest from the pin, 0.67 m off: it falls as the net turns down about its pin.
+    EXPECT_LT(lowest, restHeight - 0.3f);
+    EXPECT_GT(highest - lowest, 0.3f) << "it swings";
+    EXPECT_LT(stretched, 0.01f) << "metres";
+}
 
 TEST_P(LimpNets, DraggedAlongAWallKeepUpAndHoldTheirShape) {
     std::vector<Vec3> rest;
@@ -80,9 +98,9 @@ TEST_P(LimpNets, DraggedAlongAWallKeepUpAndHoldTheirShape) {
         }
     };
     world.run(3s);
-    // Undamped and hung from one node, it swings at up to twice the speed of its pin, and the long step lags a step.
+    // Undamped and hung from one node, it swings at up to twice the speed of its pin, and sags as it goes.
     EXPECT_LT(fastest, speed * 2.5f);
-    EXPECT_LT(furthest, 1) << "metres";
+    EXPECT_LT(furthest, 1.5f) << "metres";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/softbody/springs/spring_softness.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -23,6 +24,7 @@ constexpr float beamTolerance = 0.01f;      // m
 constexpr float nodeRadius = 0.1f;          // m
 constexpr float panelOffsetToEnable = 0.3f; // m
 constexpr int pullNode = 2;
+constexpr float longestLimpStep = 0.005f; // s
 
 constexpr int quickNodes[] = {0, 3, 6, 13, 10, 7};
 constexpr float quickStiffness = 100000; // N/m
@@ -46,6 +48,12 @@ Rigidbody& makeSpringNode(Object& node) {
     body.freezeRotation = glm::bvec3(true);
     node.add<SphereCollider>(nodeRadius);
     return body;
+}
+
+void restSpring(SpringJoint& spring) {
+    spring.setConnectedAnchor(Vec3(0));
+    spring.minDistance = spring.maxDistance =
+        distance(spring.transform().position(), spring.connectedBody()->transform().position());
 }
 
 void springSoftness::onCreate() {
@@ -96,6 +104,7 @@ void springSoftness::createSoftnessNet() {
 SpringJoint& springSoftness::join(Rigidbody& holder, Rigidbody& connected) const {
     SpringJoint& spring = holder.object().add<SpringJoint>();
     spring.setConnectedBody(&connected);
+    restSpring(spring);
     return spring;
 }
 
@@ -109,11 +118,11 @@ void springSoftness::updateAllSoftness() {
 
 void springSoftness::updateUnchorePositions() {
     for (const Ref<SpringJoint>& spring : allJoint)
-        spring->setConnectedAnchor(spring->connectedBody()->transform().pointToLocal(spring->transform().position()));
+        restSpring(*spring);
 }
 
 void springSoftness::onUpdate() {
-    if (nowSoftness && GameContext::Instance->PlayerProgress().SettingsData.EPM == 1)
+    if (nowSoftness)
         followSlowMotion();
     if (isFender)
         checkPull();
@@ -121,9 +130,11 @@ void springSoftness::onUpdate() {
         checkSides();
 }
 
-/// With the performance setting, a limp net moves only in slow motion.
+/// With the performance setting, a limp net moves only in slow motion. Nor does it at a long physics step, such as
+/// the scenes of a fixed tick rate keep in slow motion too: stiff springs on nodes of a kilogram would not hold there.
 void springSoftness::followSlowMotion() {
-    setNodesMoving(TimeManager::GetTimeScale() != 1);
+    const bool slowMotionOnly = GameContext::Instance->PlayerProgress().SettingsData.EPM == 1;
+    setNodesMoving((!slowMotionOnly || TimeManager::GetTimeScale() != 1) && Time::stepLength() <= longestLimpStep);
 }
 
 /// A moving node is the physics engine's: neither the part's solver nor a collision's push may move it as well, or it

@@ -16,6 +16,9 @@ class SimulateCloth;
 
 /// Makes a node of a spring net a kinematic body with a ball round it, on the layer of such nodes.
 engine::Rigidbody& makeSpringNode(engine::Object& node);
+/// Lets the spring keep the distance that its two nodes now lie apart. A node is a point, so the spring hangs on its
+/// neighbour's middle: the net can turn about a node that is held, and sags and swings.
+void restSpring(engine::SpringJoint& spring);
 
 /// Lets a hinged part go limp: once one of its ends is pushed far enough, its nodes become bodies on springs and hang
 /// from the other end. Add it after the part's `doorJoint`, which it switches off.
