@@ -48,6 +48,7 @@ const Test tests[] = {
     {"offset", gridmap::offsetWall.position, 0, Axis::forward},
     {"side", gridmap::fullWall.position, 90, -Axis::right},
     {"pole", gridmap::crashPole.position, 90, -Axis::right},
+    {"pole-front", gridmap::crashPole.position, 0, Axis::forward},
     {"rear", gridmap::fullWall.position, 180, -Axis::forward},
     {"drop", gridmap::skidPadCenter, 0, Axis::up, true},
 };
@@ -55,6 +56,7 @@ const Test tests[] = {
 struct CrashOptions {
     std::string test = "frontal";
     float kmh = 56;
+    float off = 0; ///< Metres to the car's right of its middle, along the side that is hit, where the obstacle is met.
     int threads = 0;
     int rounds = 1;         ///< Crashes, each followed by a repair; only the last is measured.
     bool changeCar = false; ///< The car is loaded again first, as a player does from the menu.
@@ -117,7 +119,7 @@ void launch(Rig& rig, const Test& test, float speed, float reach) {
 }
 
 /// Runs the crash, and reports how the car moved and what its frames cost.
-void watch(Rig& rig, const Test& test, Report& report) {
+void watch(Rig& rig, const Test& test, float off, Report& report) {
     const Rigidbody& body = *rig.car().rigid;
     const Vec3 way = test.drops ? -Axis::up : Axis::forward;
     const auto approach = [&] { return dot(body.velocity(), way); };
@@ -130,6 +132,8 @@ void watch(Rig& rig, const Test& test, Report& report) {
     std::vector<double> costs, allocated;
     double pulse = 0, rebound = 0;
     bool stopped = false, passedThrough = false;
+    std::optional<Vec3> firstTouch;
+    float travel = 0; ///< Metres from the first touch until the car stopped.
     for (float elapsed = 0; elapsed < aftermath; elapsed += rig.frameTime()) {
         const std::clock_t start = std::clock();
         const std::size_t allocatedBefore = allocations::count();
@@ -139,21 +143,34 @@ void watch(Rig& rig, const Test& test, Report& report) {
             continue;
         }
         costs.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+        if (!firstTouch)
+            firstTouch = body.worldCenterOfMass();
+        if (!stopped)
+            travel = dot(body.worldCenterOfMass() - *firstTouch, way);
         allocated.push_back(static_cast<double>(allocations::count() - allocatedBefore));
         pulse += stopped ? 0 : 1000 * rig.frameTime();
         stopped |= approach() < launchSpeed / 20;
         rebound = std::max<double>(rebound, -approach() * kmhPerMps);
-        const bool besideIt = std::abs(body.transform().position().x - test.obstacle.x) > 1;
+        const bool besideIt = std::abs(body.transform().position().x - (test.obstacle.x - off)) > 1;
         passedThrough |= !stopped && !besideIt && dot(body.worldCenterOfMass() - test.obstacle, way) > wallDepth;
     }
     if (costs.empty())
         throw std::runtime_error("The car never reached the obstacle");
     std::ranges::sort(costs);
-    report.add("pulse_ms", pulse).add("rebound_kmh", rebound).add("passed_through", passedThrough);
+    report.add("pulse_ms", pulse).add("travel_m", travel).add("rebound_kmh", rebound);
+    report.add("passed_through", passedThrough);
     report.add("sim_ms_mean", std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size()));
     report.add("sim_ms_p99", costs[costs.size() * 99 / 100]);
     report.add("allocations_mean", std::accumulate(allocated.begin(), allocated.end(), 0.0) / std::ssize(allocated));
     report.add("allocations_max", std::ranges::max(allocated));
+}
+
+/// Metres by which a pole's axis lies within the car as it stood new, measured from the nearest edge of its outline.
+float poleInside(const Test& test, const std::vector<Vec3>& restNodes, const Transform& car) {
+    const Vec3 pole = car.pointToLocal(test.obstacle);
+    const auto [left, right] = std::ranges::minmax(restNodes, {}, [](Vec3 node) { return node.x; });
+    const auto [tail, nose] = std::ranges::minmax(restNodes, {}, [](Vec3 node) { return node.z; });
+    return std::max(0.f, std::min({pole.x - left.x, right.x - pole.x, pole.z - tail.z, nose.z - pole.z}));
 }
 
 void reportDamage(const Test& test, const std::vector<Vec3>& restNodes, const Transform& car, Report& report) {
@@ -175,6 +192,8 @@ void reportDamage(const Test& test, const std::vector<Vec3>& restNodes, const Tr
     state.push_back(car.position());
     const deformationTest& damage = *deformationTest::instance;
     report.add("crush_m", crush).add("far_end_m", farEnd).add("torn_parts_m", torn);
+    if (test.obstacle == gridmap::crashPole.position)
+        report.add("pole_inside_m", poleInside(test, restNodes, car));
     report.add("finite", std::ranges::all_of(state, isFinite)).add("state_hash", hashOf(state));
     report.add("glass_broken", damage.glassDestructed || damage.glassFrontDestructed);
     report.add("wheels_lost", std::ranges::count(damage.pooledWheel, true));
@@ -195,7 +214,7 @@ void crash(const Options& options, const CrashOptions& own) {
         rig.shoot(fmt::format("car{}_{}_{}_{}", options.car, own.test, own.kmh, moment),
                   {middle + test.hitSide * 5.f + across * 4.5f + Axis::up * 1.8f, middle + test.hitSide * 0.5f});
     };
-    const Pose start{test.obstacle - Axis::forward * 20.f, fromEuler(0, test.turn, 0)};
+    const Pose start{test.obstacle - Axis::forward * 20.f - Axis::right * own.off, fromEuler(0, test.turn, 0)};
     if (own.changeCar) {
         gameplayManager::instance->loadNewCar(options.car);
         rig.run(2);
@@ -207,7 +226,11 @@ void crash(const Options& options, const CrashOptions& own) {
     shoot("before");
 
     Report report("crash", options);
-    report.add("test", own.test).add("kmh", own.kmh).add("rounds", own.rounds).add("changed_car", own.changeCar);
+    report.add("test", own.test)
+        .add("kmh", own.kmh)
+        .add("off_m", own.off)
+        .add("rounds", own.rounds)
+        .add("changed_car", own.changeCar);
     const auto reach = [&](Vec3 node) { return dot(node, test.hitSide); };
     const float farthestReach = reach(std::ranges::max(restNodes, {}, reach));
     for (int round = 1; round < own.rounds; ++round) {
@@ -216,7 +239,7 @@ void crash(const Options& options, const CrashOptions& own) {
         rig.place(start);
     }
     launch(rig, test, own.kmh / kmhPerMps, farthestReach);
-    watch(rig, test, report);
+    watch(rig, test, own.off, report);
     reportDamage(test, restNodes, rig.car().transform(), report);
     rig.shoot(fmt::format("car{}_{}_{}_player", options.car, own.test, own.kmh));
     rig.shoot(fmt::format("car{}_{}_{}_wreck", options.car, own.test, own.kmh),
@@ -245,6 +268,8 @@ Command crashCommand() {
             names.emplace_back(test.name);
         parser.add_option("--test", own->test, "What the car hits, and how")->check(CLI::IsMember(names));
         parser.add_option("--kmh", own->kmh, "How fast")->check(CLI::Range(10, 400));
+        parser.add_option("--off", own->off, "Metres off the car's middle at which the obstacle is met")
+            ->check(CLI::Range(-3.f, 3.f));
         parser.add_option("--threads", own->threads, "How many may work at once; 0 for all")->check(CLI::Range(0, 256));
         parser.add_option("--rounds", own->rounds, "Crashes and repairs, of which the last is measured")
             ->check(CLI::Range(1, 1000));
