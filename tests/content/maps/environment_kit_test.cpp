@@ -143,9 +143,10 @@ TEST_F(EnvironmentKit, ADrumDentsWhereItIsHitAndTheCisternBlowsUpAndStandsWholeA
 
     const Cistern& cistern = *Object::findAny<Cistern>();
     const std::vector<Vec3> tankShape = tank.object().require<MeshFilter>().mesh()->vertices();
-    car().placeAtRest({{0, 0.05f, 10}, fromEuler(0, 90, 0)});
+    // Fast enough that the car's body still meets it hard once its crumple zone has met it.
+    car().placeAtRest({{-16, 0.05f, 10}, fromEuler(0, 90, 0)});
     game.run(500ms);
-    reach(30);
+    reach(50);
     ASSERT_TRUE(game.runUntil([&] { return cistern._explosion->isActive(); }, 3s));
     EXPECT_NE(tank.object().require<MeshFilter>().mesh()->vertices(), tankShape);
 

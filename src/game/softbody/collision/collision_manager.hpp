@@ -169,11 +169,7 @@ private:
     void pushNode(int index, engine::Vec3 intrusion);
     void showDamageAt(int index);
     void pushCarBack(int index, const engine::Collider& obstacle, engine::Vec3 normal, float overlap, const Tick& tick);
-    struct Motion {
-        engine::Vec3 velocity;
-        float mass; ///< kg; infinite for what nothing can push.
-    };
-    Motion motionOf(const engine::Collider& obstacle) const;
+    engine::Vec3 velocityOf(const engine::Collider& obstacle) const;
     /// Metres that a node has been pushed in from its rest, within its part; 0 for a node of its own.
     float crushAt(int index) const;
     void shareCrushForce();

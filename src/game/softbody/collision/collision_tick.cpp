@@ -167,29 +167,27 @@ void CollisionManager::pushCarBack(int index, const Collider& obstacle, Vec3 nor
     float forcePerSpeed = tick.speed > minVel ? coefVel * overlap : coefVel2;
     if (wheel)
         forcePerSpeed = coefVel2 / (std::abs(dot(normal, tick.right)) > sideCosine ? wheelSideEase : 1);
-    if (tick.speed <= minVel) {
+    // What gives way under the car takes its blow through the car's body; the structure's own law is for what does not.
+    const Rigidbody* body = obstacle.body();
+    if (tick.speed <= minVel || (body && !body->isKinematic())) {
         rigid->addForceAtPosition(normal * (forcePerSpeed * tick.speed / collisionForce / multiplierForceDynamic), at);
         return;
     }
     // Above a walk each node's own push-back only weighs its share of what the structure bears (below).
-    const auto [velocity, mass] = motionOf(obstacle);
-    const float closing = std::max(0.f, -dot(rigid->velocityAt(at) - velocity, normal));
+    const float closing = std::max(0.f, -dot(rigid->velocityAt(at) - velocityOf(obstacle), normal));
     const float crushed = crushAt(index);
     const float room = std::max(crushed, dot(rigid->worldCenterOfMass() - at, normal) + crushed);
-    // Two bodies that meet share one speed: the lighter the other, the less of the car's it takes.
-    const float sharing = std::isinf(mass) ? 1 : mass / (mass + rigid->mass());
-    pushes_.push_back({index, normal, forcePerSpeed * tick.speed, closing * sharing,
+    pushes_.push_back({index, normal, forcePerSpeed * tick.speed, closing,
                        crushed <= 0 ? 0 : std::min(crushed / room, deepestCrush)});
 }
 
-CollisionManager::Motion CollisionManager::motionOf(const Collider& obstacle) const {
-    const Rigidbody* body = obstacle.body();
-    const float mass = body && !body->isKinematic() ? body->mass() : infinity;
+Vec3 CollisionManager::velocityOf(const Collider& obstacle) const {
     for (std::size_t i = 0; i < collisionChecker->penetrateDynamicCollidersInstanceID.size(); ++i)
         if (collisionChecker->penetrateDynamicCollidersInstanceID[i] == obstacle.instanceId())
             if (const Ref<dynamicCollider>& tracker = collisionChecker->penetrateDynamicColliders.at(i))
-                return {tracker->velocity, mass};
-    return {body ? body->velocity() : Vec3(0), mass};
+                return tracker->velocity;
+    const Rigidbody* body = obstacle.body();
+    return body ? body->velocity() : Vec3(0);
 }
 
 float CollisionManager::crushAt(int index) const {
@@ -200,8 +198,8 @@ float CollisionManager::crushAt(int index) const {
 }
 
 /// The structure resists the crash with a force that does not depend on the speed, so that a faster crash crushes
-/// deeper. It acts until the next tick, and it never takes more than the speed at which the nodes close on what they
-/// touch, so that the car stops against it rather than bounces off it.
+/// deeper. Each tick pushes the car back by what that force gives over the time since the last, but never by more
+/// than stops the nodes closing on what they touch, so that the car stops against it rather than bounces off it.
 void CollisionManager::shareCrushForce() {
     float weights = 0, closing = 0, deepest = 0;
     for (const Push& push : pushes_) {
@@ -214,15 +212,18 @@ void CollisionManager::shareCrushForce() {
     // A tick that the tick-rate check restarts at once may come in the same step as the last, whose push is not yet
     // felt.
     const float unfelt = std::exchange(queuedAt_, Time::physics()) == Time::physics() ? queuedSpeed_ : 0;
-    // Where the step is not matched to the tick, as in the scenes of a fixed tick rate, the push-back is softened.
-    const float softening = collisionForce * multiplierForceDynamic * partsStep / Time::stepLength();
+    // It softens with `collisionForce` at speed, and where the step is not matched to the tick, as in the scenes of a
+    // fixed tick rate. It needs no hardening at a walk, as a push-back that grows with speed does.
+    const float softening = std::max(collisionForce, 1.f) * multiplierForceDynamic * partsStep / Time::stepLength();
     const float strength = crushStrength / ((1 - deepest) * (1 - deepest)) * latestInvokeTime / softening;
     const float speedChange = std::max(0.f, std::min(strength, closing / weights - unfelt));
     queuedSpeed_ = unfelt + speedChange;
     const float impulse = rigid->mass() * speedChange;
-    const float perWeight = impulse / weights / Time::stepLength();
+    // As an impulse, so that it comes out the same if the tick-rate check changes the step before it is felt.
+    const float perWeight = impulse / weights;
     for (const Push& push : pushes_)
-        rigid->addForceAtPosition(push.normal * (push.weight * perWeight), allControlPoints[push.index]->position());
+        rigid->addForceAtPosition(push.normal * (push.weight * perWeight), allControlPoints[push.index]->position(),
+                                  ForceMode::Impulse);
 }
 
 void CollisionManager::keepHoodOffEngine(int index) {
