@@ -65,22 +65,35 @@ float RoadDriver::clearAhead(const QVL_CarControllerV3& car, float x, float behi
     return nearest;
 }
 
+float RoadDriver::roomAhead(const QVL_CarControllerV3& car, float x) const {
+    const Vec3 own = car.transform().position();
+    float nearest = farAway;
+    for (const Thing& thing : thingsOnTheRoad())
+        if (std::abs(thing.at.x - x) <= laneHalfWidth && thing.at.z > own.z)
+            nearest = std::min(nearest, thing.at.z - own.z);
+    return nearest;
+}
+
 std::vector<Key> RoadDriver::keys(const QVL_CarControllerV3& car) {
     const float own = car.transform().position().x;
     bool braking = false;
-    if (clearAhead(car, laneX(), 0) < farAway) {
-        // The nearest lane that is clear alongside and ahead; else stay and brake.
+    const bool settled = std::abs(own - laneX()) < laneHalfWidth / 2;
+    if (clearAhead(car, laneX(), 0) < farAway && settled) {
+        // A lane next to this one that is clear alongside and ahead, the one with more room first; else brake.
         std::size_t best = lane_;
-        float bestDistance = farAway;
-        for (std::size_t lane = 0; lane < lanes_.size(); ++lane) {
-            const float across = std::abs(lanes_[lane] - own);
-            if (lane != lane_ && across < bestDistance && clearAhead(car, lanes_[lane], alongside) == farAway) {
+        float bestRoom = 0;
+        for (const std::size_t lane : {lane_ - 1, lane_ + 1}) {
+            if (lane >= lanes_.size() || clearAhead(car, lanes_[lane], alongside) < farAway)
+                continue;
+            if (const float room = roomAhead(car, lanes_[lane]); room > bestRoom) {
                 best = lane;
-                bestDistance = across;
+                bestRoom = room;
             }
         }
         braking = best == lane_;
         lane_ = best;
+    } else if (clearAhead(car, laneX(), 0) < farAway) {
+        braking = true;
     }
 
     std::vector<Key> keys;

@@ -25,6 +25,8 @@ public:
 private:
     /// Metres ahead of the car to the nearest thing in the lane, or a very long way.
     float clearAhead(const game::QVL_CarControllerV3& car, float x, float behind) const;
+    /// Metres ahead of the car to the nearest thing in the lane, near or far.
+    float roomAhead(const game::QVL_CarControllerV3& car, float x) const;
 
     std::vector<float> lanes_;
     std::size_t lane_ = 0;

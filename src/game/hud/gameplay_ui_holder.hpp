@@ -15,7 +15,8 @@ namespace game {
 
 class ArenaScenarioWinView;
 class AutoRespawnView;
-class BotMarker;
+class BotMarkerView;
+class CheckpointMarkerView;
 class ChangeCarButton;
 class forceTime;
 class FeaturesViewButton;
@@ -78,8 +79,9 @@ public:
     /// On a canvas of its own, which still draws while `MainCanvas` is off.
     engine::Ref<game::RaceWithBotScenatioPanelsView> RaceWithBotScenatioPanelsView;
     engine::Ref<game::RaceWithBotScenarioSlidersView> RaceWithBotScenarioSlidersView; ///< The duel's budgets of time.
-    engine::Ref<game::BotMarker> BotMarkerView; ///< Points at the leading bot of a race; may be missing.
-    engine::Ref<engine::Object> InfinityIcon;   ///< Shown on the endless road.
+    engine::Ref<game::BotMarkerView> BotMarkerView;                     ///< Points at the leading bot of a race.
+    engine::Ref<game::CheckpointMarkerView> CheckpointMarkerView;       ///< Points the way to a checkpoint.
+    engine::Ref<engine::Object> InfinityIcon;                           ///< Shown on the endless road.
     engine::Ref<game::StraightRaceProgressBar> StraightRaceProgressBar; ///< Shown on a straight run with a finish.
     engine::Ref<::ArenaScenarioProgressBar> ArenaScenarioProgressBar;
     /// On a canvas of its own, which still draws while `MainCanvas` is off.

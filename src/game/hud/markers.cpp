@@ -191,4 +191,31 @@ void BotMarker::onPhysicsStep() {
         distanceText->setText(formatText("{0:N0} m", gap));
 }
 
+void BotMarkerView::Initialize(const std::vector<Ref<Transform>>* opponents, Transform* player) {
+    if (_marker)
+        _marker->Initialize(opponents, player);
+}
+
+void BotMarkerView::Show() {
+    object().setActive(true);
+}
+
+void BotMarkerView::Hide() {
+    object().setActive(false);
+}
+
+void CheckpointMarkerView::Initialize(bool forwardDifferentColorMarker) {
+    if (_marker)
+        _marker->ForwardDifferentColorMarker = forwardDifferentColorMarker;
+}
+
+void CheckpointMarkerView::UpdateMarker(Transform* target) {
+    if (_marker)
+        _marker->target = target;
+}
+
+void CheckpointMarkerView::Hide() {
+    object().setActive(false);
+}
+
 } // namespace game

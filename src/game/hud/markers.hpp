@@ -102,4 +102,25 @@ private:
     engine::Ref<engine::Camera> _camera;
 };
 
+/// The HUD's holder of the pointer at the leading bot, shown in races against bots.
+class BotMarkerView : public engine::Component {
+public:
+    engine::Ref<BotMarker> _marker;
+
+    void Initialize(const std::vector<engine::Ref<engine::Transform>>* opponents, engine::Transform* player);
+    void Show();
+    void Hide();
+};
+
+/// The HUD's holder of the arrow to a checkpoint, for the modes that point the way to one.
+class CheckpointMarkerView : public engine::Component {
+public:
+    engine::Ref<CheckpointMarker> _marker;
+
+    /// Whether the arrow takes its other colour while the checkpoint is in view ahead.
+    void Initialize(bool forwardDifferentColorMarker);
+    void UpdateMarker(engine::Transform* target);
+    void Hide();
+};
+
 } // namespace game

@@ -25,6 +25,7 @@ using namespace engine;
 using namespace game;
 namespace races = content::bot_races;
 
+constexpr float shotTimes[] = {1, 10, 30}; ///< Seconds after the start at which the pictures are taken.
 constexpr float settled = 2; ///< Seconds after the start, or after a change of lane, from which a bot's lane counts.
 
 struct RaceOptions {
@@ -74,6 +75,9 @@ void race(const Options& options, const RaceOptions& own) {
     for (float elapsed = 0, nextReport = own.reportEvery; elapsed < own.seconds; elapsed += rig.frameTime()) {
         rig.hold(own.idle ? std::vector<Key>{} : driver.keys(rig.car()));
         rig.runFrame();
+        for (const float at : shotTimes)
+            if (elapsed < at && elapsed + rig.frameTime() >= at)
+                rig.shoot(fmt::format("race_{}s", at));
         if (firstPartOff < 0 && partsOff() > 0)
             firstPartOff = elapsed;
         for (std::size_t i = 0; i < bots.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "lab/command.hpp"
 #include "lab/report.hpp"
 #include "lab/rig.hpp"
+#include "lab/road_driver.hpp"
 
 #include <CLI/App.hpp>
 
@@ -28,7 +29,7 @@ constexpr float bumpSpeed = 0.5f;                  ///< m/s up or down that coun
 struct RoadOptions {
     float minutes = 10;
     float kmh = 160;
-    bool traffic = false;
+    bool noTraffic = false;
 };
 
 double residentMegabytes() {
@@ -38,34 +39,25 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-/// Keys that hold the middle lane at that speed.
-std::vector<Key> drive(const QVL_CarControllerV3& car, float kmh) {
-    const Transform& body = car.transform();
-    const float sideways = car.rigid ? car.rigid->velocity().x : 0;
-    const float off = body.position().x + sideways * 0.8f;
-    std::vector<Key> keys;
-    if (off > 0.3f)
-        keys.push_back(Key::A);
-    else if (off < -0.3f)
-        keys.push_back(Key::D);
-    keys.push_back(car.speed < kmh ? Key::W : Key::S);
-    return keys;
-}
-
 void road(const Options& options, const RoadOptions& own) {
     Rig rig(options, runs::citySceneName);
     startScenarioLevel(rig, runs::cityScenario(), endlessLevel);
     rig.run(1);
-    if (!own.traffic)
+    if (own.noTraffic)
         for (TrafficSystem* traffic : Object::findAll<TrafficSystem>())
             traffic->object().setActive(false);
+    RoadDriver driver;
+    driver.kmh = own.kmh;
+    int laneChanges = 0;
+    float lastLane = driver.laneX();
 
     int bumps = 0;
     float steepest = 0, lowest = 0, highest = 0;
     int respawns = 0;
     float lastZ = rig.car().transform().position().z;
     for (float elapsed = 0, nextReport = reportEvery; elapsed < own.minutes * 60; elapsed += rig.frameTime()) {
-        rig.hold(drive(rig.car(), own.kmh));
+        rig.hold(driver.keys(rig.car()));
+        laneChanges += std::exchange(lastLane, driver.laneX()) != driver.laneX();
         rig.runFrame();
         const Vec3 at = rig.car().transform().position();
         const float rising = rig.car().rigid ? rig.car().rigid->velocity().y : 0;
@@ -91,6 +83,8 @@ void road(const Options& options, const RoadOptions& own) {
                 .add("steepest_mps", steepest)
                 .add("y_range_m", highest - lowest)
                 .add("respawns", respawns)
+                .add("lane_changes", laneChanges)
+                .add("traffic_cars", static_cast<double>(Object::findAll<TrafficCar>().size()))
                 .add("dent_m", largestDent())
                 .add("survival", CollisionManager::instance->health)
                 .add("errors", rig.errors())
@@ -107,11 +101,13 @@ Command roadCommand() {
     const auto addOptions = [own](CLI::App& parser) {
         parser.add_option("--minutes", own->minutes, "How long to drive")->check(CLI::Range(0.1f, 60.f));
         parser.add_option("--kmh", own->kmh, "The speed to hold")->check(CLI::Range(20.f, 300.f));
-        parser.add_flag("--traffic", own->traffic, "Keep the traffic on the road");
+        parser.add_flag("--no-traffic", own->noTraffic, "Take the traffic off the road");
     };
-    return {"road",
-            "Drives the endless road without a finish, and reports objects, memory, bumps and damage each minute",
-            [own](const Options& options) { road(options, *own); }, addOptions};
+    return {
+        "road",
+        "Drives the endless road without a finish, round its traffic, and reports objects, memory, bumps and damage "
+        "each minute",
+        [own](const Options& options) { road(options, *own); }, addOptions};
 }
 
 } // namespace lab

@@ -39,7 +39,7 @@ constexpr float laneXs[] = {-3, 0, 3};
 constexpr float rayHeight = 0.6f;      ///< Metres above the bot's root: over the road, through the obstacles.
 constexpr float rayLength = 70;        ///< Metres ahead: time enough to change lanes at speed.
 constexpr float raceBotMass = 1800;    ///< kg.
-constexpr float raceBotDrag = 0.05f;   ///< Share of its speed lost each second to the air and the tyres.
+constexpr float raceBotDrag = 0.06f;   ///< Share of its speed lost each second to the air and the tyres.
 constexpr float raceBotSteerAngle = 8; ///< Degrees of lock: a lane is all that a race bot steers for.
 
 /// Who a level races and what lies on its road. Later levels bring traffic and obstacles.
@@ -150,13 +150,17 @@ void buildRace(const RaceSetting& race) {
     }
 
     auto& results = rules.add<PlayerResultHandler>();
-    auto& lead = rules.add<RaceLeadTracker>();
-    lead._startPoint = road.basics.spawn.transform();
-    lead._playerResultHandler = results;
-    // Without a finish the budgets decide; with one, they never run out.
-    lead._timerPlayer = addTimer(rules, "Player behind", race.multipleBots ? -1 : duelPlayerSeconds);
-    lead._timerBot = addTimer(rules, "Bot behind", race.multipleBots ? -1 : duelBotSeconds);
-    road.mediator._leadTracker = lead;
+    // The duel is decided by the budgets of time behind the other, shown by the HUD's sliders. The race against
+    // several is decided at its finish: budgets that never ran out would only show two full sliders there.
+    if (!race.multipleBots) {
+        auto& lead = rules.add<RaceLeadTracker>();
+        lead._startPoint = road.basics.spawn.transform();
+        lead._playerResultHandler = results;
+        lead._timerPlayer = addTimer(rules, "Player behind", duelPlayerSeconds);
+        lead._timerBot = addTimer(rules, "Bot behind", duelBotSeconds);
+        road.mediator._leadTracker = lead;
+        entry._raceLeadTracker = lead;
+    }
 
     auto& explosions = rules.addChild("Bot explosions").add<BotDeathExplosionManager>();
     explosions._objectPool = road.pool;
@@ -167,7 +171,6 @@ void buildRace(const RaceSetting& race) {
     entry._endlesRoadSpawn = road.spawner;
     entry._lanes = {std::begin(laneXs), std::end(laneXs)};
     entry._multipleBots = race.multipleBots;
-    entry._raceLeadTracker = lead;
     entry._raceBotCheckpointMarker = rules.add<RaceBotCheckpointMarker>();
     entry._trafficSystem = road.traffic;
     entry._restartScenarioMediator = road.mediator;
@@ -176,15 +179,16 @@ void buildRace(const RaceSetting& race) {
     entry._respawnHelper = road.basics.helper;
 
     if (race.multipleBots) {
-        // The race's own finish: it tells whether a bot was there first.
-        road.basics.finish.setEnabled(false);
+        // The race's own finish, which tells whether a bot was there first, in place of the plain one: a disabled
+        // component still hears its trigger, and the plain finish would win the race for anyone who got there.
         auto& trigger = road.basics.finish.object().add<MultipleBotsFinishTrigger>();
         trigger._confettiParticles = road.basics.finish._confettiParticles;
+        road.basics.finish.destroyNow();
         auto& finish = rules.add<MultipleBotsFinishManager>();
         finish._trigger = trigger;
         finish._playerResultHandler = results;
         auto& distance = rules.add<FinishDistanceManager>();
-        distance._finish = road.basics.finish.object();
+        distance._finish = trigger.object();
         distance._spawnPoint = road.basics.spawn;
         entry._multipleBotsFinishManager = finish;
         entry._finishDistanceManager = distance;

@@ -17,6 +17,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "game/cameras/cutscene/dolly.hpp"
 #include "game/cameras/cutscene/dolly_point_tracker.hpp"
+#include "game/hud/markers.hpp"
 #include "game/layers.hpp"
 #include "game/modes/scenario/cutscene_camera.hpp"
 #include "game/modes/scenario/fail_scenario_popup.hpp"
@@ -71,6 +72,8 @@ ScenarioCheckpoint& addFinishGate(const ScenarioFrameSetting& setting) {
     Object& gate = Object::create("Level finish");
     addMarking(gate, chequers({static_cast<int>(setting.finishWidth) - 1, 2}, 1));
     addGantry(gate, {}, setting.finishWidth + 4, "FINISH");
+    if (MeshRenderer* gantry = gate.getInChildren<MeshRenderer>())
+        gantry->object().add<CheckpointVisual>();
     gate.setLayer(layers::triggers);
     gate.add<BoxCollider>(Vec3(setting.finishWidth, gateHeight, 2), Vec3(0, gateHeight / 2, 0)).setTrigger(true);
     auto& checkpoint = gate.add<ScenarioCheckpoint>();

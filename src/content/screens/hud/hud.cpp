@@ -11,14 +11,12 @@ namespace {
 
 /// In drawing order, and so from the left or the top within a row or column.
 constexpr void (*parts[])(const Hud&) = {
-    &addUnderwaterTint,   &addTouchPanel,     &addDial,          &addPitchGauge,
-    &addDamageIndicator,  &addSurvivalChance, &addViewButtons,   &addMinimapFrame,
-    &addChangeCarButton,  &addShowcaseButton, &addRecorderBox,   &addStepButtonHolder,
-    &addWinchButton,      &addCameraButton,   &addRespawnButton, &addVehicleButtons,
-    &addSlowMotionSlider, &addFeatureButtons, &addDroneButton,   &addReplayButton,
-    &addDrivingOverlays,  &addWeatherSlider,  &addCountdown,     &addWarnings,
-    &addScenarioCard,     &addLevelTitle,     &addRaceBanners,   &addArenaScenarioViews,
-    &addMessagePlaces,
+    &addUnderwaterTint,  &addTouchPanel,       &addDial,           &addPitchGauge,         &addDamageIndicator,
+    &addSurvivalChance,  &addViewButtons,      &addMinimapFrame,   &addChangeCarButton,    &addShowcaseButton,
+    &addRecorderBox,     &addStepButtonHolder, &addWinchButton,    &addCameraButton,       &addRespawnButton,
+    &addVehicleButtons,  &addSlowMotionSlider, &addFeatureButtons, &addDroneButton,        &addReplayButton,
+    &addDrivingOverlays, &addWeatherSlider,    &addCountdown,      &addWarnings,           &addScenarioCard,
+    &addLevelTitle,      &addRaceBanners,      &addRaceMarkers,    &addArenaScenarioViews, &addMessagePlaces,
 };
 
 constexpr float buttonGap = 12;

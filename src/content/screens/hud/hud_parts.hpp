@@ -61,6 +61,8 @@ void addScenarioCard(const Hud& hud);
 void addLevelTitle(const Hud& hud);
 /// On a canvas of their own, outside the HUD's.
 void addRaceBanners(const Hud& hud);
+/// The pointer at the leading bot of a race, and the arrow to a checkpoint; both hidden until a mode shows them.
+void addRaceMarkers(const Hud& hud);
 /// The destroyed-cars bar, and the win banner on a canvas of its own.
 void addArenaScenarioViews(const Hud& hud);
 /// The passing messages of the HUD's controls and the car stack under the notices, so that none covers another.

@@ -2,6 +2,7 @@
 #include "content/screens/widget_parts.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/markers.hpp"
 #include "game/hud/views/panel_views.hpp"
 #include "game/hud/views/scenario_views.hpp"
 #include "game/menus/tweens/bounce_attention.hpp"
@@ -164,6 +165,46 @@ void addRaceBanners(const Hud& hud) {
     view.victory = banner("Victory", {"Race/Victory", "Victory!"}, "emoji_events", Theme::accent);
     view.defeat = banner("Defeat", {"Race/Defeat", "Defeat"}, "flag", Theme::danger);
     hud.holder.RaceWithBotScenatioPanelsView = view;
+}
+
+void addRaceMarkers(const Hud& hud) {
+    // The pointer at the leading bot keeps inside this, clear of the corners' controls.
+    constexpr float aside = 200; // Units from the left and right.
+    constexpr float above = 180; // And from the top and bottom.
+    constexpr float plateSize = 76;
+    const Box area = hud.area.box("Bot marker").fill({aside, above, aside, above}).hidden();
+    auto& marker = area.add<BotMarker>();
+    marker.holder = area.rect();
+    // The pointer floats above the bot, with its arrow down to it, so that it hides none of the car.
+    const Box raised = area.box("Above the bot").fill({0, 0, -plateSize, plateSize});
+    const Box pointer = raised.box("Pointer").size(plateSize, plateSize);
+    marker.pointer = pointer.rect();
+    pointer.image(roundedSprite(plateSize / 2), Hud::buttonColor).named("Plate").fill();
+    const auto face = pointer.image(nullptr, Theme::danger).named("Bot").at(Anchor::Center, {0, 8}).size(40, 40);
+    face->setKeepsAspect(true);
+    marker._iconImage = face;
+    for (const char* icon : {"help", "smart_toy", "sports_motorsports", "local_fire_department", "bolt"})
+        marker._icons.push_back(iconSprite(icon));
+    marker.distanceText = pointer.hudText("", 18).named("Distance").at(Anchor::Bottom, {0, 6}).size(plateSize, 22);
+    marker.pointerArrow = pointer.icon("arrow_drop_down", 48, Theme::danger).named("Arrow")->transform();
+    auto& view = area.add<BotMarkerView>();
+    view._marker = marker;
+    hud.holder.BotMarkerView = view;
+
+    // The arrow to a checkpoint, with the metres to it, held inside the screen's edges.
+    const Box checkpoint = hud.area.box("Checkpoint marker").fill().hidden();
+    auto& pointTo = checkpoint.add<CheckpointMarker>();
+    const Box mark = checkpoint.box("Mark").size(plateSize, plateSize + 24);
+    pointTo.markerRoot = mark.rect();
+    const auto arrow = mark.icon("navigation", 56, Theme::accent).named("Arrow").at(Anchor::Top);
+    pointTo.markerImage = *arrow;
+    pointTo._markerDefaultColor = Theme::text;
+    pointTo._markerForwardColor = Theme::accent;
+    pointTo.distanceText = mark.hudText("", 20).named("Distance").at(Anchor::Bottom).size(plateSize * 2, 24);
+    pointTo.edgeOffset = aside / 2;
+    auto& checkpointView = checkpoint.add<CheckpointMarkerView>();
+    checkpointView._marker = pointTo;
+    hud.holder.CheckpointMarkerView = checkpointView;
 }
 
 void addArenaScenarioViews(const Hud& hud) {

@@ -211,7 +211,7 @@ Routine RaceBotCheckpointMarker::showAtEndOfFrame() {
     if (!hud() || !hud()->BotMarkerView)
         co_return;
     hud()->BotMarkerView->Initialize(&_bots, _player.get());
-    hud()->BotMarkerView->object().setActive(true);
+    hud()->BotMarkerView->Show();
 }
 
 void MultipleBotsFinishTrigger::onEnable() {
@@ -280,6 +280,12 @@ void FinishDistanceManager::Initialize(int levelIndex) {
     }
     const Vec3 from = _spawnPoint ? _spawnPoint->transform().position() : Vec3(0);
     _finish->transform().setPosition(from + Axis::forward * distance);
+    // Which checkpoint the HUD's arrow shows is the mode's to say: here, the finish.
+    if (CheckpointMarkerView* view = hud() ? hud()->CheckpointMarkerView.get() : nullptr) {
+        view->Initialize(true);
+        view->UpdateMarker(&_finish->transform());
+        view->object().setActive(true);
+    }
 }
 
 void BotSettingsOverride::Initialize(Enemy* enemy, int levelIndex) {

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/damage/bots/health_controller.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/markers.hpp"
 #include "game/modes/road/race.hpp"
 #include "game/modes/road/race_bots.hpp"
 #include "game/modes/road/race_views.hpp"
@@ -77,8 +78,22 @@ TEST(Duel, TheFirstLevelIsWonByKeepingTheLeadAndCompletesOnce) {
     ASSERT_EQ(Object::findAll<Enemy>().size(), 1u) << "one bot";
     EXPECT_NEAR(Object::findAny<Enemy>()->_maxSpeed, 200, 0.01f) << "tuned by the record for the first level";
     EXPECT_TRUE(GameplayUiHolder::Instance->RaceWithBotScenarioSlidersView->object().isActive());
+    EXPECT_TRUE(GameplayUiHolder::Instance->BotMarkerView->object().isActive()) << "pointing at the bot";
+    EXPECT_FALSE(GameplayUiHolder::Instance->CheckpointMarkerView->object().isActive()) << "the duel has no finish";
+    const Enemy& bot = *Object::findAny<Enemy>();
+    float fastest = 0, offItsLane = 0;
     ASSERT_TRUE(driveUntil(
-        game, [&] { return game.savedProgress() > 0; }, 60s));
+        game,
+        [&] {
+            const float kmh = length(bot._rigidbody->velocity()) * 3.6f;
+            fastest = std::max(fastest, kmh);
+            if (kmh > 90)
+                offItsLane = std::max(offItsLane, std::abs(bot.transform().position().x - 3));
+            return game.savedProgress() > 0;
+        },
+        60s));
+    EXPECT_GT(fastest, 100) << "the bot raced, from the 72 km/h it started at";
+    EXPECT_LT(offItsLane, 0.2f) << "in its own lane all the way";
     EXPECT_TRUE(GameplayUiHolder::Instance->RaceWithBotScenatioPanelsView->victory->isActive());
     EXPECT_FALSE(GameplayUiHolder::Instance->RaceWithBotScenarioSlidersView->object().isActive());
     // The player's own budget runs out later still: it must not count against a race that is over.
@@ -121,9 +136,32 @@ TEST(RaceAgainstSeveral, TheFirstLevelIsWonAtItsFinish) {
     const auto* finish = Object::findAny<MultipleBotsFinishTrigger>();
     ASSERT_TRUE(finish);
     EXPECT_NEAR(finish->transform().position().z, 1000, 0.01f) << "the record's distance for level 0";
+    const GameplayUiHolder& hud = *GameplayUiHolder::Instance;
+    EXPECT_FALSE(hud.RaceWithBotScenarioSlidersView->object().isActive()) << "no budgets: the finish decides";
+    EXPECT_TRUE(hud.BotMarkerView->object().isActive());
+    ASSERT_TRUE(hud.CheckpointMarkerView->object().isActive());
+    EXPECT_EQ(hud.CheckpointMarkerView->_marker->target.get(), &finish->transform()) << "the arrow points at it";
     ASSERT_TRUE(driveUntil(
         game, [&] { return game.savedProgress() > 0 || defeatShows(); }, 90s));
     EXPECT_EQ(game.savedProgress(), 1) << "won, not lost at the finish";
+}
+
+TEST(RaceAgainstSeveral, ABotAtTheFinishFirstMakesItALossAndTheRaceStartsAgain) {
+    ScenarioGame game(pack, 0);
+    game.enterFromMenu();
+    // Behind the bots at a crawl, in the middle lane, which is the player's own.
+    InputFeed::key(Key::W, true);
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            InputFeed::key(Key::W, car().speed < 70);
+            return defeatShows();
+        },
+        90s));
+    InputFeed::key(Key::W, false);
+    EXPECT_EQ(game.savedProgress(), 0);
+    ASSERT_TRUE(game.runUntil([] { return !defeatShows(); }, 3s));
+    game.runFrames(2);
+    EXPECT_NEAR(carPosition().z, 0, 2) << "back at the start";
 }
 
 TEST(RaceAgainstSeveral, TheLastLevelIsWonAtItsFinish) {

@@ -171,6 +171,21 @@ TEST(EndlessCity, TheLastLevelHasNoFinishAndTheRoadGoesOnWithThreePiecesAtATime)
     EXPECT_LT(roads.front()->transform().position().z, carPosition().z) << "and road behind";
 }
 
+TEST(EndlessCity, TheTrafficDrivesInRowsOfOneFortyMetresApartUpToThreeHundredMetresAhead) {
+    ScenarioGame game(city, 1);
+    game.enterFromMenu();
+    std::vector<float> ahead;
+    for (TrafficCar* traffic : Object::findAll<TrafficCar>())
+        if (const float gap = traffic->transform().position().z - carPosition().z; gap > 0)
+            ahead.push_back(gap);
+    std::ranges::sort(ahead);
+    // The record's city: rows 40 m apart from 10 m ahead, one car to a row, as far as 300 m.
+    ASSERT_EQ(ahead.size(), 8u);
+    for (std::size_t i = 1; i < ahead.size(); ++i)
+        EXPECT_NEAR(ahead[i] - ahead[i - 1], 40, 0.5f);
+    EXPECT_LT(ahead.back(), 300);
+}
+
 TEST(EndlessCity, ARespawnLaysTheRoadAndTheTrafficAgainFromTheStart) {
     ScenarioGame game(city, 1);
     game.enterFromMenu();
