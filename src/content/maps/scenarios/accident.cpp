@@ -140,12 +140,15 @@ std::vector<LevelPlaces> levelPlaces() {
     return places;
 }
 
+/// Metres: drivers waiting at the crossings farther up a street are drawn as soon as they would be more than a speck.
+constexpr float driverReach = 120;
+
 /// A bot car that the mover drives for its run, held until the flight is over and sent back on every respawn.
 void addDriver(Object& content, const Place& place, const Crosser& crosser, int carId) {
     Object& car = Resources::prefab(fmt::format("bots/car{}", carId)).instantiate(place.pose(), &content.transform());
     car.name = fmt::format("Reckless driver {}", crosser.crossing);
     car.setLayerWithChildren(layers::bot);
-    cullBeyond(car, 80);
+    cullBeyond(car, driverReach);
     if (Transform* body = car.transform().find("Body Collider"))
         body->object().add<dynamicCollider>();
     car.require<BotManager>()._disableAfterDeath = false;

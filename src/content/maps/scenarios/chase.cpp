@@ -39,6 +39,7 @@ struct Level {
 
 constexpr float laneOffset = 3; ///< Metres from the road's middle.
 constexpr int policeCar = 42;
+constexpr float policeReach = 400; ///< Metres: where a car up the straight is a few pixels and its coming goes unseen.
 constexpr float policeTorque =
     1000; ///< N m on each rear wheel: they pull up behind a car at full throttle, not into it.
 
@@ -73,7 +74,7 @@ void addPursuer(Object& content, ScenarioContentSwitcher& switcher, const Place&
         Resources::prefab(fmt::format("bots/car{}", policeCar)).instantiate(place.pose(), &content.transform());
     car.name = fmt::format("Police car {}", number);
     car.setLayerWithChildren(layers::bot);
-    cullBeyond(car, 150);
+    cullBeyond(car, policeReach);
     if (Transform* body = car.transform().find("Body Collider"))
         body->object().add<dynamicCollider>();
     auto& drive = car.require<WheelColliderCarController>();
