@@ -202,6 +202,7 @@ void addRaceMarkers(const Hud& hud) {
     pointTo._markerForwardColor = Theme::accent;
     pointTo.distanceText = mark.hudText("", 20).named("Distance").at(Anchor::Bottom).size(plateSize * 2, 24);
     pointTo.edgeOffset = aside / 2;
+    pointTo.rotateTowardsTarget = false; // The arrow stands over the place, which the modes' checkpoints are ahead of.
     auto& checkpointView = checkpoint.add<CheckpointMarkerView>();
     checkpointView._marker = pointTo;
     hud.holder.CheckpointMarkerView = checkpointView;
