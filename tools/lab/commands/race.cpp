@@ -72,6 +72,7 @@ void race(const Options& options, const RaceOptions& own) {
     };
     const int before = progress();
     float firstPartOff = -1;
+    float raced = 0;
     for (float elapsed = 0, nextReport = own.reportEvery; elapsed < own.seconds; elapsed += rig.frameTime()) {
         rig.hold(own.idle ? std::vector<Key>{} : driver.keys(rig.car()));
         rig.runFrame();
@@ -125,13 +126,14 @@ void race(const Options& options, const RaceOptions& own) {
                                            traffic->transform().position().z));
             report.add("parts_off", partsOff()).add("won", progress() > before).print();
         }
+        raced = elapsed;
         if (progress() > before)
             break;
     }
     rig.shoot("race_end");
     Report summary("race_summary", options);
     summary.add("pack", own.pack).add("level", own.level).add("won", progress() > before);
-    summary.add("first_part_off_s", firstPartOff).add("errors", rig.errors());
+    summary.add("seconds", raced).add("first_part_off_s", firstPartOff).add("errors", rig.errors());
     for (std::size_t i = 0; i < bots.size(); ++i) {
         const BotFigures& figure = figures[i];
         const std::string name = fmt::format("bot{}_", i);

@@ -39,7 +39,7 @@ constexpr float laneXs[] = {-3, 0, 3};
 constexpr float rayHeight = 0.6f;      ///< Metres above the bot's root: over the road, through the obstacles.
 constexpr float rayLength = 70;        ///< Metres ahead: time enough to change lanes at speed.
 constexpr float raceBotMass = 1800;    ///< kg.
-constexpr float raceBotDrag = 0.06f;   ///< Share of its speed lost each second to the air and the tyres.
+constexpr float raceBotDrag = 0.055f;  ///< Share of its speed lost each second to the air and the tyres.
 constexpr float raceBotSteerAngle = 8; ///< Degrees of lock: a lane is all that a race bot steers for.
 
 /// Who a level races and what lies on its road. Later levels bring traffic and obstacles.
