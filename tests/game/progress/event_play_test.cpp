@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.hpp"
 #include "game/modes/challenges/move_position.hpp"
 #include "game/modes/road/race.hpp"
+#include "game/modes/road/race_bots.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_content.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
@@ -50,7 +51,15 @@ struct EventPlay {
     float pace;                             ///< Metres a second.
     Seconds wait;                           ///< Before driving off.
     std::function<int()> playedLevel;       ///< The scene's level that is being played.
+    std::function<void()> handicap = {};    ///< What gives the event's car its chance, before driving off.
 };
+
+/// The event's truck is no match for the race's bots, which would be first at the finish: they are held to their
+/// slowest.
+void slowTheBots() {
+    for (Enemy* bot : Object::findAll<Enemy>())
+        bot->SetMaxSpeed(Enemy::minSpeed);
+}
 
 int switchedLevel() {
     return Object::findAny<ScenarioContentSwitcher>()->_levelIndex;
@@ -67,7 +76,8 @@ const EventPlay events[] = {
      [] { return straightOn(1200); },
      60,
      {},
-     [] { return Object::findAny<RaceScenarioEnteryPoint>()->level(); }},
+     [] { return Object::findAny<RaceScenarioEnteryPoint>()->level(); },
+     &slowTheBots},
     {"OFF-ROAD",
      1,
      72h,
@@ -117,6 +127,8 @@ TEST(EventPlay, EachEventPlaysItsLevelsInItsOwnOrder) {
         EXPECT_EQ(event.playedLevel(), order[0]);
 
         game.run(event.wait);
+        if (event.handicap)
+            event.handicap();
         CourseDriver driver(event.way(), event.pace);
         ASSERT_TRUE(game.runUntil(
             [&] {
