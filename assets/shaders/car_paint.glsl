@@ -54,6 +54,20 @@ float scratchAmount() {
 #endif
 }
 
+// Fire chars the paint in blotches that spread as it burns: scorched brown first, then black soot, and last the
+// paint burns off to rusty metal in places. Returns how much of the clear coat it has taken.
+float scorch(inout Surface surface, float burn) {
+    const vec3 scorched = vec3(0.06, 0.03, 0.012);
+    const vec3 rust = vec3(0.2, 0.075, 0.03);
+    vec4 noise = texture(noiseMap, localPosition.xz * 0.9 + localPosition.y * 0.6);
+    float spread = burn * 1.6 + (noise.r - 0.5) * 0.6 - 0.3;
+    float brown = saturate(spread * 2.5);
+    cover(surface, scorched, brown);
+    cover(surface, soot, saturate(spread * 1.8 - 0.8) * 0.9);
+    cover(surface, rust, saturate((burn - 0.7) * 4.0) * smoothstep(0.58, 0.68, noise.g));
+    return brown;
+}
+
 // The dirt's colour, and how much of it there is.
 vec4 dirtLayer() {
 #ifdef HAS_Dirt
@@ -87,8 +101,7 @@ void main() {
     base.albedo = mix(base.albedo, bareMetal, scratched * 0.85);
     vec4 dirt = dirtLayer();
     cover(base, dirt.rgb, dirt.a);
-    float burnt = saturate(_BurnAmount);
-    cover(base, soot, burnt);
+    float burnt = scorch(base, saturate(_BurnAmount));
     float wetness = saturate(_Wet);
     base.albedo *= toLinear(vertexColor.rgb) * (1.0 - 0.2 * wetness);
     float coat = mix(saturate(gloss * 1.25) * (1.0 - scratched) * (1.0 - dirt.a) * (1.0 - burnt), 1.0, wetness * 0.7);

@@ -2,6 +2,8 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/effects/particle_system.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/damage/bots/health_controller.hpp"
 #include "game/hud/survival_chance.hpp"
 #include "game/layers.hpp"
@@ -12,6 +14,7 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/crash_yard.hpp"
+#include "support/picture.hpp"
 #include "support/world.hpp"
 
 namespace game {
@@ -79,6 +82,50 @@ TEST_F(Lava, ABotThatDiedInItDoesNotBurnWhereItComesBack) {
     bot.setActive(true);
     yard.run(3.5s);
     EXPECT_EQ(health.CurrentHealth(), 100);
+}
+
+/// The burn on a car's paint, which lava raises while the car stands in it.
+float burnOn(Object& car) {
+    for (MeshRenderer* renderer : car.getAllInChildren<MeshRenderer>())
+        for (const std::shared_ptr<Material>& material : renderer->materials())
+            if (material && material->name == "paint")
+                return material->getFloat("_BurnAmount");
+    return -1;
+}
+
+/// The colour of the player's blue car's boot, where the chasing camera shows it, as (red, green, blue) 0..255.
+Vec3 bootColor() {
+    const Image picture = support::takePicture();
+    Vec3 sum(0);
+    for (const float x : {0.45f, 0.5f, 0.55f})
+        for (const float y : {0.4f, 0.43f}) {
+            const Color32 pixel = support::colorAt(picture, x, y);
+            sum += Vec3(pixel.r, pixel.g, pixel.b);
+        }
+    return sum / 6.f;
+}
+
+TEST_F(Lava, ChartsTheCarsThatStandInIt) {
+    Object& bot = addBot({3.5f, 0.3f, 7});
+    support::startGraphics();
+    yard.run(0.5s);
+    support::shootIfAsked("lava_unburnt", {-5, 2.5f, -6}, {1.5f, 0.6f, 2});
+    const Vec3 before = bootColor();
+    ASSERT_GT(before.b, before.r * 1.5f) << "blue paint";
+    Object& lava = Object::create("Lava");
+    lava.transform().setPosition({0, 0.3f, 0});
+    lava.add<BoxCollider>(Vec3(20, 1, 20)).setTrigger(true);
+    lava.add<LavaDamageVisuals>().applyDeformation = false;
+    yard.run(3s);
+    support::shootIfAsked("lava_burning");
+    yard.run(3s);
+    EXPECT_NEAR(burnOn(bot), 0.6f, 0.05f) << "a tenth a second";
+    // Each of its colliders in the lava burns it again.
+    EXPECT_GT(burnOn(gameplayManager::instance->car->object()), 0.6f);
+    support::shootIfAsked("lava_burnt", {-5, 2.5f, -6}, {1.5f, 0.6f, 2});
+    const Vec3 after = bootColor();
+    EXPECT_LT(after.b, after.r) << "charred brown";
+    EXPECT_LT(after.b, before.b * 0.5f) << "and darker";
 }
 
 /// A flame that lasts a second.
