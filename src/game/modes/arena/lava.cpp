@@ -1,15 +1,20 @@
 #include "game/modes/arena/lava.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/effects/particle_system.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/ui/graphics/sprite_image.hpp"
 #include "game/damage/bots/health_controller.hpp"
 #include "game/damage/bots/soft_deformation.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/survival_chance.hpp"
+#include "game/hud/views/panel_views.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 
@@ -247,4 +252,60 @@ void LavaDamageVisuals::dent(Collider& collider, Transform& root) {
                      .fromStayCollision = true,
                      .damageFactor = deformationFactor,
                      .DamagedObjectRoot = root});
+}
+
+void LavaUnderwaterColorChange::onStart() {
+    startRoutine(setUp());
+}
+
+Routine LavaUnderwaterColorChange::setUp() {
+    co_await seconds(delay);
+    mainCamera = Camera::main();
+    if (mainCamera)
+        lastCameraPosition = mainCamera->transform().position();
+
+    game::UnderwaterView* overlay =
+        game::GameplayUiHolder::Instance ? game::GameplayUiHolder::Instance->UnderwaterView.get() : nullptr;
+    if (!overlay)
+        overlay = Object::findAny<game::UnderwaterView>(Inactive::Include);
+    if (!overlay) {
+        Log::warning("[LavaUnderwaterColorChange] Компонент UnderwaterView не найден на сцене.");
+        co_return;
+    }
+    SpriteImage* image = overlay->object().getInChildren<SpriteImage>(Inactive::Include);
+    if (!image) {
+        Log::warning("[LavaUnderwaterColorChange] UI Image не найден на объекте UnderwaterView ({}).",
+                     overlay->object().name);
+        co_return;
+    }
+    image->setColor(underwaterColor);
+    if (underwaterSprite)
+        image->setSprite(underwaterSprite);
+    // Tiled: the picture repeats at its own size, through a material of the image's own that can be scrolled.
+    image->setMaterial(image->material() ? image->material()->copy() : Material::create("unlit_alpha"));
+    targetImage = *image;
+    tile();
+    Log::info("[LavaUnderwaterColorChange] Настроен Tiled Image и параллакс для '{}'.", image->object().name);
+}
+
+void LavaUnderwaterColorChange::onUpdate() {
+    if (!targetImage || !targetImage->object().isActiveInHierarchy() || !mainCamera)
+        return;
+    currentTotalOffset.y += autoVerticalScrollSpeed * Time::delta();
+    const Vec3 position = mainCamera->transform().position();
+    const Vec3 moved = position - lastCameraPosition;
+    if (dot(moved, moved) >= 1e-10f)
+        currentTotalOffset += Vec2(moved.x + moved.z, invertVertical ? -moved.y : moved.y) * cameraScrollCoefficient;
+    tile();
+    lastCameraPosition = position;
+}
+
+void LavaUnderwaterColorChange::tile() {
+    const std::shared_ptr<Material>& material = targetImage->material();
+    if (!material)
+        return;
+    const Sprite* sprite = targetImage->sprite().get();
+    const Vec2 tileSize = (sprite ? sprite->size : Vec2(100)) / std::max(pixelsPerUnitMultiplier, 0.0001f);
+    material->setTextureScale("_MainTex", targetImage->rect().size() / tileSize);
+    material->setTextureOffset("_MainTex", currentTotalOffset);
 }

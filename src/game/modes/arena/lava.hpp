@@ -2,6 +2,8 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/prefab.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/math/color.hpp"
 #include "framework/utils/object_pool.hpp"
 
 #include <functional>
@@ -11,8 +13,11 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class ParticleSystem;
-}
+class SpriteImage;
+struct Sprite;
+} // namespace engine
 
 namespace game {
 class HealthController;
@@ -103,4 +108,30 @@ private:
     std::map<const engine::Transform*, int> entityColliderCount;
     std::shared_ptr<int> globalCount = std::make_shared<int>(0);
     int& globalActiveParticleCount = *globalCount;
+};
+
+/// Styles the HUD's underwater overlay for a map of lava: its colour, a tiled picture, and a scroll of that picture
+/// that drifts upward and follows the camera.
+class LavaUnderwaterColorChange : public engine::Component {
+public:
+    engine::Color underwaterColor = engine::Color::white;
+    std::shared_ptr<engine::Sprite> underwaterSprite; ///< May be absent.
+    float cameraScrollCoefficient = 0.1f;             ///< Texture units per metre that the camera moves.
+    float autoVerticalScrollSpeed = 0.05f;            ///< Texture units a second.
+    bool invertVertical = true;
+    float pixelsPerUnitMultiplier = 1; ///< More makes the tiles smaller.
+    float delay = 1;                   ///< Seconds before it looks for the overlay.
+
+    engine::Vec2 CurrentTotalOffset() const { return currentTotalOffset; }
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+    engine::Routine setUp();
+    void tile();
+
+    engine::Ref<engine::SpriteImage> targetImage;
+    engine::Vec2 currentTotalOffset{0};
+    engine::Vec3 lastCameraPosition{0};
+    engine::Ref<engine::Camera> mainCamera;
 };

@@ -1,11 +1,15 @@
 #include "engine/core/resources.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/effects/particle_system.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphics/sprite_image.hpp"
 #include "game/damage/bots/health_controller.hpp"
 #include "game/hud/survival_chance.hpp"
+#include "game/hud/views/panel_views.hpp"
 #include "game/layers.hpp"
 #include "game/modes/arena/bot_manager.hpp"
 #include "game/modes/arena/lava.hpp"
@@ -14,6 +18,7 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/crash_yard.hpp"
+#include "support/log_watch.hpp"
 #include "support/picture.hpp"
 #include "support/world.hpp"
 
@@ -164,6 +169,57 @@ TEST(LavaLooks, FlamesStayWithinTheirCapsAndEachGoesOnceItHasPlayedEvenAfterItsE
     world.run(2s);
     EXPECT_EQ(looks.GlobalActiveParticleCount(), 0) << "every flame has played out and counted itself off";
     EXPECT_TRUE(Object::findAll<PoolReturner>().empty());
+}
+
+TEST(LavaOverlay, TintsAndTilesTheUnderwaterViewAndScrollsItWithTheCamera) {
+    support::World world;
+    world.frameTime = 1 / 20.f;
+    Object& eye = Object::create("Camera");
+    eye.tag = Camera::mainTag;
+    eye.add<Camera>();
+    Object& canvas = Object::create("Canvas");
+    canvas.add<Canvas>();
+    Object& overlay = canvas.addChild("Underwater");
+    overlay.add<RectTransform>().setSizeOffset({400, 200});
+    auto& image = overlay.add<SpriteImage>();
+    overlay.add<game::UnderwaterView>();
+    overlay.setActive(false); // Found all the same.
+
+    auto& styler = Object::create("Lava overlay").add<LavaUnderwaterColorChange>();
+    styler.underwaterColor = Color::hex(0xFF7A30, 0.8f);
+    styler.underwaterSprite = std::make_shared<Sprite>(Sprite{.size = {100, 50}});
+    styler.pixelsPerUnitMultiplier = 0.5f;
+    world.run(0.9s);
+    EXPECT_EQ(image.color(), Color::white) << "it waits its second";
+    world.run(0.2s);
+    EXPECT_EQ(image.color(), Color::hex(0xFF7A30, 0.8f));
+    EXPECT_EQ(image.sprite(), styler.underwaterSprite);
+    ASSERT_TRUE(image.material());
+    EXPECT_TRUE(support::wasLogged("Настроен Tiled Image"));
+
+    overlay.setActive(true);
+    world.runFrames();
+    EXPECT_EQ(image.material()->getTextureScale("_MainTex"), Vec2(2, 2)) << "tiles of 200 x 100 units";
+    const Vec2 before = styler.CurrentTotalOffset();
+    eye.transform().setPosition({0, 1, 0});
+    world.runFrames();
+    const Vec2 moved = styler.CurrentTotalOffset() - before;
+    EXPECT_NEAR(moved.x, 0, 1e-5f);
+    EXPECT_NEAR(moved.y, -0.1f + 0.05f / 20, 1e-5f) << "up 1 m is -0.1, and it drifts 0.05 a second";
+    EXPECT_EQ(image.material()->getTextureOffset("_MainTex"), styler.CurrentTotalOffset());
+}
+
+TEST(LavaOverlay, WarnsWithoutAnOverlayOrAnImageInIt) {
+    support::World world;
+    Object::create("Lava overlay").add<LavaUnderwaterColorChange>().delay = 0;
+    world.runFrames(2);
+    EXPECT_TRUE(support::wasLogged("Компонент UnderwaterView не найден на сцене."));
+
+    Object& overlay = Object::create("Bare overlay");
+    overlay.add<game::UnderwaterView>();
+    Object::create("Lava overlay").add<LavaUnderwaterColorChange>().delay = 0;
+    world.runFrames(2);
+    EXPECT_TRUE(support::wasLogged("UI Image не найден на объекте UnderwaterView (Bare overlay)."));
 }
 
 } // namespace
