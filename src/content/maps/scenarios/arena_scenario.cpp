@@ -5,11 +5,18 @@
 #include "content/maps/kit/scenery.hpp"
 #include "content/maps/scenarios/scenario_kit.hpp"
 #include "content/meshes/shapes.hpp"
+#include "content/textures/noise.hpp"
+#include "content/textures/painter.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/effects/effect_materials.hpp"
 #include "engine/render/effects/particle_system.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/ui/graphics/sprite.hpp"
 #include "framework/utils/object_pool.hpp"
 #include "game/layers.hpp"
 #include "game/modes/arena/arena_scenario.hpp"
@@ -109,11 +116,101 @@ Prefab lavaFlamePrefab() {
             }};
 }
 
-/// A pool of lava, flush with the floor, that burns what drives into it.
+/// Molten rock, brightest where it swirls. It tiles.
+Image meltImage() {
+    const FractalNoise swirl{.cells = {3, 3}, .octaves = 4, .roughness = 0.55f, .seed = 5};
+    return shadedImage(256, 256, [&](Vec2 uv) {
+        const float heat = clamp01((swirl(uv) - 0.3f) * 2.5f);
+        return heat < 0.5f ? lerp(Color::hex(0x6A0E02), Color::hex(0xFF4A0A), heat * 2)
+                           : lerp(Color::hex(0xFF4A0A), Color::hex(0xFFD866), heat * 2 - 1);
+    });
+}
+
+/// Plates of crust that float on the melt, with clear cracks between them and red-hot rims along those.
+struct Crust {
+    CellNoise plates{.cells = 5, .seed = 3};
+    FractalNoise warp{.cells = {3, 3}, .octaves = 3, .seed = 7};
+    FractalNoise grain{.cells = {8, 8}, .octaves = 3, .seed = 9};
+
+    static constexpr float crack = 0.045f; ///< In cell widths, half the width of a crack.
+    /// Bent, so that the plates are not a honeycomb.
+    CellNoise::Sample at(Vec2 uv) const { return plates(uv + 0.12f * Vec2(warp(uv) - 0.5f, warp(uv + 0.37f) - 0.5f)); }
+    Color color(Vec2 uv) const {
+        const CellNoise::Sample cell = at(uv);
+        const Color rock = lerp(Color::hex(0x1A1312), Color::hex(0x3C2E28), 0.6f * cell.shade + 0.4f * grain(uv));
+        return rock.withAlpha(cell.toEdge > crack ? 1.f : 0.f);
+    }
+    Color heat(Vec2 uv) const {
+        return lerp(Color::hex(0x8A2004), Color::black, inverseLerp(crack, crack + 0.08f, at(uv).toEdge));
+    }
+};
+
+struct LavaLook {
+    std::shared_ptr<Material> melt, crust;
+};
+
+const LavaLook& lavaLook() {
+    static const LavaLook look = [] {
+        const auto texture = [](Image image) { return std::make_shared<Texture>(std::move(image)); };
+        const auto meltTexture = texture(meltImage());
+        // The melt gives its own light, whatever the sun does.
+        LavaLook made{Material::create("unlit"), Material::lit(Color::white, 0.15f)};
+        made.melt->setMainTexture(meltTexture).setVector("_Color", {1.25f, 1.05f, 0.9f, 1});
+        const Crust crust;
+        made.crust->setMainTexture(texture(shadedImage(256, 256, [&](Vec2 uv) { return crust.color(uv); })));
+        made.crust->setTexture("_EmissionMap", texture(shadedImage(256, 256, [&](Vec2 uv) { return crust.heat(uv); })));
+        made.crust->setColor("_EmissionColor", Color(1.2f, 1.2f, 1.2f));
+        made.crust->setTexture(
+            "_BumpMap", texture(normalMap(256, 256, 3, [&](Vec2 uv) { return clamp01(crust.at(uv).toEdge * 4); })));
+        made.crust->setFloat("_Cutoff", 0.5f);
+        return made;
+    }();
+    return look;
+}
+
+/// A disc of lava at `height`, which turns about its middle once in so many seconds, the other way when negative.
+void addLavaLayer(Object& pool, std::string name, float radius, float height, float turnSeconds,
+                  const std::shared_ptr<Material>& material) {
+    constexpr float tile = 5; // Metres of lava that one texture covers.
+    Object& layer = addFlatScenery(
+        pool, std::move(name), cylinder(radius, 0.02f, 40).move({0, height, 0}).projectUvs().scaleUvs(Vec2(1 / tile)));
+    layer.require<MeshRenderer>().setMaterial(material);
+    auto& turn = layer.add<ArenaScenario::RotateTween>();
+    turn._activeSequence = {{.Steps = {{.TargetRotation = {0, turnSeconds > 0 ? 360.f : -360.f, 0},
+                                        .Duration = std::abs(turnSeconds),
+                                        .RotationMode = RotateMode::AddLocalAxes}}}};
+}
+
+/// Sparks of heat that rise off the lava and fade.
+void addEmbers(Object& pool, float radius) {
+    auto& embers = pool.addChild("Embers").add<ParticleSystem>();
+    embers.transform().setLocalEuler({-90, 0, 0});
+    embers.emission.perSecond = radius * 2;
+    embers.shape = {.kind = ParticleShape::Kind::Cone, .radius = radius * 0.9f, .angle = 5};
+    embers.start = {.lifetime = {1.2f, 2.6f},
+                    .speed = {0.6f, 1.6f},
+                    .size = {0.05f, 0.12f},
+                    .color = Color::hex(0xFFD060),
+                    .otherColor = Color::hex(0xFF5010)};
+    embers.life = {.gravity = -0.2f,
+                   .size = Curve::linear({{0, 1}, {1, 0.3f}}),
+                   .color = Gradient::between(Color::white, Color::hex(0x401000, 0))};
+    embers.setMaterial(engineSystem<EffectMaterials>().softDot);
+}
+
+/// A pool of lava, flush with the floor, that burns what drives into it: a glowing melt that turns one way under
+/// plates of crust that turn the other, in a rim of scorched stone.
 void addLavaPool(Object& parent, const Place& place, float radius) {
     Object& pool = addPlaced(parent, "Lava", place);
-    addFlatScenery(pool, "Crust", madeOf(Stuff::Stone, Color::hex(0x2A1E1A), cylinder(radius + 0.8f, 0.03f, 32)));
-    addFlatScenery(pool, "Melt", madeOf(Stuff::Paint, Color::hex(0xFF5A12), cylinder(radius, 0.05f, 32)));
+    addFlatScenery(pool, "Rim", madeOf(Stuff::Stone, Color::hex(0x3A2D27), cylinder(radius + 0.8f, 0.03f, 40)));
+    addLavaLayer(pool, "Melt", radius, 0.03f, 90, lavaLook().melt);
+    addLavaLayer(pool, "Crust", radius - 0.2f, 0.05f, -150, lavaLook().crust);
+    addEmbers(pool, radius);
+    auto& glow = pool.addChild("Glow").add<Light>(Light::Type::Point);
+    glow.transform().setLocalPosition({0, 1.5f, 0});
+    glow.color = Color::hex(0xFF6A20);
+    glow.intensity = 2.5f;
+    glow.range = radius * 2.5f;
     pool.setLayer(layers::triggers);
     pool.add<BoxCollider>(Vec3(1.6f * radius, 2, 1.6f * radius), Vec3(0, 1, 0)).setTrigger(true);
     pool.add<LavaDamage>();
@@ -208,7 +305,7 @@ void addKickPlate(Object& parent, const Place& place) {
 /// What each level adds to the bowl: lava on the second, barrels on the third, both on the last.
 void addHazards(ScenarioFrame& frame) {
     Object& second = frame.levelContent(1);
-    for (const Place& pool : {at(-18, 6), at(20, -10), at(0, -2)})
+    for (const Place& pool : {at(-22, -8), at(22, -16), at(0, -2)})
         addLavaPool(second, pool, 4.5f);
     for (const Place& plate : {at(-8, -14), at(10, 14), at(-30, 20)})
         addKickPlate(second, plate);
@@ -305,6 +402,12 @@ void build() {
     for (int index = 0; const Level& level : levels())
         addSpawns(frame, spawner, index++, level);
     addHazards(frame);
+
+    // Under the lava's surface, the overlay glows and drifts like the melt.
+    auto& underLava = root.add<LavaUnderwaterColorChange>();
+    underLava.underwaterColor = Color::hex(0xFF7A30, 0.8f);
+    underLava.underwaterSprite = Sprite::from(meltImage(), 1);
+    underLava.pixelsPerUnitMultiplier = 0.5f;
 
     // Every bot that dies goes up in a blast.
     auto& blasts = Object::create("Bot explosions").add<BotDeathExplosionManager>();

@@ -9,6 +9,7 @@
 #include "game/modes/scenario/scenario_args.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/picture.hpp"
 #include "support/scenario_game.hpp"
 
 namespace game {
@@ -84,6 +85,7 @@ TEST_F(ArenaScenario, TenDestroyedBotsWinTheLevelOnceAndTheNextLevelIsHeard) {
     ASSERT_TRUE(game.runUntil([] { return isTextVisible("km/h"); }, 15s));
     game.run(1s);
     EXPECT_FALSE(Audio::isSuspended()) << "the second level is not silent";
+    shootIfAsked("arena_scenario_lava", {-14, 5, -16}, {-22, 0, -8});
     EXPECT_TRUE(isTextVisible("0 / 10"));
     EXPECT_EQ(botsInPlay().size(), 6u) << "the pyramids of the record's level, which is always the first";
 }
