@@ -3,6 +3,7 @@
 #include "content/screens/widgets.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/controls/dropdown.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "engine/ui/text/text.hpp"
 #include "game/environment/clouds.hpp"
@@ -74,6 +75,18 @@ void addStartPanel(const Box& safe, ArenaControllerView& view) {
         button._image = tile.object().get<SpriteImage>();
         view._playerPanelCarButton.push_back(button);
     }
+    // How many bots, and a button that closes the panel and starts the match, should it not have begun.
+    const Box start = panel.row().named("Start");
+    start.label({"Arena/Bots", "Bots"});
+    std::vector<std::string> counts;
+    for (int count = 1; count <= 10; ++count)
+        counts.push_back(std::to_string(count));
+    auto& own = panel.add<PlayerArenaPanelView>();
+    own._arena = view._arena;
+    own._root = panel.object();
+    own._dropdown = *start.dropdown(std::move(counts), 9).width(140);
+    const auto go = start.primaryButton({"Arena/Start", "Start"}, "play_arrow").grow();
+    go->clicked.add(&own, &PlayerArenaPanelView::StartMatch);
     panel.object().setActive(false);
     view._startPanel = panel.object();
 }
@@ -126,6 +139,8 @@ void addArenaScreens(ArenaController& arena, gameplayManager&) {
     addScore(safe, arena, tally);
     addCountdown(safe, view);
     addStartPanel(safe, view);
+    // A wall-clock countdown kept across restarts, for the arena's controls to start.
+    safe.object().add<game::arena::Timer>();
     view._winPanel = addWinPanel(safe, arena, tally);
 
     if (clouds::instance)
