@@ -302,6 +302,62 @@ void addKickPlate(Object& parent, const Place& place) {
     kick.duration = 0.5f;
 }
 
+constexpr Vec3 ramSize{2.1f, 0.45f, 0.14f}; ///< Metres, of a ram's plate.
+
+/// A ram's plate, striped, with spikes along its front.
+MeshBuilder ramShape() {
+    MeshBuilder shape = madeOf(Stuff::Hazard, Color::white, block(ramSize, {0, -ramSize.y / 2, 0}));
+    MeshBuilder spikes;
+    for (int i = 0; i < 5; ++i)
+        spikes.add(cone(0.09f, 0, 0.32f, 8).turn({90, 0, 0}).move({-0.8f + 0.4f * i, 0, ramSize.z / 2}));
+    return shape.add(madeOf(Stuff::Steel, Color::hex(0xC9CED4), std::move(spikes)));
+}
+
+/// A steel ram on the front of the player's car, which the pick-ups hand out. Its plate joins the car's body, and so
+/// meets what the car drives into first.
+void buildRam(Object& root) {
+    constexpr float ahead = 2.5f; // Metres from the car's centre of mass to the plate.
+    Object& plate = root.addChild("Ram plate");
+    plate.transform().setLocalPosition({0, -0.2f, ahead});
+    addScenery(plate, "Plate", ramShape());
+    plate.add<BoxCollider>(ramSize);
+}
+
+/// A turning ram over the floor that hands a ram to the player's car that drives through it, and comes back later.
+void addRamPickup(Object& parent, const Place& place) {
+    Object& pickup = addPlaced(parent, "Ram pick-up", place);
+    pickup.setLayer(layers::triggers);
+    pickup.add<BoxCollider>(Vec3(3, 2.5f, 3), Vec3(0, 1.25f, 0)).setTrigger(true);
+    Object& icon = pickup.addChild("Icon");
+    icon.transform().setLocalPosition({0, 1.3f, 0});
+    icon.transform().setLocalScale(Vec3(0.6f));
+    addScenery(icon, "Ram", ramShape());
+    auto& spin = icon.add<ArenaScenario::RotateTween>();
+    spin._activeSequence = {
+        {.Steps = {{.TargetRotation = {0, 360, 0}, .Duration = 3, .RotationMode = RotateMode::AddLocalAxes}}}};
+    auto& glow = pickup.addChild("Glow").add<Light>(Light::Type::Point);
+    glow.transform().setLocalPosition({0, 1.5f, 0});
+    glow.color = Color::hex(0xFFC21B);
+    glow.range = 5;
+    auto& bonus = pickup.add<ArenaBonusActivator>();
+    bonus._bonusObject = {"Ram", &buildRam};
+    bonus._attachToParent = true;
+}
+
+/// A heavy steel sled that shoves itself at the player's car once it comes within reach.
+void addCrashCart(Object& parent, const Place& place) {
+    constexpr Vec3 size{1.8f, 0.8f, 3.2f};
+    Object& cart = addPlaced(parent, "Crash cart", place);
+    cart.transform().setPosition(place.position + Vec3(0, size.y / 2 + 0.05f, 0));
+    MeshBuilder shape = madeOf(Stuff::Hazard, Color::white, block(size, {0, -size.y / 2, 0}));
+    shape.add(madeOf(Stuff::Steel, Color::hex(0x6A7078), block({size.x + 0.2f, 0.3f, 0.3f}, {0, -0.1f, size.z / 2})));
+    addScenery(cart, "Sled", std::move(shape));
+    cart.add<BoxCollider>(size);
+    auto& body = cart.add<Rigidbody>();
+    body.setMass(700);
+    cart.add<CarCrashAI>().carRigidbody = body;
+}
+
 /// What each level adds to the bowl: lava on the second, barrels on the third, both on the last.
 void addHazards(ScenarioFrame& frame) {
     Object& second = frame.levelContent(1);
@@ -309,6 +365,8 @@ void addHazards(ScenarioFrame& frame) {
         addLavaPool(second, pool, 4.5f);
     for (const Place& plate : {at(-8, -14), at(10, 14), at(-30, 20)})
         addKickPlate(second, plate);
+    for (const Place& cart : {at(30, 20, 200), at(-34, -24, 40)})
+        addCrashCart(second, cart);
     Object& third = frame.levelContent(2);
     for (const Place& pool : {at(0, 0), at(-30, 24)})
         addLavaPool(third, pool, 6);
@@ -399,8 +457,11 @@ void build() {
     auto& pyramids = root.addChild("Pyramids").add<CarsPyramidSpawner>();
     entryPoint._carsPyramidSpawner = pyramids;
     addPyramids(pyramids, pyramids.object());
-    for (int index = 0; const Level& level : levels())
+    for (int index = 0; const Level& level : levels()) {
+        for (const Place& place : {at(-12, 30), at(14, -34)})
+            addRamPickup(frame.levelContent(index), place);
         addSpawns(frame, spawner, index++, level);
+    }
     addHazards(frame);
 
     // Under the lava's surface, the overlay glows and drifts like the melt.

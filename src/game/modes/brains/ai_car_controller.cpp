@@ -8,9 +8,11 @@
 #include "game/modes/arena/bot_manager.hpp"
 #include "game/modes/brains/bot_behaviours.hpp"
 #include "game/modes/scenario/scenario_content.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/bots/bot_ai_settings_context.hpp"
 #include "game/vehicles/bots/wheel_collider_car_controller.hpp"
+#include "game/vehicles/car/car_controller.hpp"
 
 namespace game {
 
@@ -125,6 +127,9 @@ TaskStatus CarCrashAI::Idle() {
 }
 
 NodePtr CarCrashAI::SetupTree() {
+    // The player's car is made as the scene starts, so a scene cannot name it: without a target, it chases that car.
+    if (!Player && gameplayManager::instance && gameplayManager::instance->car)
+        Player = gameplayManager::instance->car->transform();
     return std::make_unique<Selector>(
         nodes(std::make_unique<Sequence>(nodes(std::make_unique<ConditionNode>([this] { return PlayerInRange(); }),
                                                std::make_unique<FunctionalNode>([this] { return AttackPlayer(); }))),

@@ -5,8 +5,11 @@
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/modes/arena/arena_scenario.hpp"
 #include "game/modes/arena/bot_manager.hpp"
+#include "game/modes/arena/level_gadgets.hpp"
 #include "game/modes/brains/ai_car_controller.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
@@ -88,6 +91,49 @@ TEST_F(ArenaScenario, TenDestroyedBotsWinTheLevelOnceAndTheNextLevelIsHeard) {
     shootIfAsked("arena_scenario_lava", {-14, 5, -16}, {-22, 0, -8});
     EXPECT_TRUE(isTextVisible("0 / 10"));
     EXPECT_EQ(botsInPlay().size(), 6u) << "the pyramids of the record's level, which is always the first";
+}
+
+QVL_CarControllerV3& playerCar() {
+    return *gameplayManager::instance->car;
+}
+
+TEST(ArenaScenarioGadgets, ARamPickUpFixesARamToTheCarForSixteenSecondsAndComesBack) {
+    ScenarioGame game(arenaRampage, 0);
+    game.enterFromMenu();
+    auto& pickup = *Object::findAny<ArenaBonusActivator>();
+    const Vec3 at = pickup.transform().position();
+    playerCar().placeAtRest({at + Vec3(0, 0.5f, -6), {1, 0, 0, 0}});
+    InputFeed::key(Key::W, true);
+    ASSERT_TRUE(game.runUntil([&] { return pickup.SpawnedBonus() != nullptr; }, 5s)) << "driven through";
+    InputFeed::key(Key::W, false);
+    Object& ram = *pickup.SpawnedBonus();
+    EXPECT_EQ(ram.transform().parent(), playerCar().COM.get()) << "on the car's centre of mass";
+    game.run(0.6s);
+    EXPECT_EQ(pickup.transform().localScale(), Vec3(0)) << "the pick-up has shrunk away";
+    const Transform& car = playerCar().transform();
+    shootIfAsked("arena_scenario_ram", car.position() + car.forward() * 7.f + Vec3(2, 1.5f, 0), car.position());
+    game.run(15s);
+    EXPECT_TRUE(pickup.SpawnedBonus());
+    game.run(1.5s);
+    EXPECT_FALSE(pickup.SpawnedBonus()) << "the ram is gone after sixteen seconds";
+    EXPECT_FALSE(pickup.IsCooldown()) << "and the pick-up is back";
+    EXPECT_EQ(pickup.transform().localScale(), Vec3(1));
+}
+
+TEST(ArenaScenarioGadgets, TheSecondLevelsCrashCartsChargeThePlayerOnlyWithinReach) {
+    ScenarioGame game(arenaRampage, 1);
+    game.enterFromMenu();
+    std::vector<CarCrashAI*> carts = Object::findAll<CarCrashAI>();
+    ASSERT_EQ(carts.size(), 2u);
+    CarCrashAI& cart = *carts[0];
+    const Vec3 from = cart.transform().position();
+    game.run(2s);
+    EXPECT_LT(distance(cart.transform().position(), from), 0.5f) << "the player is far away: it rests";
+    const Vec3 toward = glm::normalize(Vec3(-from.x, 0, -from.z));
+    playerCar().placeAtRest({from + toward * 14.f + Vec3(0, 0.5f, 0), {1, 0, 0, 0}});
+    const float before = distance(cart.transform().position(), playerCar().transform().position());
+    game.run(1.5s);
+    EXPECT_LT(distance(cart.transform().position(), playerCar().transform().position()), before - 4) << "it charges";
 }
 
 } // namespace
