@@ -1,14 +1,18 @@
 #include "content/maps/scenarios/arena_scenario.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
 #include "game/damage/bots/health_controller.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/modes/arena/arena_scenario.hpp"
 #include "game/modes/arena/bot_manager.hpp"
+#include "game/modes/arena/damage_calculator.hpp"
+#include "game/modes/arena/lava.hpp"
 #include "game/modes/arena/level_gadgets.hpp"
 #include "game/modes/brains/ai_car_controller.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
@@ -134,6 +138,147 @@ TEST(ArenaScenarioGadgets, TheSecondLevelsCrashCartsChargeThePlayerOnlyWithinRea
     const float before = distance(cart.transform().position(), playerCar().transform().position());
     game.run(1.5s);
     EXPECT_LT(distance(cart.transform().position(), playerCar().transform().position()), before - 4) << "it charges";
+}
+
+/// Plays the arena scenario by the car's keys alone: it steers at the nearest bot that is alive and rams it, and backs
+/// out for a moment when the car has stood still against something.
+class Rammer {
+public:
+    explicit Rammer(ScenarioGame& game) : game_(game) {}
+    ~Rammer() { InputFeed::releaseAll(); }
+
+    /// Drives until `done`; false if `limit` passes first.
+    [[nodiscard]] bool driveUntil(const std::function<bool()>& done, Seconds limit) {
+        return game_.runUntil(
+            [&] {
+                drive();
+                return done();
+            },
+            limit);
+    }
+
+private:
+    static constexpr float reverseSeconds = 1.2f; ///< Of backing out.
+    static constexpr float stuckSeconds = 1.5f;   ///< Of standing still with the throttle down, before backing out.
+
+    static BotManager* nearestBot(Vec3 from) {
+        BotManager* nearest = nullptr;
+        for (BotManager* bot : Object::findAll<BotManager>())
+            if (bot->healthController().IsAlive() && (!nearest || distance(bot->transform().position(), from) <
+                                                                      distance(nearest->transform().position(), from)))
+                nearest = bot;
+        return nearest;
+    }
+
+    static void hold(Key key, bool down) { InputFeed::key(key, down); }
+
+    void steer(float side) {
+        hold(Key::D, side > 0.1f);
+        hold(Key::A, side < -0.1f);
+    }
+
+    void drive() {
+        const QVL_CarControllerV3& car = *gameplayManager::instance->car;
+        const Transform& body = car.transform();
+        const float step = game_.frameTime;
+        stillFor_ = car.speed < 3 ? stillFor_ + step : 0;
+        if (reversing_ <= 0 && stillFor_ > stuckSeconds) {
+            reversing_ = reverseSeconds;
+            stillFor_ = 0;
+        }
+        BotManager* target = nearestBot(body.position());
+        Vec3 way = target ? target->transform().position() - body.position() : -body.position();
+        way.y = 0;
+        way = glm::length(way) > 0.01f ? glm::normalize(way) : body.forward();
+        const Vec3 forward = body.forward();
+        const float side = way.x * forward.z - way.z * forward.x;
+        if (reversing_ > 0) {
+            reversing_ -= step;
+            hold(Key::W, false);
+            hold(Key::S, true);
+            steer(-side);
+            return;
+        }
+        hold(Key::S, false);
+        hold(Key::W, true);
+        steer(dot(way, forward) < 0 ? (side > 0 ? 1.f : -1.f) : side * 3);
+    }
+
+    ScenarioGame& game_;
+    float stillFor_ = 0;
+    float reversing_ = 0;
+};
+
+/// What each bot's death came from, over a level.
+struct Causes {
+    int player = 0; ///< Rammed, or pushed off.
+    int lava = 0;
+    int other = 0; ///< Other bots, saws, barrels' blasts.
+
+    int total() const { return player + lava + other; }
+};
+
+class ArenaScenarioPlayed : public testing::Test {
+protected:
+    void SetUp() override {
+        BotManager::OnDeathStatic.add(this, [this](BotManager&, Transform* from) {
+            if (DamageCalculator::isPlayer(from))
+                ++causes.player;
+            else if (from && from->object().get<LavaDamage>())
+                ++causes.lava;
+            else {
+                ++causes.other;
+                otherSources += (from ? from->root().object().name : std::string("nothing")) + "; ";
+            }
+        });
+        resetButton::OnResetCar.add(this, [this] { ++respawns; });
+    }
+    void TearDown() override {
+        BotManager::OnDeathStatic.removeAll(this);
+        resetButton::OnResetCar.removeAll(this);
+        RecordProperty("deaths_by_player", causes.player);
+        RecordProperty("deaths_by_lava", causes.lava);
+        RecordProperty("deaths_otherwise", causes.other);
+        RecordProperty("other_sources", otherSources);
+        RecordProperty("respawns", respawns);
+        RecordProperty("seconds", static_cast<int>(Time::now()));
+    }
+
+    Causes causes;
+    std::string otherSources;
+    int respawns = 0;
+};
+
+TEST_F(ArenaScenarioPlayed, TheFirstLevelIsWonByRammingAndARespawnKeepsTheCount) {
+    ScenarioGame game(arenaRampage, 0);
+    game.enterFromMenu();
+    Rammer rammer(game);
+    ASSERT_TRUE(rammer.driveUntil([&] { return causes.total() >= 1; }, 60s)) << "a first bot wrecked";
+    ASSERT_TRUE(game.runUntil([] { return isTextVisible("1 / 10"); }, 2s));
+
+    InputFeed::releaseAll();
+    const int before = respawns;
+    click("Respawn");
+    game.run(1s);
+    EXPECT_EQ(respawns, before + 1);
+    EXPECT_LT(distance(playerCar().transform().position(), Vec3(0, 0, -30)), 3) << "back at the level's start";
+    EXPECT_TRUE(isTextVisible("1 / 10")) << "the count is kept";
+
+    ASSERT_TRUE(rammer.driveUntil([&] { return game.savedProgress() > 0; }, 300s)) << "ten bots wrecked";
+    EXPECT_GE(causes.player, 5) << "most by the player's own rams";
+    ASSERT_TRUE(game.runUntil([] { return isTextVisible("Next level"); }, 15s)) << "the result screen";
+}
+
+TEST_F(ArenaScenarioPlayed, TheLastLevelIsWonAmongLavaSawsAndBarrels) {
+    ScenarioGame game(arenaRampage, 2);
+    game.enterFromMenu();
+    ASSERT_EQ(game.session().ScenarioArgs->LevelIndex, 2);
+    Rammer rammer(game);
+    ASSERT_TRUE(rammer.driveUntil([&] { return causes.total() >= 5; }, 240s));
+    shootIfAsked("arena_scenario_rampage");
+    ASSERT_TRUE(rammer.driveUntil([&] { return game.savedProgress() > 2; }, 240s)) << "ten bots wrecked";
+    EXPECT_GE(causes.total(), 10);
+    ASSERT_TRUE(game.runUntil([] { return isTextVisible("Arena cleared!"); }, 3s));
 }
 
 } // namespace
