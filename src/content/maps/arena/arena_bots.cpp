@@ -120,6 +120,7 @@ void addBrain(Object& root, const BotKind& look) {
     block._stopDistance = 5;
     auto& drunk = root.add<DrunkBehaviour>();
     drunk._carController = drive;
+    drunk._decisionInterval = 1.2f; // Seconds: often enough that one pushed against a wall soon backs off.
     auto& brain = root.add<AICarController>();
     brain._carController = drive;
     brain._followTarget = follow;
