@@ -28,6 +28,7 @@ using namespace game;
 constexpr float stuckWindow = 10;  ///< Seconds in which a bot that lives must move.
 constexpr float stuckDistance = 3; ///< Metres that count as moving.
 constexpr float outMargin = 4;     ///< Metres beyond the walls' inner faces that count as out of the arena.
+constexpr float atPlayer = 8;      ///< Metres from the player's car within which a bot that pushes is at its target.
 
 struct Settings {
     int bots = 10;
@@ -39,8 +40,11 @@ struct Settings {
 /// What one bot has done, sampled through the match.
 struct Watch {
     Vec3 lastSample{0};
-    float stillFor = 0; ///< Seconds alive and active without moving far.
+    float stillFor = 0;  ///< Seconds alive and active without moving far.
+    float stillAway = 0; ///< The same, counted only away from the player's car.
+    float longest = 0, longestAway = 0;
     bool stuck = false;
+    bool stuckAway = false;
     std::string stuckAt; ///< Where and in which role it first was.
     bool out = false;
     int hitsOnPlayer = 0;
@@ -51,12 +55,15 @@ struct Figures {
     double cpuMsMean = 0;
     double cpuMsP99 = 0;
     int stuck = 0;
+    int stuckAway = 0;
+    float longest = 0, longestAway = 0; ///< Seconds.
     std::string stuckAt;
     int out = 0;
     int playerHits = 0;
     int botHits = 0;
     int deaths = 0;
     int errors = 0;
+    Vec3 playerAt{0}; ///< Where the player's car ended.
 };
 
 double cpuMs(std::clock_t from) {
@@ -102,7 +109,7 @@ Figures play(Rig& rig, const Settings& settings, int bots) {
         costs.push_back(cpuMs(before));
         for (auto& [bot, watch] : watches) {
             if (!bot->object().isActive() || !bot->healthController().IsAlive()) {
-                watch.stillFor = 0;
+                watch.stillFor = watch.stillAway = 0;
                 watch.lastSample = bot->transform().position();
                 continue;
             }
@@ -112,20 +119,27 @@ Figures play(Rig& rig, const Settings& settings, int bots) {
             // A bot that brakes or lets go of the throttle stands where its brain wants it, as a blocker before an
             // idle player does.
             const auto& drive = bot->object().require<WheelColliderCarController>();
-            if (std::abs(drive.motorInput) > 0.1f && drive.brakeInput < 0.5f)
+            const bool nearPlayer = distance(at, rig.car().transform().position()) < atPlayer;
+            if (std::abs(drive.motorInput) > 0.1f && drive.brakeInput < 0.5f) {
                 watch.stillFor += rig.frameTime();
+                watch.stillAway = nearPlayer ? 0 : watch.stillAway + rig.frameTime();
+            }
             if (distance(at, watch.lastSample) > stuckDistance) {
-                watch.stillFor = 0;
+                watch.stillFor = watch.stillAway = 0;
                 watch.lastSample = at;
             }
+            watch.longest = std::max(watch.longest, watch.stillFor);
+            watch.longestAway = std::max(watch.longestAway, watch.stillAway);
+            watch.stuckAway = watch.stuckAway || watch.stillAway > stuckWindow;
             if (!watch.stuck && watch.stillFor > stuckWindow) {
-                watch.stuckAt = fmt::format("{} {} at ({:.0f}, {:.0f}) after {:.0f} s", bot->object().name,
-                                            nameOf(bot->object().require<AICarController>().Role()), at.x, at.z,
-                                            frame * rig.frameTime());
+                watch.stuckAt =
+                    fmt::format("{} {} at ({:.0f}, {:.0f}) {:.0f} m from the player after {:.0f} s", bot->object().name,
+                                nameOf(bot->object().require<AICarController>().Role()), at.x, at.z,
+                                distance(at, rig.car().transform().position()), frame * rig.frameTime());
                 // Seen from behind and above, where it stands.
                 const Vec3 back = bot->transform().position() - bot->transform().forward() * 9.f + Vec3(0, 5, 0);
                 const Pose car = rig.car().transform().drawnPose();
-                rig.shoot(fmt::format("stuck_{}", watch.stuckAt.substr(0, watch.stuckAt.find(" after"))),
+                rig.shoot(fmt::format("stuck_{}", watch.stuckAt.substr(0, watch.stuckAt.find(" m from"))),
                           {.eye = car.toLocal(back), .target = car.toLocal(at), .fieldOfView = 60});
             }
             watch.stuck = watch.stuck || watch.stillFor > stuckWindow;
@@ -142,6 +156,9 @@ Figures play(Rig& rig, const Settings& settings, int bots) {
     figures.cpuMsP99 = costs.empty() ? 0 : costs[costs.size() * 99 / 100];
     for (const auto& [bot, watch] : watches) {
         figures.stuck += watch.stuck;
+        figures.stuckAway += watch.stuckAway;
+        figures.longest = std::max(figures.longest, watch.longest);
+        figures.longestAway = std::max(figures.longestAway, watch.longestAway);
         if (watch.stuck)
             figures.stuckAt += (figures.stuckAt.empty() ? "" : "; ") + watch.stuckAt;
         figures.out += watch.out;
@@ -149,6 +166,7 @@ Figures play(Rig& rig, const Settings& settings, int bots) {
         figures.botHits += watch.hitsOnBots;
     }
     figures.deaths = deaths;
+    figures.playerAt = rig.car().transform().position();
     figures.errors = rig.errors() - errorsBefore;
     return figures;
 }
@@ -161,11 +179,16 @@ Report report(const Options& options, const Settings& settings, int bots, const 
         .add("cpu_ms_mean", figures.cpuMsMean)
         .add("cpu_ms_p99", figures.cpuMsP99)
         .add("bots_stuck", static_cast<std::int64_t>(figures.stuck))
+        .add("bots_stuck_away_from_player", static_cast<std::int64_t>(figures.stuckAway))
+        .add("longest_stuck_s", static_cast<double>(figures.longest))
+        .add("longest_stuck_away_s", static_cast<double>(figures.longestAway))
         .add("stuck_at", figures.stuckAt)
         .add("bots_out", static_cast<std::int64_t>(figures.out))
         .add("hits_with_player", static_cast<std::int64_t>(figures.playerHits))
         .add("hits_between_bots", static_cast<std::int64_t>(figures.botHits))
         .add("deaths", static_cast<std::int64_t>(figures.deaths))
+        .add("player_end",
+             fmt::format("({:.0f}, {:.0f}, {:.0f})", figures.playerAt.x, figures.playerAt.y, figures.playerAt.z))
         .add("errors", static_cast<std::int64_t>(figures.errors));
     return line;
 }
