@@ -132,6 +132,7 @@ TEST_F(ArenaBot, TheBlockerAimsAheadOfThePlayerOnItsOwnSide) {
 
 TEST_F(ArenaBot, TheRandomDriverChangesItsMindEveryTwoSeconds) {
     place({30, 0.2f, 0}, 0, AICarController::BotBehaviourType::Random);
+    bot->require<DrunkBehaviour>()._decisionInterval = 2; // The arena's own bots decide more often.
     std::vector<std::pair<float, float>> decisions;
     for (int i = 0; i < 40; ++i) {
         yard.run(0.5s);
