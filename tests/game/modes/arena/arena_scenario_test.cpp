@@ -19,6 +19,8 @@
 #include "support/picture.hpp"
 #include "support/scenario_game.hpp"
 
+#include <set>
+
 namespace game {
 namespace {
 
@@ -277,8 +279,17 @@ TEST_F(ArenaScenarioPlayed, TheFirstLevelIsWonByRammingAndARespawnKeepsTheCount)
     EXPECT_LT(distance(playerCar().transform().position(), Vec3(0, 0, -30)), 3) << "back at the level's start";
     EXPECT_TRUE(isTextVisible("1 / 10")) << "the count is kept";
 
+    std::set<const HealthController*> rammed;
+    for (BotManager* bot : Object::findAll<BotManager>(Inactive::Include))
+        bot->healthController().OnTakeDamage.add(this, [&rammed, bot](float, Transform* from) {
+            if (DamageCalculator::isPlayer(from))
+                rammed.insert(&bot->healthController());
+        });
     ASSERT_TRUE(rammer.driveUntil([&] { return game.savedProgress() > 0; }, 300s)) << "ten bots wrecked";
-    EXPECT_GE(causes.player, 2) << "some by the player's own rams, most of the rest on the walls they were shoved at";
+    // The blow that ends a bot is often the wall it was shoved at, so what counts is that the player hit them.
+    EXPECT_GE(rammed.size(), 3u) << "the player's own rams";
+    for (BotManager* bot : Object::findAll<BotManager>(Inactive::Include))
+        bot->healthController().OnTakeDamage.removeAll(this);
     ASSERT_TRUE(game.runUntil([] { return isTextVisible("Next level"); }, 15s)) << "the result screen";
 }
 
