@@ -93,6 +93,23 @@ TEST(Lab, TimesFramesThatAreDrawnAsTheGameDrawsThem) {
     }
 }
 
+TEST(Lab, HalfAMinuteOfRandomPlayFindsNoErrorNoStuckScreenAndNoBrokenPosition) {
+    support::ChildProcess lab([] {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
+        execl(program.c_str(), program.c_str(), "soak", "--seed", "1", "--minutes", "0.5", nullptr);
+    });
+    ASSERT_EQ(lab.wait(), 0) << lab.output();
+    // Warnings of the game come before it on the same stream.
+    const std::string output = lab.output();
+    const auto report = nlohmann::json::parse(output.substr(output.rfind("\n{") + 1));
+    EXPECT_EQ(report.at("errors"), 0) << output;
+    EXPECT_EQ(report.at("finite"), "yes");
+    EXPECT_EQ(report.at("stuck"), 0) << report.at("stuck_screens");
+    EXPECT_GT(report.at("actions").get<int>(), 5);
+    EXPECT_GT(report.at("objects_start").get<int>(), 100) << "counted in the main menu";
+    EXPECT_GT(report.at("peak_rss_mb").get<double>(), 0);
+}
+
 TEST(Lab, PreparesASaveForTestersOnlyWhereThereIsNone) {
     support::TemporaryFolder folder;
     const auto prepare = [&] {

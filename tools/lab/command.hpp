@@ -24,6 +24,7 @@ Command changeCommand();
 Command crashCommand();
 Command driveCommand();
 Command framesCommand();
+Command lapsCommand();
 Command lookCommand();
 Command prepareCommand();
 Command raceCommand();

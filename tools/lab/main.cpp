@@ -60,9 +60,9 @@ int runEach(const lab::Command& command, lab::Options options, const std::vector
 int main(int argc, char** argv) {
     allocations::countPhysics();
     const std::array commands{
-        lab::arenaCommand(), lab::botsCommand(),   lab::changeCommand(), lab::crashCommand(),
-        lab::driveCommand(), lab::framesCommand(), lab::lookCommand(),   lab::prepareCommand(),
-        lab::raceCommand(),  lab::roadCommand(),   lab::soakCommand(),   lab::tourCommand(),
+        lab::arenaCommand(),  lab::botsCommand(), lab::changeCommand(), lab::crashCommand(),   lab::driveCommand(),
+        lab::framesCommand(), lab::lapsCommand(), lab::lookCommand(),   lab::prepareCommand(), lab::raceCommand(),
+        lab::roadCommand(),   lab::soakCommand(), lab::tourCommand(),
     };
 
     lab::Options options;

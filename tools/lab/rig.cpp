@@ -72,8 +72,19 @@ Rig::~Rig() {
     std::filesystem::remove_all(dataFolder_, ignored);
 }
 
-void Rig::noteLogLine(LogLevel level, std::string_view) {
-    errors_ += level == LogLevel::Error;
+std::vector<std::string> Rig::firstErrors() const {
+    const std::scoped_lock lock(errorsMutex_);
+    return firstErrors_;
+}
+
+void Rig::noteLogLine(LogLevel level, std::string_view message) {
+    constexpr std::size_t kept = 5;
+    if (level != LogLevel::Error)
+        return;
+    ++errors_;
+    const std::scoped_lock lock(errorsMutex_);
+    if (firstErrors_.size() < kept)
+        firstErrors_.emplace_back(message);
 }
 
 void Rig::openScratchData() {

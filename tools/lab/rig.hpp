@@ -10,6 +10,7 @@
 #include "lab/options.hpp"
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 
 namespace game {
@@ -38,6 +39,8 @@ public:
     game::QVL_CarControllerV3& car() const;
     /// How many have been logged.
     int errors() const { return errors_; }
+    /// The first few of them, to say what went wrong.
+    std::vector<std::string> firstErrors() const;
 
     float frameTime() const { return 1.f / static_cast<float>(options_.fps); }
     void runFrame();
@@ -65,6 +68,8 @@ private:
     Options options_;
     std::filesystem::path dataFolder_;
     std::atomic<int> errors_ = 0;
+    mutable std::mutex errorsMutex_; ///< Lines may be logged on any thread.
+    std::vector<std::string> firstErrors_;
     std::vector<engine::Key> held_;
     std::optional<engine::Window> window_; ///< Outlives the engine, which needs its context to the last.
     engine::Runtime runtime_;

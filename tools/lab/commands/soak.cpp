@@ -1,120 +1,382 @@
-#include "content/maps/gridmap/gridmap.hpp"
-#include "engine/physics/collider.hpp"
-#include "game/damage/deformation_test.hpp"
-#include "game/softbody/collision/collision_manager.hpp"
+#include "content/cars/car_record.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/math/random.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_system.hpp"
+#include "engine/ui/controls/control.hpp"
+#include "engine/ui/pointers.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "framework/scene_flow/scene_loader.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
-#include "game/vehicles/parts/airbags.hpp"
-#include "game/vehicles/parts/door_joint.hpp"
 #include "lab/command.hpp"
 #include "lab/report.hpp"
 #include "lab/rig.hpp"
 
 #include <CLI/App.hpp>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <sys/resource.h>
+
+#include <set>
 
 namespace lab {
 namespace {
 
 using namespace engine;
 using namespace game;
-namespace gridmap = content::gridmap;
 
-constexpr float routeRadius = 45; // m, round the middle of the skid pad.
-constexpr float lookAhead = 12;   // m along the route at which the driver aims.
-constexpr float steerDeadBand = 0.03f;
-constexpr float lapSpeeds[] = {40, 60, 50}; // km/h, one after another, lap by lap.
+constexpr std::string_view mainMenu = "MainMenu";
+constexpr float settleInMenu = 5;    ///< Game seconds for the main menu to fade in and finish its first work.
+constexpr float quietLimit = 30;     ///< Game seconds of one unchanged screen before the soak looks for a way out.
+constexpr float checkInterval = 1;   ///< Game seconds between looks at the screen and at the positions.
+constexpr int probedWidgetsMax = 40; ///< Widgets tried one by one in a search for a way out.
 
-/// Something to drive over, across the route at so many degrees round it: a slab whose near edge is flush with the
-/// road and whose far edge stands `height` above it, so that the car climbs it and drops off.
-struct Bump {
-    float angle;
-    float height; ///< Metres.
-    float length; ///< Metres along the route.
-};
-
-constexpr float bumpWidth = 10;    // m across the route: the car strays up to 2 m, and must not meet their ends.
-constexpr float bumpThickness = 1; // m
-/// Kerbs of 12 cm, and two ramps of 25 cm.
-constexpr Bump bumps[] = {{150, 0.12f, 0.3f}, {105, 0.12f, 0.3f}, {30, 0.12f, 0.3f},
-                          {-60, 0.12f, 0.3f}, {60, 0.25f, 3},     {-120, 0.25f, 3}};
+/// The keys of the game's controls on a keyboard.
+constexpr Key drivingKeys[] = {Key::W,         Key::A,         Key::S,          Key::D,    Key::UpArrow,
+                               Key::DownArrow, Key::LeftArrow, Key::RightArrow, Key::Space};
+constexpr Key otherKeys[] = {Key::C, Key::F, Key::G, Key::X, Key::V, Key::L,         Key::K,
+                             Key::E, Key::Q, Key::Z, Key::N, Key::I, Key::T,         Key::R,
+                             Key::P, Key::O, Key::J, Key::H, Key::B, Key::LeftShift, Key::LeftControl};
 
 struct SoakOptions {
-    float minutes = 5;
+    float minutes = 10;
+    bool trace = false; ///< Says on the error stream what the hands do, to follow a seed's run.
 };
 
-Vec3 onRoute(float degrees) {
-    const float radians = degrees * pi / 180;
-    return gridmap::skidPadCenter + Vec3(std::cos(radians), 0, std::sin(radians)) * routeRadius;
+/// Something on the screen that answers a finger, where a finger reaches it.
+struct Widget {
+    Object* object;
+    Vec2 point;
+    int sheet; ///< Of the canvas sheets, in drawing order.
+};
+
+/// The nearest object from `object` up that answers pointers, or null.
+Object* controlOf(Object& object) {
+    for (Object* at = &object; at; at = at->parent())
+        if (at->get<ClickHandler>() || at->get<PressHandler>() || at->get<DragHandler>())
+            return at;
+    return nullptr;
 }
 
-float angleOnRoute(Vec3 point) {
-    const Vec3 fromCentre = point - gridmap::skidPadCenter;
-    return std::atan2(fromCentre.z, fromCentre.x) * 180 / pi;
-}
-
-/// The route runs clockwise seen from above, so that its angle falls.
-void layBumps() {
-    for (const Bump& bump : bumps) {
-        const Vec3 along = normalized(onRoute(bump.angle - 1) - onRoute(bump.angle));
-        const float pitch = std::asin(bump.height / bump.length);
-        const float middle = bump.length / 2 * std::sin(pitch) - bumpThickness / 2 * std::cos(pitch);
-        Object& object = Object::create("Bump");
-        object.transform().setPose(
-            {onRoute(bump.angle) + Axis::up * middle, lookRotation(along) * fromEuler(-pitch * 180 / pi, 0, 0)});
-        object.add<BoxCollider>(Vec3(bumpWidth, bumpThickness, bump.length));
+/// The visible, enabled widgets of the live screens, each where a tap lands on it, from the bottom up.
+std::vector<Widget> widgetsOnShow() {
+    Canvas::refreshAll();
+    std::vector<Widget> found;
+    int sheetIndex = 0;
+    for (const CanvasSheet& sheet : engineSystem<CanvasSystem>().sheets()) {
+        sheet.visitShown([&](Graphic& graphic) {
+            Object* control = controlOf(graphic.object());
+            if (!control || std::ranges::find(found, control, &Widget::object) != found.end())
+                return;
+            if (const auto* own = control->get<Control>(); own && !own->isInteractable())
+                return;
+            if (const auto* rect = control->get<RectTransform>())
+                found.push_back({control, rect->localToScreen(rect->bounds().min + rect->size() * 0.5f), sheetIndex});
+        });
+        ++sheetIndex;
     }
+    // Only now, as a hit test may sort the sheets again.
+    const Rect screen{{}, Vec2(Screen::size())};
+    std::erase_if(found, [&](const Widget& widget) {
+        if (!screen.contains(widget.point))
+            return true;
+        Object* hit = Pointers::objectAt(widget.point);
+        return !hit || controlOf(*hit) != widget.object;
+    });
+    return found;
 }
 
-/// Keys that keep the car on the route at that speed.
-std::vector<Key> drive(const QVL_CarControllerV3& car, float kmh) {
-    const Transform& body = car.transform();
-    const float ahead = angleOnRoute(body.position()) - lookAhead / routeRadius * 180 / pi;
-    const Vec3 toAim = normalized(onRoute(ahead) - body.position());
-    const float side = cross(body.forward(), toAim).y;
-    std::vector<Key> keys;
-    if (side > steerDeadBand)
-        keys.push_back(Key::D);
-    else if (side < -steerDeadBand)
-        keys.push_back(Key::A);
-    if (car.speed < kmh)
-        keys.push_back(Key::W);
-    else if (car.speed > kmh + 10)
-        keys.push_back(Key::S);
-    return keys;
+/// What the player can do here: the scene and the widgets on offer. A change of it is a change of screen.
+std::string screenSignature() {
+    std::multiset<std::string> names;
+    for (const Widget& widget : widgetsOnShow())
+        names.insert(widget.object->name);
+    return fmt::format("{}: {}", Scene::active().name(), fmt::join(names, ","));
 }
+
+/// The scene and the topmost canvas that offers anything.
+std::string screenName() {
+    const std::vector<Widget> widgets = widgetsOnShow();
+    std::string top;
+    for (const Widget& widget : widgets)
+        for (Object* at = widget.object; at; at = at->parent())
+            if (!at->parent())
+                top = at->name;
+    return top.empty() ? Scene::active().name() : fmt::format("{} / {}", Scene::active().name(), top);
+}
+
+double peakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// Where a position of a car, a bot or a node is not a number, or nothing if all are.
+std::optional<std::string> firstNonFinite() {
+    for (const Rigidbody* body : Object::findAll<Rigidbody>())
+        if (!isFinite(body->transform().position()) || !isFinite(body->velocity()))
+            return fmt::format("body \"{}\"", body->object().name);
+    for (const SimulateCloth* part : Object::findAll<SimulateCloth>())
+        for (const Vec3 node : part->positions)
+            if (!isFinite(node))
+                return fmt::format("a node of \"{}\"", part->object().name);
+    for (const QVL_CarControllerV3* car : Object::findAll<QVL_CarControllerV3>())
+        if (!isFinite(car->transform().position()))
+            return fmt::format("car \"{}\"", car->object().name);
+    return std::nullopt;
+}
+
+/// Random hands on the whole game: taps, keys, car changes, pauses and trips through the menus, one every few seconds
+/// of game time, with a watch for screens that give no way out.
+class Soak {
+public:
+    Soak(Rig& rig, std::uint64_t seed, bool trace) : rig_(rig), random_(seed), trace_(trace) {}
+
+    /// Runs until the main menu has come up and settled; false if it never does.
+    bool reachMainMenu(float limit) {
+        const float deadline = now_ + limit;
+        while (Scene::active().name() != mainMenu || SceneLoader::IsLoadingLevel())
+            if (frame(); now_ > deadline)
+                return false;
+        run(settleInMenu);
+        return true;
+    }
+
+    void play(float seconds) {
+        const float end = now_ + seconds;
+        float nextAction = now_ + 1, nextCheck = now_ + checkInterval;
+        lastChange_ = now_;
+        while (now_ < end) {
+            if (now_ >= nextAction) {
+                act();
+                nextAction = now_ + random_.range(0.5f, 3.f);
+            }
+            frame();
+            if (now_ >= nextCheck) {
+                check();
+                nextCheck = now_ + checkInterval;
+            }
+        }
+    }
+
+    /// Lets go of everything and loads the main menu afresh, as the pause menu's button does, so that no window is left
+    /// open in it.
+    void leave() {
+        letGo();
+        say("home");
+        qtx::SceneLoader::SwitchToScene(qtx::Scenes::MainMenu);
+        run(1);
+    }
+
+    int actions() const { return actions_; }
+    int stuck() const { return static_cast<int>(stuckScreens_.size()); }
+    const std::vector<std::string>& stuckScreens() const { return stuckScreens_; }
+    const std::set<std::string>& scenes() const { return scenes_; }
+    const std::optional<std::string>& nonFinite() const { return nonFinite_; }
+    void checkFinite() {
+        if (!nonFinite_)
+            if ((nonFinite_ = firstNonFinite()))
+                *nonFinite_ += fmt::format(" at {:.1f} s in {}", now_, Scene::active().name());
+    }
+
+private:
+    using SceneLoader = qtx::SceneLoader;
+
+    void frame() {
+        rig_.runFrame();
+        now_ += rig_.frameTime();
+        std::erase_if(held_, [&](const std::pair<Key, float>& key) {
+            if (key.second > now_)
+                return false;
+            InputFeed::key(key.first, false);
+            return true;
+        });
+    }
+
+    void run(float seconds) {
+        for (const float end = now_ + seconds; now_ < end;)
+            frame();
+    }
+
+    void tap(Vec2 point) {
+        const Object* hit = Pointers::objectAt(point);
+        say("tap {:.0f}, {:.0f} on \"{}\"", point.x, point.y, hit ? hit->name : "");
+        InputFeed::touch(0, point);
+        frame();
+        InputFeed::liftTouch(0);
+        frame();
+    }
+
+    void press(Key key, float seconds) {
+        if (std::ranges::find(held_, key, &std::pair<Key, float>::first) != held_.end())
+            return;
+        say("key {} for {:.2f} s", nameOf(key), seconds);
+        InputFeed::key(key, true);
+        held_.emplace_back(key, now_ + seconds);
+    }
+
+    void letGo() {
+        for (const auto& [key, until] : held_)
+            InputFeed::key(key, false);
+        held_.clear();
+    }
+
+    template <class T, std::size_t size>
+    const T& pick(const T (&from)[size]) {
+        return from[random_.range(0, static_cast<int>(size))];
+    }
+
+    /// Real buttons far more often than a tap on nothing in particular.
+    void tapSomething(bool topmostOnly = false) {
+        std::vector<Widget> widgets = widgetsOnShow();
+        if (topmostOnly && !widgets.empty())
+            std::erase_if(widgets, [top = widgets.back().sheet](const Widget& widget) { return widget.sheet != top; });
+        if (widgets.empty() || random_.value() < 0.1f)
+            tap({random_.range(0.f, static_cast<float>(Screen::width())),
+                 random_.range(0.f, static_cast<float>(Screen::height()))});
+        else
+            tap(widgets[random_.range(0, static_cast<int>(widgets.size()))].point);
+    }
+
+    void act() {
+        ++actions_;
+        const float roll = random_.value() * 100;
+        if (roll < 40)
+            tapSomething();
+        else if (roll < 62)
+            press(pick(drivingKeys), random_.range(0.3f, 6.f));
+        else if (roll < 70)
+            press(pick(otherKeys), random_.range(0.05f, 0.5f));
+        else if (roll < 76) {
+            if (gameplayManager::instance)
+                gameplayManager::instance->loadNewCar(
+                    content::carIds()[random_.range(0, static_cast<int>(content::carIds().size()))]);
+        } else if (roll < 81) {
+            // The game goes to the background and comes back.
+            say("to the background");
+            Runtime::current().setPaused(true);
+            run(random_.range(0.2f, 3.f));
+            Runtime::current().setPaused(false);
+        } else if (roll < 90)
+            press(Key::Escape, 0.1f);
+        else {
+            // Through the menus to somewhere else: back out, then take one of the ways on offer.
+            press(Key::Escape, 0.1f);
+            run(1);
+            tapSomething(true);
+        }
+    }
+
+    void check() {
+        checkFinite();
+        if (scenes_.insert(Scene::active().name()).second || Scene::active().name() != lastScene_)
+            say("in the scene");
+        lastScene_ = Scene::active().name();
+        if (std::string signature = screenSignature(); signature != lastSignature_) {
+            lastSignature_ = std::move(signature);
+            lastChange_ = now_;
+        } else if (now_ - lastChange_ > quietLimit && !findWayOut()) {
+            stuckScreens_.push_back(screenName());
+            say("stuck on {}", stuckScreens_.back());
+            leave();
+            reachMainMenu(30);
+            lastChange_ = now_;
+        }
+    }
+
+    /// Tries the back key, each widget in turn, and then taps all over; true once the screen changes.
+    bool findWayOut() {
+        letGo();
+        const std::string before = screenSignature();
+        press(Key::Escape, 0.1f);
+        run(2);
+        if (screenSignature() != before)
+            return true;
+        std::vector<Widget> widgets = widgetsOnShow();
+        for (int tried = 0; tried < std::min<int>(probedWidgetsMax, static_cast<int>(widgets.size())); ++tried) {
+            // Each tap may move the others.
+            const std::vector<Widget> now = widgetsOnShow();
+            const auto still = std::ranges::find(now, widgets[tried].object, &Widget::object);
+            if (still == now.end())
+                return true;
+            tap(still->point);
+            run(1.5f);
+            if (screenSignature() != before)
+                return true;
+        }
+        // Controls may take touches though they are not seen: a player feels for them.
+        constexpr int columns = 24, rows = 14;
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                tap({(static_cast<float>(column) + 0.5f) * static_cast<float>(Screen::width()) / columns,
+                     (static_cast<float>(row) + 0.5f) * static_cast<float>(Screen::height()) / rows});
+                run(0.25f);
+                if (screenSignature() != before)
+                    return true;
+            }
+        return false;
+    }
+
+    template <class... Args>
+    void say(fmt::format_string<Args...> format, Args&&... args) {
+        if (trace_)
+            fmt::print(stderr, "{:8.2f} {}: {}\n", now_, Scene::active().name(),
+                       fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    Rig& rig_;
+    Random random_;
+    bool trace_;
+    float now_ = 0;
+    int actions_ = 0;
+    std::vector<std::pair<Key, float>> held_; ///< With the game time at which each is let go.
+    std::string lastSignature_;
+    float lastChange_ = 0;
+    std::vector<std::string> stuckScreens_;
+    std::set<std::string> scenes_;
+    std::string lastScene_;
+    std::optional<std::string> nonFinite_;
+};
 
 void soak(const Options& options, const SoakOptions& own) {
-    Rig rig(options, gridmap::sceneName);
-    layBumps();
-    rig.place({onRoute(180), {}});
-    int impacts = 0;
-    // Jolts that the impact check takes for a crash: a kerb met at speed may be one, and may sound like it.
-    const Delegate<float> countImpact([&impacts](float) { ++impacts; });
-    CollisionManager::OnColision.add(countImpact);
+    Rig rig(options, "InitScene");
+    Soak hands(rig, options.seed, own.trace);
+    if (!hands.reachMainMenu(60))
+        throw std::runtime_error(fmt::format("The game never reached the main menu from {}", Scene::active().name()));
+    const std::size_t objectsStart = Object::count();
 
-    float turned = 0, lastAngle = angleOnRoute(rig.car().transform().position()), fastest = 0;
-    for (float elapsed = 0; elapsed < own.minutes * 60; elapsed += rig.frameTime()) {
-        const int lap = static_cast<int>(turned / 360);
-        rig.hold(drive(rig.car(), lapSpeeds[lap % std::size(lapSpeeds)]));
-        rig.runFrame();
-        const float angle = angleOnRoute(rig.car().transform().position());
-        turned += std::remainder(lastAngle - angle, 360.f);
-        lastAngle = angle;
-        fastest = std::max(fastest, rig.car().speed);
-    }
-    CollisionManager::OnColision.remove(countImpact);
-    rig.shoot("soak_end");
+    hands.play(own.minutes * 60);
+    hands.leave();
+    if (!hands.reachMainMenu(60))
+        throw std::runtime_error(
+            fmt::format("The game never went back to the main menu from {}", Scene::active().name()));
+    hands.checkFinite();
+    const std::size_t objectsEnd = Object::count();
 
-    const deformationTest& damage = *deformationTest::instance;
-    Report report("soak", options);
-    report.add("minutes", own.minutes).add("laps", turned / 360).add("top_kmh", fastest).add("jolts", impacts);
-    report.add("dent_m", largestDent()).add("survival", CollisionManager::instance->health);
-    report.add("glass_broken", damage.glassDestructed || damage.glassFrontDestructed);
-    report.add("wheels_lost", std::ranges::count(damage.pooledWheel, true));
-    report.add("parts_lost", std::ranges::count_if(CollisionManager::instance->allDoorJoint,
-                                                   [](const Ref<doorJoint>& part) { return part->breaked; }));
-    report.add("airbags", damage.AirBags && damage.AirBags->areShown());
-    report.add("errors", rig.errors()).print();
+    for (const std::string& error : rig.firstErrors())
+        fmt::print(stderr, "error: {}\n", error);
+    if (hands.nonFinite())
+        fmt::print(stderr, "not finite: {}\n", *hands.nonFinite());
+    Report("soak", options)
+        .add("seed", static_cast<std::int64_t>(options.seed))
+        .add("minutes", own.minutes)
+        .add("actions", hands.actions())
+        .add("scenes", fmt::format("{}", fmt::join(hands.scenes(), ",")))
+        .add("errors", rig.errors())
+        .add("finite", std::string(hands.nonFinite() ? "no" : "yes"))
+        .add("stuck", hands.stuck())
+        .add("stuck_screens", fmt::format("{}", fmt::join(hands.stuckScreens(), ";")))
+        .add("peak_rss_mb", peakResidentMegabytes())
+        .add("objects_start", static_cast<std::int64_t>(objectsStart))
+        .add("objects_end", static_cast<std::int64_t>(objectsEnd))
+        .print();
 }
 
 } // namespace
@@ -122,10 +384,14 @@ void soak(const Options& options, const SoakOptions& own) {
 Command soakCommand() {
     const auto own = std::make_shared<SoakOptions>();
     const auto addOptions = [own](CLI::App& parser) {
-        parser.add_option("--minutes", own->minutes, "How long to drive")->check(CLI::Range(0.1f, 60.f));
+        parser.add_option("--minutes", own->minutes, "How long to play, in game time")->check(CLI::Range(0.1f, 600.f));
+        parser.add_flag("--trace", own->trace, "Say what the hands do, as they do it");
     };
-    return {"soak", "Drives a car round the skid pad, over kerbs and small jumps, and measures what that did to it",
-            [own](const Options& options) { soak(options, *own); }, addOptions};
+    return {
+        "soak",
+        "Plays the whole game from its start by random taps, keys, car changes, pauses and trips through the menus, "
+        "and reports errors, positions that are not numbers, screens with no way out, memory and objects",
+        [own](const Options& options) { soak(options, *own); }, addOptions};
 }
 
 } // namespace lab
