@@ -11,8 +11,10 @@
 #include "engine/ui/controls/control.hpp"
 #include "engine/ui/pointers.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "framework/ads/ads_interop.hpp"
 #include "framework/scene_flow/scene_loader.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
+#include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "lab/command.hpp"
@@ -24,6 +26,7 @@
 #include <fmt/ranges.h>
 #include <sys/resource.h>
 
+#include <map>
 #include <set>
 
 namespace lab {
@@ -54,7 +57,8 @@ struct SoakOptions {
 struct Widget {
     Object* object;
     Vec2 point;
-    int sheet; ///< Of the canvas sheets, in drawing order.
+    int sheet;    ///< Of the canvas sheets, in drawing order.
+    bool inWorld; ///< On a canvas in the scene, which moves with the camera, rather than on the screen.
 };
 
 /// The nearest object from `object` up that answers pointers, or null.
@@ -78,7 +82,8 @@ std::vector<Widget> widgetsOnShow() {
             if (const auto* own = control->get<Control>(); own && !own->isInteractable())
                 return;
             if (const auto* rect = control->get<RectTransform>())
-                found.push_back({control, rect->localToScreen(rect->bounds().min + rect->size() * 0.5f), sheetIndex});
+                found.push_back({control, rect->localToScreen(rect->bounds().min + rect->size() * 0.5f), sheetIndex,
+                                 sheet.root().isInWorld()});
         });
         ++sheetIndex;
     }
@@ -93,11 +98,13 @@ std::vector<Widget> widgetsOnShow() {
     return found;
 }
 
-/// What the player can do here: the scene and the widgets on offer. A change of it is a change of screen.
+/// What the player can do here: the scene and the widgets on the screen. A change of it is a change of screen; what
+/// comes into view in the scene as the camera moves is not.
 std::string screenSignature() {
     std::multiset<std::string> names;
     for (const Widget& widget : widgetsOnShow())
-        names.insert(widget.object->name);
+        if (!widget.inWorld)
+            names.insert(widget.object->name);
     return fmt::format("{}: {}", Scene::active().name(), fmt::join(names, ","));
 }
 
@@ -170,6 +177,9 @@ public:
     /// open in it.
     void leave() {
         letGo();
+        // A fullscreen ad covers the game until it closes.
+        for (const float deadline = now_ + 10; qtx::AdsInterop::isFullscreenAdVisible() && now_ < deadline;)
+            frame();
         say("home");
         qtx::SceneLoader::SwitchToScene(qtx::Scenes::MainMenu);
         run(1);
@@ -345,20 +355,62 @@ private:
     std::optional<std::string> nonFinite_;
 };
 
+int countUnder(const Transform& transform) {
+    int count = 1;
+    for (const Transform* child : transform.children())
+        count += countUnder(*child);
+    return count;
+}
+
+/// Objects under each root of every scene and under each of their children, by name.
+std::map<std::string, int> objectsByRoot() {
+    std::map<std::string, int> counts;
+    for (const Scene* scene : Scene::all())
+        for (const Transform* root : scene->roots()) {
+            const std::string name = fmt::format("{}/{}", scene->name(), root->object().name);
+            counts[name] += countUnder(*root);
+            for (const Transform* child : root->children())
+                counts[fmt::format("{}/{}", name, child->object().name)] += countUnder(*child);
+        }
+    return counts;
+}
+
+void sayChangedRoots(const std::map<std::string, int>& start, const std::map<std::string, int>& end) {
+    std::set<std::string> names;
+    for (const auto& counts : {start, end})
+        for (const auto& [name, count] : counts)
+            names.insert(name);
+    for (const std::string& name : names) {
+        const auto count = [&](const std::map<std::string, int>& in) { return in.contains(name) ? in.at(name) : 0; };
+        if (count(start) != count(end))
+            fmt::print(stderr, "objects under {}: {} at the start, {} at the end\n", name, count(start), count(end));
+    }
+}
+
 void soak(const Options& options, const SoakOptions& own) {
     Rig rig(options, "InitScene");
     Soak hands(rig, options.seed, own.trace);
     if (!hands.reachMainMenu(60))
         throw std::runtime_error(fmt::format("The game never reached the main menu from {}", Scene::active().name()));
     const std::size_t objectsStart = Object::count();
+    const std::map<std::string, int> rootsStart = objectsByRoot();
+    GameContext& context = *GameContext::Instance;
+    const int car = context.PlayerProgress().SelectedCar, sessionCar = context.SessionData.CurCar,
+              slot = context.SessionData.CurCarSlot;
 
     hands.play(own.minutes * 60);
+    // The menu shows the chosen car, and each car's model has a number of objects of its own.
+    context.PlayerProgress().SelectedCar = car;
+    context.SessionData.CurCar = sessionCar;
+    context.SessionData.CurCarSlot = slot;
     hands.leave();
     if (!hands.reachMainMenu(60))
         throw std::runtime_error(
             fmt::format("The game never went back to the main menu from {}", Scene::active().name()));
     hands.checkFinite();
     const std::size_t objectsEnd = Object::count();
+    if (own.trace)
+        sayChangedRoots(rootsStart, objectsByRoot());
 
     for (const std::string& error : rig.firstErrors())
         fmt::print(stderr, "error: {}\n", error);
