@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.hpp"
+#include "engine/core/runtime_scoped.hpp"
 
 #include <algorithm>
 #include <array>
@@ -147,6 +148,15 @@ private:
     }
 
     std::shared_ptr<List> subscribers_;
+};
+
+/// An event that a class holds for all of its objects, as a static member. Its subscriptions last only as long as the
+/// running engine: when the `Runtime` ends they all end, so that nothing subscribed in one run of the game is called
+/// in the next.
+template <class... Args>
+class StaticEvent final : public Event<Args...>, private RuntimeScoped {
+private:
+    void forget() override { static_cast<Event<Args...>&>(*this) = Event<Args...>(); }
 };
 
 } // namespace engine

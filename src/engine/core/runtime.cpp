@@ -52,6 +52,7 @@ Runtime::~Runtime() {
         last.system.reset();
         *last.instance = nullptr;
     }
+    RuntimeScoped::forgetAll();
     setRunning(nullptr);
     takePosted();
 }

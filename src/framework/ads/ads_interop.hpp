@@ -14,9 +14,9 @@ class AdsInterop {
 public:
     static constexpr std::string_view enabledAdTypesInPrefs = "typesadsavailable";
 
-    static inline SafeEvent<AdTypeFlags> OnEnabledAdsChanged;
-    static inline SafeEvent<bool> OnMuteSoundsChanged;
-    static inline SafeEvent<bool> OnFullscreenAdVisibilityChanged; ///< At every set, also to the same value.
+    static inline StaticSafeEvent<AdTypeFlags> OnEnabledAdsChanged;
+    static inline StaticSafeEvent<bool> OnMuteSoundsChanged;
+    static inline StaticSafeEvent<bool> OnFullscreenAdVisibilityChanged; ///< At every set, also to the same value.
 
     /// Makes `supported` both the supported and the enabled kinds.
     static AdTypeFlags InitAndGetAd(AdTypeFlags supported);

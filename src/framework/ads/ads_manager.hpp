@@ -16,15 +16,15 @@ public:
     /// Each listener is told once, in a later frame, also if it comes after the initialisation.
     static const EventAccessor<engine::AdService&> onManagerInitialized;
 
-    static inline SafeEvent<bool> OnAdsEnabled; ///< The enabled kinds have changed; carries `IsAdsEnabled()`.
+    static inline StaticSafeEvent<bool> OnAdsEnabled; ///< The enabled kinds have changed; carries `IsAdsEnabled()`.
     static constexpr SafeEvent<AdTypeFlags>& OnEnabledAdsChanged = AdsInterop::OnEnabledAdsChanged;
-    static inline SafeEvent<> OnBannerShown;  ///< Just before it appears.
-    static inline SafeEvent<> OnBannerHidden; ///< Just before it goes.
-    static inline SafeEvent<> OnInterstitialShown;
-    static inline SafeEvent<> OnInterstitialClosed; ///< Also when it failed or could not be shown.
-    static inline SafeEvent<> OnRewardedShown;
-    static inline SafeEvent<> OnRewardedComplete;
-    static inline SafeEvent<> OnRewardedClosed; ///< Also when it failed or could not be shown.
+    static inline StaticSafeEvent<> OnBannerShown;  ///< Just before it appears.
+    static inline StaticSafeEvent<> OnBannerHidden; ///< Just before it goes.
+    static inline StaticSafeEvent<> OnInterstitialShown;
+    static inline StaticSafeEvent<> OnInterstitialClosed; ///< Also when it failed or could not be shown.
+    static inline StaticSafeEvent<> OnRewardedShown;
+    static inline StaticSafeEvent<> OnRewardedComplete;
+    static inline StaticSafeEvent<> OnRewardedClosed; ///< Also when it failed or could not be shown.
 
     /// An entry point, after the first scene.
     static void AwakeManager();

@@ -20,7 +20,7 @@ public:
 
     /// Raised inside the switch. A packaged table is there by then, except in the boot scene; one that comes later is
     /// not announced.
-    static inline SafeEvent<Language> OnLanguageLoaded;
+    static inline StaticSafeEvent<Language> OnLanguageLoaded;
 
     SoundMap language_sounds;    ///< Of the current language.
     SoundMap nonlanguage_sounds; ///< The same in every language.

@@ -18,9 +18,9 @@ public:
     static constexpr std::string_view none_scene = "None";
     static constexpr std::string_view transition_simulation = "Simulation-Scene";
 
-    static inline SafeEvent<> OnScreenObscured;
+    static inline StaticSafeEvent<> OnScreenObscured;
     /// 0..1. It starts again after the loadables, for the scene itself.
-    static inline engine::Event<float> OnLoadProgressChange;
+    static inline engine::StaticEvent<float> OnLoadProgressChange;
 
     /// An entry point, after the first scene: leaves the boot scene at the end of the frame.
     static void StaticAwake();

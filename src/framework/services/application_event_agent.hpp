@@ -13,15 +13,15 @@ public:
     static const EventAccessor<> OnQuit;      ///< The preferences are saved after it.
 
     /// The subscribers of `OnPause`, for a game that handles pausing by itself to clear.
-    static inline SafeEvent<bool> applicationPause;
+    static inline StaticSafeEvent<bool> applicationPause;
 
 private:
     void onPause(bool paused) override { applicationPause.Invoke(paused); }
     void onFocus(bool focused) override { applicationFocus.Invoke(focused); }
     void onQuit() override;
 
-    static inline SafeEvent<bool> applicationFocus;
-    static inline SafeEvent<> applicationQuit;
+    static inline StaticSafeEvent<bool> applicationFocus;
+    static inline StaticSafeEvent<> applicationQuit;
 };
 
 } // namespace qtx

@@ -35,7 +35,7 @@ public:
 /// The game does not look for newer versions of itself.
 class CheckVersionModule {
 public:
-    static inline engine::Event<const std::string&> OnVersionChecked;
+    static inline engine::StaticEvent<const std::string&> OnVersionChecked;
 
     static bool IsAvailableUpdateApp() { return false; }
 };

@@ -24,7 +24,7 @@ private:
     static void unsubscribe(const engine::Delegate<engine::Key>& call);
     static void refresh();
 
-    static inline SafeEvent<engine::Key> on_key_pressed;
+    static inline StaticSafeEvent<engine::Key> on_key_pressed;
 };
 
 } // namespace qtx

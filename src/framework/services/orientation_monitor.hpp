@@ -23,7 +23,7 @@ private:
     static void subscribe(const engine::Delegate<>& call);
     static void unsubscribe(const engine::Delegate<>& call);
 
-    static inline SafeEvent<> changed;
+    static inline StaticSafeEvent<> changed;
     bool landscape = false;
 };
 

@@ -8,7 +8,7 @@ namespace qtx {
 /// into the background, until it is lifted by hand.
 class PauseManager {
 public:
-    static inline SafeEvent<bool> OnPause; ///< True on pausing; only when the state changes.
+    static inline StaticSafeEvent<bool> OnPause; ///< True on pausing; only when the state changes.
 
     /// An entry point, after the first scene.
     static void StaticAwake();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/runtime_scoped.hpp"
 #include "framework/services/catched_exception.hpp"
 
 #include <iterator>
@@ -102,6 +103,14 @@ struct EventAccessor {
     void remove(Target* target, Function function) const {
         onRemove(Subscriber(target, function));
     }
+};
+
+/// A `SafeEvent` that a class holds for all of its objects, as a static member: its subscriptions end with the running
+/// engine, as those of an `engine::StaticEvent` do.
+template <class... Args>
+class StaticSafeEvent final : public SafeEvent<Args...>, private engine::RuntimeScoped {
+private:
+    void forget() override { static_cast<SafeEvent<Args...>&>(*this) = SafeEvent<Args...>(); }
 };
 
 } // namespace qtx

@@ -13,7 +13,7 @@ namespace game {
 class cameraChange : public engine::Component {
 public:
     static inline engine::Ref<cameraChange> instance;
-    static inline engine::Event<> OnClick;
+    static inline engine::StaticEvent<> OnClick;
 
     int QVL_Layer = layers::car; ///< What `GrassMaskCamera` takes from the main camera.
 

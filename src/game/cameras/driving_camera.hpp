@@ -31,7 +31,7 @@ public:
 
     using onQZNCameraSpawned = engine::Delegate<engine::Object&>;
     /// Raised with the rig's object when it is enabled.
-    static inline engine::Event<engine::Object&> OnQZNCameraSpawned;
+    static inline engine::StaticEvent<engine::Object&> OnQZNCameraSpawned;
     /// The camera of the rig that was created last.
     static inline engine::Ref<engine::Camera> Camera;
 

@@ -16,7 +16,7 @@ class QVL_CarControllerV3;
 class CameraChangeViewController : public engine::Component {
 public:
     /// Raised by every `ChangeState`, also when the view stays the same.
-    static inline engine::Event<CameraState> OnChangeCameraView;
+    static inline engine::StaticEvent<CameraState> OnChangeCameraView;
 
     /// None in a scene without a switcher.
     static CameraState GetCameraState() { return _instance ? _instance->cameraState : CameraState::None; }

@@ -24,9 +24,9 @@ public:
     static inline engine::Ref<clouds> instance;
 
     static inline float wet = 0; ///< How hard it rains, 0..1. Cleared whenever a weather is enabled.
-    static inline engine::Event<> OnChangeWeather;
-    static inline engine::Event<> OnChangeCarWet;
-    static inline engine::Event<int> OnChangeMaxRainParticles; ///< The new cap of the rain.
+    static inline engine::StaticEvent<> OnChangeWeather;
+    static inline engine::StaticEvent<> OnChangeCarWet;
+    static inline engine::StaticEvent<int> OnChangeMaxRainParticles; ///< The new cap of the rain.
 
     static constexpr float sliderRange = 400; ///< The slider runs from 0 to this.
     static constexpr float dryShare = 0.625f; ///< Of the slider's range, below which it does not rain.

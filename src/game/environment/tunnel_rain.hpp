@@ -16,7 +16,7 @@ class softCollisionChecker;
 /// while the car is near.
 class RainEnteringTunnel final : public engine::Component {
 public:
-    static inline engine::Event<> OnEnterTunnel; ///< The car went into a tunnel or came out.
+    static inline engine::StaticEvent<> OnEnterTunnel; ///< The car went into a tunnel or came out.
 
     static constexpr float enteringDot = 0.7f; ///< Of the car's heading and the way in, above which it goes in.
 

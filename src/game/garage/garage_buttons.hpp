@@ -15,8 +15,8 @@ struct PlayerProgress;
 /// Drives the chosen car: in the running level, or in the map or scenario chosen in the menu.
 class RaceButton : public engine::Component {
 public:
-    static inline engine::Event<> OnClick;
-    static inline engine::Event<> OnClickLoadCar; ///< The car was changed inside a running level.
+    static inline engine::StaticEvent<> OnClick;
+    static inline engine::StaticEvent<> OnClickLoadCar; ///< The car was changed inside a running level.
 
     engine::Ref<GarageManager> _garageManager;
     engine::Ref<engine::Button> _raceButton;
@@ -31,7 +31,7 @@ private:
 class TuningButton : public engine::Component {
 public:
     static constexpr const char* paintScene = "one paint";
-    static inline engine::Event<> OnClick;
+    static inline engine::StaticEvent<> OnClick;
 
     engine::Ref<GarageManager> _garageManager;
     engine::Ref<engine::Button> _tunningButton;

@@ -20,7 +20,7 @@ struct PlayerProgress;
 /// One car of the garage's list, with its lock and selection frames.
 class CarGarageButtonView : public engine::Component, public engine::ClickHandler {
 public:
-    static inline engine::Event<CarGarageButtonView&> OnClick;
+    static inline engine::StaticEvent<CarGarageButtonView&> OnClick;
 
     std::shared_ptr<game::CarData> _carData;
     engine::Ref<engine::SpriteImage> _carImage;
@@ -47,8 +47,8 @@ private:
 class GarageManager : public engine::Component {
 public:
     /// After `UpdateView`, for the spec sheet to show the chosen car's buttons again.
-    static inline engine::Event<const game::CarData&> OnSelectedCarViewUpdated;
-    static inline engine::Event<const game::CarData&> OnChageCar;
+    static inline engine::StaticEvent<const game::CarData&> OnSelectedCarViewUpdated;
+    static inline engine::StaticEvent<const game::CarData&> OnChageCar;
     engine::Event<bool> OnOpenGarage;
 
     std::vector<engine::Ref<CarGarageButtonView>> _carButtons;

@@ -13,7 +13,7 @@ namespace game {
 class survivalChance final : public engine::Component {
 public:
     /// With each new `curChance`, which may lie outside 0..100.
-    static inline engine::Event<float> OnChangeSurvavialChance;
+    static inline engine::StaticEvent<float> OnChangeSurvavialChance;
 
     engine::Ref<engine::Text> text;
     std::array<engine::Color, 3> colors; ///< For a low, a middling and a high chance.

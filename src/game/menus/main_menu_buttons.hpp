@@ -49,7 +49,7 @@ private:
 /// Chooses a free-roam map; the garage then opens for the choice of car.
 class MainMenuFreeroamTransition : public MainMenuButtonBase, public engine::ClickHandler {
 public:
-    static inline engine::Event<> OnClick;
+    static inline engine::StaticEvent<> OnClick;
 
     std::shared_ptr<const FreeroamData> _freeroamData;
     engine::Ref<MainMenuButtonLocker> _mainMenuButtonLocker;
@@ -71,7 +71,7 @@ private:
 class MainMenuScenarioTransition : public MainMenuButtonBase, public engine::ClickHandler {
 public:
     static constexpr const char* ShowCutsceneKey = "ShowCutscene";
-    static inline engine::Event<> OnClick;
+    static inline engine::StaticEvent<> OnClick;
 
     engine::Ref<MainMenuButtonLocker> _mainMenuButtonLocker;
     bool _mainMenu = false;

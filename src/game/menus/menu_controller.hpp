@@ -35,7 +35,7 @@ struct MenuPanelsContainer {
 /// A button that opens a panel. It knows no menu: whichever menu is listening switches.
 class MenuPanelsBase : public engine::Component, public engine::ClickHandler {
 public:
-    static inline engine::Event<MenuPanelType> OnClick;
+    static inline engine::StaticEvent<MenuPanelType> OnClick;
 
     MenuPanelType _panelType = MenuPanelType::None;
 
@@ -54,7 +54,7 @@ public:
     static constexpr float EXPERIMENTAL_FIXED_DELTA_TIME = 0.002f; ///< Likewise, with the performance setting on.
 
     /// After a panel that the menu has opens.
-    static inline engine::Event<MenuPanelType> OnChangeMenuPanel;
+    static inline engine::StaticEvent<MenuPanelType> OnChangeMenuPanel;
 
     std::vector<MenuPanelsContainer> _menuPanelsContainers;
     engine::Ref<engine::Object> loadingUI; ///< Shown while a map loads.

@@ -16,7 +16,7 @@ class SettingsManager;
 /// Opens the settings screen from the main menu.
 class MainMenuSettingsButton : public engine::Component {
 public:
-    static inline engine::Event<> OnClick;
+    static inline engine::StaticEvent<> OnClick;
 
     engine::Ref<engine::Button> _settingsButton;
 
@@ -31,8 +31,8 @@ private:
 /// it applies the settings and goes straight back to the drive or the menu.
 class SettingsController : public engine::Component {
 public:
-    static inline engine::Event<> OnOpen;
-    static inline engine::Event<MenuPanelType> OnChangeMenuPanel;
+    static inline engine::StaticEvent<> OnOpen;
+    static inline engine::StaticEvent<MenuPanelType> OnChangeMenuPanel;
 
     engine::Ref<SettingsManager> _settings;
     std::vector<engine::Ref<engine::Button>> _audioButtons, _graphicsButtons, _interfaceButtons, _cameraButtons,

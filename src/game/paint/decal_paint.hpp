@@ -31,7 +31,7 @@ class rotateUI;
 /// role, and the first role set wins.
 class selectDecalClick : public engine::Component {
 public:
-    static inline engine::Event<const std::shared_ptr<engine::Sprite>&, int> OnClickDecal;
+    static inline engine::StaticEvent<const std::shared_ptr<engine::Sprite>&, int> OnClickDecal;
 
     bool customizeClick = false; ///< Asks to re-paint the showcase slot of the tile's parent.
     bool slotClick = false;      ///< Chooses the showcase slot of the tile.
@@ -55,7 +55,7 @@ public:
     using TexturePtr = std::shared_ptr<engine::Texture>;
     using SpritePtr = std::shared_ptr<engine::Sprite>;
 
-    static inline engine::Event<> OnSelectDecal;
+    static inline engine::StaticEvent<> OnSelectDecal;
     static constexpr const char* decalStampPath = "paint/decal";
     static constexpr const char* textStampPath = "paint/decalText";
     static constexpr float rayLength = 500;      ///< Metres.

@@ -17,7 +17,7 @@ namespace game {
 /// stamps to land on. It also lists the rims and tyres, by the names of their objects.
 class paintHolder : public engine::Component {
 public:
-    static inline engine::Event<std::shared_ptr<engine::Mesh>> OnCreateMesh; ///< With the combined paint.
+    static inline engine::StaticEvent<std::shared_ptr<engine::Mesh>> OnCreateMesh; ///< With the combined paint.
 
     std::shared_ptr<engine::Material> bodyPaint; ///< Every slot that holds it is paint.
     std::vector<engine::Ref<engine::MeshRenderer>> paintParts;

@@ -25,8 +25,8 @@ enum class SubPaintType { None = 0, SelectDecals = 1 };
 /// A tab button, or one that opens a panel inside a tab.
 class CustomizationButton : public engine::Component, public engine::ClickHandler {
 public:
-    static inline engine::Event<PaintType> OnClick;
-    static inline engine::Event<PaintType, SubPaintType> OnClickSubPaint;
+    static inline engine::StaticEvent<PaintType> OnClick;
+    static inline engine::StaticEvent<PaintType, SubPaintType> OnClickSubPaint;
 
     PaintType _paintType = PaintType::None;
     SubPaintType _subPaintType = SubPaintType::None;

@@ -21,8 +21,8 @@ private:
 /// Announces that something covers the canvas, and the clicks that it swallows.
 class CanvasBlocker : public engine::Component, public engine::ClickHandler {
 public:
-    static inline engine::Event<bool> OnCanvasLocked;
-    static inline engine::Event<> OnClick;
+    static inline engine::StaticEvent<bool> OnCanvasLocked;
+    static inline engine::StaticEvent<> OnClick;
 
 private:
     void onEnable() override { OnCanvasLocked.raise(true); }

@@ -25,10 +25,10 @@ using BotList = std::vector<engine::Ref<BotManager>>;
 /// the dead back where the mode says so, and ends the match.
 class ArenaController : public engine::Component {
 public:
-    static inline engine::Event<MatchMode, bool /*playerAlive*/> OnMatchEnd;
-    static inline engine::Event<> OnPlayerDeath; ///< In an endless match; it goes on.
-    static inline engine::Event<bool /*starting*/, float /*seconds*/> OnCountdownStart;
-    static inline engine::Event<const std::vector<CarType>&> OnChangeBotToSpawnStatic;
+    static inline engine::StaticEvent<MatchMode, bool /*playerAlive*/> OnMatchEnd;
+    static inline engine::StaticEvent<> OnPlayerDeath; ///< In an endless match; it goes on.
+    static inline engine::StaticEvent<bool /*starting*/, float /*seconds*/> OnCountdownStart;
+    static inline engine::StaticEvent<const std::vector<CarType>&> OnChangeBotToSpawnStatic;
     engine::Event<const std::vector<CarType>&> OnChangeBotToSpawn;
 
     MatchMode _matchMode = MatchMode::DeathMatch;

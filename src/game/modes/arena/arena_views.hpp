@@ -29,7 +29,7 @@ class DamageCalculator;
 /// Turns one kind of bot in or out of play; green while it is in.
 class PlayerPanelCarButton : public engine::Component, public engine::ClickHandler {
 public:
-    static inline engine::Event<CarType> OnClick;
+    static inline engine::StaticEvent<CarType> OnClick;
 
     CarType _carType = CarType::None;
     engine::Ref<engine::SpriteImage> _image;

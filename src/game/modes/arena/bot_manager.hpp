@@ -19,7 +19,7 @@ class BotManager : public engine::Component {
 public:
     /// With the transform that the killing damage came from, if known; `_deathDelay` after the hit points ran out.
     engine::Event<BotManager&, engine::Transform*> OnDeath;
-    static inline engine::Event<BotManager&, engine::Transform*> OnDeathStatic; ///< For every bot.
+    static inline engine::StaticEvent<BotManager&, engine::Transform*> OnDeathStatic; ///< For every bot.
 
     engine::Ref<engine::ParticleSystem> _smokeParticle; ///< The wreck's smoke.
     bool _disableAfterDeath = true;

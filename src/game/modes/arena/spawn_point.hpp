@@ -12,7 +12,7 @@ namespace game::arena {
 /// A place where the arena puts a bot. It is busy for a while once taken, and for as long as something stands on it.
 class SpawnPoint : public engine::Component {
 public:
-    static inline engine::Event<> OnSetBuisy; ///< On every write of `IsBusy`.
+    static inline engine::StaticEvent<> OnSetBuisy; ///< On every write of `IsBusy`.
 
     engine::LayerMask _ignoreLayer = 0; ///< What does not occupy the point; the ground must be in it.
     engine::Vec3 _boxColliderSize{3.52f, 5.34f, 4.81f};

@@ -22,8 +22,8 @@ class missionMarker : public engine::Component {
 public:
     using Data = game::MissionData;
 
-    static inline engine::Event<const Data&> OnEnterMission;
-    static inline engine::Event<const Data&> OnExitMission;
+    static inline engine::StaticEvent<const Data&> OnEnterMission;
+    static inline engine::StaticEvent<const Data&> OnExitMission;
 
     std::shared_ptr<const Data> _missionData;
     bool _carInTrigger = false;
@@ -42,7 +42,7 @@ enum class MissionUIEvent { None = 0, StartMission = 1, FinishMission = 2, Resta
 /// A control that tells whoever listens which mission step it stands for.
 class MissionUIEvents : public engine::Component, public engine::ClickHandler {
 public:
-    static inline engine::Event<MissionUIEvent> OnClick;
+    static inline engine::StaticEvent<MissionUIEvent> OnClick;
 
     MissionUIEvent missionUIEvent = MissionUIEvent::None;
 

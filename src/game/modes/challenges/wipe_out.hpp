@@ -44,7 +44,7 @@ private:
 /// A course of obstacles; a car that falls off it is put back.
 class wipeOutScenario : public engine::Component {
 public:
-    static inline engine::Event<> OnAutoRspawn;
+    static inline engine::StaticEvent<> OnAutoRspawn;
 
     engine::Ref<recordRigidbody> tires;
     engine::Ref<engine::Rigidbody> rigid; ///< The player's car.

@@ -24,7 +24,7 @@ public:
     };
 
     /// A flight has ended, or was passed over.
-    static inline engine::Event<> OnCompletePathStatic;
+    static inline engine::StaticEvent<> OnCompletePathStatic;
 
     float _delayAfterCompletePath = 1; ///< Seconds between the path's end and the end of the flight.
     engine::Ref<DollyPointTracker> _dollyPointTracker;

@@ -10,7 +10,7 @@ class FailScenarioPopUp : public engine::Component {
 public:
     enum class FailScenarioPopUpCategory { None, FailPopUp, SkipComplete, AdNotReady };
 
-    static inline engine::Event<> OnClickSkip;
+    static inline engine::StaticEvent<> OnClickSkip;
 
     engine::Ref<engine::Object> _root;
     engine::Ref<engine::Object> _failPopUp;

@@ -84,7 +84,7 @@ private:
 /// A patch of thorns: 3 s after the car touches any of them, it is respawned, once.
 class ThornsZone : public engine::Component {
 public:
-    static inline engine::Event<> OnCompleteTimer;
+    static inline engine::StaticEvent<> OnCompleteTimer;
 
     float _timeToRestart = 3; ///< Seconds.
 

@@ -17,7 +17,7 @@ struct ScenarioData;
 /// The finish of a level: the first time the player's car enters it, the level is completed.
 class ScenarioCheckpoint : public engine::Component {
 public:
-    static inline engine::Event<ScenarioCheckpoint&> OnEnterCheckpoint; ///< After the level was completed here.
+    static inline engine::StaticEvent<ScenarioCheckpoint&> OnEnterCheckpoint; ///< After the level was completed here.
 
     std::vector<engine::Ref<engine::Object>> _confettiParticles; ///< Switched on at the finish.
 
@@ -52,8 +52,8 @@ public:
     static constexpr const char* ShowCutsceneKey = "ShowCutscene";
     static constexpr float finishSoundSeconds = 3; ///< Of game time, from the finish to the result screen.
 
-    static inline engine::Event<> OnCrossFinish;
-    static inline engine::Event<> OnCompleteSound;
+    static inline engine::StaticEvent<> OnCrossFinish;
+    static inline engine::StaticEvent<> OnCompleteSound;
 
     /// Plays the finish sound and raises `OnCompleteSound` when it has played. A level finishes once: a second call,
     /// such as a skip that also completes the level, does nothing.

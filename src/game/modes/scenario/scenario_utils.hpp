@@ -12,7 +12,7 @@ struct ScenarioData;
 /// The steps of a scenario run. The run itself is kept in `SessionData::ScenarioArgs`.
 class ScenarioUtils {
 public:
-    static inline engine::Event<> OnCompleteLevel;
+    static inline engine::StaticEvent<> OnCompleteLevel;
 
     /// Begins a run at the saved progress. `ingameMenu` is true for the main menu and false for the pause menu. Without
     /// `sceneTransisiton` the caller loads the scene.

@@ -38,9 +38,9 @@ public:
 
     static inline engine::Ref<CollisionManager> instance;
     /// At each hard impact, with its force in newtons.
-    static inline engine::Event<float> OnColision;
+    static inline engine::StaticEvent<float> OnColision;
     /// After that: the point, the change of momentum, and its direction.
-    static inline engine::Event<engine::Vec3, engine::Vec3, engine::Vec3> OnColisionInfo;
+    static inline engine::StaticEvent<engine::Vec3, engine::Vec3, engine::Vec3> OnColisionInfo;
 
     // What has registered, in order.
     std::vector<engine::Ref<SimulateCloth>> allCloth;

@@ -55,7 +55,7 @@ struct trianglesSet {
 class SimulateCloth final : public engine::Component {
 public:
     /// For each node that a glass check looks at: its distance from rest, and the force.
-    static inline engine::Event<float, float> OnMeshDeform;
+    static inline engine::StaticEvent<float, float> OnMeshDeform;
 
     // The kind, which `prepareModelForNodes` takes from the object's name. Boxes are flagged by hand.
     bool isBody = false, isHood = false, isGlass = false, isFrontBumper = false, isBackBumper = false;

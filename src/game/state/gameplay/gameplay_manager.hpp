@@ -56,14 +56,15 @@ public:
 
     static inline engine::Ref<gameplayManager> instance;
 
-    static inline engine::Event<QVL_CarControllerV3&> OnCarLoaded; ///< At the scene's start and in every car change.
-    static inline engine::Event<QVL_CarControllerV3&> OnChangeCar; ///< After `OnCarLoaded`, for a change.
-    static inline engine::Event<> OnShowCarSelection;
-    static inline engine::Event<> OnHideCarSelection;   ///< With or without a new car.
-    static inline engine::Event<> OnCrossSpeedMarker;   ///< One of the level that is being played.
-    static inline engine::Event<bool> OnCheckYourSpeed; ///< A speed check starts (true) or finishes.
-    static inline engine::Event<bool> OnEnableDron;     ///< The drone view opens (true) or closes.
-    static inline engine::Event<> OnCastomizationOpen;
+    static inline engine::StaticEvent<QVL_CarControllerV3&>
+        OnCarLoaded; ///< At the scene's start and in every car change.
+    static inline engine::StaticEvent<QVL_CarControllerV3&> OnChangeCar; ///< After `OnCarLoaded`, for a change.
+    static inline engine::StaticEvent<> OnShowCarSelection;
+    static inline engine::StaticEvent<> OnHideCarSelection;   ///< With or without a new car.
+    static inline engine::StaticEvent<> OnCrossSpeedMarker;   ///< One of the level that is being played.
+    static inline engine::StaticEvent<bool> OnCheckYourSpeed; ///< A speed check starts (true) or finishes.
+    static inline engine::StaticEvent<bool> OnEnableDron;     ///< The drone view opens (true) or closes.
+    static inline engine::StaticEvent<> OnCastomizationOpen;
 
     engine::Ref<engine::Object> loadedcar; ///< The root of the player's car.
     engine::Ref<QVL_CarControllerV3> car;

@@ -10,8 +10,8 @@ class resetButton : public engine::Component {
 public:
     static inline engine::Ref<resetButton> instance;
 
-    static inline engine::Event<> OnResetCar;           ///< After every reset but the car's first placement.
-    static inline engine::Event<> OnResetCarDelayEvent; ///< At the end of every `Repair`.
+    static inline engine::StaticEvent<> OnResetCar;           ///< After every reset but the car's first placement.
+    static inline engine::StaticEvent<> OnResetCarDelayEvent; ///< At the end of every `Repair`.
 
     /// Repairs and places the car, unless the level has ended or the button is not interactive.
     void reset(InterstitialSource interstitialSource, bool fromCollisionManager);

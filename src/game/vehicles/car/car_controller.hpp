@@ -48,8 +48,8 @@ public:
 
     static inline engine::Ref<QVL_CarControllerV3> instance; ///< The one created last: the player's car.
     /// At the end of the frame in which a car is enabled, unless something else drives it.
-    static inline engine::Event<QVL_CarControllerV3&> OnQVLPlayerSpawned;
-    static inline engine::Event<QVL_CarControllerV3&> OnQVLPlayerDestroyed;
+    static inline engine::StaticEvent<QVL_CarControllerV3&> OnQVLPlayerSpawned;
+    static inline engine::StaticEvent<QVL_CarControllerV3&> OnQVLPlayerDestroyed;
 
     // Control.
     bool canControl = true;          ///< False: the pedals and steering are let go and the handbrake is on.

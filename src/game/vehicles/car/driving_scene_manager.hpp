@@ -17,9 +17,9 @@ class QVL_CarControllerV3;
 /// enabled.
 class QVL_SceneManager : public engine::Component {
 public:
-    static inline engine::Event<> OnControllerChanged;
-    static inline engine::Event<> OnBehaviorChanged;
-    static inline engine::Event<> OnVehicleChanged;
+    static inline engine::StaticEvent<> OnControllerChanged;
+    static inline engine::StaticEvent<> OnBehaviorChanged;
+    static inline engine::StaticEvent<> OnVehicleChanged;
 
     engine::Ref<QVL_CarControllerV3> activePlayerVehicle;
     engine::Ref<QVL_Camera> activePlayerCamera;

@@ -19,7 +19,7 @@ public:
     enum class ButtonType { None, Gas, Break };
 
     /// Raised as a finger or a key presses any of them.
-    static inline engine::Event<ButtonType> OnPressButton;
+    static inline engine::StaticEvent<ButtonType> OnPressButton;
 
     engine::Key _keyCode = engine::Key::None;      ///< Presses it too.
     engine::Key secondKeyCode = engine::Key::None; ///< So does this one.

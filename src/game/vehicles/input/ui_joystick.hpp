@@ -11,7 +11,7 @@ namespace game {
 /// A knob that is dragged within a circle and springs back to its middle.
 class QVL_UIJoystick : public engine::Component, public engine::PressHandler, public engine::DragHandler {
 public:
-    static inline engine::Event<> OnPointerDownJoistic, OnPointerUpJoistic;
+    static inline engine::StaticEvent<> OnPointerDownJoistic, OnPointerUpJoistic;
 
     engine::Ref<engine::RectTransform> backgroundSprite; ///< The circle.
     engine::Ref<engine::RectTransform> handleSprite;     ///< The knob, anchored at the circle's middle.

@@ -117,5 +117,25 @@ TEST_F(ScenarioRun, GoingBackPrefersTheRunToTheFreeRoamMap) {
     EXPECT_TRUE(game.reachScene("Level 2"));
 }
 
+TEST(ScenarioSessions, ASecondGameInOneProcessHearsOnlyItsOwnCompletedLevels) {
+    const auto playOneLevel = [](std::function<void()> heard) {
+        support::Game game;
+        ScenarioData data{.ScenarioName = "Plain", .DefaultCarFromMenu = 10};
+        for (const char* scene : {"Level 0", "Level 1"})
+            Scene::define(data._scenes.emplace_back(scene), [] {});
+        ScenarioUtils::OnCompleteLevel.add(std::move(heard));
+        ScenarioUtils::StartScenario(
+            ScenarioArgs::Builder().WithScenarioData(std::make_shared<ScenarioData>(data)).Build(), false, true);
+        ASSERT_TRUE(game.reachScene("Level 0"));
+        ScenarioUtils::CompleteLevel();
+        EXPECT_EQ(game.progress().RaceProgressData.GetRaceProgress("Plain").Progress, 1);
+    };
+    int first = 0, second = 0;
+    playOneLevel([&] { ++first; });
+    playOneLevel([&] { ++second; });
+    EXPECT_EQ(first, 1) << "the first game's listener went with it";
+    EXPECT_EQ(second, 1);
+}
+
 } // namespace
 } // namespace game
