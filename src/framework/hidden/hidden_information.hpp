@@ -29,7 +29,7 @@ public:
     int clicksInRow = 0;
 
     /// Becomes true with the first menu of the run.
-    static bool isOpened() { return opened; }
+    static bool isOpened() { return *opened; }
     /// Called with the vertical group of the control rows; each listener adds one row. One that throws is logged and
     /// adds nothing.
     static inline std::vector<engine::Delegate<engine::RectTransform&>> onCreateGUI;
@@ -49,7 +49,7 @@ private:
 
     void onPointerClick(const engine::PointerEvent&) override { Tap(); }
 
-    static inline bool opened = false;
+    static inline engine::PerRun<bool> opened{false};
 };
 
 /// Asks for a code before it lets the tester on.

@@ -32,9 +32,9 @@ float gameTime() {
 } // namespace
 
 QVL_Records* QVL_Records::Instance() {
-    if (!instance)
+    if (!*instance)
         instance = Resources::load<QVL_Records>(path);
-    return instance.get();
+    return instance->get();
 }
 
 void QVL_Recorder::onCreate() {

@@ -147,7 +147,7 @@ class QVL_Records {
 public:
     static constexpr const char* path = "QVL Assets/QVL_Records";
 
-    static inline std::shared_ptr<QVL_Records> instance;
+    static inline engine::PerRun<std::shared_ptr<QVL_Records>> instance; ///< Kept through the scenes of a run.
 
     std::vector<std::shared_ptr<QVL_Recorder::Recorded>> records;
 

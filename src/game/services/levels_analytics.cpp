@@ -11,9 +11,9 @@ namespace game {
 using namespace engine;
 
 void LevelsAnalytics::SendLevelEvent(std::string modeArg, std::string locationArg, std::string roadArg) {
-    GameAnalytics::SendLevelStartEvent(ID, std::move(modeArg), std::move(locationArg), std::move(roadArg),
+    int& id = GameContext::Instance->SessionData.NextLevelStartId;
+    GameAnalytics::SendLevelStartEvent(id++, std::move(modeArg), std::move(locationArg), std::move(roadArg),
                                        static_cast<int>(Time::real()));
-    ++ID;
 }
 
 void LevelsAnalytics::SendAnalyticsEvent() {

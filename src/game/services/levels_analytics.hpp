@@ -4,11 +4,10 @@
 
 namespace game {
 
-/// Reports the starts of levels, numbered through the run. As a component it gathers one start from a menu's controls.
+/// Reports the starts of levels, numbered through the session. As a component it gathers one start from a menu's
+/// controls.
 class LevelsAnalytics : public engine::Component {
 public:
-    static inline int ID = 1; ///< The number of the next start.
-
     std::string mode;
     std::string location;
     std::string road; ///< A scenario's level number, or a map's spawn point.

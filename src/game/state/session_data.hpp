@@ -28,6 +28,7 @@ struct SessionData {
     game::ArenaScenarioData ArenaScenarioData;
     std::map<std::string, int, std::less<>> InterstitialTriggerCallCounts; ///< By source.
     bool GamepadAnalyticsSent = false;
+    int NextLevelStartId = 1; ///< What the next start of a level is reported as.
     game::RateUsData RateUsData;
     std::shared_ptr<game::ScenarioArgs> ScenarioArgs;       ///< Null until a scenario is started.
     std::shared_ptr<const game::FreeroamData> FreeroamData; ///< Null until a free-roam map is chosen.
