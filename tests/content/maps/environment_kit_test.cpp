@@ -291,9 +291,9 @@ TEST_F(RainyKit, TheSkyTurnsGreyAndTheSunDimsInTheRainAndClearWhenItStops) {
     EXPECT_LT(sun.intensity, 0.5f) << "a third of the day's";
     EXPECT_LT(air.sky.zenith.b, day.sky.zenith.b * 0.7f);
     EXPECT_LT(air.fog.end, day.fog.end);
-    if (const char* folder = std::getenv("DENTWORKS_SHOTS")) {
+    if (support::shotsFolder()) {
         Screen::setSize({960, 540});
-        support::savePicture(std::filesystem::path(folder) / "rain.png");
+        support::shootIfAsked("rain");
     }
 
     clouds::instance->wetnessSlider->setValue(200);

@@ -72,11 +72,7 @@ struct ProvingGround : support::Game {
         game::resetButton::instance->reset(game::InterstitialSource::respawn_click, false);
         run(0.2s);
     }
-    void picture(const std::string& name) const {
-        if (const char* folder = std::getenv("DENTWORKS_SHOTS")) {
-            support::savePicture(std::filesystem::path(folder) / name);
-        }
-    }
+    void picture(const std::string& name) const { support::shootIfAsked(name); }
 };
 
 TEST(ProvingGroundChallenges, TheTwoTrucksWaitUntilTheCarIsOnTheRingThenCrushItAndComeBackOnARespawn) {
@@ -94,9 +90,9 @@ TEST(ProvingGroundChallenges, TheTwoTrucksWaitUntilTheCarIsOnTheRingThenCrushItA
     EXPECT_NEAR(car().rigid->speed(), 12, 1) << "sent off at the truck ahead";
     EXPECT_NEAR(distance(trucks[0]->transform().position(), mark.transform().position()), 42, 1);
     ground.run(1.5s);
-    ground.picture("two_trucks_crash.png");
+    ground.picture("two_trucks_crash");
     ground.run(4.5s);
-    ground.picture("two_trucks_after.png");
+    ground.picture("two_trucks_after");
     EXPECT_GT(bentSince(whole), 0.1f) << "struck from both sides";
     EXPECT_EQ(game::CollisionManager::instance->collisionForce, 0.2f) << "soft since 3.5 s after the start";
 
@@ -138,7 +134,7 @@ TEST(ProvingGroundChallenges, TheRunForLifeChasesTheCarDownAWalledStraightAndGiv
     const Vec3 chaseFrom = mark.view->transform().position();
     InputFeed::key(Key::W, true);
     ground.run(4s);
-    ground.picture("run_for_life.png");
+    ground.picture("run_for_life");
     InputFeed::key(Key::W, false);
     EXPECT_NEAR(chaseFrom.z - mark.view->transform().position().z, 4 * mark.chaseSpeed, 4);
     const auto& run = *Object::findAny<game::runForLifeScenario>();
@@ -171,7 +167,7 @@ TEST(ProvingGroundChallenges, TheCannonShootsAtTheCarFromItsLiftAndItsViewCanMov
     ASSERT_TRUE(mark.view);
     EXPECT_EQ(Camera::main(), mark.view.get());
     game::cannonMove& cannon = *Object::findAny<game::cannonMove>();
-    ground.picture("cannon_start.png");
+    ground.picture("cannon_start");
 
     const float height = cannon.transform().position().y;
     support::hold("arrow_upward");
@@ -192,13 +188,13 @@ TEST(ProvingGroundChallenges, TheCannonShootsAtTheCarFromItsLiftAndItsViewCanMov
     EXPECT_GT(dot(ball->require<Rigidbody>().velocity(), towardsCar), 30) << "flying at the car";
     ground.run(1.2s);
     ground.run(1s);
-    ground.picture("cannon.png");
+    ground.picture("cannon");
     EXPECT_GT(distance(car().transform().position(), standing), 0.05f) << "struck and shoved aside";
 
     support::click("videocam");
     EXPECT_EQ(mark.view->transform().parent()->parent(), &car().transform()) << "the view goes to the car";
     ground.run(0.5s);
-    ground.picture("cannon_from_car.png");
+    ground.picture("cannon_from_car");
 
     car().placeAtRest({gridmap::starts[0].position + Vec3(0, 0.15f, 0), fromEuler(0, gridmap::starts[0].heading, 0)});
     ground.run(0.5s);

@@ -8,7 +8,7 @@
 #include "game/state/game_context.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
-#include "support/picture.hpp"
+#include "support/screen_fit.hpp"
 
 #include <fmt/format.h>
 
@@ -19,22 +19,12 @@ using namespace engine;
 using namespace support;
 namespace Languages = qtx::Languages;
 
-struct Shape {
-    const char* name;
-    Vec2i size;
-};
-
-constexpr Shape shapes[] = {{"16x9", {1280, 720}}, {"4x3", {1024, 768}}, {"20x9", {1600, 720}}};
-
-class ArenaScreens : public testing::TestWithParam<Shape> {
+class ArenaScreens : public testing::TestWithParam<ScreenShape> {
 protected:
-    /// Every text on show lies on the screen and fits its box; with MENU_SHOTS naming a folder, the screen is saved.
+    /// In the language on show.
     void check(std::string_view screen) const {
-        const std::string name = fmt::format("arena_{}_{}_{}", screen, GetParam().name,
-                                             Languages::GetLanguage() == Languages::Language::Russian ? "ru" : "en");
-        EXPECT_THAT(misplacedTexts(), testing::IsEmpty()) << name;
-        if (const char* folder = std::getenv("MENU_SHOTS"))
-            savePicture(std::filesystem::path(folder) / (name + ".png"));
+        expectTextsFit(fmt::format("arena_{}", screen), GetParam(),
+                       Languages::GetLanguage() == Languages::Language::Russian ? "ru" : "en");
     }
 };
 
@@ -44,9 +34,7 @@ TEST_P(ArenaScreens, TheCountdownTheMatchTheModeWindowAndTheResultFitTheScreenIn
                        .BotsCount = 2, .MatchMode = game::MatchMode::DeathMatch};
                    arena::build();
                }});
-    Screen::setSize(GetParam().size);
-    if (std::getenv("MENU_SHOTS"))
-        startGraphics();
+    fitScreen(GetParam());
     for (const auto language : {Languages::Language::English, Languages::Language::Russian}) {
         Languages::SetLanguage(language);
         game.run(1.5s);
@@ -82,8 +70,7 @@ TEST_P(ArenaScreens, TheCountdownTheMatchTheModeWindowAndTheResultFitTheScreenIn
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ArenaScreens, testing::ValuesIn(shapes),
-                         [](const auto& shape) { return std::string(shape.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, ArenaScreens, testing::ValuesIn(screenShapes), shapeName);
 
 } // namespace
 } // namespace content

@@ -13,6 +13,7 @@
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
+#include "support/screen_fit.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <fmt/format.h>
@@ -24,32 +25,10 @@ using namespace engine;
 using namespace support;
 namespace Languages = qtx::Languages;
 
-struct Shape {
-    const char* name;
-    Vec2i size;
-};
-
-constexpr Shape shapes[] = {{"16x9", {1280, 720}}, {"4x3", {1024, 768}}, {"20x9", {1600, 720}}};
-constexpr std::pair<Languages::Language, const char*> languages[] = {{Languages::Language::English, "en"},
-                                                                     {Languages::Language::Russian, "ru"}};
-
-/// Every text on show must lie on the screen and fit its box. With MENU_SHOTS naming a folder, the screen is also
-/// saved there, for a person to look at.
-void check(std::string_view screen, const Shape& shape, const char* language) {
-    const std::string name = fmt::format("{}_{}_{}", screen, shape.name, language);
-    EXPECT_THAT(misplacedTexts(), testing::IsEmpty()) << name;
-    if (const char* folder = std::getenv("MENU_SHOTS"))
-        savePicture(std::filesystem::path(folder) / (name + ".png"));
-}
-
-class MenuScreens : public testing::TestWithParam<Shape> {
+class MenuScreens : public testing::TestWithParam<ScreenShape> {
 protected:
     /// Once the game runs.
-    void fitScreen() const {
-        Screen::setSize(GetParam().size);
-        if (std::getenv("MENU_SHOTS"))
-            startGraphics();
-    }
+    void fitScreen() const { support::fitScreen(GetParam()); }
 };
 
 TEST_P(MenuScreens, TheMenuTheSettingsAndTheGarageFitTheScreenInEveryLanguage) {
@@ -57,14 +36,14 @@ TEST_P(MenuScreens, TheMenuTheSettingsAndTheGarageFitTheScreenInEveryLanguage) {
         {.scene = "MainMenu", .save = [](game::PlayerProgress& record) { record.TotalFinishPoints = 1'000'000; }});
     fitScreen();
     game.run(1s);
-    for (const auto& [language, code] : languages) {
+    for (const auto& [language, code] : screenLanguages) {
         Languages::SetLanguage(language);
         game.runFrames(2);
-        check("menu", GetParam(), code);
+        expectTextsFit("menu", GetParam(), code);
 
         click("Scenarios");
         game.runFrames(2);
-        check("scenarios", GetParam(), code);
+        expectTextsFit("scenarios", GetParam(), code);
         click("Close scenarios");
         game.runFrames(2);
 
@@ -73,7 +52,7 @@ TEST_P(MenuScreens, TheMenuTheSettingsAndTheGarageFitTheScreenInEveryLanguage) {
         for (const char* tab : {"Sound", "Graphics", "Controls", "Camera"}) {
             click(tab);
             game.runFrames(2);
-            check(fmt::format("settings_{}", tab), GetParam(), code);
+            expectTextsFit(fmt::format("settings_{}", tab), GetParam(), code);
         }
         click("Graphics");
         game.runFrames(2);
@@ -83,13 +62,13 @@ TEST_P(MenuScreens, TheMenuTheSettingsAndTheGarageFitTheScreenInEveryLanguage) {
             drag(from, from + Vec2(0, 300));
             game.run(1s);
         }
-        check("settings_Graphics_end", GetParam(), code);
+        expectTextsFit("settings_Graphics_end", GetParam(), code);
         click("Close settings");
         game.runFrames(2);
 
         click("one gridmap");
         game.runFrames(2);
-        check("garage", GetParam(), code);
+        expectTextsFit("garage", GetParam(), code);
         click("Close garage");
         game.runFrames(2);
     }
@@ -101,10 +80,10 @@ TEST_P(MenuScreens, ThePauseMenuFitsTheScreenInEveryLanguage) {
     game.run(1.5s);
     click("Minimap");
     game.runFrames(2);
-    for (const auto& [language, code] : languages) {
+    for (const auto& [language, code] : screenLanguages) {
         Languages::SetLanguage(language);
         game.runFrames(2);
-        check("pause", GetParam(), code);
+        expectTextsFit("pause", GetParam(), code);
     }
 }
 
@@ -118,34 +97,34 @@ TEST_P(MenuScreens, TheShowroomFitsTheScreenInEveryLanguage) {
     const std::string adCarName = game.context().CarsData->GetCarData(adCar).GetCarFullName();
     const std::string levelCarName = game.context().CarsData->GetCarData(8).GetCarFullName(); // Level 3 gives it.
     const std::string oneAdCarName = game.context().CarsData->GetCarData(27).GetCarFullName();
-    for (const auto& [language, code] : languages) {
+    for (const auto& [language, code] : screenLanguages) {
         Languages::SetLanguage(language);
         game.runFrames(2);
-        check("hud", GetParam(), code);
+        expectTextsFit("hud", GetParam(), code);
         click("Showroom");
         game.runFrames(2);
-        check("showroom", GetParam(), code);
+        expectTextsFit("showroom", GetParam(), code);
         findOnScreen(adCarName).object().getInParents<engine::Button>()->clicked.raise();
         game.runFrames(2);
-        check("showroom_ad", GetParam(), code);
+        expectTextsFit("showroom_ad", GetParam(), code);
         if (!isTextVisible("1/3")) {
             click("Watch an ad");
             ASSERT_TRUE(game.runUntil([] { return isTextVisible("1/3"); }, 10s));
             game.run(1s); // Until the ad has faded.
         }
-        check("showroom_countdown", GetParam(), code);
+        expectTextsFit("showroom_countdown", GetParam(), code);
         findOnScreen(levelCarName).object().getInParents<engine::Button>()->clicked.raise();
         game.runFrames(2);
         EXPECT_TRUE(isTextVisible(game::levelRequiredText(3)));
         EXPECT_FALSE(isTextVisible("Drive this car"));
-        check("showroom_level", GetParam(), code);
+        expectTextsFit("showroom_level", GetParam(), code);
         if (language == Languages::Language::English) {
             findOnScreen(oneAdCarName).object().getInParents<engine::Button>()->clicked.raise();
             game.runFrames(2);
             click("Watch an ad");
             ASSERT_TRUE(game.runUntil([] { return isTextVisible("Car unlocked!"); }, 10s));
             game.run(0.5s);
-            check("showroom_unlocked", GetParam(), code);
+            expectTextsFit("showroom_unlocked", GetParam(), code);
         }
         click("Close showroom");
         game.runFrames(2);
@@ -170,23 +149,21 @@ TEST(MenuPictures, AMapOnceDrivenShowsAPhotoOfItselfOnItsTileAfterARestart) {
         EXPECT_FALSE(mapPhoto("one michigan"));
     }
     Game again({.scene = "MainMenu", .dataFolder = data.path()});
-    if (std::getenv("MENU_SHOTS"))
-        startGraphics();
+    startGraphicsForShots();
     again.run(1s);
     const auto images = findOnScreen("one utah").object().getAllInChildren<engine::SpriteImage>();
     const auto picture = std::ranges::find(images, "Picture", [](const auto* image) { return image->object().name; });
     ASSERT_NE(picture, images.end());
     EXPECT_EQ((*picture)->sprite(), mapPhoto("one utah"));
     EXPECT_FALSE(engine::Preferences::getString("mapPhoto1 one utah").empty());
-    check("menu_photo", shapes[0], "en");
+    expectTextsFit("menu_photo", screenShapes[0], "en");
     game::LoadingScreen::ShowLoadScreen(true);
     again.runFrames(2);
-    check("loading_photo", shapes[0], "en");
+    expectTextsFit("loading_photo", screenShapes[0], "en");
     game::LoadingScreen::ShowLoadScreen(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens, testing::ValuesIn(shapes),
-                         [](const auto& shape) { return std::string(shape.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens, testing::ValuesIn(screenShapes), shapeName);
 
 } // namespace
 } // namespace content

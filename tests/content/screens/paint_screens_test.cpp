@@ -9,6 +9,7 @@
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
+#include "support/screen_fit.hpp"
 
 #include <fmt/format.h>
 
@@ -19,46 +20,29 @@ using namespace engine;
 using namespace support;
 namespace Languages = qtx::Languages;
 
-struct Shape {
-    const char* name;
-    Vec2i size;
-};
+class PaintScreens : public testing::TestWithParam<ScreenShape> {};
 
-constexpr Shape shapes[] = {{"16x9", {1280, 720}}, {"4x3", {1024, 768}}, {"20x9", {1600, 720}}};
-
-class PaintScreens : public testing::TestWithParam<Shape> {};
-
-/// Every text of every tab lies on the screen and fits its box. With MENU_SHOTS naming a folder, each tab is also saved
-/// there, for a person to look at.
+/// Every text of every tab lies on the screen and fits its box. When pictures are asked for, each tab is also saved.
 TEST_P(PaintScreens, EveryTabFitsTheScreenInEveryLanguage) {
     // Sized before the scene is built, which frames the car for the screen.
     const Vec2i size = GetParam().size;
     Game game({.scene = game::paintManager::sceneName, .beforeStart = [size] { Screen::setSize(size); }});
-    const char* folder = std::getenv("MENU_SHOTS");
-    if (folder)
-        startGraphics();
+    startGraphicsForShots();
     game.run(1s);
-    for (const auto& [language, code] :
-         {std::pair{Languages::Language::English, "en"}, std::pair{Languages::Language::Russian, "ru"}}) {
+    for (const auto& [language, code] : screenLanguages) {
         Languages::SetLanguage(language);
         game.runFrames(2);
         for (const char* tab : {"Colour tab", "Decals tab", "Text tab", "Plate tab", "Wheels tab"}) {
             click(tab);
             game.runFrames(3);
-            const std::string name = fmt::format("paint_{}_{}_{}", tab, GetParam().name, code);
-            EXPECT_THAT(misplacedTexts(), testing::IsEmpty()) << name;
-            if (folder)
-                savePicture(std::filesystem::path(folder) / (name + ".png"));
+            expectTextsFit(fmt::format("paint_{}", tab), GetParam(), code);
         }
         // A stamp being placed brings out the knobs that move, turn and size it.
         click("Decals tab");
         game.runFrames(2);
         clickAt({Screen::size().x * 0.33f, Screen::size().y * 0.52f});
         game.runFrames(3);
-        const std::string name = fmt::format("paint_stamp_{}_{}", GetParam().name, code);
-        EXPECT_THAT(misplacedTexts(), testing::IsEmpty()) << name;
-        if (folder)
-            savePicture(std::filesystem::path(folder) / (name + ".png"));
+        expectTextsFit("paint_stamp", GetParam(), code);
         click("Apply");
         game.runFrames(2);
     }
@@ -111,8 +95,7 @@ TEST(PaintKnobs, TheTurnRingEmptiesAsTheStampTurnsAndABandRunsFromEachSizeKnobTo
     bandsFollow({&*decals.decalSizerX, &*decals.decalSizerY});
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PaintScreens, testing::ValuesIn(shapes),
-                         [](const auto& shape) { return std::string(shape.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, PaintScreens, testing::ValuesIn(screenShapes), shapeName);
 
 } // namespace
 } // namespace content

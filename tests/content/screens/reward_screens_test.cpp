@@ -6,7 +6,7 @@
 #include "game/state/save/time_limited_events_data.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
-#include "support/picture.hpp"
+#include "support/screen_fit.hpp"
 
 #include <fmt/format.h>
 
@@ -17,32 +17,11 @@ using namespace engine;
 using namespace support;
 namespace Languages = qtx::Languages;
 
-struct Shape {
-    const char* name;
-    Vec2i size;
-};
-
 constexpr auto menuTime = 4s;
-constexpr Shape shapes[] = {{"16x9", {1280, 720}}, {"4x3", {1024, 768}}, {"20x9", {1600, 720}}};
-constexpr std::pair<Languages::Language, const char*> languages[] = {{Languages::Language::English, "en"},
-                                                                     {Languages::Language::Russian, "ru"}};
 
-/// Every text on show must lie on the screen and fit its box. With MENU_SHOTS naming a folder, the screen is also
-/// saved there, for a person to look at.
-void check(std::string_view screen, const Shape& shape, const char* language) {
-    const std::string name = fmt::format("{}_{}_{}", screen, shape.name, language);
-    EXPECT_THAT(misplacedTexts(), testing::IsEmpty()) << name;
-    if (const char* folder = std::getenv("MENU_SHOTS"))
-        savePicture(std::filesystem::path(folder) / (name + ".png"));
-}
-
-class RewardScreens : public testing::TestWithParam<Shape> {
+class RewardScreens : public testing::TestWithParam<ScreenShape> {
 protected:
-    void fitScreen() const {
-        Screen::setSize(GetParam().size);
-        if (std::getenv("MENU_SHOTS"))
-            startGraphics();
-    }
+    void fitScreen() const { support::fitScreen(GetParam()); }
 };
 
 TEST_P(RewardScreens, TheSevenDayWindowFitsTheScreenInEveryLanguage) {
@@ -53,11 +32,11 @@ TEST_P(RewardScreens, TheSevenDayWindowFitsTheScreenInEveryLanguage) {
     fitScreen();
     // The menu draws the cars' pictures meanwhile.
     game.run(menuTime);
-    for (const auto& [language, code] : languages) {
+    for (const auto& [language, code] : screenLanguages) {
         Languages::SetLanguage(language);
         game.context().SevenDayRewardService->ShowWindow("test");
         game.runFrames(2);
-        check("seven_days", GetParam(), code);
+        expectTextsFit("seven_days", GetParam(), code);
         game.context().SevenDayRewardService->HideWindow();
     }
 }
@@ -69,23 +48,22 @@ TEST_P(RewardScreens, TheEventsAndTheirStartScreenFitTheScreenInEveryLanguage) {
     fitScreen();
     // The menu draws the cars' pictures meanwhile.
     game.run(menuTime);
-    for (const auto& [language, code] : languages) {
+    for (const auto& [language, code] : screenLanguages) {
         Languages::SetLanguage(language);
         game.runFrames(2);
         click("Events");
         game.runFrames(2);
-        check("events", GetParam(), code);
+        expectTextsFit("events", GetParam(), code);
         // The second event is running.
         click(engine::Object::findAny<game::TimeLimitedEventsWindow>()->rows().at(1)->_beginButton->object());
         game.runFrames(2);
-        check("event_start", GetParam(), code);
+        expectTextsFit("event_start", GetParam(), code);
         click("Close event");
         game.runFrames(2);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RewardScreens, testing::ValuesIn(shapes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, RewardScreens, testing::ValuesIn(screenShapes), shapeName);
 
 } // namespace
 } // namespace content

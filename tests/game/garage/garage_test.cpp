@@ -104,8 +104,7 @@ TEST(GarageScreenPictures, EveryCarsTileShowsAPictureOfThatCar) {
     EXPECT_EQ(pictures.size(), cars.size());
     const auto& sheet = *Object::findAny<CarInfoBlock>(Inactive::Include);
     EXPECT_EQ(sheet._carIamge->sprite(), garage().SelectedCar()->PreviewSprite);
-    if (const char* folder = std::getenv("MENU_SHOTS"))
-        savePicture(std::filesystem::path(folder) / "garage_pictures.png");
+    shootIfAsked("garage_pictures");
 }
 
 TEST_F(GarageScreen, ALockedCarIsShownButNotKeptAndOnlyItsOwnButtonsShow) {

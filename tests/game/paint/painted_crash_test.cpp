@@ -20,12 +20,12 @@ namespace {
 using namespace engine;
 using namespace support;
 
-/// With MENU_SHOTS naming a folder: the screen, and the car seen from the front right quarter, where the stamps are.
+/// When pictures are asked for: the screen, and the car seen from the front right quarter, where the stamps are.
 void shoot(const std::string& name, bool fromTheSide = false) {
-    const char* folder = std::getenv("MENU_SHOTS");
+    const auto folder = shotsFolder();
     if (!folder)
         return;
-    savePicture(std::filesystem::path(folder) / (name + ".png"));
+    shootIfAsked(name);
     if (!fromTheSide)
         return;
     const Transform& car = bodyMesh::instance->transform();
@@ -38,15 +38,14 @@ void shoot(const std::string& name, bool fromTheSide = false) {
     auto picture = std::make_shared<RenderTexture>(1280, 720, 4);
     camera.target = picture;
     camera.render();
-    Files::write(std::filesystem::path(folder) / (name + "_side.png"), encodePng(picture->read())).orThrow();
+    Files::write(*folder / (name + "_side.png"), encodePng(picture->read())).orThrow();
     stand.destroyNow();
 }
 
 TEST(PaintedCar, CarriesItsStampsIntoADriveAndDentsWithThem) {
     CrashYard yard;
     Screen::setSize({1280, 720});
-    if (std::getenv("MENU_SHOTS"))
-        startGraphics();
+    startGraphicsForShots();
     yard.run(0.5s);
     yard.context().SceneLoaderService->LoadSceneAsync(paintManager::sceneName);
     ASSERT_TRUE(yard.reachScene(paintManager::sceneName));

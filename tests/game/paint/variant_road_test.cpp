@@ -8,7 +8,7 @@
 #include "game/paint/texture_saver.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
-#include "support/picture.hpp"
+#include "support/screen_fit.hpp"
 
 namespace game {
 namespace {
@@ -16,22 +16,13 @@ namespace {
 using namespace engine;
 using namespace support;
 
-/// Nothing on show may stick out or overflow; with MENU_SHOTS naming a folder, the screen is saved there too.
-void check(const char* name) {
-    EXPECT_THAT(misplacedTexts(), testing::IsEmpty()) << name;
-    if (const char* folder = std::getenv("MENU_SHOTS"))
-        savePicture(std::filesystem::path(folder) / (std::string(name) + ".png"));
-}
-
 int variantTiles() {
     return showcaseStats::instance->singleCarHolder->childCount();
 }
 
 TEST(VariantRoad, ASecondSlotPaintedFromTheShowroomKeepsItsOwnLook) {
     Game game({.scene = "one utah"});
-    Screen::setSize({1280, 720});
-    if (std::getenv("MENU_SHOTS"))
-        startGraphics();
+    fitScreen(screenShapes[0]);
     game.run(1.5s);
     const Color factory = bodyMesh::instance->bodyMat->color();
     click("Showroom");
@@ -39,10 +30,10 @@ TEST(VariantRoad, ASecondSlotPaintedFromTheShowroomKeepsItsOwnLook) {
     click("Variants");
     game.runFrames(2);
     EXPECT_EQ(variantTiles(), 2); // The car as it comes, and a new one.
-    check("variants_new");
+    expectTextsFit("variants_new");
     click("New variant");
     game.runFrames(2);
-    check("variants_ask");
+    expectTextsFit("variants_ask");
     click("Paint");
     ASSERT_TRUE(game.reachScene(paintManager::sceneName));
     game.run(0.5s);
@@ -70,7 +61,7 @@ TEST(VariantRoad, ASecondSlotPaintedFromTheShowroomKeepsItsOwnLook) {
     game.runFrames(2);
     EXPECT_EQ(variantTiles(), 3);
     game.run(0.5s);
-    check("variants_painted");
+    expectTextsFit("variants_painted");
     click("As it comes");
     game.runFrames();
     EXPECT_EQ(game.session().CurCarSlot, 0);

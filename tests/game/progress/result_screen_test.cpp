@@ -18,6 +18,7 @@
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
+#include "support/screen_fit.hpp"
 
 namespace game {
 namespace {
@@ -189,17 +190,11 @@ TEST_F(ResultScreen, PlaysTheLevelUpOnlyWhenTheLevelRose) {
     EXPECT_TRUE(levelUp->isCurrent("Hidden"));
 }
 
-/// With MENU_SHOTS naming a folder, frames of the intro are saved there on three shapes of screen in both languages.
+/// When pictures are asked for, frames of the intro are saved on three shapes of screen in both languages.
 TEST_F(ResultScreen, FitsEveryScreenWhileItComesIn) {
-    constexpr std::pair<const char*, Vec2i> shapes[] = {
-        {"16x9", {1280, 720}}, {"4x3", {1024, 768}}, {"20x9", {1600, 720}}};
-    constexpr std::pair<qtx::Languages::Language, const char*> languages[] = {
-        {qtx::Languages::Language::English, "en"}, {qtx::Languages::Language::Russian, "ru"}};
-    const char* folder = std::getenv("MENU_SHOTS");
-    if (folder)
-        support::startGraphics();
-    for (const auto& [shape, size] : shapes)
-        for (const auto& [language, code] : languages) {
+    support::startGraphicsForShots();
+    for (const auto& [shape, size] : support::screenShapes)
+        for (const auto& [language, code] : support::screenLanguages) {
             Screen::setSize(size);
             qtx::Languages::SetLanguage(language);
             game.runFrames(2);
@@ -207,9 +202,7 @@ TEST_F(ResultScreen, FitsEveryScreenWhileItComesIn) {
             float shownFor = 0;
             for (const float at : {0.15f, 0.6f, 1.5f, 3.f, 3.6f, 4.f, 4.4f, 5.f}) {
                 game.run(support::Seconds(at - std::exchange(shownFor, at)));
-                if (folder)
-                    support::savePicture(std::filesystem::path(folder) /
-                                         fmt::format("result_{}_{}_{:.2f}.png", shape, code, at));
+                support::shootIfAsked(fmt::format("result_{}_{}_{:.2f}", shape, code, at));
             }
             EXPECT_THAT(support::misplacedTexts(), testing::IsEmpty()) << shape << " " << code;
             presenter().Close();

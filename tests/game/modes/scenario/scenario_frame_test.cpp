@@ -330,14 +330,14 @@ TEST_F(InScenarioScene, TheRaceBannersShowWhileTheHudsCanvasIsOff) {
     game.runFrames(1);
     EXPECT_TRUE(isTextVisible("Victory!"));
     EXPECT_FALSE(isTextVisible("km/h")) << "the HUD is off";
-    if (const char* folder = std::getenv("SCENARIO_SHOTS")) {
+    if (shotsFolder()) {
         startGraphics();
         game.runFrames(2);
-        savePicture(std::filesystem::path(folder) / "victory.png");
+        shootIfAsked("race_victory");
         hud.RaceWithBotScenatioPanelsView->victory->setActive(false);
         hud.RaceWithBotScenatioPanelsView->defeat->setActive(true);
         game.runFrames(2);
-        savePicture(std::filesystem::path(folder) / "defeat.png");
+        shootIfAsked("race_defeat");
     }
 }
 
