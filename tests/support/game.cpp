@@ -6,9 +6,11 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/services/ad_service.hpp"
 #include "framework/scene_flow/scene_loader_base.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/save/player_progress_service.hpp"
 #include "game/state/save/record_json.hpp"
 #include "game/state/scene_loader_service.hpp"
+#include "game/vehicles/car/car_controller.hpp"
 
 namespace support {
 
@@ -46,6 +48,10 @@ bool Game::reachScene(std::string_view name, Seconds limit) {
         return context().SceneLoaderService->isLoading() || qtx::SceneLoaderBase::IsLoadingLevel();
     };
     return runUntil([&] { return Scene::active().name() == name && !isLoading(); }, limit);
+}
+
+QVL_CarControllerV3& playerCar() {
+    return *gameplayManager::instance->car;
 }
 
 } // namespace support

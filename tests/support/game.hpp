@@ -3,6 +3,10 @@
 #include "game/state/game_context.hpp"
 #include "support/world.hpp"
 
+namespace game {
+class QVL_CarControllerV3;
+}
+
 namespace support {
 
 struct GameOptions {
@@ -35,5 +39,8 @@ public:
     /// a transition is only beginning to clear then, and still takes clicks.
     [[nodiscard]] bool reachScene(std::string_view name, Seconds limit = 10s);
 };
+
+/// The car that the player drives in the running gameplay scene. Throws if there is none.
+game::QVL_CarControllerV3& playerCar();
 
 } // namespace support

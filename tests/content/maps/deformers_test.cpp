@@ -25,10 +25,6 @@ using namespace engine;
 using namespace content;
 using namespace std::chrono_literals;
 
-game::QVL_CarControllerV3& car() {
-    return *game::gameplayManager::instance->car;
-}
-
 struct Course : support::Game {
     Course() : support::Game({.scene = deformers::sceneName}) { run(3s); }
 };
@@ -47,11 +43,11 @@ TEST(WipeOutCourse, ACarThatFallsOffIsPutBackOnTheDeck) {
     Course course;
     int respawns = 0;
     game::wipeOutScenario::OnAutoRspawn.add([&] { ++respawns; });
-    car().transform().setPosition({deformers::deckWidth, deformers::deckHeight + 1, 200});
+    support::playerCar().transform().setPosition({deformers::deckWidth, deformers::deckHeight + 1, 200});
     ASSERT_TRUE(course.runUntil([&] { return respawns > 0; }, 5s));
     course.run(2s);
-    EXPECT_NEAR(car().transform().position().y, deformers::deckHeight, 0.5f);
-    EXPECT_LT(std::abs(car().transform().position().x), deformers::deckWidth / 2);
+    EXPECT_NEAR(support::playerCar().transform().position().y, deformers::deckHeight, 0.5f);
+    EXPECT_LT(std::abs(support::playerCar().transform().position().x), deformers::deckWidth / 2);
 }
 
 TEST(WipeOutCourse, TheTyresSwingWhenTheCarComesAndHangStillAfterARespawn) {
@@ -60,7 +56,7 @@ TEST(WipeOutCourse, TheTyresSwingWhenTheCarComesAndHangStillAfterARespawn) {
     course.run(2s);
     EXPECT_NEAR(tyre.localEuler().z, 0, 1e-3f) << "still before the car comes";
 
-    car().transform().setPosition(deformers::starts[1].position);
+    support::playerCar().transform().setPosition(deformers::starts[1].position);
     InputFeed::key(Key::W, true);
     float widest = 0;
     for (int frame = 0; frame < 480; ++frame) {
@@ -85,7 +81,8 @@ TEST(WipeOutCourse, TheTruckComesOnUntilItMeetsTheCarAndIsBackAfterARespawn) {
     EXPECT_NEAR(pace, 7, 0.5f) << "metres in a second";
 
     // Stood in its way, the car is hit, and the truck coasts to a stop.
-    car().placeAtRest(Pose{truck.transform().position() + truck.transform().forward() * 12.f, fromEuler(0, 0, 0)});
+    support::playerCar().placeAtRest(
+        Pose{truck.transform().position() + truck.transform().forward() * 12.f, fromEuler(0, 0, 0)});
     ASSERT_TRUE(course.runUntil([&] { return !truck.move; }, 6s));
     course.run(3s);
     EXPECT_EQ(truck.speed, 0);

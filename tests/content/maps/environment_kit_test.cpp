@@ -71,13 +71,12 @@ class EnvironmentKit : public testing::Test {
 protected:
     explicit EnvironmentKit(bool rain = false) : game({.scene = "Yard", .build = [rain] { buildYard(rain); }}) {
         game.runFrames(3);
-        car().placeAtRest({Axis::up * 0.05f, {}});
+        support::playerCar().placeAtRest({Axis::up * 0.05f, {}});
         game.run(1s);
     }
     ~EnvironmentKit() override { InputFeed::key(Key::W, false); }
 
-    static QVL_CarControllerV3& car() { return *gameplayManager::instance->car; }
-    static Rigidbody& body() { return *car().rigid; }
+    static Rigidbody& body() { return *support::playerCar().rigid; }
     static float kmh() { return body().speed() * 3.6f; }
 
     /// Holds the throttle until the car is that fast, then lets it roll.
@@ -129,7 +128,7 @@ TEST_F(EnvironmentKit, ADrumDentsWhereItIsHitAndTheCisternBlowsUpAndStandsWholeA
     int dents = 0;
     drum.OnGetDamage.add([&](float) { ++dents; });
 
-    car().placeAtRest({{0, 0.05f, 0}, fromEuler(0, 180, 0)});
+    support::playerCar().placeAtRest({{0, 0.05f, 0}, fromEuler(0, 180, 0)});
     game.run(500ms);
     reach(35);
     game.run(1.5s);
@@ -144,7 +143,7 @@ TEST_F(EnvironmentKit, ADrumDentsWhereItIsHitAndTheCisternBlowsUpAndStandsWholeA
     const Cistern& cistern = *Object::findAny<Cistern>();
     const std::vector<Vec3> tankShape = tank.object().require<MeshFilter>().mesh()->vertices();
     // Fast enough that the car's body still meets it hard once its crumple zone has met it.
-    car().placeAtRest({{-16, 0.05f, 10}, fromEuler(0, 90, 0)});
+    support::playerCar().placeAtRest({{-16, 0.05f, 10}, fromEuler(0, 90, 0)});
     game.run(500ms);
     reach(50);
     ASSERT_TRUE(game.runUntil([&] { return cistern._explosion->isActive(); }, 3s));
@@ -156,34 +155,34 @@ TEST_F(EnvironmentKit, ADrumDentsWhereItIsHitAndTheCisternBlowsUpAndStandsWholeA
 }
 
 TEST_F(EnvironmentKit, DeepWaterDrownsTheEngineAndTheCameraSeesItFromBelow) {
-    car().placeAtRest({{-30, pondBed + 0.05f, 0}, {}});
+    support::playerCar().placeAtRest({{-30, pondBed + 0.05f, 0}, {}});
     game.run(500ms);
     const riverFlow& water = *riverFlow::instance;
     EXPECT_TRUE(water.inWater);
     EXPECT_NEAR(water.waterHeight, -0.1f + riverFlow::surfaceLift, 1e-4f);
-    ASSERT_TRUE(game.runUntil([&] { return !car().engineRunning; }, 3s));
-    EXPECT_TRUE(car().hydroShock);
+    ASSERT_TRUE(game.runUntil([&] { return !support::playerCar().engineRunning; }, 3s));
+    EXPECT_TRUE(support::playerCar().hydroShock);
 
     resetButton::Repair(nullptr);
     EXPECT_FALSE(water.inWater) << "a respawn takes the car out of the water at once";
     EXPECT_TRUE(water.waterColliders.empty());
-    car().placeAtRest({Axis::up * 0.05f, {}});
+    support::playerCar().placeAtRest({Axis::up * 0.05f, {}});
     game.run(1s);
     EXPECT_FALSE(water.inWater);
-    EXPECT_TRUE(car().engineRunning);
+    EXPECT_TRUE(support::playerCar().engineRunning);
 }
 
 TEST_F(EnvironmentKit, TreesPartAsTheCarComesNearAndAreWholeAgainAfterARepair) {
     const treeGroup& trees = Object::findAny<treesManager>()->tree.at(0);
     const auto shown = [](const Ref<Transform>& model) { return model->localPosition().z == 0; };
     EXPECT_TRUE(shown(trees.allLod));
-    car().placeAtRest({{18, 0.05f, 28}, {}});
+    support::playerCar().placeAtRest({{18, 0.05f, 28}, {}});
     game.run(600ms);
     EXPECT_FALSE(shown(trees.allLod));
     for (int i = 0; i < treeGroup::trees; ++i)
         EXPECT_TRUE(shown(trees.lod1[i]) && !shown(trees.lod0[i])) << i;
 
-    car().placeAtRest({{18, 0.05f, 38}, {}});
+    support::playerCar().placeAtRest({{18, 0.05f, 38}, {}});
     game.run(600ms);
     EXPECT_TRUE(shown(trees.lod0[0]));
     EXPECT_FALSE(shown(trees.lod1[0]));
@@ -196,7 +195,7 @@ TEST_F(EnvironmentKit, TreesPartAsTheCarComesNearAndAreWholeAgainAfterARepair) {
 
 TEST_F(EnvironmentKit, AGlassPaneShattersAsTheCarGoesThrough) {
     const GlassEffect& pane = *Object::findAny<GlassEffect>();
-    car().placeAtRest({{0, 0.05f, 55}, {}});
+    support::playerCar().placeAtRest({{0, 0.05f, 55}, {}});
     game.run(300ms);
     EXPECT_FALSE(pane.glassEffect->isActive());
     reach(30);
@@ -206,7 +205,7 @@ TEST_F(EnvironmentKit, AGlassPaneShattersAsTheCarGoesThrough) {
 
 TEST_F(EnvironmentKit, ARubbishSackHitByTheCarBurstsIntoLitterAfterAWhile) {
     const Ref<Object> sack = Object::findByName("Rubbish sack");
-    car().placeAtRest({{-8, 0.05f, 4}, {}});
+    support::playerCar().placeAtRest({{-8, 0.05f, 4}, {}});
     game.run(300ms);
     reach(15);
     ASSERT_TRUE(game.runUntil([&] { return sack->require<TrashParticle>().triggered; }, 3s));
@@ -228,7 +227,7 @@ TEST_F(EnvironmentKit, AfterACarChangeTheMudKeepsItsNodesAndItsRestShapeAndWorks
     ASSERT_NE(mud.allVertices, flat);
 
     gameplayManager::instance->ChangeCar();
-    car().placeAtRest({Axis::up * 0.05f, {}});
+    support::playerCar().placeAtRest({Axis::up * 0.05f, {}});
     game.run(500ms);
     EXPECT_EQ(mud.transform().childCount(), nodes) << "no second set of nodes";
     EXPECT_EQ(mud.initPosition, flat) << "the rest shape is not the rutted one";
@@ -307,11 +306,11 @@ TEST_F(RainyKit, RainStopsInATunnelAndStandingInItsMouthCountsAsComingOut) {
     const ParticleSystem& rain = *clouds::instance->rainParticle;
     const RainEnteringTunnel& mouth = *Object::findAny<RainEnteringTunnel>();
     EXPECT_EQ(mouth.rain->maxParticles, clouds::fullRainParticles);
-    car().placeAtRest({{30, 0.05f, 64}, {}});
+    support::playerCar().placeAtRest({{30, 0.05f, 64}, {}});
     game.run(500ms);
     InputFeed::key(Key::W, true);
     ASSERT_TRUE(game.runUntil([] { return clouds::GetInTunnel(); }, 4s))
-        << mouth.isInsideTrigger << " " << car().transform().position().z << " " << bool(mouth.car);
+        << mouth.isInsideTrigger << " " << support::playerCar().transform().position().z << " " << bool(mouth.car);
     EXPECT_EQ(rain.maxParticles, 0);
     EXPECT_EQ(mouth.rain->maxParticles, clouds::fullRainParticles) << "it goes on raining outside";
     EXPECT_TRUE(mouth.rain->object().isActive());
@@ -320,18 +319,18 @@ TEST_F(RainyKit, RainStopsInATunnelAndStandingInItsMouthCountsAsComingOut) {
     EXPECT_EQ(clouds::GetCarWet(), 0);
     EXPECT_GT(clouds::GetWet(), 0.9f);
 
-    car().placeAtRest({{30, 0.05f, 80}, {}});
+    support::playerCar().placeAtRest({{30, 0.05f, 80}, {}});
     ASSERT_TRUE(game.runUntil([] { return !clouds::GetInTunnel(); }, 2s)) << "a car at a standstill is not going in";
     EXPECT_EQ(rain.maxParticles, clouds::fullRainParticles);
 }
 
 TEST_F(RainyKit, ACarChangedInATunnelsMouthLeavesNoHoldOnTheOldOne) {
     const RainEnteringTunnel& mouth = *Object::findAny<RainEnteringTunnel>();
-    car().placeAtRest({{30, 0.05f, 80}, {}});
+    support::playerCar().placeAtRest({{30, 0.05f, 80}, {}});
     ASSERT_TRUE(game.runUntil([&] { return mouth.isInsideTrigger; }, 2s));
     const Ref<softCollisionChecker> oldHull = mouth.car;
     gameplayManager::instance->ChangeCar();
-    car().placeAtRest({Axis::up * 0.05f, {}}); // The new car is elsewhere, so that no hull comes in.
+    support::playerCar().placeAtRest({Axis::up * 0.05f, {}}); // The new car is elsewhere, so that no hull comes in.
     game.run(1s);
     EXPECT_FALSE(oldHull);
     EXPECT_FALSE(mouth.isInsideTrigger);

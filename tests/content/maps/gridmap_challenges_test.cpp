@@ -25,10 +25,6 @@ using namespace engine;
 using namespace content;
 using namespace std::chrono_literals;
 
-game::QVL_CarControllerV3& car() {
-    return *game::gameplayManager::instance->car;
-}
-
 /// Of all the car's meshes that bend.
 std::vector<Vec3> carVertices() {
     std::vector<Vec3> all;
@@ -61,7 +57,8 @@ struct ProvingGround : support::Game {
     /// Drives onto the challenge's ring from 30 m before it.
     void driveOnto(const game::ChallengeArea& mark) {
         const Transform& ring = mark.transform();
-        car().placeAtRest({ring.position() - ring.forward() * 30.f + Vec3(0, 0.15f, 0), ring.rotation()});
+        support::playerCar().placeAtRest(
+            {ring.position() - ring.forward() * 30.f + Vec3(0, 0.15f, 0), ring.rotation()});
         run(1s);
         InputFeed::key(Key::W, true);
         const bool arrived = runUntil([&] { return mark.isRunning(); }, 8s);
@@ -87,7 +84,7 @@ TEST(ProvingGroundChallenges, TheTwoTrucksWaitUntilTheCarIsOnTheRingThenCrushItA
     ground.driveOnto(mark);
     EXPECT_TRUE(trucks[0]->object().isActiveInHierarchy());
     EXPECT_TRUE(game::scenarioManager::instance->scenarioTwoTrucks);
-    EXPECT_NEAR(car().rigid->speed(), 12, 1) << "sent off at the truck ahead";
+    EXPECT_NEAR(support::playerCar().rigid->speed(), 12, 1) << "sent off at the truck ahead";
     EXPECT_NEAR(distance(trucks[0]->transform().position(), mark.transform().position()), 42, 1);
     ground.run(1.5s);
     ground.picture("two_trucks_crash");
@@ -103,16 +100,17 @@ TEST(ProvingGroundChallenges, TheTwoTrucksWaitUntilTheCarIsOnTheRingThenCrushItA
     EXPECT_LT(bentSince(whole), 0.01f);
 
     // Nearer the straight's place for a respawn than the ring, the car is still put back on the ring.
-    car().placeAtRest({{-124, 0.15f, -306}, fromEuler(0, 90, 0)});
+    support::playerCar().placeAtRest({{-124, 0.15f, -306}, fromEuler(0, 90, 0)});
     ground.run(0.2s);
     ASSERT_TRUE(mark.isRunning()) << "still in the test's area";
     ground.respawn();
-    EXPECT_NEAR(distance(car().transform().position(), mark.transform().position()), 12 * 0.2f, 0.5f)
+    EXPECT_NEAR(distance(support::playerCar().transform().position(), mark.transform().position()), 12 * 0.2f, 0.5f)
         << "sent off again from the ring";
-    EXPECT_GT(car().rigid->speed(), 10);
+    EXPECT_GT(support::playerCar().rigid->speed(), 10);
 
     // Driven away, the ground is free again and the panels are hard.
-    car().placeAtRest({gridmap::starts[0].position + Vec3(0, 0.15f, 0), fromEuler(0, gridmap::starts[0].heading, 0)});
+    support::playerCar().placeAtRest(
+        {gridmap::starts[0].position + Vec3(0, 0.15f, 0), fromEuler(0, gridmap::starts[0].heading, 0)});
     ground.run(0.5s);
     EXPECT_FALSE(mark.isRunning());
     EXPECT_FALSE(trucks[0]->object().isActiveInHierarchy());
@@ -129,7 +127,7 @@ TEST(ProvingGroundChallenges, TheRunForLifeChasesTheCarDownAWalledStraightAndGiv
     EXPECT_TRUE(mark.view->isRunning());
     EXPECT_FALSE(players.isRunning());
     EXPECT_EQ(Camera::main(), mark.view.get());
-    EXPECT_NEAR(car().rigid->velocity().z, -14, 1) << "sent off down the straight";
+    EXPECT_NEAR(support::playerCar().rigid->velocity().z, -14, 1) << "sent off down the straight";
 
     const Vec3 chaseFrom = mark.view->transform().position();
     InputFeed::key(Key::W, true);
@@ -145,12 +143,13 @@ TEST(ProvingGroundChallenges, TheRunForLifeChasesTheCarDownAWalledStraightAndGiv
 
     ground.respawn();
     EXPECT_TRUE(mark.isRunning()) << "started again from the ring";
-    EXPECT_LT(distance(car().transform().position(), mark.transform().position()), 3);
+    EXPECT_LT(distance(support::playerCar().transform().position(), mark.transform().position()), 3);
     EXPECT_NEAR(mark.view->transform().position().z, chaseFrom.z, 5);
     for (const Ref<Object>& container : run.containersList)
         EXPECT_GT(container->transform().position().z, chaseFrom.z - 100) << "the corridor is built anew";
 
-    car().placeAtRest({gridmap::starts[0].position + Vec3(0, 0.15f, 0), fromEuler(0, gridmap::starts[0].heading, 0)});
+    support::playerCar().placeAtRest(
+        {gridmap::starts[0].position + Vec3(0, 0.15f, 0), fromEuler(0, gridmap::starts[0].heading, 0)});
     ground.run(0.5s);
     EXPECT_FALSE(mark.isRunning());
     EXPECT_TRUE(players.isRunning());
@@ -162,7 +161,7 @@ TEST(ProvingGroundChallenges, TheCannonShootsAtTheCarFromItsLiftAndItsViewCanMov
     ProvingGround ground;
     game::ChallengeArea& mark = ground.area("CANNON");
     ground.driveOnto(mark);
-    car().placeAtRest({mark.transform().position() + Vec3(0, 0.15f, 0), mark.transform().rotation()});
+    support::playerCar().placeAtRest({mark.transform().position() + Vec3(0, 0.15f, 0), mark.transform().rotation()});
     ground.run(1s);
     ASSERT_TRUE(mark.view);
     EXPECT_EQ(Camera::main(), mark.view.get());
@@ -179,24 +178,26 @@ TEST(ProvingGroundChallenges, TheCannonShootsAtTheCarFromItsLiftAndItsViewCanMov
     support::release();
     EXPECT_NEAR(cannon.transform().position().y, height, 0.1f);
 
-    const Vec3 standing = car().transform().position();
+    const Vec3 standing = support::playerCar().transform().position();
     support::click("FIRE");
     ground.run(0.1s);
     const Object* ball = Object::findByName("Cannon ball");
     ASSERT_TRUE(ball);
-    const Vec3 towardsCar = normalized(car().transform().position() - cannon.transform().position());
+    const Vec3 towardsCar = normalized(support::playerCar().transform().position() - cannon.transform().position());
     EXPECT_GT(dot(ball->require<Rigidbody>().velocity(), towardsCar), 30) << "flying at the car";
     ground.run(1.2s);
     ground.run(1s);
     ground.picture("cannon");
-    EXPECT_GT(distance(car().transform().position(), standing), 0.05f) << "struck and shoved aside";
+    EXPECT_GT(distance(support::playerCar().transform().position(), standing), 0.05f) << "struck and shoved aside";
 
     support::click("videocam");
-    EXPECT_EQ(mark.view->transform().parent()->parent(), &car().transform()) << "the view goes to the car";
+    EXPECT_EQ(mark.view->transform().parent()->parent(), &support::playerCar().transform())
+        << "the view goes to the car";
     ground.run(0.5s);
     ground.picture("cannon_from_car");
 
-    car().placeAtRest({gridmap::starts[0].position + Vec3(0, 0.15f, 0), fromEuler(0, gridmap::starts[0].heading, 0)});
+    support::playerCar().placeAtRest(
+        {gridmap::starts[0].position + Vec3(0, 0.15f, 0), fromEuler(0, gridmap::starts[0].heading, 0)});
     ground.run(0.5s);
     EXPECT_FALSE(mark.isRunning());
     EXPECT_FALSE(support::isTextVisible("FIRE")) << "its controls go with it";

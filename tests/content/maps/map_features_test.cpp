@@ -29,10 +29,6 @@ namespace {
 using namespace engine;
 using namespace content;
 
-game::QVL_CarControllerV3& car() {
-    return *game::gameplayManager::instance->car;
-}
-
 Vec3 groundUnder(Vec2 ground) {
     const auto hit = Physics::raycast({{ground.x, 500, ground.y}, -Axis::up}, 1000, game::layers::solidWorld);
     return hit ? hit->point : Vec3(ground.x, 0, ground.y);
@@ -47,7 +43,8 @@ TEST(DesertTunnel, ItKeepsTheRainOffTheCarAndItFallsAgainOutside) {
     const int pouring = weather.rainParticle->maxParticles;
     ASSERT_GT(pouring, 0);
 
-    car().placeAtRest({utah::tunnelNorth.moved({0, 0.1f, 0}).position, fromEuler(0, utah::tunnelNorth.heading, 0)});
+    support::playerCar().placeAtRest(
+        {utah::tunnelNorth.moved({0, 0.1f, 0}).position, fromEuler(0, utah::tunnelNorth.heading, 0)});
     game.run(1s);
     InputFeed::key(Key::W, true);
     ASSERT_TRUE(game.runUntil([] { return game::clouds::GetInTunnel(); }, 10s));
@@ -82,13 +79,13 @@ TEST(WeatherControl, TheToolbarOpensASliderThatMovesTheWeatherAndFollowsIt) {
 /// Metres that the car makes in a few seconds of full throttle from rest there, heading west.
 float runFrom(support::Game& game, Vec2 ground) {
     constexpr auto throttleTime = 2s;
-    car().placeAtRest({groundUnder(ground) + Vec3(0, 0.1f, 0), fromEuler(0, -90, 0)});
+    support::playerCar().placeAtRest({groundUnder(ground) + Vec3(0, 0.1f, 0), fromEuler(0, -90, 0)});
     game.run(1.5s);
-    const Vec3 from = car().transform().position();
+    const Vec3 from = support::playerCar().transform().position();
     InputFeed::key(Key::W, true);
     game.run(throttleTime);
     InputFeed::key(Key::W, false);
-    return distance(car().transform().position(), from);
+    return distance(support::playerCar().transform().position(), from);
 }
 
 TEST(Woods, TheBogHoldsACarBack) {
@@ -105,11 +102,11 @@ TEST(Woods, TheLakeDrownsTheEngineOfACarThatGoesIn) {
     game.run(2s);
     const Vec3 bed = groundUnder(Vec2(michigan::lakeCenter.x, michigan::lakeCenter.z));
     ASSERT_LT(bed.y, michigan::waterLevel - 2) << "deep enough to drown in";
-    EXPECT_FALSE(car().hydroShock);
-    car().placeAtRest({bed + Vec3(0, 0.1f, 0), Quat()});
+    EXPECT_FALSE(support::playerCar().hydroShock);
+    support::playerCar().placeAtRest({bed + Vec3(0, 0.1f, 0), Quat()});
     game.run(0.5s);
     EXPECT_TRUE(game::riverFlow::instance->inWater);
-    EXPECT_TRUE(game.runUntil([] { return car().hydroShock; }, 6s));
+    EXPECT_TRUE(game.runUntil([] { return support::playerCar().hydroShock; }, 6s));
 }
 
 } // namespace
@@ -124,9 +121,9 @@ TEST(Downtown, TheMissionMarkerOnThePlazaTellsWhenACarComesAndGoes) {
         [&](const game::MissionData& data) { told.push_back(fmt::format("in {}", data.reward)); });
     game::missionMarker::OnExitMission.add([&](const game::MissionData&) { told.push_back("out"); });
     const Vec3 ring = Object::findByName("Mission marker")->transform().position();
-    car().placeAtRest({ring + Vec3(0, 0.1f, 0), Quat()});
+    support::playerCar().placeAtRest({ring + Vec3(0, 0.1f, 0), Quat()});
     game.run(1s);
-    car().placeAtRest({ring + Vec3(0, 0.1f, -20), Quat()});
+    support::playerCar().placeAtRest({ring + Vec3(0, 0.1f, -20), Quat()});
     game.run(1s);
     EXPECT_THAT(told, testing::ElementsAre("in 100", "out"));
 }
@@ -157,12 +154,12 @@ TEST(Woods, TheStageStartsOnItsLightsAndTheCoDriverCallsItsBends) {
     game::coDriverPoint* note = Object::findAll<game::coDriverPoint>().front();
     ASSERT_TRUE(note->object().isActive());
     const Place before = Place{note->transform().position(), note->transform().euler().y}.moved({0, 0.1f, -15});
-    car().placeAtRest(before.pose());
+    support::playerCar().placeAtRest(before.pose());
     InputFeed::key(Key::W, true);
     EXPECT_TRUE(game.runUntil([&] { return !note->object().isActive(); }, 8s));
     InputFeed::key(Key::W, false);
 
-    car().placeAtRest(before.pose());
+    support::playerCar().placeAtRest(before.pose());
     game.run(0.5s);
     support::click("START STAGE");
     game.runFrames();
@@ -186,13 +183,14 @@ TEST(Woods, EachCheckpointTellsHowFarTheCarIs) {
     game::CheckpointDistanceText& label = *labels.front();
     const Transform& gate = *label.transform().parent();
     const Vec3 back = Place{gate.position(), gate.euler().y}.moved({0, 0, -30}).position;
-    car().placeAtRest({groundUnder({back.x, back.z}) + Vec3(0, 0.1f, 0), gate.rotation()});
+    support::playerCar().placeAtRest({groundUnder({back.x, back.z}) + Vec3(0, 0.1f, 0), gate.rotation()});
     game.run(0.5s);
-    const float gap = distance(label.transform().position(), car().transform().position());
+    const float gap = distance(label.transform().position(), support::playerCar().transform().position());
     const Text& text = *label.object().getInChildren<Text>();
     EXPECT_EQ(text.text(), fmt::format("{:.0f} m", gap));
     EXPECT_NEAR(gap, 30, 8) << "as the car stands before it, under the label";
-    const Vec3 eye = car().transform().position() + Vec3(0, 3, 0) - car().transform().forward() * 6.f;
+    const Vec3 eye =
+        support::playerCar().transform().position() + Vec3(0, 3, 0) - support::playerCar().transform().forward() * 6.f;
     support::shootIfAsked("checkpoint_distance", eye, label.transform().position());
 }
 

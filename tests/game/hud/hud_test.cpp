@@ -39,7 +39,6 @@ protected:
     Hud() { world.run(0.5s); }
 
     static GameplayUiHolder& hud() { return *GameplayUiHolder::Instance; }
-    static QVL_CarControllerV3& car() { return *gameplayManager::instance->car; }
     static const std::string& reading(std::string_view name) {
         return Object::findByName(name)->require<Text>().text();
     }
@@ -50,10 +49,10 @@ protected:
 TEST_F(Hud, TheDialShowsSpeedRevsAndGear) {
     auto& speed = *Object::findAny<speedometer>();
     auto& revs = *Object::findAny<tachometer>();
-    car().setEnabled(false);
+    playerCar().setEnabled(false);
     const auto show = [&](float kmh, float revShare) {
-        car().speed = kmh;
-        car().engineRPM = car().maxEngineRPM * revShare;
+        playerCar().speed = kmh;
+        playerCar().engineRPM = playerCar().maxEngineRPM * revShare;
         world.runFrames();
     };
 
@@ -77,9 +76,9 @@ TEST_F(Hud, TheDialShowsSpeedRevsAndGear) {
     EXPECT_TRUE(isTextVisible("mph"));
 
     for (const auto& [neutral, direction, label] : {std::tuple{false, 1, "3"}, {false, -1, "R"}, {true, -1, "N"}}) {
-        car().currentGear = 2;
-        car().NGear = neutral;
-        car().direction = direction;
+        playerCar().currentGear = 2;
+        playerCar().NGear = neutral;
+        playerCar().direction = direction;
         world.runFrames();
         EXPECT_EQ(reading("Gear"), label);
     }
@@ -94,7 +93,7 @@ TEST_F(Hud, TheGaugesFollowAChangeOfCarAndOfLanguage) {
     EXPECT_TRUE(isTextVisible("км/ч"));
 
     hud().JeepPitchDegreesView->Show();
-    car().transform().setPose({{0, 50, 0}, fromEuler(350, 0, 0)});
+    playerCar().transform().setPose({{0, 50, 0}, fromEuler(350, 0, 0)});
     world.frameTime = 1e-4f;
     world.runFrames();
     EXPECT_TRUE(isTextVisible("-10°"));
@@ -114,19 +113,19 @@ TEST_F(Hud, ItsButtonsAndTheGamepadsRespawnChangeTheViewAndShift) {
     EXPECT_EQ(views, (std::vector{CameraState::FarCamera, CameraState::HoodCamera}));
 
     click("Gear up");
-    EXPECT_TRUE(world.runUntil([] { return car().currentGear == 1; }, 1s));
+    EXPECT_TRUE(world.runUntil([] { return playerCar().currentGear == 1; }, 1s));
 }
 
 TEST_F(Hud, TheRespawnButtonBouncesUntilTheLastCallerLetsGo) {
     RespawnButtonAnimation& attention = *hud().RespawnButtonAnimation;
     EXPECT_FALSE(attention._bounceAttention->isEnabled());
-    attention.Activate(car());
-    attention.Activate(car());
+    attention.Activate(playerCar());
+    attention.Activate(playerCar());
     attention.Activate(hud());
     attention.Deactivate(hud());
     world.run(0.2s);
     EXPECT_GT(attention.transform().localScale().x, 1.1f);
-    attention.Deactivate(car());
+    attention.Deactivate(playerCar());
     EXPECT_EQ(attention.transform().localScale().x, 1);
 }
 
@@ -205,11 +204,11 @@ TEST_F(Hud, ItLeavesTheScreenWhenALevelIsCompleted) {
 }
 
 TEST_F(Hud, ThePedalsAndTheSteeringMarkFollowTheDriver) {
-    const auto& cockpit = *car().object().getInChildren<pedalsInput>();
-    const Transform& mark = car().object().getInChildren<gearLine>()->transform();
-    car().setEnabled(false);
-    car().throttleInput = 0.5f;
-    car().steerInput = -1;
+    const auto& cockpit = *playerCar().object().getInChildren<pedalsInput>();
+    const Transform& mark = playerCar().object().getInChildren<gearLine>()->transform();
+    playerCar().setEnabled(false);
+    playerCar().throttleInput = 0.5f;
+    playerCar().steerInput = -1;
     world.run(1s);
     EXPECT_NEAR(angleBetween(cockpit.pedals[0]->localRotation(), fromEuler(-10, 0, 0)), 0, 0.1f);
     EXPECT_NEAR(angleBetween(cockpit.pedals[1]->localRotation(), Quat()), 0, 0.1f);

@@ -35,23 +35,22 @@ protected:
 
     StepButton() {
         game.runFrames(3);
-        car().placeAtRest({Axis::up * 0.05f, {}});
+        support::playerCar().placeAtRest({Axis::up * 0.05f, {}});
         game.run(1s);
     }
 
-    static QVL_CarControllerV3& car() { return *gameplayManager::instance->car; }
     static TweenStepButton& button() { return *Object::findAny<TweenStepButton>(Inactive::Include); }
     static bool isShown() { return button().object().isActiveInHierarchy(); }
     static Color buttonColor() { return button().object().getInChildren<Text>(Inactive::Include)->color(); }
     static Object& door(std::string_view name) {
-        return car().object().transform().find("Chassis/Lamps/Shell/Parts")->find(name)->object();
+        return support::playerCar().object().transform().find("Chassis/Lamps/Shell/Parts")->find(name)->object();
     }
     static float doorAngle() { return door("door_FL").require<HingeJoint>().angle(); }
     static RotateToggle& swing(std::string_view name) { return door(name).require<RotateToggle>(); }
 
     void driveAt(float kmh) {
-        for (Rigidbody* body : car().object().getAllInChildren<Rigidbody>())
-            body->setVelocity(car().transform().forward() * (kmh / 3.6f));
+        for (Rigidbody* body : support::playerCar().object().getAllInChildren<Rigidbody>())
+            body->setVelocity(support::playerCar().transform().forward() * (kmh / 3.6f));
         game.runFrames(2);
     }
 };
@@ -83,7 +82,7 @@ TEST_F(StepButton, AboveThirtyKmhItOnlyPausesWhatPlaysAndDims) {
     support::click("Moving parts");
     EXPECT_EQ(button().controller()->CurrentStep(), -1) << "nothing starts at speed";
 
-    car().placeAtRest({Axis::up * 0.05f, {}});
+    support::playerCar().placeAtRest({Axis::up * 0.05f, {}});
     game.run(1s);
     support::click("Moving parts");
     std::vector<int> announced;
@@ -94,7 +93,7 @@ TEST_F(StepButton, AboveThirtyKmhItOnlyPausesWhatPlaysAndDims) {
     EXPECT_EQ(announced, std::vector<int>{0});
     EXPECT_NEAR(buttonColor().b, buttonColor().r, 0.01f) << "white, as after an even press";
     game.run(0.6s);
-    ASSERT_GT(car().speed, 30);
+    ASSERT_GT(support::playerCar().speed, 30);
     EXPECT_NEAR(buttonColor().a, 0.5f, 0.01f) << "half as bright and as opaque";
 }
 

@@ -22,7 +22,6 @@ class VehicleButtons : public testing::Test {
 protected:
     VehicleButtons() { world.run(0.5s); }
 
-    static QVL_CarControllerV3& car() { return *gameplayManager::instance->car; }
     static Object& button(std::string_view name) {
         const GameplayUiHolder& hud = *GameplayUiHolder::Instance;
         return name == "Fire" ? hud.TurretShotButtton->_shotButton->object() : hud.FlyButton->_flyButton->object();
@@ -47,7 +46,7 @@ TEST_F(VehicleButtons, TheFireButtonComesWithTheTankAndGreysOutWhileTheGunCools)
     changeCar(78);
     ASSERT_TRUE(shown("Fire"));
     EXPECT_FALSE(shown("Fly"));
-    const TurretShot& gun = car().object().require<TurretShot>();
+    const TurretShot& gun = support::playerCar().object().require<TurretShot>();
     support::click("Fire");
     EXPECT_TRUE(gun.culdown());
     EXPECT_EQ(tintOf("Fire"), grey);
@@ -57,13 +56,13 @@ TEST_F(VehicleButtons, TheFireButtonComesWithTheTankAndGreysOutWhileTheGunCools)
     EXPECT_NE(tintOf("Fire"), grey);
 
     // After a respawn the turret is back at rest, following the camera, and the gun still fires.
-    TurretRotator& turret = *car().object().require<TankDriveControl>()._turretRotator;
+    TurretRotator& turret = *support::playerCar().object().require<TankDriveControl>()._turretRotator;
     turret.SetRotationActive(false);
     support::click("Respawn");
     world.run(1s);
     EXPECT_TRUE(turret._rotationActive);
     support::click("Fire");
-    EXPECT_TRUE(car().object().require<TurretShot>().culdown());
+    EXPECT_TRUE(support::playerCar().object().require<TurretShot>().culdown());
 
     changeCar(0);
     EXPECT_FALSE(shown("Fire"));
@@ -73,7 +72,7 @@ TEST_F(VehicleButtons, TheFlyButtonArmsAndDisarmsTheWingedCarAndFollowsACarChang
     changeCar(77);
     ASSERT_TRUE(shown("Fly"));
     EXPECT_FALSE(shown("Fire"));
-    FlyingCar& flight = car().object().require<FlyingCar>();
+    FlyingCar& flight = support::playerCar().object().require<FlyingCar>();
     EXPECT_TRUE(flight.FlightEnabled());
     EXPECT_NE(tintOf("Fly"), grey);
     support::click("Fly");
@@ -84,7 +83,7 @@ TEST_F(VehicleButtons, TheFlyButtonArmsAndDisarmsTheWingedCarAndFollowsACarChang
     EXPECT_FALSE(shown("Fly"));
     changeCar(77);
     EXPECT_TRUE(shown("Fly"));
-    EXPECT_TRUE(car().object().require<FlyingCar>().FlightEnabled());
+    EXPECT_TRUE(support::playerCar().object().require<FlyingCar>().FlightEnabled());
 }
 
 TEST_F(VehicleButtons, TheFeaturesPanelLocksOnlyATanksTurret) {
@@ -95,7 +94,7 @@ TEST_F(VehicleButtons, TheFeaturesPanelLocksOnlyATanksTurret) {
     world.runFrames(2);
 
     changeCar(78);
-    const TurretRotator& turret = *car().object().require<TankDriveControl>()._turretRotator;
+    const TurretRotator& turret = *support::playerCar().object().require<TankDriveControl>()._turretRotator;
     support::click("Features");
     world.runFrames(2);
     EXPECT_TRUE(support::isTextVisible("Lock the turret"));

@@ -36,13 +36,14 @@ protected:
         standAtStart();
     }
 
-    static QVL_CarControllerV3& car() { return *gameplayManager::instance->car; }
     static winchBtn& button() { return *winchBtn::instance; }
-    static GrappleEffect& rope() { return *car().object().getInChildren<GrappleEffect>(Inactive::Include); }
+    static GrappleEffect& rope() {
+        return *support::playerCar().object().getInChildren<GrappleEffect>(Inactive::Include);
+    }
     static std::string caption() { return button().txt->text(); }
 
     void standAtStart() {
-        car().placeAtRest({Axis::up * 0.05f, {}});
+        support::playerCar().placeAtRest({Axis::up * 0.05f, {}});
         game.run(1s);
     }
 
@@ -65,10 +66,10 @@ protected:
         standAtStart();
         if (pulled)
             shootAtWall();
-        for (Rigidbody* body : car().object().getAllInChildren<Rigidbody>())
+        for (Rigidbody* body : support::playerCar().object().getAllInChildren<Rigidbody>())
             body->setVelocity(Axis::forward * (30 / 3.6f));
         game.run(2s);
-        const float speed = car().rigid->velocity().z;
+        const float speed = support::playerCar().rigid->velocity().z;
         if (pulled)
             support::click("Winch");
         return speed;
@@ -76,7 +77,7 @@ protected:
 
     /// What 1500 N adds to the speed of the car's body over those two seconds. Spinning up the wheels takes a share.
     static auto addsThePull() {
-        const float alone = 1500 / car().rigid->mass() * 2;
+        const float alone = 1500 / support::playerCar().rigid->mass() * 2;
         return support::IsBetween(0.75f * alone, 1.02f * alone);
     }
 };
@@ -104,7 +105,8 @@ TEST_F(Winch, ATapOnAWallShootsTheRopeThereAndPullsTheCarUntilPressedAgain) {
     EXPECT_TRUE(support::wasLogged("hit Wall"));
 
     game.run(1s);
-    const LineRenderer& line = car().object().getInChildren<GrappleEffect>()->object().require<LineRenderer>();
+    const LineRenderer& line =
+        support::playerCar().object().getInChildren<GrappleEffect>()->object().require<LineRenderer>();
     EXPECT_THAT(line.points.back(), support::IsNear(Vec3(0, 3, wallDistance), 1.f)) << "the rope reaches the wall";
 
     support::click("Winch");

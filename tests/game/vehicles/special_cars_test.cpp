@@ -13,12 +13,8 @@ using namespace game;
 constexpr int tankId = 78;
 constexpr int flyingCarId = 77;
 
-QVL_CarControllerV3& car() {
-    return *gameplayManager::instance->car;
-}
-
 float heading() {
-    const Vec3 forward = car().transform().forward();
+    const Vec3 forward = support::playerCar().transform().forward();
     return std::atan2(forward.x, forward.z) * radToDeg;
 }
 
@@ -58,17 +54,18 @@ protected:
 
     /// Metres covered in three seconds of full throttle.
     float drive() {
-        const Vec3 from = car().transform().position();
+        const Vec3 from = support::playerCar().transform().position();
         InputFeed::key(Key::W, true);
         world_.run(3s);
         InputFeed::key(Key::W, false);
-        return distance(car().transform().position(), from);
+        return distance(support::playerCar().transform().position(), from);
     }
 
     /// Whether it takes off within ten seconds of full throttle.
     bool takesOff() {
         InputFeed::key(Key::W, true);
-        const bool flew = world_.runUntil([] { return car().object().require<FlyingCar>().IsFlying(); }, 10s);
+        const bool flew =
+            world_.runUntil([] { return support::playerCar().object().require<FlyingCar>().IsFlying(); }, 10s);
         InputFeed::key(Key::W, false);
         return flew;
     }
@@ -88,8 +85,8 @@ TEST_P(SpecialCars, TheWingedCarLandsAndStillTakesOff) {
     start(flyingCarId);
     ASSERT_TRUE(takesOff());
     disturb(); // In the air.
-    EXPECT_FALSE(car().object().require<FlyingCar>().IsFlying());
-    EXPECT_TRUE(car().rigid->useGravity);
+    EXPECT_FALSE(support::playerCar().object().require<FlyingCar>().IsFlying());
+    EXPECT_TRUE(support::playerCar().rigid->useGravity);
     EXPECT_TRUE(takesOff());
 }
 

@@ -28,12 +28,8 @@ using namespace engine;
 using namespace support;
 namespace races = content::bot_races;
 
-QVL_CarControllerV3& car() {
-    return *gameplayManager::instance->car;
-}
-
 Vec3 carPosition() {
-    return car().transform().position();
+    return playerCar().transform().position();
 }
 
 const ScenarioEntry duel{.scenario = races::duelSceneName, .tile = "Duel", .scene = races::duelSceneName};
@@ -48,7 +44,7 @@ bool driveUntil(Game& game, FunctionRef<bool()> done, Seconds limit) {
     InputFeed::key(Key::W, true);
     const bool reached = game.runUntil(
         [&] {
-            const float sideways = car().rigid->velocity().x;
+            const float sideways = playerCar().rigid->velocity().x;
             float lane = 0;
             for (const float other : {0.f, -3.f, 3.f}) {
                 bool blocked = false;

@@ -31,12 +31,8 @@ namespace runs = content::straight_runs;
 const ScenarioEntry city{.scenario = runs::citySceneName, .tile = "Endless city", .scene = runs::citySceneName};
 const ScenarioEntry night{.scenario = runs::nightSceneName, .tile = "Night road", .scene = runs::nightSceneName};
 
-QVL_CarControllerV3& car() {
-    return *gameplayManager::instance->car;
-}
-
 Vec3 carPosition() {
-    return car().transform().position();
+    return playerCar().transform().position();
 }
 
 /// A player who presses only the car's keys: full throttle, and a lane change round the traffic ahead and onto the
@@ -58,11 +54,11 @@ public:
             wanted = *bonus;
         lane = wanted;
         // Where the car will be in a moment, so that it does not swing past the lane.
-        const float sideways = car().rigid ? car().rigid->velocity().x : 0;
+        const float sideways = playerCar().rigid ? playerCar().rigid->velocity().x : 0;
         const float off = at.x + sideways * 0.8f - lane;
         InputFeed::key(Key::D, off < -0.4f);
         InputFeed::key(Key::A, off > 0.4f);
-        const bool closing = roomAhead(lane, at) < 30 && car().speed > 60;
+        const bool closing = roomAhead(lane, at) < 30 && playerCar().speed > 60;
         InputFeed::key(Key::W, !closing);
         InputFeed::key(Key::S, closing);
     }
@@ -114,7 +110,7 @@ private:
         limit);
     driver.stop();
     if (!done)
-        ADD_FAILURE() << "stopped at " << carPosition().x << ", " << carPosition().z << " at " << car().speed
+        ADD_FAILURE() << "stopped at " << carPosition().x << ", " << carPosition().z << " at " << playerCar().speed
                       << " km/h";
     return done;
 }

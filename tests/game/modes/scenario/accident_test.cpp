@@ -25,10 +25,6 @@ const ScenarioEntry accident{.scenario = "Accident Scenario",
                              .flight = 2.5s,
                              .shots = "accident"};
 
-QVL_CarControllerV3& car() {
-    return *gameplayManager::instance->car;
-}
-
 /// The reckless drivers of the level that is played.
 std::vector<movePosition*> drivers() {
     return Object::findAll<movePosition>();
@@ -75,7 +71,7 @@ TEST_F(Accident, TheFirstLevelIsWonByLettingTheDriverByAndEndsOnce) {
     enterFromMenu();
     ASSERT_EQ(game.session().ScenarioArgs->LevelIndex, 0);
     ASSERT_EQ(drivers().size(), 1u);
-    const Vec3 start = car().transform().position();
+    const Vec3 start = playerCar().transform().position();
     const movePosition& driver = *drivers().front();
     const float before = driver.transform().position().x;
     game.run(3s);
@@ -85,7 +81,7 @@ TEST_F(Accident, TheFirstLevelIsWonByLettingTheDriverByAndEndsOnce) {
 
     ASSERT_TRUE(waitThenDriveToFinish(0));
     EXPECT_EQ(game.savedProgress(), 1);
-    EXPECT_GT(car().transform().position().z, start.z + 100);
+    EXPECT_GT(playerCar().transform().position().z, start.z + 100);
     game.run(4s);
     resetButton::instance->reset(InterstitialSource::respawn_click, false);
     ScenarioUtils::OnCompleteLevel.raise();

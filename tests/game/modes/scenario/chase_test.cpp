@@ -25,10 +25,6 @@ const ScenarioEntry chase{.scenario = "ChaseScenario",
                           .flight = 2.5s,
                           .shots = "chase"};
 
-QVL_CarControllerV3& car() {
-    return *gameplayManager::instance->car;
-}
-
 std::vector<ScenarioAICarBehaviour*> police() {
     return Object::findAll<ScenarioAICarBehaviour>();
 }
@@ -56,7 +52,7 @@ using Chase = ChaseAt<0>;
 TEST_F(Chase, TheFirstLevelIsWonByOutrunningThePolice) {
     enterFromMenu();
     ASSERT_EQ(police().size(), 1u);
-    const Vec3 start = car().transform().position();
+    const Vec3 start = playerCar().transform().position();
     const Vec3 parked = police().front()->transform().position();
     EXPECT_LT(parked.z, start.z) << "it waits behind the car";
     game.run(3s);
@@ -68,14 +64,14 @@ TEST_F(Chase, TheFirstLevelIsWonByOutrunningThePolice) {
 
 TEST_F(Chase, AWreckSendsThePoliceBackWithTheCar) {
     enterFromMenu();
-    const Vec3 start = car().transform().position();
+    const Vec3 start = playerCar().transform().position();
     const Vec3 parked = police().front()->transform().position();
     InputFeed::key(Key::W, true);
     game.run(5s);
     InputFeed::key(Key::W, false);
     ASSERT_GT(distance(police().front()->transform().position(), parked), 30);
     engineJoint::instance->engineKilled = true;
-    ASSERT_TRUE(game.runUntil([&] { return distance(car().transform().position(), start) < 2; }, 10s))
+    ASSERT_TRUE(game.runUntil([&] { return distance(playerCar().transform().position(), start) < 2; }, 10s))
         << "the car is respawned at the start";
     EXPECT_LT(distance(police().front()->transform().position(), parked), 1) << "and the police where they waited";
     game.run(3s);

@@ -28,10 +28,6 @@ const ScenarioEntry extremeTrack{.scenario = "Extreme Track",
                                  .flight = 3s,
                                  .shots = "extreme"};
 
-QVL_CarControllerV3& car() {
-    return *gameplayManager::instance->car;
-}
-
 template <int Level>
 class ExtremeTrackAt : public testing::Test {
 protected:
@@ -46,7 +42,7 @@ TEST_F(ExtremeTrack, TheFirstLevelIsWonAtFullThrottleOverItsTableTop) {
     InputFeed::key(Key::W, true);
     ASSERT_TRUE(game.runUntil(
         [&] {
-            highest = std::max(highest, car().transform().position().y);
+            highest = std::max(highest, playerCar().transform().position().y);
             return game.savedProgress() > 0;
         },
         90s));
@@ -58,21 +54,21 @@ using ExtremeTrackSecondLevel = ExtremeTrackAt<1>;
 
 TEST_F(ExtremeTrackSecondLevel, TooSlowForTheGapMeetsTheWallAndIsSentBack) {
     game.enterFromMenu();
-    const Vec3 start = car().transform().position();
+    const Vec3 start = playerCar().transform().position();
     // The gap's wall stands 319 m along the straight; at a crawl the car drops off the kicker in front of it.
     const float wallZ = content::gridmap::straightStart.position.z + 319;
     for (int frame = 0; frame < 2400; ++frame) {
-        InputFeed::key(Key::W, car().speed < 30);
+        InputFeed::key(Key::W, playerCar().speed < 30);
         game.runFrames(1);
     }
     InputFeed::key(Key::W, false);
     shootIfAsked("extreme_short");
-    EXPECT_GT(car().transform().position().z, wallZ - 30) << "it got to the gap";
-    EXPECT_LT(car().transform().position().z, wallZ) << "and no further";
+    EXPECT_GT(playerCar().transform().position().z, wallZ - 30) << "it got to the gap";
+    EXPECT_LT(playerCar().transform().position().z, wallZ) << "and no further";
     EXPECT_EQ(game.savedProgress(), 1);
     click("Respawn");
     game.runFrames(2);
-    EXPECT_LT(distance(car().transform().position(), start), 2);
+    EXPECT_LT(distance(playerCar().transform().position(), start), 2);
     ASSERT_TRUE(game.driveToFinish()) << "a run at full throttle clears it";
 }
 
@@ -144,7 +140,7 @@ TEST_F(ExtremeTrackLastLevel, ThreeGapsAreClearedAtFullThrottle) {
     game.enterFromMenu();
     const bool won = game.driveToFinish();
     shootIfAsked("extreme_finish");
-    ASSERT_TRUE(won) << "stopped " << car().transform().position().z - content::gridmap::straightStart.position.z
+    ASSERT_TRUE(won) << "stopped " << playerCar().transform().position().z - content::gridmap::straightStart.position.z
                      << " m along the straight";
     EXPECT_TRUE(ScenarioUtils::IsScenarioCompleted(*game.session().ScenarioArgs->ScenarioData));
 }

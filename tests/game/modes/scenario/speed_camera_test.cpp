@@ -34,10 +34,6 @@ bool showsTextStartingWith(std::string_view start) {
     return std::ranges::any_of(visibleTexts(), [&](const std::string& text) { return text.starts_with(start); });
 }
 
-QVL_CarControllerV3& car() {
-    return *gameplayManager::instance->car;
-}
-
 /// Played from the level `Level`, counted from 0.
 template <int Level>
 class SpeedCameraAt : public testing::Test {
@@ -66,13 +62,13 @@ using SpeedCamera = SpeedCameraAt<0>;
 TEST_F(SpeedCamera, TheFirstLevelIsWonWithTheControlsAloneAndEndsOnce) {
     game.enterFromMenu();
     ASSERT_EQ(game.session().ScenarioArgs->LevelIndex, 0);
-    EXPECT_NEAR(car().transform().position().z, startZ, 1);
+    EXPECT_NEAR(playerCar().transform().position().z, startZ, 1);
     EXPECT_TRUE(showsTextStartingWith("Level 1")) << "the title";
     game.run(1.2s);
     shootIfAsked("speed_camera_title");
 
     driveToCamera();
-    EXPECT_GT(car().speed, 80);
+    EXPECT_GT(playerCar().speed, 80);
     EXPECT_TRUE(isTextVisible("0–100 km/h: 7.5 s")) << "the first level shows the first time";
     EXPECT_FALSE(isTextVisible("Top speed"));
     shootIfAsked("speed_camera_photo_level1");
@@ -112,7 +108,7 @@ TEST_F(SpeedCameraLastLevel, AsksForTwoHundredShowsEveryTimeAndNeedsNoFlightOnAR
     game.enterFromMenu();
     ASSERT_EQ(game.session().ScenarioArgs->LevelIndex, 4);
     driveToCamera();
-    EXPECT_GT(car().speed, 200);
+    EXPECT_GT(playerCar().speed, 200);
     for (const char* row : {"0–100 km/h", "0–150 km/h", "0–200 km/h", "0–250 km/h: 0.0 s", "Top speed - "})
         EXPECT_TRUE(showsTextStartingWith(row)) << row;
     shootIfAsked("speed_camera_photo_level5");
@@ -147,10 +143,10 @@ TEST_F(SpeedCameraSecondLevel, OnlyItsOwnLimitBoardStandsAheadOfTheStart) {
 TEST_F(SpeedCameraSecondLevel, TooSlowKeepsTheFinishHiddenUntilAFasterRunAfterARespawn) {
     game.enterFromMenu();
     InputFeed::key(Key::W, true);
-    ASSERT_TRUE(game.runUntil([] { return car().speed > 90; }, 20s));
+    ASSERT_TRUE(game.runUntil([] { return playerCar().speed > 90; }, 20s));
     InputFeed::key(Key::W, false);
     ASSERT_TRUE(game.runUntil([] { return isTextVisible("You need more speed!"); }, 30s));
-    EXPECT_LT(car().speed, 110);
+    EXPECT_LT(playerCar().speed, 110);
     EXPECT_FALSE(isTextVisible("Drive on")) << "no photo for a slow car";
     EXPECT_TRUE(Object::findByName("Too slow"));
     EXPECT_FALSE(Object::findAny<ScenarioCheckpoint>()) << "the finish stays hidden";
@@ -161,7 +157,7 @@ TEST_F(SpeedCameraSecondLevel, TooSlowKeepsTheFinishHiddenUntilAFasterRunAfterAR
     InputFeed::key(Key::S, false);
     click("Respawn");
     game.runFrames(2);
-    EXPECT_NEAR(car().transform().position().z, farStartZ, 1) << "back at the start, at the straight's far end";
+    EXPECT_NEAR(playerCar().transform().position().z, farStartZ, 1) << "back at the start, at the straight's far end";
     driveToCamera();
     driveOn();
     ASSERT_TRUE(driveToFinish(1));
@@ -173,14 +169,14 @@ TEST_F(SpeedCamera, AWreckedCarIsRespawnedAtTheStartAfterItsCountdown) {
     InputFeed::key(Key::W, true);
     game.run(5s);
     InputFeed::key(Key::W, false);
-    ASSERT_GT(car().transform().position().z, startZ + 20);
+    ASSERT_GT(playerCar().transform().position().z, startZ + 20);
     engineJoint::instance->engineKilled = true; // As when the engine is torn from its mount.
     game.run(0.5s);
     EXPECT_TRUE(showsTextStartingWith("Car wrecked! Back on the road in")) << "the countdown";
     game.run(2s);
-    EXPECT_GT(car().transform().position().z, startZ + 20);
+    EXPECT_GT(playerCar().transform().position().z, startZ + 20);
     ASSERT_TRUE(game.runUntil([] { return !showsTextStartingWith("Car wrecked!"); }, 2s));
-    EXPECT_NEAR(car().transform().position().z, startZ, 1);
+    EXPECT_NEAR(playerCar().transform().position().z, startZ, 1);
 }
 
 } // namespace

@@ -25,10 +25,13 @@ class Wings : public testing::Test {
 protected:
     Wings() { world.run(0.5s); }
 
-    static QVL_CarControllerV3& car() { return *gameplayManager::instance->car; }
-    static FlyingCar& flight() { return car().object().require<FlyingCar>(); }
+    static FlyingCar& flight() { return support::playerCar().object().require<FlyingCar>(); }
     static Wing& wing(std::string_view side) {
-        return car().transform().find("Chassis/Lamps/Shell/Parts/wing_" + std::string(side))->object().require<Wing>();
+        return support::playerCar()
+            .transform()
+            .find("Chassis/Lamps/Shell/Parts/wing_" + std::string(side))
+            ->object()
+            .require<Wing>();
     }
 
     support::Game world{{.scene = "one gridmap", .car = flyingCarId}};

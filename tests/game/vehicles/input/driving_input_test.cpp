@@ -26,12 +26,11 @@ class DrivingInput : public testing::Test {
 protected:
     DrivingInput() { world.run(1s); }
 
-    static QVL_CarControllerV3& car() { return *gameplayManager::instance->car; }
     static QVL_Settings& settings() { return *QVL_Settings::Instance(); }
     static const QVL_Inputs& asked() { return QVL_InputManager::GetInputs(); }
-    static float forwardSpeed() { return car().localVelocity().z; }
+    static float forwardSpeed() { return playerCar().localVelocity().z; }
     /// Degrees to the right since the test began.
-    float turned() const { return deltaAngle(startYaw, car().transform().euler().y); }
+    float turned() const { return deltaAngle(startYaw, playerCar().transform().euler().y); }
 
     void choose(Mode mode) {
         settings().mobileController = mode;
@@ -51,7 +50,7 @@ protected:
     }
 
     Game world{{.scene = "one gridmap"}};
-    float startYaw = car().transform().euler().y;
+    float startYaw = playerCar().transform().euler().y;
 };
 
 struct TouchMode {
@@ -105,19 +104,19 @@ TEST_F(DrivingInput, BothSetsOfKeysAndTheMouseDriveWithNoSetUp) {
     for (const auto [gas, brake, left, right] :
          {std::array{Key::W, Key::S, Key::A, Key::D},
           std::array{Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow}}) {
-        startYaw = car().transform().euler().y;
+        startYaw = playerCar().transform().euler().y;
         holdKey(gas, 2s);
         EXPECT_GT(forwardSpeed(), 3);
         press(world, left, 0.7s);
         EXPECT_LT(turned(), -5);
         press(world, right, 0.7s);
-        EXPECT_GT(car().steerInput, 0.1f);
+        EXPECT_GT(playerCar().steerInput, 0.1f);
         InputFeed::releaseAll();
         InputFeed::key(brake, true);
         EXPECT_TRUE(world.runUntil([] { return forwardSpeed() < -1; }, 6s));
         InputFeed::releaseAll();
         holdKey(Key::Space, 1s);
-        EXPECT_EQ(car().handbrakeInput, 1);
+        EXPECT_EQ(playerCar().handbrakeInput, 1);
         InputFeed::releaseAll();
     }
     press(world, MouseButton::Left, screenPoint(findOnScreen("Gas")), 2s);
@@ -138,7 +137,7 @@ TEST_F(DrivingInput, KeysSteerInEveryModeThatAPlayerCanChooseAndLeaveItStraight)
 
 TEST_F(DrivingInput, APedalStaysDownUntilItsLastKeyIsUpAndReportsOnePress) {
     std::vector<QVL_UIController::ButtonType> presses;
-    QVL_UIController::OnPressButton.add(&car(), [&](auto type) { presses.push_back(type); });
+    QVL_UIController::OnPressButton.add(&playerCar(), [&](auto type) { presses.push_back(type); });
     holdKey(Key::W, 2 / 60.f * 1s);
     EXPECT_NEAR(asked().throttleInput, 0.5f, 0.001f); // 15 a second.
     press(world, Key::UpArrow);
@@ -174,10 +173,10 @@ TEST_F(DrivingInput, TheGradualPedalGivesAsMuchAsTheFingerIsHighAndAllForAKey) {
 }
 
 TEST_F(DrivingInput, NitroHasOneButtonAndNeedsTheThrottle) {
-    car().useNOS = false;
+    playerCar().useNOS = false;
     world.runFrames(2);
     EXPECT_FALSE(Object::findByName("Nitro"));
-    car().useNOS = true;
+    playerCar().useNOS = true;
     choose(Mode::SteeringWheel);
     EXPECT_TRUE(Object::findByName("Wheel nitro"));
     choose(Mode::TouchScreen);
@@ -185,16 +184,16 @@ TEST_F(DrivingInput, NitroHasOneButtonAndNeedsTheThrottle) {
 
     hold("Nitro", 1);
     world.run(0.5s);
-    EXPECT_EQ(car().boostInput, 0);
+    EXPECT_EQ(playerCar().boostInput, 0);
     holdKey(Key::W, 0.2s);
-    EXPECT_EQ(car().boostInput, 1);
+    EXPECT_EQ(playerCar().boostInput, 1);
 }
 
 TEST_F(DrivingInput, HidingTheHudLetsGoOfThePedals) {
     holdKey(Key::W, 0.5s);
     GameplayUiHolder::Instance->Hide();
     world.runFrames();
-    EXPECT_EQ(car().throttleInput, 0);
+    EXPECT_EQ(playerCar().throttleInput, 0);
 }
 
 TEST_F(DrivingInput, TheGamepadDrivesSteersAndReversesAndLetsGoWhenUnplugged) {
@@ -208,32 +207,32 @@ TEST_F(DrivingInput, TheGamepadDrivesSteersAndReversesAndLetsGoWhenUnplugged) {
 
     GamepadFeed::disconnect();
     world.runFrames(2);
-    EXPECT_EQ(car().throttleInput, 0);
+    EXPECT_EQ(playerCar().throttleInput, 0);
     GamepadFeed::press(GamepadControl::LeftTrigger, 1);
     EXPECT_TRUE(world.runUntil([] { return forwardSpeed() < -3; }, 8s));
     GamepadFeed::press(GamepadControl::East, 1);
     world.runFrames();
-    EXPECT_EQ(car().handbrakeInput, 1);
+    EXPECT_EQ(playerCar().handbrakeInput, 1);
 }
 
 TEST_F(DrivingInput, TheCarsOwnStateLimitsWhatTheDriverAsks) {
     holdKey(Key::W, 0.2s);
     GamepadFeed::press(GamepadControl::RightTrigger, 1);
     world.runFrames();
-    EXPECT_EQ(car().throttleInput, 2);
+    EXPECT_EQ(playerCar().throttleInput, 2);
     GamepadFeed::disconnect();
 
-    car().preWaitMode = true;
+    playerCar().preWaitMode = true;
     world.runFrames();
-    EXPECT_EQ(car().throttleInput, 0);
+    EXPECT_EQ(playerCar().throttleInput, 0);
     holdKey(Key::Space, 0.1s);
-    EXPECT_EQ(car().throttleInput, 1);
+    EXPECT_EQ(playerCar().throttleInput, 1);
 
-    car().preWaitMode = car().canControl = false;
+    playerCar().preWaitMode = playerCar().canControl = false;
     InputFeed::key(Key::Space, false);
     world.run(0.5s);
-    EXPECT_EQ(car().throttleInput, 0);
-    EXPECT_EQ(car().handbrakeInput, 1);
+    EXPECT_EQ(playerCar().throttleInput, 0);
+    EXPECT_EQ(playerCar().handbrakeInput, 1);
 }
 
 TEST_F(DrivingInput, TheKeyboardSourceHidesThePanelAndAddsLightsAndGears) {
@@ -246,17 +245,17 @@ TEST_F(DrivingInput, TheKeyboardSourceHidesThePanelAndAddsLightsAndGears) {
                                      {Key::Q, Indicators::Left},
                                      {Key::E, Indicators::Right}}) {
         press(world, key);
-        EXPECT_EQ(car().indicatorsOn, shown);
+        EXPECT_EQ(playerCar().indicatorsOn, shown);
     }
     holdKey(Key::K, 0.1s);
-    EXPECT_TRUE(car().highBeamHeadLightsOn);
+    EXPECT_TRUE(playerCar().highBeamHeadLightsOn);
 
     holdKey(Key::W, 1.5s);
     EXPECT_GT(forwardSpeed(), 3);
     settings().useAutomaticGear = false;
-    const int gear = car().currentGear;
+    const int gear = playerCar().currentGear;
     press(world, Key::LeftShift, 0.5s);
-    EXPECT_EQ(car().currentGear, gear + 1);
+    EXPECT_EQ(playerCar().currentGear, gear + 1);
 
     // A source that writes nothing leaves the record as it was.
     settings().controllerType = Source::Custom;
@@ -276,7 +275,7 @@ TEST_F(DrivingInput, AGamepadLayoutReadsItsNamedAxesAndSkipsTheUnnamed) {
     world.runFrames(2);
     EXPECT_EQ(asked().throttleInput, 1);
     EXPECT_EQ(asked().steerInput, 0);
-    EXPECT_EQ(car().indicatorsOn, QVL_CarControllerV3::IndicatorsOn::All);
+    EXPECT_EQ(playerCar().indicatorsOn, QVL_CarControllerV3::IndicatorsOn::All);
 }
 
 TEST(PlayerControls, TellsEachReceiverOnceUntilItIsReplaced) {

@@ -55,11 +55,10 @@ protected:
 
     BreakingParts() {
         game.runFrames(3);
-        car().placeAtRest({Axis::up * 0.05f, {}});
+        support::playerCar().placeAtRest({Axis::up * 0.05f, {}});
         game.run(1s);
     }
 
-    static QVL_CarControllerV3& car() { return *gameplayManager::instance->car; }
     static CollisionManager& manager() { return *CollisionManager::instance; }
     static doorJoint& part(std::string_view name) {
         return **std::ranges::find(manager().allDoorJoint, name, [](const auto& joint) { return joint->name(); });
@@ -75,8 +74,8 @@ protected:
 
     void crashAt100() {
         Object& wall = Object::create("Wall");
-        wall.add<BoxCollider>(Vec3(20, 6, 2), car().transform().position() + Vec3(0, 2, 9));
-        for (Rigidbody* body : car().object().getAllInChildren<Rigidbody>())
+        wall.add<BoxCollider>(Vec3(20, 6, 2), support::playerCar().transform().position() + Vec3(0, 2, 9));
+        for (Rigidbody* body : support::playerCar().object().getAllInChildren<Rigidbody>())
             body->setVelocity(Axis::forward * (100 / 3.6f));
         game.run(6s);
         wall.destroyNow();
@@ -99,7 +98,7 @@ TEST_P(BreakingParts, ACrashTearsPartsOffWhichComeToRestAndARepairPutsThemBack) 
         }
 
         resetButton::Repair(nullptr);
-        car().placeAtRest({Axis::up * 0.05f, {}});
+        support::playerCar().placeAtRest({Axis::up * 0.05f, {}});
         game.run(2s);
         EXPECT_THAT(lostParts(), testing::IsEmpty());
         EXPECT_FALSE(deformationTest::instance->AirBags->areShown());
@@ -126,13 +125,13 @@ TEST_P(BreakingParts, TheHoodIsFreeWhileTheHullMeetsThingsAndLockedShutASecondAf
     ASSERT_GT(hood.maxLimit, 0);
     EXPECT_TRUE(game.runUntil(isLocked, 1.1s)) << "the car has stood still since it was placed";
 
-    car().rigid->setVelocity(car().transform().forward() * 3.f);
+    support::playerCar().rigid->setVelocity(support::playerCar().transform().forward() * 3.f);
     ASSERT_TRUE(game.runUntil([&] { return !hood.col->isTrigger(); }, 0.5s));
     EXPECT_EQ(hood.hinge->limits.max, hood.maxLimit);
     EXPECT_LE(hood.brakePointDistMax, 0.15f);
 
     game.run(1s);
-    for (Rigidbody* body : car().object().getAllInChildren<Rigidbody>())
+    for (Rigidbody* body : support::playerCar().object().getAllInChildren<Rigidbody>())
         body->setVelocity(Vec3(0));
     EXPECT_FALSE(isLocked()) << "the second has begun again in the meantime";
     EXPECT_TRUE(game.runUntil(isLocked, 1.1s));
@@ -170,7 +169,7 @@ TEST_P(BreakingParts, AWheelKnockedAskewThrowsItsHubCapOnceAndARepairPutsItBack)
     Transform& hub = *cap.transform().parent();
     const Vec3 seat = cap.transform().localPosition();
 
-    car().rigid->setVelocity(Axis::forward * 10.f);
+    support::playerCar().rigid->setVelocity(Axis::forward * 10.f);
     frontRight.transform().translate(Axis::right * 0.15f);
     game.runFrames(1);
     EXPECT_TRUE(cap.pulled);
@@ -205,7 +204,7 @@ TEST_P(BreakingParts, TheFuelSloshesAsTheCarSpinsAndSettlesAfterwards) {
         game.run(0.3s);
         support::shootIfAsked("fuel_at_rest");
     }
-    car().rigid->setAngularVelocity(Axis::up * 3.f);
+    support::playerCar().rigid->setAngularVelocity(Axis::up * 3.f);
     game.run(0.3s);
     support::shootIfAsked("fuel_sloshing");
     EXPECT_GT(fuel.getFloat("_angleMultiplier"), 0.3f);
@@ -216,10 +215,10 @@ TEST_P(BreakingParts, TheFuelSloshesAsTheCarSpinsAndSettlesAfterwards) {
 
 TEST_P(BreakingParts, ASpikeStripAcrossTheRoadBurstsTheTyresThatRollOverIt) {
     Object& strip = Object::create("Spikes");
-    strip.add<BoxCollider>(Vec3(0.9f, 0.06f, 0.4f), car().transform().position() + Vec3(-0.6f, 0.03f, 8))
+    strip.add<BoxCollider>(Vec3(0.9f, 0.06f, 0.4f), support::playerCar().transform().position() + Vec3(-0.6f, 0.03f, 8))
         .setTrigger(true);
     strip.add<spikeStrip>();
-    for (Rigidbody* body : car().object().getAllInChildren<Rigidbody>())
+    for (Rigidbody* body : support::playerCar().object().getAllInChildren<Rigidbody>())
         if (!body->isKinematic())
             body->setVelocity(Axis::forward * 8.f);
     game.run(2.5s);
@@ -230,25 +229,25 @@ TEST_P(BreakingParts, ASpikeStripAcrossTheRoadBurstsTheTyresThatRollOverIt) {
 }
 
 TEST_P(BreakingParts, TheFanTurnsOnlyWhileTheEngineRuns) {
-    const Transform& fan = car().object().getInChildren<Rotate>(Inactive::Include)->transform();
+    const Transform& fan = support::playerCar().object().getInChildren<Rotate>(Inactive::Include)->transform();
     const auto turnedBy = [&](support::Seconds time) {
         const Quat before = fan.localRotation();
         game.run(time);
         return std::abs(angleBetween(before, fan.localRotation()));
     };
     EXPECT_GT(turnedBy(0.1s), 10);
-    car().KillOrStartEngine();
+    support::playerCar().KillOrStartEngine();
     game.runFrames(1);
     EXPECT_EQ(turnedBy(0.5s), 0);
-    car().KillOrStartEngine();
-    EXPECT_TRUE(game.runUntil([&] { return car().engineRunning; }));
+    support::playerCar().KillOrStartEngine();
+    EXPECT_TRUE(game.runUntil([&] { return support::playerCar().engineRunning; }));
     EXPECT_GT(turnedBy(0.1s), 10);
 }
 
 TEST_P(BreakingParts, TheExhaustSpitsFlameWhenTheRevsDropSharply) {
     if (GetParam() == 0)
         GTEST_SKIP() << "at the short step the revs follow the clutch and gears too slowly to drop enough to backfire";
-    const nitroHolder& flames = *car().object().getInChildren<nitroHolder>();
+    const nitroHolder& flames = *support::playerCar().object().getInChildren<nitroHolder>();
     ASSERT_FALSE(flames.particles.empty());
     const auto burning = [&] {
         return std::ranges::any_of(flames.particles, [](auto& flame) { return flame->isAlive(); });
@@ -259,7 +258,9 @@ TEST_P(BreakingParts, TheExhaustSpitsFlameWhenTheRevsDropSharply) {
     ASSERT_TRUE(lit) << "the revs of a car that backfires fall as the clutch bites";
     game.runFrames(3);
     const Vec3 tail = flames.particles.front()->transform().position();
-    support::shootIfAsked("backfire", tail + car().transform().right() * 1.2f - car().transform().forward() * 1.6f,
+    support::shootIfAsked("backfire",
+                          tail + support::playerCar().transform().right() * 1.2f -
+                              support::playerCar().transform().forward() * 1.6f,
                           tail);
     game.run(0.5s);
     EXPECT_FALSE(burning()) << "a short tongue, gone at once";
@@ -276,7 +277,7 @@ TEST_P(BreakingParts, StayInPlaceInHardDrivingOverBumps) {
         InputFeed::key(key, true);
         for (int frame = 0; frame < frames; ++frame) {
             game.runFrames();
-            fastest = std::max(fastest, car().rigid->speed());
+            fastest = std::max(fastest, support::playerCar().rigid->speed());
             for (std::size_t i = 0; i < places.size(); ++i)
                 worst = std::max(worst, distance(manager().allDoorJoint[i]->transform().localPosition(), places[i]));
         }
@@ -313,9 +314,9 @@ TEST_P(BreakingParts, TheEngineDiesThenFallsOutAndStartsOnlyAfterARepair) {
     Transform& engineNode = *mount.transform().parent();
     engineNode.translate(-Axis::forward * 0.6f);
     game.runFrames(2);
-    car().KillOrStartEngine();
+    support::playerCar().KillOrStartEngine();
     game.run(5s);
-    EXPECT_FALSE(car().engineRunning);
+    EXPECT_FALSE(support::playerCar().engineRunning);
     EXPECT_FALSE(mount.breaked);
     EXPECT_TRUE(manager().damageIndicator->object().isActive()) << "it stays up past its four seconds";
 
@@ -326,7 +327,7 @@ TEST_P(BreakingParts, TheEngineDiesThenFallsOutAndStartsOnlyAfterARepair) {
 
     resetButton::Repair(nullptr);
     game.run(2s);
-    EXPECT_TRUE(car().engineRunning);
+    EXPECT_TRUE(support::playerCar().engineRunning);
     EXPECT_EQ(mount.transform().position(), engineNode.position());
     EXPECT_FALSE(manager().damageIndicator->object().isActive());
 }
@@ -338,14 +339,14 @@ TEST_P(BreakingParts, TheEngineDrownsAfterAnUnbrokenSecondUnderWater) {
         water.inWater = depth > 0;
         water.waterHeight = engineJoint::instance->transform().position().y + depth;
         game.run(time);
-        return car().engineRunning;
+        return support::playerCar().engineRunning;
     };
     EXPECT_TRUE(stayIn(0.15f, 1.5s));
     EXPECT_TRUE(stayIn(0.25f, 0.7s));
     EXPECT_TRUE(stayIn(0, 0.1s));
     EXPECT_TRUE(stayIn(0.25f, 0.7s));
     EXPECT_FALSE(stayIn(0.25f, 0.4s));
-    EXPECT_TRUE(car().hydroShock);
+    EXPECT_TRUE(support::playerCar().hydroShock);
     EXPECT_EQ(manager().damageIndicator->levelOf(DamagedPart::Engine), DamageLevel::Lost);
 }
 
