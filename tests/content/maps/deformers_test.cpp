@@ -31,11 +31,11 @@ struct Course : support::Game {
 
 /// Sets the player's car going straight along the course at that speed.
 void launch(Vec3 from, float kmh) {
-    car().placeAtRest(Pose{from, fromEuler(0, 0, 0)});
+    support::playerCar().placeAtRest(Pose{from, fromEuler(0, 0, 0)});
     const Vec3 velocity = Axis::forward * (kmh / 3.6f);
-    for (Rigidbody* part : car().object().getAllInChildren<Rigidbody>())
+    for (Rigidbody* part : support::playerCar().object().getAllInChildren<Rigidbody>())
         part->setVelocity(velocity);
-    for (Wheel* wheel : car().object().getAllInChildren<Wheel>())
+    for (Wheel* wheel : support::playerCar().object().getAllInChildren<Wheel>())
         wheel->setRpm(velocity.z / wheel->radius * 30 / pi);
 }
 
@@ -165,7 +165,7 @@ TEST(WipeOutCourse, TheKickerRampIsSortedForTheLightCollisionWhichTestsItAsTheCa
         course.runFrames();
         listed |= std::ranges::count(collision.collisionChecker->penetrateOctrees, ramp,
                                      &engine::Ref<game::octreeHolderNative>::get) > 0;
-        highest = std::max(highest, car().transform().position().y - deformers::deckHeight);
+        highest = std::max(highest, support::playerCar().transform().position().y - deformers::deckHeight);
     }
     EXPECT_TRUE(listed) << "tested by the light path";
     EXPECT_GT(highest, 1) << "the car reached the ramp and climbed it";
