@@ -36,6 +36,8 @@ public:
         value_ = std::move(value);
         return *this;
     }
+    operator T&() { return value_; }
+    operator const T&() const { return value_; }
     T& operator*() { return value_; }
     const T& operator*() const { return value_; }
     T* operator->() { return &value_; }

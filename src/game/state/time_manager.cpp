@@ -19,7 +19,7 @@ void TimeManager::HoldPause() {
 }
 
 void TimeManager::ReleasePause(float timeScale) {
-    if (std::exchange(_pauseLocked, false))
+    if (std::exchange(*_pauseLocked, false))
         SetTimeScale(timeScale);
 }
 

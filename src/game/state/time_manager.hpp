@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/runtime_scoped.hpp"
+
 namespace game {
 
 /// The gate through which gameplay sets the time scale.
@@ -8,7 +10,7 @@ public:
     static constexpr float CAR_IN_MISSION_TRIGGER_TIME_SCALE = 0.6f;
 
     /// A factor that slow motion multiplies in; a replay changes it.
-    static inline float GlobalTimeScale = 1;
+    static inline engine::PerRun<float> GlobalTimeScale{1};
 
     /// Ignored, not put off, while the pause is held.
     static void SetTimeScale(float timeScale);
@@ -20,7 +22,7 @@ public:
     static void ReleasePause(float timeScale);
 
 private:
-    static inline bool _pauseLocked = false;
+    static inline engine::PerRun<bool> _pauseLocked{false};
 };
 
 } // namespace game
