@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/runtime_scoped.hpp"
+
 #include <stdexcept>
 #include <typeinfo>
 
@@ -12,7 +14,7 @@ public:
         SkipAwakeStatic() : runtime_error("by QTX Settings.") {}
     };
 
-    static inline bool enabled = true; ///< Overwritten when the project settings load.
+    static inline engine::PerRun<bool> enabled{true}; ///< Overwritten when the project settings load.
 
     /// The first line of an entry point, which it ends by throwing if static start-up is off. The engine logs that
     /// and goes on to the next entry point.
