@@ -149,7 +149,7 @@ TEST(RaceAgainstSeveral, ABotAtTheFinishFirstMakesItALossAndTheRaceStartsAgain) 
     InputFeed::key(Key::W, true);
     ASSERT_TRUE(game.runUntil(
         [&] {
-            InputFeed::key(Key::W, car().speed < 70);
+            InputFeed::key(Key::W, playerCar().speed < 70);
             return defeatShows();
         },
         90s));

@@ -257,11 +257,11 @@ TEST(NightRoad, RunningOutOfTimeRespawnsTheCarAndStartsTheClockAgain) {
 TEST(EndlessCity, TheRunStartsAtSpeedAndARespawnSendsTheCarOffAgain) {
     ScenarioGame game(city, 0);
     game.enterFromMenu();
-    EXPECT_GT(car().rigid->velocity().z, 15) << "launched at 20 m/s, and coasting since";
+    EXPECT_GT(playerCar().rigid->velocity().z, 15) << "launched at 20 m/s, and coasting since";
     game.run(3s);
     click("Respawn");
     game.runFrames(2);
-    EXPECT_NEAR(car().rigid->velocity().z, 20, 1);
+    EXPECT_NEAR(playerCar().rigid->velocity().z, 20, 1);
     EXPECT_NEAR(carPosition().z, 0, 2);
 }
 
@@ -276,13 +276,13 @@ TEST(EndlessCity, AboveOneHundredAndEightyTheHighSpeedTimeRunsUntilTheCarSlows) 
     };
     EXPECT_EQ(speedText(), "");
     for (int frame = 0; frame < 72; ++frame) { // 1.2 s at 198 km/h, as a fast car on a long straight.
-        car().rigid->setVelocity({0, 0, 55});
+        playerCar().rigid->setVelocity({0, 0, 55});
         game.runFrames(1);
     }
     const std::string shown = speedText();
     EXPECT_TRUE(shown.starts_with("High speed 01.") || shown.starts_with("High speed 00.")) << shown;
     shootIfAsked("endless_city_high_speed");
-    car().rigid->setVelocity({0, 0, 20});
+    playerCar().rigid->setVelocity({0, 0, 20});
     game.run(0.5s);
     EXPECT_EQ(speedText(), "");
 }

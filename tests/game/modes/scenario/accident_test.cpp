@@ -114,7 +114,8 @@ TEST_F(Accident, AGantryWithTheScenariosNameSpansTheStreetAheadOfTheStart) {
     enterFromMenu();
     EXPECT_TRUE(shown("ACCIDENT gantry"));
     EXPECT_FALSE(shown("CRAZY DRIVER gantry"));
-    const Vec3 ahead = Object::findByName("ACCIDENT gantry")->transform().position() - car().transform().position();
+    const Vec3 ahead =
+        Object::findByName("ACCIDENT gantry")->transform().position() - playerCar().transform().position();
     EXPECT_LT(length(ahead), 1.5f) << "it stands in the frame of the start";
     game.run(1s);
     shootIfAsked("accident_gantry");

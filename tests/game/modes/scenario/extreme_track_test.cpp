@@ -81,13 +81,13 @@ TEST_F(ExtremeTrack, TheStartLightsTurnGreenAsTheFlightEnds) {
     game.enterFromMenu([] { EXPECT_FALSE(greenLight()) << "red while the flight plays"; });
     EXPECT_TRUE(greenLight());
     const Vec3 lights = Object::findByName("Start lights")->transform().position();
-    EXPECT_LT(distance(lights, car().transform().position()), 12) << "beside the level's start";
+    EXPECT_LT(distance(lights, playerCar().transform().position()), 12) << "beside the level's start";
     shootIfAsked("extreme_start_lights");
 }
 
 TEST_F(ExtremeTrackSecondLevel, ThornsBesideTheLandingSendTheCarBackThreeSecondsAfterItTouchesThem) {
     game.enterFromMenu();
-    const Vec3 start = car().transform().position();
+    const Vec3 start = playerCar().transform().position();
     int resets = 0;
     resetButton::OnResetCar.add([&] { ++resets; });
     const std::vector<ThornsZone*> thorns = Object::findAll<ThornsZone>();
@@ -99,7 +99,7 @@ TEST_F(ExtremeTrackSecondLevel, ThornsBesideTheLandingSendTheCarBackThreeSeconds
     const double touched = Time::now();
     ASSERT_TRUE(game.runUntil([&] { return resets > 0; }, 6s));
     EXPECT_NEAR(Time::now() - touched, 3, 0.5);
-    EXPECT_LT(distance(car().transform().position(), start), 2);
+    EXPECT_LT(distance(playerCar().transform().position(), start), 2);
     game.run(4s);
     EXPECT_EQ(resets, 1);
 }

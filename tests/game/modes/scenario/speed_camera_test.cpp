@@ -136,8 +136,8 @@ TEST_F(SpeedCameraSecondLevel, OnlyItsOwnLimitBoardStandsAheadOfTheStart) {
             << level;
     const Vec3 board = Object::findByName("Limit board 1")->transform().find("Signboard")->position();
     EXPECT_NEAR(board.z, farStartZ - 45, 1) << "ahead of the car, which drives towards -z";
-    shootIfAsked("speed_camera_board", car().transform().position() - 8.f * car().transform().forward() + Vec3(0, 3, 0),
-                 board);
+    shootIfAsked("speed_camera_board",
+                 playerCar().transform().position() - 8.f * playerCar().transform().forward() + Vec3(0, 3, 0), board);
 }
 
 TEST_F(SpeedCameraSecondLevel, TooSlowKeepsTheFinishHiddenUntilAFasterRunAfterARespawn) {
