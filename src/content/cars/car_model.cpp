@@ -63,6 +63,11 @@ CarPart asSpare(CarPart part) {
     return part;
 }
 
+CarPart inside(CarPart part) {
+    part.inside = true;
+    return part;
+}
+
 void addPair(CarModel& model, const std::string& name, const MeshBuilder& right, const Hinge& hinge) {
     model.parts.push_back(
         makePart(name + "L", leftTwin(right), Hinge{hinge.anchor * toLeft, -hinge.axis * toLeft, hinge.openAngle}));
@@ -132,10 +137,10 @@ void addInnards(CarModel& model, const Chassis& chassis) {
     const CarRecord& car = *model.record;
     model.landmarks.pedalHinge = pedalHinge(car.cabin, chassis);
     model.landmarks.dials = dialsPose(car.cabin);
-    model.parts.push_back(makePart("interior", furnishCabin(car, model.skin, chassis, model.detail)));
-    model.parts.push_back(makePart("steeringWheel", steeringWheelShape(), steeringWheelPose(car.cabin)));
-    model.parts.push_back(makePart("Engine", chassis.engineBlock()));
-    model.parts.push_back(makePart("Radiator", chassis.radiator()));
+    model.parts.push_back(inside(makePart("interior", furnishCabin(car, model.skin, chassis, model.detail))));
+    model.parts.push_back(inside(makePart("steeringWheel", steeringWheelShape(), steeringWheelPose(car.cabin))));
+    model.parts.push_back(inside(makePart("Engine", chassis.engineBlock())));
+    model.parts.push_back(inside(makePart("Radiator", chassis.radiator())));
     model.parts.push_back(asSpare(makePart("gasTank", chassis.fuelTank())));
     model.parts.push_back(asSpare(makePart("licensePlate", plateShape(), model.landmarks.plate)));
 }

@@ -26,7 +26,8 @@ struct CarPart {
     std::shared_ptr<engine::Mesh> mesh; ///< Relative to `pose`. Shared by all cars of the model: copy it to dent it.
     std::vector<Surface> surfaces;      ///< For each sub-mesh. Paint, where there is any, is in slot 0.
     std::optional<Hinge> hinge;
-    bool spare = false; ///< A loose copy of something that is also fixed to the car, and so not shown at first.
+    bool spare = false;  ///< A loose copy of something that is also fixed to the car, and so not shown at first.
+    bool inside = false; ///< Within the body's shell, whose shadow covers its own: it casts none.
 
     /// -1 if it has no such sub-mesh.
     int slotOf(Surface surface) const;

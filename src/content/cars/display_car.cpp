@@ -33,7 +33,7 @@ void addDisplayCar(Object& root, const CarModel& model) {
 Object& addCarPart(Object& parent, const CarPart& part, const CarMaterials& materials) {
     Object& object = parent.addChild(part.name);
     object.transform().setLocalPose(part.pose);
-    addMesh(object, part.mesh, materials.of(part));
+    addMesh(object, part.mesh, materials.of(part)).castsShadows = !part.inside;
     return object;
 }
 
@@ -64,13 +64,14 @@ Object& addWheelModel(Object& parent, const CarModel& model, const CarMaterials&
     }
 
     addMesh(tire.addChild("tyre"), tyreMesh(layout.tyre), tyreMaterial(layout.tyre));
-    const auto addInside = [&](std::string name, std::shared_ptr<Mesh> mesh, MaterialPtr material) {
+    const auto addInside = [&](std::string name, std::shared_ptr<Mesh> mesh, MaterialPtr material) -> MeshRenderer& {
         Object& object = tire.addChild(std::move(name));
         object.transform().setLocalScale({1, Vec2(tyreStyles()[layout.tyre].rimScale)});
-        addMesh(object, std::move(mesh), std::move(material));
+        return addMesh(object, std::move(mesh), std::move(material));
     };
-    addInside("caliper", caliperMesh(), materials.caliper);
-    addInside("disc", brakeDiscMesh(), brakeDiscMaterial());
+    // The brake sits within the tyre and behind the rim, whose shadows cover its own.
+    addInside("caliper", caliperMesh(), materials.caliper).castsShadows = false;
+    addInside("disc", brakeDiscMesh(), brakeDiscMaterial()).castsShadows = false;
     addInside("rim", rimMesh(layout.rim), materials.rim);
     return tire;
 }

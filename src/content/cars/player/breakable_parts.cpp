@@ -118,6 +118,7 @@ void addEngineMount(const PlayerCar& car) {
     Object& block = addCarPart(car.part("Engine"), part, car.materials);
     block.name = "Block";
     block.transform().setLocalPose({});
+    block.require<MeshRenderer>().castsShadows = true; // It falls out of a crushed nose.
     addBody(block, mass, size).setKinematic(true);
     block.add<MeshCollider>(box(size - Axis::up * headroom).move(-Axis::up * (headroom / 2)).build(), true);
     block.add<engineShaking>();
