@@ -90,11 +90,11 @@ Object& addProp(Object& props, const Place& place, const PropKind& kind, Color t
     return prop;
 }
 
-constexpr float dentMesh = 0.09f; // Metres between the vertices of what dents.
-
-/// The drum of `makeBarrel`, fine enough to crumple.
+/// The drum of `makeBarrel`, fine enough to crumple under a dent a metre across, and no finer: it is drawn twice a
+/// frame near the car, once for its shadow.
 std::shared_ptr<const SceneryModel> makeDentableBarrel() {
-    constexpr int sides = 28;
+    constexpr int sides = 20;
+    constexpr float dentMesh = 0.14f; // Metres between its vertices.
     return std::make_shared<SceneryModel>(lathe(barrelProfile(), sides, 35).subdivide(dentMesh).slot(Stuff::Paint));
 }
 
