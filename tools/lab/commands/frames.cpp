@@ -137,6 +137,7 @@ void frames(const Options& options) {
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         most.scene.triangles = std::max(most.scene.triangles, graphics.stats().scene.triangles);
         most.scene.drawCalls = std::max(most.scene.drawCalls, graphics.stats().scene.drawCalls);
+        most.shadows.triangles = std::max(most.shadows.triangles, graphics.stats().shadows.triangles);
         if (frame % shotEvery == 0)
             rig->shoot(
                 fmt::format("{}_preset{}_{:02}s", pictureName, options.preset, frame / (shotEvery / shotSeconds)));
@@ -163,6 +164,7 @@ void frames(const Options& options) {
         .add("game_thread_ms", threadMs)
         .add("triangles", most.scene.triangles)
         .add("draw_calls", most.scene.drawCalls)
+        .add("shadow_triangles", most.shadows.triangles)
         .add("load", (loadBefore + loadAverage()) / 2)
         .add("errors", rig->errors())
         .print();
