@@ -10,10 +10,8 @@ namespace content {
 
 using namespace engine;
 
-namespace {
-
 /// A file that cannot be read is logged, and costs only its own texts.
-std::string joinTopics(const std::string& language) {
+std::string languageTable(const std::string& language) {
     nlohmann::json entries = nlohmann::json::array();
     for (const Files::Path& file : Files::list(Files::assetFolder() / "languages" / language, ".json"))
         guarded(file.string(), [&] {
@@ -24,11 +22,9 @@ std::string joinTopics(const std::string& language) {
     return nlohmann::json{{"data", entries}}.dump();
 }
 
-} // namespace
-
 void registerLanguageTables() {
     for (const std::string language : {"english", "russian"})
-        Resources::add<std::string>("LanguageText/Text" + language, [language] { return joinTopics(language); });
+        Resources::add<std::string>("LanguageText/Text" + language, [language] { return languageTable(language); });
 }
 
 } // namespace content

@@ -2,7 +2,26 @@
 
 #include <fmt/format.h>
 #include <png.h>
+
+// The JPEG decoder is built here rather than taken from the shared library, whose build stops the program at an
+// assertion on some damaged files; here a damaged file only gives a damaged picture, which the decoder's checks then
+// refuse or which decodes to noise.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_ASSERT(condition) static_cast<void>(0)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#pragma GCC diagnostic ignored "-Wshadow"
+#pragma GCC diagnostic ignored "-Wtype-limits"
 #include <stb_image.h>
+#pragma GCC diagnostic pop
 #include <stb_image_write.h>
 #include <tinyexr.h>
 
@@ -58,7 +77,43 @@ Result<Image> decodePng(std::string_view bytes) {
     return image;
 }
 
+/// Whether any Huffman table of a JPEG file lists more codes than a table holds, which the decoder would write past
+/// its tables. It looks for markers as the decoder does, skipping what is not one, so it finds every table that the
+/// decoder would read: those before the first scan, and in a progressive file those between scans.
+bool hasOverfullHuffmanTable(std::string_view bytes) {
+    constexpr std::size_t huffmanTables = 0xc4, codeTableSize = 256;
+    const auto byte = [&](std::size_t at) -> std::size_t {
+        return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0; // The decoder reads 0 past the end.
+    };
+    for (std::size_t at = 0; at + 1 < bytes.size();) {
+        const std::size_t marker = byte(at + 1);
+        if (byte(at) != 0xff || marker == 0xff) {
+            ++at;
+            continue;
+        }
+        // Markers without a length: a zero after 0xff in coded data, restarts, the start and end of the image.
+        if (marker == 0 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd9)) {
+            at += 2;
+            continue;
+        }
+        const std::size_t end = at + 2 + std::max<std::size_t>(byte(at + 2) << 8 | byte(at + 3), 2);
+        if (marker == huffmanTables)
+            for (std::size_t table = at + 4; table < end;) {
+                std::size_t codes = 0;
+                for (std::size_t length = 1; length <= 16; ++length)
+                    codes += byte(table + length);
+                if (codes > codeTableSize)
+                    return true;
+                table += 17 + codes;
+            }
+        at = end;
+    }
+    return false;
+}
+
 Result<Image> decodeJpeg(std::string_view bytes) {
+    if (hasOverfullHuffmanTable(bytes))
+        return Failure{"Damaged JPEG: a Huffman table lists more than 256 codes"};
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
     Image image;

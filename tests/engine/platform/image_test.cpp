@@ -73,6 +73,11 @@ TEST(Images, OversizedAndMisshapenPicturesAreRefused) {
     const std::string jpeg = encodeJpeg(redOverBlue());
     EXPECT_FALSE(decodeImage(jpeg.substr(0, jpeg.size() - 10)));
 
+    // A Huffman table that claims 16 x 17 codes, where a table holds 256; the decoder would write past it.
+    const std::string overfull =
+        std::string("\xff\xd8\xff\xc4\x01\x23\x00", 7) + std::string(16, '\x11') + std::string(272, '\x01');
+    EXPECT_THAT(decodeImage(overfull).error(), HasSubstr("Huffman"));
+
     Image misshapen(4, 4);
     misshapen.height = 400;
     EXPECT_EQ(encodePng(misshapen) + encodeJpeg(misshapen) + encodePng({}), "");

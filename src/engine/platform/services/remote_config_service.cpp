@@ -71,14 +71,20 @@ bool LocalRemoteConfig::isReachable() const {
 
 Routine LocalRemoteConfig::fetch(Texts& texts) {
     co_await nextFrame();
-    const Json json = Json::parse(*Files::read(file_, sizeLimit), nullptr, false);
+    texts = read(*Files::read(file_, sizeLimit), file_.string());
+}
+
+RemoteConfigService::Texts LocalRemoteConfig::read(std::string_view text, std::string_view name) {
+    const Json json = Json::parse(text, nullptr, false);
     if (!json.is_object())
-        throw std::runtime_error(file_.string() + " is not a JSON object");
+        throw std::runtime_error(std::string(name) + " is not a JSON object");
     // Writing a value out recurses as deep as the value is.
     if (isDeeperThan(json, depthLimit))
-        throw std::runtime_error(file_.string() + " is nested too deeply");
+        throw std::runtime_error(std::string(name) + " is nested too deeply");
+    Texts texts;
     for (const auto& [key, value] : json.items())
         texts[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    return texts;
 }
 
 } // namespace engine

@@ -80,6 +80,10 @@ public:
 
     bool isReachable() const override;
 
+    /// The texts of a file's keys: a string as it stands, anything else as JSON. Throws if the text is not a JSON
+    /// object, or is nested deeper than `depthLimit`; `name` says which file in the message.
+    static Texts read(std::string_view json, std::string_view name);
+
 private:
     Routine fetch(Texts& texts) override;
 
