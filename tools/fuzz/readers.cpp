@@ -8,6 +8,7 @@
 #include "framework/localization/csv_reader.hpp"
 #include "framework/localization/localization_text.hpp"
 #include "framework/online/application_info.hpp"
+#include "game/state/save/duration_text.hpp"
 #include "game/state/save/player_progress.hpp"
 #include "game/state/save/record_json.hpp"
 
@@ -79,6 +80,28 @@ game::PlayerProgress playedProgress() {
     progress.CarUnlockProgressDataHolder.AddUnlockProgressData({.CarId = 54, .WatchedAdCount = 2});
     progress.CarAdCooldownDataHolder.Entries.push_back({.CarId = 54, .DeadlineString = "2026-12-02T10:30:00Z"});
     return progress;
+}
+
+/// The instants and durations that the save record and the preferences keep as text: what reads must write again as
+/// a text that reads back the same.
+void readTimes(std::string_view text) {
+    if (const std::optional<Instant> instant = Instant::parse(text))
+        if (Instant::parse(instant->toIso()) != instant)
+            lost("times", "an instant does not read back as it was written: " + instant->toIso());
+    if (const std::optional<Duration> duration = game::parseDuration(text))
+        if (game::parseDuration(game::formatDuration(*duration)) != duration)
+            lost("times", "a duration does not read back as it was written: " + game::formatDuration(*duration));
+}
+
+std::vector<std::string> timeSeeds() {
+    const Instant start = Instant::fromDate(2026, 12, 1);
+    return {start.toIso(),
+            "2026-12-02T10:30:00Z",
+            "2026-12-02T10:30:00.1234567+03:00",
+            game::formatDuration(std::chrono::days(2)),
+            game::formatDuration(std::chrono::hours(30) + std::chrono::milliseconds(1500)),
+            "-1.02:03:04",
+            "7"};
 }
 
 /// Every table that a remote value may replace, read from every text of the file.
@@ -270,6 +293,11 @@ const std::vector<Reader>& readers() {
          .tokens = {"{", "}", "[", "]", ",", ":", "\"", "null", "true", "-1", "2147483648", "1e400", "-0",
                     "\"\\u0000\"", "\"UnlockedCars\"", "\"slots\"", "\"CarCustomizations\"", "\"carpaint\"",
                     "99999999999"}},
+        {.name = "times",
+         .seeds = timeSeeds,
+         .read = readTimes,
+         .tokens = {"-", "+", ":", ".", "T", "Z", "9999", "0000", "99", "00", "24:00", "23:59:60", "10675199",
+                    "2147483647", "9223372036854775807"}},
         {.name = "remote",
          .seeds = [] { return std::vector<std::string>{remoteFile()}; },
          .read =
