@@ -6,6 +6,7 @@
 #include <date/date.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <sstream>
 
@@ -42,7 +43,18 @@ Instant Instant::fromDate(int year, int month, int day) {
 }
 
 std::optional<Instant> Instant::parse(std::string_view text) {
+    // The date reader negates an offset that it has not read yet when a sign has no digit after it.
+    const std::size_t time = text.find('T');
+    const std::string_view clock = text.substr(std::min(time, text.size()));
+    bool signsHaveDigits = true;
+    for (std::size_t sign = clock.find_first_of("+-"); sign != std::string_view::npos;
+         sign = clock.find_first_of("+-", sign + 1))
+        signsHaveDigits =
+            signsHaveDigits && sign + 1 < clock.size() && std::isdigit(static_cast<unsigned char>(clock[sign + 1]));
+
     for (const char* pattern : {"%FT%TZ", "%FT%T%Ez", "%FT%T", "%F"}) {
+        if (!signsHaveDigits && std::string_view(pattern) == "%FT%T%Ez")
+            continue;
         std::istringstream stream{std::string(text)};
         SystemTime time;
         date::from_stream(stream, pattern, time);

@@ -11,7 +11,9 @@ TEST(Instants, CountFromYearOneAndRoundTripAsText) {
     EXPECT_EQ(instant.toIso(), "2024-02-29T23:00:00.0000001Z");
     EXPECT_EQ(Instant::parse(instant.toIso()), instant);
     EXPECT_EQ(Instant::parse("2024-03-01T02:00:00.0000001+03:00"), instant);
-    for (const char* bad : {"", "soon", "2023-02-29", "2024-01-01T25:00:00Z", "2024-01-01T00:00:00Zx"})
+    // The last is a damaged save's: a sign without an offset after it.
+    for (const char* bad : {"", "soon", "2023-02-29", "2024-01-01T25:00:00Z", "2024-01-01T00:00:00Zx",
+                            "2026-12-01T00:00:00-.0000000Z00TZ"})
         EXPECT_FALSE(Instant::parse(bad)) << bad;
 }
 
