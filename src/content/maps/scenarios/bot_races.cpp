@@ -150,17 +150,15 @@ void buildRace(const RaceSetting& race) {
     }
 
     auto& results = rules.add<PlayerResultHandler>();
-    // The duel is decided by the budgets of time behind the other, shown by the HUD's sliders. The race against
-    // several is decided at its finish: budgets that never ran out would only show two full sliders there.
-    if (!race.multipleBots) {
-        auto& lead = rules.add<RaceLeadTracker>();
-        lead._startPoint = road.basics.spawn.transform();
-        lead._playerResultHandler = results;
-        lead._timerPlayer = addTimer(rules, "Player behind", duelPlayerSeconds);
-        lead._timerBot = addTimer(rules, "Bot behind", duelBotSeconds);
-        road.mediator._leadTracker = lead;
-        entry._raceLeadTracker = lead;
-    }
+    // The lead is tracked in both races. The duel is decided by the budgets of time behind the other, shown by the
+    // HUD's sliders; the race against several is decided at its finish, so its budgets never run out.
+    auto& lead = rules.add<RaceLeadTracker>();
+    lead._startPoint = road.basics.spawn.transform();
+    lead._playerResultHandler = results;
+    lead._timerPlayer = addTimer(rules, "Player behind", race.multipleBots ? endlessBudget : duelPlayerSeconds);
+    lead._timerBot = addTimer(rules, "Bot behind", race.multipleBots ? endlessBudget : duelBotSeconds);
+    road.mediator._leadTracker = lead;
+    entry._raceLeadTracker = lead;
 
     auto& explosions = rules.addChild("Bot explosions").add<BotDeathExplosionManager>();
     explosions._objectPool = road.pool;

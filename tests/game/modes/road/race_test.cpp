@@ -133,7 +133,7 @@ TEST(RaceAgainstSeveral, TheFirstLevelIsWonAtItsFinish) {
     ASSERT_TRUE(finish);
     EXPECT_NEAR(finish->transform().position().z, 1000, 0.01f) << "the record's distance for level 0";
     const GameplayUiHolder& hud = *GameplayUiHolder::Instance;
-    EXPECT_FALSE(hud.RaceWithBotScenarioSlidersView->object().isActive()) << "no budgets: the finish decides";
+    EXPECT_TRUE(hud.RaceWithBotScenarioSlidersView->object().isActive()) << "the lead is tracked here too";
     EXPECT_TRUE(hud.BotMarkerView->object().isActive());
     ASSERT_TRUE(hud.CheckpointMarkerView->object().isActive());
     EXPECT_EQ(hud.CheckpointMarkerView->_marker->target.get(), &finish->transform()) << "the arrow points at it";
@@ -155,6 +155,13 @@ TEST(RaceAgainstSeveral, ABotAtTheFinishFirstMakesItALossAndTheRaceStartsAgain) 
         90s));
     InputFeed::key(Key::W, false);
     EXPECT_EQ(game.savedProgress(), 0);
+    // Trailing all the way spent no budget: the loss is the finish's, where a bot is.
+    const float finishZ = Object::findAny<MultipleBotsFinishTrigger>()->transform().position().z;
+    float leader = 0;
+    for (const Enemy* bot : Object::findAll<Enemy>())
+        leader = std::max(leader, bot->transform().position().z);
+    EXPECT_GT(leader, finishZ - 5);
+    EXPECT_FALSE(GameplayUiHolder::Instance->RaceWithBotScenarioSlidersView->object().isActive());
     ASSERT_TRUE(game.runUntil([] { return !defeatShows(); }, 3s));
     game.runFrames(2);
     EXPECT_NEAR(carPosition().z, 0, 2) << "back at the start";
