@@ -38,6 +38,7 @@ constexpr int raceBotIds[] = {8, 16, 24, 37, 42, 47, 53, 58};
 constexpr float laneXs[] = {-3, 0, 3};
 constexpr float rayHeight = 0.6f;      ///< Metres above the bot's root: over the road, through the obstacles.
 constexpr float rayLength = 70;        ///< Metres ahead: time enough to change lanes at speed.
+constexpr float rayBehind = 6;         ///< Metres behind the bot that its rays start: a car beside it blocks too.
 constexpr float raceBotMass = 1800;    ///< kg.
 constexpr float raceBotDrag = 0.055f;  ///< Share of its speed lost each second to the air and the tyres.
 constexpr float raceBotSteerAngle = 8; ///< Degrees of lock: a lane is all that a race bot steers for.
@@ -71,8 +72,8 @@ void buildRaceBot(Object& root, int id) {
     body.setMass(raceBotMass);
     body.drag = raceBotDrag;
     auto& caster = root.add<EnemyObstacleCaster>();
-    caster._rayCastOffset = {0, rayHeight, 0};
-    caster._raycastDistance = rayLength;
+    caster._rayCastOffset = {0, rayHeight, -rayBehind};
+    caster._raycastDistance = rayLength + rayBehind;
     auto& enemy = root.add<Enemy>();
     enemy._enemyObstacleCaster = caster;
     // They change lanes for what blocks them, not at random, so that two of a pack never pick the same gap at once;

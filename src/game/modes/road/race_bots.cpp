@@ -44,10 +44,14 @@ void EnemyObstacleCaster::onPhysicsStep() {
         return;
     const Vec3 own = transform().position();
     const Vec3 direction = length(_raycastDirection) <= 0.00001f ? Vec3(0) : normalize(_raycastDirection);
+    // A ray that starts behind the bot passes through its own body, which blocks nothing.
+    const Rigidbody* self = object().get<Rigidbody>();
     for (int lane = 0; lane < static_cast<int>(_lanes.size()); ++lane) {
         const Vec3 origin{_lanes[static_cast<std::size_t>(lane)] + _rayCastOffset.x, own.y + _rayCastOffset.y,
                           own.z + _rayCastOffset.z};
         for (const RayHit& hit : Physics::raycastAll({origin, direction}, _raycastDistance)) {
+            if (self && hit.collider->body() == self)
+                continue;
             const bool isObstacle = hit.collider->object().get<Obstacle>() ||
                                     (hit.collider->body() && hit.collider->body()->object().get<TrafficCar>());
             if (isObstacle) {

@@ -57,6 +57,20 @@ TEST(RaceBot, TakesTheFreeLaneWhenItsOwnIsBlocked) {
     EXPECT_EQ(road.bot->_currentLaneIndex, 0);
 }
 
+TEST(RaceBot, RaysFromBehindSeeACarBesideButNotTheBotItself) {
+    LaneFixture road({});
+    Object& beside = Object::create("Beside");
+    beside.transform().setPosition({3, 0.5f, -1});
+    beside.add<BoxCollider>(Vec3(1.8f, 1, 4));
+    beside.add<Obstacle>();
+    road.bot->object().add<BoxCollider>(Vec3(1.8f, 1, 4));
+    road.bot->object().add<Obstacle>();
+    EnemyObstacleCaster& caster = *road.bot->_enemyObstacleCaster;
+    caster._rayCastOffset = {0, 0, -6};
+    road.world.run(0.1s);
+    EXPECT_EQ(caster.GetFreeLanesIndex(), (std::vector<int>{0, 1}));
+}
+
 /// A road of 100 m pieces from Z 0, three kept at a time.
 struct RoadFixture {
     World world;
