@@ -99,6 +99,9 @@ void gameplayRecorder::clickStopRecord() {
     recordState = stateRecord::stop;
     if (recorder)
         recorder->startRecord();
+    // The replay begins: whatever it plays, the car comes back as it stands now.
+    if (recorder && recorder->recorder)
+        recorder->recorder->holdCar();
     timeMax = timeVal;
     frameVal = 0;
     timeVal = 0;
@@ -175,8 +178,10 @@ void gameplayRecorder::closeRecordWindow() {
     recordState = stateRecord::non;
     timeMax = 0;
     setTimeScales(1);
-    if (recorder && recorder->recorder)
+    if (recorder && recorder->recorder) {
         recorder->recorder->curFrame = 0;
+        recorder->recorder->giveCarBack();
+    }
     if (textTime)
         textTime->setText("00:00:00");
 }

@@ -5,6 +5,7 @@
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
+#include "framework/hidden/test_helper.hpp"
 #include "game/cameras/driving_camera.hpp"
 #include "game/cameras/helpers/camera_recorder.hpp"
 #include "game/cameras/helpers/followers.hpp"
@@ -52,7 +53,11 @@ void mirkRecorder::onUpdate() {
     readKeys();
 }
 
+/// These keys share letters with the driving keys (L ends a take, N leaves the free camera), so they only answer
+/// while the tester overlay is on.
 void mirkRecorder::readKeys() {
+    if (!qtx::HiddenInformation::TestHelper::Instance())
+        return;
     if (Input::wasPressed(Key::O))
         startRecord();
     if (Input::wasPressed(Key::L))

@@ -112,6 +112,9 @@ void playerMirkRecorder::startRecord() {
 }
 
 void playerMirkRecorder::stopRecord() {
+    // The replay screen opens: whatever it plays, the car comes back as it stands now.
+    if (recorder && recorder->recorder)
+        recorder->recorder->holdCar();
     setKinematic(true);
     recordTimeMax = recordTime;
     recordTime = 0;
@@ -176,6 +179,8 @@ void playerMirkRecorder::abortRecord() {
     show(playRecordBtn, true);
     show(pauseRecordBtn, false);
     setKinematic(false);
+    if (recorder && recorder->recorder)
+        recorder->recorder->giveCarBack();
 }
 
 void playerMirkRecorder::closeRecordWindow() {
@@ -191,6 +196,8 @@ void playerMirkRecorder::closeRecordWindow() {
         if (recorder->nowPlayingRecord)
             recorder->stopRecord();
         recorder->nowPlayingRecord = recorder->nowRecord = false;
+        if (recorder->recorder)
+            recorder->recorder->giveCarBack();
     }
     nowRecording = false;
     // Ending the take through the front leaves the respawn button resting, and nothing else would wake it.

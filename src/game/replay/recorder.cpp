@@ -4,7 +4,9 @@
 #include "engine/core/object.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
+#include "game/hud/survival_chance.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
+#include "game/softbody/net/simulate_cloth.hpp"
 #include "game/softbody/skinning/fast_node.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
@@ -52,6 +54,10 @@ void QVL_Recorder::onEnable() {
 
 void QVL_Recorder::onDisable() {
     resetButton::OnResetCar.remove(this, &QVL_Recorder::noteRespawn);
+    // A car that goes away mid-replay takes its held state with it, but the soft body must not stay unharmed.
+    if (held_ && held_->froze && CollisionManager::instance)
+        CollisionManager::instance->DeformationTest_OnRepear(false);
+    held_.reset();
 }
 
 void QVL_Recorder::noteRespawn() {
@@ -161,6 +167,73 @@ void QVL_Recorder::applyShape(int frame) {
         for (const Ref<fastNode>& skinner : CollisionManager::instance->allFastNodes)
             if (skinner)
                 skinner->forceRedraw();
+}
+
+void QVL_Recorder::holdCar() {
+    if (!carController || held_)
+        return;
+    HeldCar car;
+    const Transform& moved = *body();
+    car.pose = moved.pose();
+    if (const Rigidbody* rigid = carController->rigid.get()) {
+        car.velocity = rigid->velocity();
+        car.angularVelocity = rigid->angularVelocity();
+        car.kinematic = rigid->isKinematic();
+    }
+    if (const std::vector<Ref<Transform>>* nodes = carNodes()) {
+        for (const Ref<Transform>& node : *nodes)
+            car.nodes.push_back(node ? node->localPosition() : Vec3(0));
+        CollisionManager& softBody = *CollisionManager::instance;
+        for (const Ref<SimulateCloth>& part : softBody.allCloth)
+            car.parts.push_back({part->currentHealth, part->isDestroyed});
+        car.health = softBody.health;
+        if (softBody.chanceSurvival)
+            car.chance = softBody.chanceSurvival->curChance;
+        // The replay moves the nodes through the crash again; that must not count as new harm, break glass, open
+        // doors or fire the airbags a second time.
+        softBody.DeformationTest_OnRepear(true);
+        car.froze = true;
+    }
+    held_ = std::move(car);
+}
+
+void QVL_Recorder::giveCarBack() {
+    if (!held_)
+        return;
+    const HeldCar car = *std::exchange(held_, std::nullopt);
+    if (car.froze && CollisionManager::instance)
+        CollisionManager::instance->DeformationTest_OnRepear(false);
+    if (!carController)
+        return;
+    body()->setPose(car.pose);
+    if (Rigidbody* rigid = carController->rigid.get()) {
+        rigid->setKinematic(car.kinematic);
+        if (!car.kinematic) {
+            rigid->setVelocity(car.velocity);
+            rigid->setAngularVelocity(car.angularVelocity);
+        }
+    }
+    const std::vector<Ref<Transform>>* nodes = carNodes();
+    if (!nodes)
+        return;
+    CollisionManager& softBody = *CollisionManager::instance;
+    // A car changed meanwhile has other nodes and parts, and nothing of the held one to take.
+    if (nodes->size() != car.nodes.size() || softBody.allCloth.size() != car.parts.size())
+        return;
+    for (std::size_t i = 0; i < nodes->size(); ++i)
+        if ((*nodes)[i])
+            (*nodes)[i]->setLocalPosition(car.nodes[i]);
+    for (std::size_t i = 0; i < car.parts.size(); ++i) {
+        SimulateCloth& part = *softBody.allCloth[i];
+        part.currentHealth = car.parts[i].health;
+        part.isDestroyed = car.parts[i].destroyed;
+        part.forgetMoves();
+    }
+    softBody.health = car.health;
+    if (softBody.chanceSurvival)
+        softBody.chanceSurvival->SetCurrentChance(car.chance);
+    appliedShape_ = -1;
+    softBody.forceRedraw();
 }
 
 void QVL_Recorder::Record() {

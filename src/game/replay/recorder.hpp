@@ -5,6 +5,7 @@
 #include "game/vehicles/car/car_controller.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,13 @@ public:
     /// Gives the car the shape that it had in that frame of the current recording; nothing without one.
     void applyShape(int frame);
 
+    /// Keeps the car as it stands, for as long as the replay screen is open: where it is, how it moves, its shape and
+    /// the health of its parts; and stops the replayed crash from harming it further.
+    void holdCar();
+    /// Gives the car back as `holdCar` found it; nothing if it holds none.
+    void giveCarBack();
+    bool holdsCar() const { return held_.has_value(); }
+
 private:
     void onCreate() override;
     void onEnable() override;
@@ -136,6 +144,24 @@ private:
     void setExternal(bool external);
     bool hasInputs() const { return recorded && !recorded->inputs.empty(); }
     engine::Transform* body() const;
+
+    /// The car as `holdCar` found it.
+    struct HeldCar {
+        engine::Pose pose;
+        engine::Vec3 velocity{0};
+        engine::Vec3 angularVelocity{0};
+        bool kinematic = false;
+        std::vector<engine::Vec3> nodes; ///< As `carNodes`, empty without them.
+        struct Part {
+            float health = 1;
+            bool destroyed = false;
+        };
+        std::vector<Part> parts; ///< In the order of the soft body's parts.
+        float health = 1;
+        float chance = 0;   ///< The survival figure that the HUD shows.
+        bool froze = false; ///< The soft body's harm was stopped.
+    };
+    std::optional<HeldCar> held_;
 
     bool warnedFull_ = false;
     std::size_t shapeBytes_ = 0;

@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "engine/ui/text/text.hpp"
+#include "framework/hidden/test_helper.hpp"
 #include "game/cameras/helpers/followers.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/views/panel_views.hpp"
@@ -116,6 +117,7 @@ TEST_F(RecordBox, RecordsWatchesFromTheFreeCameraAndHandsTheCarBack) {
 }
 
 TEST_F(RecordBox, TheReplayScreenHidesItsControlsAndShowsThemAgain) {
+    qtx::HiddenInformation::TestHelper::CheckAgent();
     support::press(*this, Key::H);
     support::click("Hide replay controls");
     EXPECT_FALSE(support::isTextVisible("REPLAY"));
@@ -156,7 +158,22 @@ TEST_F(RecordBox, ClosingTheBoxDuringATakeKeepsItAndWakesTheRespawnButton) {
     EXPECT_TRUE(respawns());
 }
 
+TEST_F(RecordBox, TheDevelopersKeysRestWithoutTheTesterOverlay) {
+    front().startRecord();
+    support::press(*this, Key::L);
+    EXPECT_EQ(recorder().mode, QVL_Recorder::Mode::Record) << "L is no end of the take for a player";
+    support::press(*this, Key::H);
+    EXPECT_FALSE(front().isFreeCameraOn());
+
+    qtx::HiddenInformation::TestHelper::CheckAgent();
+    support::press(*this, Key::L);
+    EXPECT_EQ(recorder().mode, QVL_Recorder::Mode::Neutral);
+    support::press(*this, Key::H);
+    EXPECT_TRUE(front().isFreeCameraOn());
+}
+
 TEST_F(RecordBox, TheCameraKeysOnlySwapWhenTheOtherViewIsOn) {
+    qtx::HiddenInformation::TestHelper::CheckAgent();
     Transform* drivingParent = camera().transform().parent();
     support::press(*this, Key::N);
     EXPECT_EQ(camera().transform().parent(), drivingParent);
@@ -207,6 +224,7 @@ TEST_F(RecordBox, ARespawnInATakeRepairsTheCarInEachFrameThatPlaysIt) {
 }
 
 TEST_F(RecordBox, TheHoldButtonsMoveTheFreeCameraAndStopWhenHidden) {
+    qtx::HiddenInformation::TestHelper::CheckAgent();
     support::press(*this, Key::H);
     support::hold("zoom_out");
     runFrames();

@@ -75,6 +75,12 @@ void SimulateCloth::UpdateHealthFromDeformation() {
     isDestroyed = currentHealth == 0;
 }
 
+void SimulateCloth::forgetMoves() {
+    lastHitVertices.resize(controlPoints.size());
+    for (std::size_t i = 0; i < controlPoints.size(); ++i)
+        lastHitVertices[i] = controlPoints[i]->localPosition();
+}
+
 void SimulateCloth::checkNodeDistance(float force) {
     if (isGlass || initVertices.empty() || force < rigid->mass() * crackingForce)
         return;

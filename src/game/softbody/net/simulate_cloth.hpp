@@ -111,6 +111,8 @@ public:
     /// From here on its nodes give way without pushing the car back.
     void blockPartPointsForForce();
     void UpdateHealthFromDeformation();
+    /// Takes the nodes as they stand for the next health check, so that nothing they moved before costs health.
+    void forgetMoves();
     void checkNodeDistance(float force);
     void checkGlassNodeDistance();
     void repair();
