@@ -7,9 +7,11 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "engine/ui/text/text.hpp"
+#include "game/menus/main_menu_buttons.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_utils.hpp"
+#include "game/progress/reward_unlock_service.hpp"
 #include "game/services/game_ad_manager.hpp"
 #include "game/services/game_analytics.hpp"
 #include "game/services/levels_analytics.hpp"
@@ -167,7 +169,12 @@ std::string TimeLimetedEventsPrestartScreen::Description(const CarData* car) {
         return {};
     if (CarUnlockResolver::IsCarUnlocked(*car, record().UnlockedCars))
         return "PLAY";
-    return car->UnlockType == CarUnlockType::RewardedAd ? "GET NOW <sprite=0>" : "PLAY";
+    if (car->UnlockType == CarUnlockType::RewardedAd)
+        return "GET NOW <sprite=0>";
+    // A car that only a level unlocks cannot be taken here: say what it waits for, or its button would seem dead.
+    if (const std::optional<int> level = context().RewardUnlockService->TryGetCarUnlockLevel(car->ID))
+        return levelRequiredText(*level);
+    return "PLAY";
 }
 
 void TimeLimetedEventsPrestartScreen::SetupOption(int carId) {

@@ -147,5 +147,24 @@ TEST(EventPlay, EachEventPlaysItsLevelsInItsOwnOrder) {
     }
 }
 
+/// A new player meets the first event with a car that only a higher level unlocks: the start screen says so, where the
+/// play button would otherwise do nothing.
+TEST(EventPlay, AnEventCarOfAHigherLevelSaysWhichLevelItWaitsFor) {
+    Game game({.scene = "MainMenu"});
+    game.run(1s);
+    click("Events");
+    game.runFrames(2);
+    const auto& window = *Object::findAny<TimeLimitedEventsWindow>(Inactive::Include);
+    click(window.rows().at(0)->_beginButton->object());
+    game.runFrames(1);
+    ASSERT_TRUE(isTextVisible("SURVIVAL RUN"));
+    EXPECT_TRUE(isTextVisible("LEVEL 15 REQUIRED"));
+    EXPECT_FALSE(isTextVisible("PLAY"));
+    click("Event car");
+    game.run(1s);
+    EXPECT_TRUE(isTextVisible("SURVIVAL RUN")) << "still on the start screen";
+    EXPECT_TRUE(support::wasLogged("cannot be opened from prestart screen"));
+}
+
 } // namespace
 } // namespace game
