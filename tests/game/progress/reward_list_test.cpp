@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
+#include "framework/localization/localization_manager.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_utils.hpp"
@@ -12,6 +13,7 @@
 #include "game/progress/result_screen.hpp"
 #include "game/progress/reward_element_animation.hpp"
 #include "game/progress/reward_list.hpp"
+#include "game/state/game_context.hpp"
 #include "game/state/time_manager.hpp"
 #include "support/analytics_watch.hpp"
 #include "support/game.hpp"
@@ -295,6 +297,25 @@ TEST_F(ScenarioReward, StartsThatScenarioWhereItsProgressStands) {
     EXPECT_FALSE(game.session().FreeroamData);
     EXPECT_FALSE(screen()._window->object().isActive());
     EXPECT_TRUE(game.reachScene("speed camera"));
+}
+
+/// A scenario has one name, whether its tile and its level title call it or the result screen's rewards do.
+TEST(RewardNames, AScenarioIsCalledAsItsTileCallsIt) {
+    Game game({.scene = "MainMenu"});
+    using qtx::LocalizationManager;
+    for (const auto language : {qtx::Languages::Language::English, qtx::Languages::Language::Russian}) {
+        LocalizationManager::SetLanguage(language);
+        int compared = 0;
+        for (const std::shared_ptr<const ScenarioData>& scenario : GameContext::Instance->Scenarios) {
+            const std::string reward = LocalizationManager::GetString("Maps/" + scenario->ScenarioName, "-");
+            if (reward == "-" || scenario->ScenarioNameUIKey.empty())
+                continue;
+            EXPECT_EQ(reward, LocalizationManager::GetString(scenario->ScenarioNameUIKey)) << scenario->ScenarioName;
+            ++compared;
+        }
+        EXPECT_GE(compared, 5) << "every scenario that a level gives";
+    }
+    LocalizationManager::SetLanguage(qtx::Languages::Language::English);
 }
 
 } // namespace
