@@ -21,6 +21,7 @@
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/analytics_watch.hpp"
 #include "support/game.hpp"
+#include "support/interface.hpp"
 #include "support/player_input.hpp"
 
 namespace {
@@ -134,6 +135,21 @@ TEST_F(Hub, APauseEndsSlowMotionButNeverStartsItAndResumingBringsTheSoundBack) {
         EXPECT_EQ(Time::scale(), 1) << slowMotion;
         EXPECT_EQ(Audio::listenerVolume(), 1);
     }
+}
+
+TEST_F(Hub, EscapePausesADriveAndResumesItButNotFromTheSettings) {
+    support::press(game, Key::Escape);
+    EXPECT_TRUE(hub().IsPaused);
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_TRUE(support::isTextVisible("Resume"));
+    support::press(game, Key::Escape);
+    EXPECT_FALSE(hub().IsPaused);
+    EXPECT_EQ(Time::scale(), 1);
+
+    support::press(game, Key::Escape);
+    support::click("Settings");
+    support::press(game, Key::Escape);
+    EXPECT_TRUE(hub().IsPaused) << "the settings stay open over the pause";
 }
 
 TEST_F(Hub, TheSlowMotionKeyNeitherEndsAPauseNorBringsItIntoTheNextScene) {

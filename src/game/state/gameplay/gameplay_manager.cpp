@@ -6,6 +6,7 @@
 #include "engine/audio/listener.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/input/input.hpp"
 #include "engine/math/random.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/quality.hpp"
@@ -133,11 +134,23 @@ void gameplayManager::onStart() {
 }
 
 void gameplayManager::onUpdate() {
+    readPauseKey();
     if (TimeManager::GetTimeScale() != 1 || !cam || !car)
         return;
     cam->nowGearChange = car->changingGear;
     cam->nowBrake = car->brakeInput != 0 || car->handbrakeInput != 0;
     cam->nowGas = car->throttleInput > 0;
+}
+
+/// On a keyboard, Escape does what the pause button does, and in the pause menu what its resume button does. The
+/// settings hide the pause menu while they are open, and keep the pause.
+void gameplayManager::readPauseKey() {
+    if (!Input::wasPressed(Key::Escape))
+        return;
+    if (IsPaused && pauseCanvas && pauseCanvas->isActiveInHierarchy())
+        clickResume();
+    else if (!IsPaused && gameplayCanvas && gameplayCanvas->isActiveInHierarchy() && TimeManager::GetTimeScale() != 0)
+        clickPause();
 }
 
 void gameplayManager::onCameraViewChanged(CameraState view) {

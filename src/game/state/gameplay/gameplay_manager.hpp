@@ -192,6 +192,7 @@ private:
     void onEnable() override;
     void onStart() override;
     void onUpdate() override;
+    void readPauseKey();
     void onDisable() override;
 
     /// Does nothing for a thing that the scene lacks.
