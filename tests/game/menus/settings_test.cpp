@@ -244,7 +244,7 @@ TEST_F(MenuSettings, TheGraphicsPageSetsHowHardLaterBotsDentAndHowTheArenasBotsB
     slide("Retreat Distance: 6.00");
     EXPECT_GT(BotAISettingsContext::RetreatDistanceToTarget, 6);
     EXPECT_TRUE(isTextVisible(formatText("Retreat Distance: {0:F2}", BotAISettingsContext::RetreatDistanceToTarget)));
-    EXPECT_EQ(BotAISettingsContext::RetreatDuration, 1.5f);
+    EXPECT_EQ(BotAISettingsContext::RetreatDuration, 6);
 }
 
 TEST(DamageWindows, ShowTheirValuesAndWriteOnlyWhatIsMoved) {

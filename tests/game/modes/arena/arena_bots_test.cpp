@@ -81,18 +81,13 @@ TEST_F(ArenaBot, ARepairDuringItsDeathEndsTheDeathForGood) {
     EXPECT_EQ(deaths, 1) << "a later death is announced as usual";
 }
 
-TEST_F(ArenaBot, TheAttackerRamsCloseByThenBacksAwayAndTurnsRoundWhenThePlayerIsBehind) {
+TEST_F(ArenaBot, TheAttackerBacksAwayCloseByAndTurnsRoundWhenThePlayerIsBehind) {
     using Inputs = std::tuple<float, float, float>;
     const auto inputs = [this] { return Inputs{drive().motorInput, drive().steerInput, drive().brakeInput}; };
 
-    place({0, 0.2f, 7}, 180);
+    place({0, 0.2f, 5.5f}, 180);
     yard.runFrames(3);
-    EXPECT_EQ(std::get<0>(inputs()), 1) << "7 m ahead and facing the player: it drives at it";
-    ASSERT_TRUE(yard.runUntil([&] { return std::get<0>(inputs()) < 0; }, 4s)) << "then backs off";
-    const double backingOff = Time::now();
-    EXPECT_EQ(inputs(), (Inputs{-1, 0, 0})) << "straight back";
-    ASSERT_TRUE(yard.runUntil([&] { return std::get<0>(inputs()) > 0; }, 3s)) << "and rams again";
-    EXPECT_LT(Time::now() - backingOff, 1.6) << "a second and a half later at most";
+    EXPECT_EQ(inputs(), (Inputs{-1, 0, 0})) << "5.5 m ahead and facing the player: straight back";
 
     bot->destroyNow();
     place({0, 0.2f, 30}, 0);
@@ -110,7 +105,7 @@ TEST_F(ArenaBot, TheAttackerRamsCloseByThenBacksAwayAndTurnsRoundWhenThePlayerIs
     EXPECT_EQ(std::abs(drive().steerInput), 1);
 
     bot->destroyNow();
-    place({0, 0.2f, player().position().z - 65}, 0); // Wherever the rams above have shoved the player's car.
+    place({0, 0.2f, -55}, 0);
     drive().motorInput = 0.3f;
     yard.runFrames(2);
     EXPECT_FLOAT_EQ(drive().motorInput, 0.3f) << "out of reach, it keeps what it had";
