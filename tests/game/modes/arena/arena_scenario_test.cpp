@@ -267,6 +267,12 @@ protected:
 TEST_F(ArenaScenarioPlayed, TheFirstLevelIsWonByRammingAndARespawnKeepsTheCount) {
     ScenarioGame game(arenaRampage, 0);
     game.enterFromMenu();
+    std::set<const HealthController*> rammed;
+    for (BotManager* bot : Object::findAll<BotManager>(Inactive::Include))
+        bot->healthController().OnTakeDamage.add(this, [&rammed, bot](float, Transform* from) {
+            if (DamageCalculator::isPlayer(from))
+                rammed.insert(&bot->healthController());
+        });
     Rammer rammer(game);
     ASSERT_TRUE(rammer.driveUntil([&] { return causes.total() >= 1; }, 60s)) << "a first bot wrecked";
     ASSERT_TRUE(game.runUntil([] { return isTextVisible("1 / 10"); }, 2s));
@@ -279,12 +285,6 @@ TEST_F(ArenaScenarioPlayed, TheFirstLevelIsWonByRammingAndARespawnKeepsTheCount)
     EXPECT_LT(distance(playerCar().transform().position(), Vec3(0, 0, -30)), 3) << "back at the level's start";
     EXPECT_TRUE(isTextVisible("1 / 10")) << "the count is kept";
 
-    std::set<const HealthController*> rammed;
-    for (BotManager* bot : Object::findAll<BotManager>(Inactive::Include))
-        bot->healthController().OnTakeDamage.add(this, [&rammed, bot](float, Transform* from) {
-            if (DamageCalculator::isPlayer(from))
-                rammed.insert(&bot->healthController());
-        });
     ASSERT_TRUE(rammer.driveUntil([&] { return game.savedProgress() > 0; }, 300s)) << "ten bots wrecked";
     // The blow that ends a bot is often the wall it was shoved at, so what counts is that the player hit them.
     EXPECT_GE(rammed.size(), 3u) << "the player's own rams";
