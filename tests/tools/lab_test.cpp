@@ -38,6 +38,21 @@ TEST(Lab, TheFirstCarMeetsItsFiguresOnTheProvingGround) {
     EXPECT_EQ(report.at("rolled_over"), false);
 }
 
+/// A blow off the car's middle turns it as well as stopping it, so that less of a push stops the side that was hit than
+/// the car's mass alone would take: all of that threw this short car back off the wall at 30 km/h.
+TEST(Lab, ASideCrashIntoAWallDoesNotThrowTheCarBack) {
+    support::ChildProcess lab([] {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
+        execl(program.c_str(), program.c_str(), "--car", "77", "crash", "--test", "side", "--kmh", "50", nullptr);
+    });
+    ASSERT_EQ(lab.wait(), 0) << lab.output();
+    const auto report = nlohmann::json::parse(lab.output());
+
+    EXPECT_EQ(report.at("errors"), 0);
+    EXPECT_GT(report.at("crush_m").get<double>(), 0.2);
+    EXPECT_LT(report.at("rebound_kmh").get<double>(), 15);
+}
+
 TEST(Lab, EveryMapLoadsAndIsDrivenWithinTheDrawingBudget) {
     support::ChildProcess lab([] {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");

@@ -260,7 +260,7 @@ private:
     };
     std::vector<Push> pushes_;
     double queuedAt_ = -1;  ///< The physics time of the last tick that pushed the car back...
-    float queuedSpeed_ = 0; ///< ...and m/s by which the pushes of that step will slow it.
+    float queuedSpeed_ = 0; ///< ...and m/s by which they will slow the nodes closing.
 
     engine::Delegate<> tick_; ///< The collision tick, bound once: it is restarted at every change of speed.
     std::optional<float> latestInvokeTimeSave; ///< The tick's period from before slow motion.

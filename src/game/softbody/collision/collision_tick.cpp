@@ -202,13 +202,24 @@ float CollisionManager::crushAt(int index) const {
 /// than stops the nodes closing on what they touch, so that the car stops against it rather than bounces off it.
 void CollisionManager::shareCrushForce() {
     float weights = 0, closing = 0, deepest = 0;
+    Vec3 normals{0}, turns{0};
     for (const Push& push : pushes_) {
         weights += push.weight;
         closing += push.weight * push.closing;
         deepest = std::max(deepest, push.crushed);
+        normals += push.normal * push.weight;
+        turns +=
+            cross(allControlPoints[push.index]->position() - rigid->worldCenterOfMass(), push.normal) * push.weight;
     }
     if (weights <= 0)
         return;
+    normals /= weights;
+    turns /= weights;
+    // How fast the touching nodes stop closing for each unit of impulse: a blow off the car's middle also turns it, so
+    // less of it stops them than the car's mass alone would take.
+    const Transform& car = rigid->transform();
+    const float yielding = dot(normals, normals) / rigid->mass() +
+                           dot(turns, car.directionToWorld(car.directionToLocal(turns) / rigid->inertia()));
     // A tick that the tick-rate check restarts at once may come in the same step as the last, whose push is not yet
     // felt.
     const float unfelt = std::exchange(queuedAt_, Time::physics()) == Time::physics() ? queuedSpeed_ : 0;
@@ -216,9 +227,9 @@ void CollisionManager::shareCrushForce() {
     // fixed tick rate. It needs no hardening at a walk, as a push-back that grows with speed does.
     const float softening = std::max(collisionForce, 1.f) * multiplierForceDynamic * partsStep / Time::stepLength();
     const float strength = crushStrength / ((1 - deepest) * (1 - deepest)) * latestInvokeTime / softening;
-    const float speedChange = std::max(0.f, std::min(strength, closing / weights - unfelt));
-    queuedSpeed_ = unfelt + speedChange;
-    const float impulse = rigid->mass() * speedChange;
+    const float closingLeft = std::max(0.f, closing / weights - unfelt);
+    const float impulse = std::min(rigid->mass() * strength, yielding > 0 ? closingLeft / yielding : 0.f);
+    queuedSpeed_ = unfelt + impulse * yielding;
     // As an impulse, so that it comes out the same if the tick-rate check changes the step before it is felt.
     const float perWeight = impulse / weights;
     for (const Push& push : pushes_)
