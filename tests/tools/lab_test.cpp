@@ -111,7 +111,8 @@ TEST(Lab, TimesFramesThatAreDrawnAsTheGameDrawsThem) {
 TEST(Lab, HalfAMinuteOfRandomPlayFindsNoErrorNoStuckScreenAndNoBrokenPosition) {
     support::ChildProcess lab([] {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
-        execl(program.c_str(), program.c_str(), "soak", "--seed", "1", "--minutes", "0.5", nullptr);
+        // This seed drives in the endless city within the half minute.
+        execl(program.c_str(), program.c_str(), "soak", "--seed", "7", "--minutes", "0.5", nullptr);
     });
     ASSERT_EQ(lab.wait(), 0) << lab.output();
     // Warnings of the game come before it on the same stream.
