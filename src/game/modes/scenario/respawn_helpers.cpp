@@ -18,6 +18,9 @@
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/parts/engine_joint.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 using namespace engine;
@@ -66,9 +69,11 @@ void AutoRespawn::onUpdate() {
         _view->Show();
     if (!_respawnTimer->Active())
         _respawnTimer->StartTimer(countdownSeconds);
+    // Whole seconds are counted up, as a countdown is read: "03", "02", "01", and the car is back before "00".
+    const int secondsLeft = std::max(1, static_cast<int>(std::ceil(_respawnTimer->CurrentTimeRevert())));
     if (_view)
         _view->SetText(qtx::LocalizationManager::GetString("EndlessScenario/CarCrashed") + " <color #FFB200> " +
-                       toText(_respawnTimer->CurrentTimeRevert(), "00") + " </color>");
+                       toText(secondsLeft, "00") + " </color>");
 }
 
 void AutoRespawn::onTimerUp() {

@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/text/text.hpp"
 #include "game/cameras/cutscene/camera_fov_changer.hpp"
 #include "game/cameras/cutscene/dolly.hpp"
 #include "game/cameras/cutscene/dolly_point_tracker.hpp"
@@ -14,6 +15,7 @@
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/survival_chance.hpp"
 #include "game/hud/views/button_views.hpp"
+#include "game/hud/views/panel_views.hpp"
 #include "game/layers.hpp"
 #include "game/menus/menu_controller.hpp"
 #include "game/menus/scenario_view_analytics_sender.hpp"
@@ -35,6 +37,7 @@
 #include "game/state/session_data_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/driving_scene_manager.hpp"
+#include "game/vehicles/parts/engine_joint.hpp"
 #include "support/analytics_watch.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
@@ -211,6 +214,24 @@ TEST_F(InScenarioScene, AReloadedWrongWayWarningLeavesNoCountdownToRespawnTheCar
     EXPECT_FALSE(wrongWay.Active());
     game.run(3s);
     EXPECT_EQ(resets, 1) << "no second respawn";
+}
+
+TEST_F(InScenarioScene, TheWreckCountdownReadsThreeTwoOneAndNeverZero) {
+    const Text& text = *GameplayUiHolder::Instance->AutoRespawnView->_text;
+    engineJoint::instance->engineKilled = true; // As when the engine is torn from its mount.
+    std::vector<std::string> shown;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            const std::string now = text.object().isActiveInHierarchy() ? text.text() : "";
+            if (!now.empty() && (shown.empty() || shown.back() != now))
+                shown.push_back(now);
+            return resets > 0;
+        },
+        5s));
+    std::vector<std::string> seconds;
+    for (const std::string& words : shown)
+        seconds.push_back(words.substr(words.find("> ") + 2, 2));
+    EXPECT_EQ(seconds, (std::vector<std::string>{"03", "02", "01"}));
 }
 
 TEST_F(InScenarioScene, AViewZoneWidensTheChaseViewHoldsItAndNarrowsItAgain) {
