@@ -26,6 +26,7 @@
 #include "game/modes/brains/bot_behaviours.hpp"
 #include "game/modes/brains/bot_context.hpp"
 #include "game/softbody/collision/dynamic_collider.hpp"
+#include "game/vehicles/bots/stabilizers.hpp"
 #include "game/vehicles/bots/wheel_collider_car_controller.hpp"
 
 #include <fmt/format.h>
@@ -128,6 +129,9 @@ void addBrain(Object& root, const BotKind& look) {
     brain._healthController = root.require<HealthController>();
     brain._blockTargetBehaviour = block;
     brain._drunkBehaviour = drunk;
+    // A scrum tips cars onto their sides and pins them against walls: these right them and twist them free.
+    root.add<AutoStabilizer>().rigidbody = root.require<Rigidbody>();
+    root.add<CarStuckRotator>().carController = drive;
 }
 
 void buildArenaBot(Object& root, const BotKind& look) {

@@ -81,6 +81,15 @@ TEST_F(ArenaBot, ARepairDuringItsDeathEndsTheDeathForGood) {
     EXPECT_EQ(deaths, 1) << "a later death is announced as usual";
 }
 
+TEST_F(ArenaBot, OneTippedOntoItsSideIsPushedBackOntoItsWheels) {
+    // On its side it is not upside down, so nothing would wreck it either: it would lie there for good.
+    place({30, 1.2f, 0}, 0, AICarController::BotBehaviourType::Random);
+    bot->transform().setRotation(fromEuler(0, 0, 85));
+    bot->require<Rigidbody>().transform().setRotation(fromEuler(0, 0, 85));
+    yard.run(4s);
+    EXPECT_GT(dot(bot->transform().up(), Axis::up), 0.9f);
+}
+
 TEST_F(ArenaBot, TheAttackerBacksAwayCloseByAndTurnsRoundWhenThePlayerIsBehind) {
     using Inputs = std::tuple<float, float, float>;
     const auto inputs = [this] { return Inputs{drive().motorInput, drive().steerInput, drive().brakeInput}; };
