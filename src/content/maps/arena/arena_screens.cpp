@@ -1,5 +1,6 @@
 #include "content/maps/arena/arena_screens.hpp"
 
+#include "content/screens/hud/hud.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/ui/controls/button.hpp"
@@ -7,6 +8,7 @@
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "engine/ui/text/text.hpp"
 #include "game/environment/clouds.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
 #include "game/modes/arena/arena_controller.hpp"
 #include "game/modes/arena/arena_marks.hpp"
 #include "game/modes/arena/arena_views.hpp"
@@ -22,7 +24,6 @@ namespace {
 constexpr int sortOrder = 5; // Over the HUD, under the pause menu.
 constexpr float countdownSize = 180;
 constexpr float markSize = 10;
-constexpr float scoreDrop = 92; ///< Units from the top of the safe area to the score.
 
 using TextRef = Ref<Text>;
 
@@ -91,15 +92,34 @@ void addStartPanel(const Box& safe, ArenaControllerView& view) {
     view._startPanel = panel.object();
 }
 
+/// Puts the arena's own figures at the head of the HUD's notices, so that a warning or a passing message comes up
+/// below them rather than over them. The HUD is made as the scene comes to life, after the scene's own objects.
+class HeadsHudNotices : public Component {
+public:
+    std::vector<Ref<Object>> figures; ///< From the top down.
+
+private:
+    void onStart() override {
+        if (!GameplayUiHolder::Instance)
+            return;
+        Transform& notices = hudNotices(*GameplayUiHolder::Instance)->transform();
+        for (auto figure = figures.rbegin(); figure != figures.rend(); ++figure)
+            if (*figure) {
+                (*figure)->transform().setParent(&notices, Transform::Keep::LocalPose);
+                (*figure)->transform().setAsFirstSibling();
+            }
+    }
+};
+
 void addScore(const Box& safe, ArenaController& arena, DamageCalculator& tally) {
-    // Under the HUD's top row, which holds the toolbar and the survival chance.
-    const Box plate = safe.hudPlate("Score").at(Anchor::Top, {0, -scoreDrop});
+    const Box plate = safe.hudPlate("Score");
     plate.icon("sports_motorsports", 28, Theme::accent);
     tally._killedText = plate.hudText("", 26);
     plate.divider();
     tally._damageText = plate.hudText("", 26);
-    arena._timeText =
-        safe.hudText("02:00", 44, Theme::accent).at(Anchor::Top, {0, -scoreDrop - 56}).named("Clock").hidden();
+    const auto clock = safe.hudText("02:00", 44, Theme::accent).named("Match clock").hidden();
+    arena._timeText = clock;
+    safe.object().add<HeadsHudNotices>().figures = {plate.object(), clock->object()};
 }
 
 void addCountdown(const Box& safe, ArenaControllerView& view) {

@@ -22,6 +22,8 @@ constexpr void (*parts[])(const Hud&) = {
 constexpr float buttonGap = 12;
 constexpr int featuresToAColumn = 3;
 
+constexpr std::string_view noticesName = "Notices";
+
 Box centredColumn(const Box& area, std::string name) {
     const Box column = area.column(Theme::small).named(std::move(name));
     column.object().require<LineLayout>().expandsWidth = false;
@@ -53,7 +55,7 @@ Hud layOut(Object& root) {
                         .at(Anchor::TopRight, {-edge - Hud::dialSize - Theme::gap, -edge}),
         .actions =
             area.row(buttonGap).named("Actions").at(Anchor::TopRight, {-edge, -edge - Hud::dialSize - Theme::large}),
-        .notices = centredColumn(area, "Notices").at(Anchor::Top, {0, -Hud::noticesDepth}),
+        .notices = centredColumn(area, std::string(noticesName)).at(Anchor::Top, {0, -Hud::noticesDepth}),
         .tray = centredColumn(area, "Tray").at(Anchor::Bottom, {0, Theme::bannerSize.y + Theme::small}),
     };
 }
@@ -92,6 +94,13 @@ void buildHud(Object& root) {
 
 Widget<Button> hudButton(const Box& place, std::string name, std::string_view icon) {
     return place.iconButton(icon, Hud::buttonSize, Hud::buttonColor).named(std::move(name));
+}
+
+Box hudNotices(GameplayUiHolder& hud) {
+    for (LineLayout* column : hud.object().getAllInChildren<LineLayout>(Inactive::Include))
+        if (column->object().name == noticesName)
+            return inside(column->object());
+    throw std::logic_error("The HUD has no notices");
 }
 
 Prefab hudPrefab() {

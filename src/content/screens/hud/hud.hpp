@@ -46,6 +46,9 @@ void registerHudMessages();
 
 /// The HUD of every gameplay scene.
 engine::Prefab hudPrefab();
+/// The column of warnings and passing messages of the scene's HUD. A scene may put figures of its own at its head:
+/// what comes up later stacks below them rather than over them.
+Box hudNotices(game::GameplayUiHolder& hud);
 /// The panel that the HUD's features button opens, as an object of the scene.
 game::funStaffManager& addFeaturesPanel();
 

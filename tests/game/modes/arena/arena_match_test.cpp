@@ -1,8 +1,11 @@
 #include "content/maps/arena/arena.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text/text.hpp"
 #include "game/damage/bots/health_controller.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
 #include "game/modes/arena/arena_controller.hpp"
 #include "game/modes/arena/bot_manager.hpp"
 #include "game/modes/arena/damage_calculator.hpp"
@@ -12,9 +15,11 @@
 #include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/parts/airbags.hpp"
 #include "support/analytics_watch.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/picture.hpp"
 
 #include <gmock/gmock.h>
 
@@ -198,6 +203,21 @@ TEST_F(Arena, ATimeMatchClockCutsItsSecondsAndItsEndKeepsAWaitingBotAway) {
     game->run(3s);
     EXPECT_TRUE(bots(true).empty()) << "a return that was due after the end does not happen";
     EXPECT_THAT(analytics.take(), Contains(HasSubstr("Location=\"time_match\" Action=\"time\"")));
+}
+
+TEST_F(Arena, APassingMessageComesUpBelowTheScoreAndTheClockRatherThanOverThem) {
+    start({.BotsCount = 2, .MatchMode = MatchMode::TimeMatch});
+    countDown();
+    const Object& message =
+        Resources::prefab(airbags::messagePath).instantiate(GameplayUiHolder::Instance->MsgParent.get());
+    game->runFrames(2);
+    const auto bounds = [](const Object& shown) { return shown.require<RectTransform>().boundsIn(nullptr); };
+    const Rect below = bounds(message);
+    for (const Object* figure : {&arena()._damageCalculator->_killedText->object(), &arena()._timeText->object()}) {
+        ASSERT_TRUE(figure->isActiveInHierarchy());
+        EXPECT_GE(bounds(*figure).min.y, below.max.y) << figure->name << " is covered";
+    }
+    support::shootIfAsked("arena_score_and_message");
 }
 
 TEST_F(Arena, InAnEndlessMatchADeadBotComesBackMendedAtASpawnPoint) {
