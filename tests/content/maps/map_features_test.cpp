@@ -1,6 +1,7 @@
 #include "content/maps/city/city.hpp"
 #include "content/maps/michigan/michigan.hpp"
 #include "content/maps/utah/utah.hpp"
+#include "engine/audio/listener.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"
@@ -16,6 +17,7 @@
 #include "game/modes/challenges/missions.hpp"
 #include "game/modes/challenges/move_position.hpp"
 #include "game/modes/challenges/rally.hpp"
+#include "game/sound/bus.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
@@ -34,7 +36,7 @@ Vec3 groundUnder(Vec2 ground) {
     return hit ? hit->point : Vec3(ground.x, 0, ground.y);
 }
 
-TEST(DesertTunnel, ItKeepsTheRainOffTheCarAndItFallsAgainOutside) {
+TEST(DesertTunnel, ItKeepsTheRainOffTheCarAndEchoesUntilTheCarComesOut) {
     support::Game game({.scene = utah::sceneName});
     game.run(2s);
     game::clouds& weather = *game::clouds::instance;
@@ -42,6 +44,12 @@ TEST(DesertTunnel, ItKeepsTheRainOffTheCarAndItFallsAgainOutside) {
     game.run(0.5s);
     const int pouring = weather.rainParticle->maxParticles;
     ASSERT_GT(pouring, 0);
+    const auto echoes = [] {
+        const bool carSound = game::Bus::instance->reverbVolume == game::Bus::tunnelReverb;
+        EXPECT_EQ(game::gameplayManager::instance->reverb->isEnabled(), carSound);
+        return carSound;
+    };
+    EXPECT_FALSE(echoes());
 
     support::playerCar().placeAtRest(
         {utah::tunnelNorth.moved({0, 0.1f, 0}).position, fromEuler(0, utah::tunnelNorth.heading, 0)});
@@ -50,10 +58,12 @@ TEST(DesertTunnel, ItKeepsTheRainOffTheCarAndItFallsAgainOutside) {
     ASSERT_TRUE(game.runUntil([] { return game::clouds::GetInTunnel(); }, 10s));
     game.run(0.5s);
     EXPECT_EQ(weather.rainParticle->maxParticles, 0);
+    EXPECT_TRUE(echoes());
     ASSERT_TRUE(game.runUntil([] { return !game::clouds::GetInTunnel(); }, 15s)) << "out at the other end";
     InputFeed::key(Key::W, false);
     game.run(0.5s);
     EXPECT_EQ(weather.rainParticle->maxParticles, pouring);
+    EXPECT_FALSE(echoes());
 }
 
 TEST(WeatherControl, TheToolbarOpensASliderThatMovesTheWeatherAndFollowsIt) {

@@ -21,6 +21,7 @@
 #include "game/environment/tunnel_rain.hpp"
 #include "game/environment/weather_effects.hpp"
 #include "game/layers.hpp"
+#include "game/sound/reverb_zones.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 
 namespace content {
@@ -232,6 +233,17 @@ void addTunnelMouth(Object& map, const Place& place, float width, float height, 
     rain.life.drift = {0, -rainFall, 0};
     entry.rain = rain;
     entry.Clouds_OnChangeMaxRainParticles(static_cast<int>(clouds::wet * clouds::fullRainParticles));
+}
+
+void addTunnelEcho(Object& map, const Place& place, Vec3 size) {
+    Object& inside = map.addChild("Tunnel echo");
+    inside.transform().setPose(place.pose());
+    inside.setLayer(layers::triggers);
+    // The car's trigger hull finds the tag and turns the tunnel reverb of its sound on; the player's body, entering,
+    // turns on the scene's own.
+    inside.tag = reverbZone::triggerTag;
+    inside.add<BoxCollider>(size, Vec3(0, size.y / 2, size.z / 2)).setTrigger(true);
+    inside.add<reverbZoneTrigger>();
 }
 
 } // namespace content

@@ -27,4 +27,8 @@ game::clouds& addWeather(game::gameplayManager& hub, const WeatherSetting& setti
 /// out, and a rain of its own that keeps falling outside. `inside` is a point deeper in the tunnel, from the place.
 void addTunnelMouth(engine::Object& map, const Place& place, float width, float height, engine::Vec3 inside);
 
+/// The inside of a tunnel, `size` across, high and long from the place: while the car is in it, its sound and the
+/// scene's echo as in a tunnel.
+void addTunnelEcho(engine::Object& map, const Place& place, engine::Vec3 size);
+
 } // namespace content

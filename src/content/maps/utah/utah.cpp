@@ -108,6 +108,7 @@ void addTunnel(Object& map, Random& random) {
     for (const float side : {-1.f, 1.f})
         addWall(map, entry.moved({side * (width + wall) / 2, 0, 0}), {wall, height + roof, length});
     addWall(map, entry.moved({0, height, 0}), {width + 2 * wall, roof, length});
+    addTunnelEcho(map, entry, {width, height, length});
     for (const Place& mouth : {entry, entry.moved({0, 0, length}, 180)}) {
         addTunnelMouth(map, mouth.moved({0, 0, 3}), width, height, {0, 0, 25});
         addScenery(map, "Portal", madeOf(Stuff::Concrete, Color::hex(0xB9A48C), block({width + 8, 2.2f, 1.2f})),
