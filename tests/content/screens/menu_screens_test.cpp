@@ -148,19 +148,24 @@ TEST(MenuPictures, AMapOnceDrivenShowsAPhotoOfItselfOnItsTileAfterARestart) {
         ASSERT_TRUE(mapPhoto("one utah"));
         EXPECT_FALSE(mapPhoto("one michigan"));
     }
-    Game again({.scene = "MainMenu", .dataFolder = data.path()});
-    startGraphicsForShots();
-    again.run(1s);
-    const auto images = findOnScreen("one utah").object().getAllInChildren<engine::SpriteImage>();
-    const auto picture = std::ranges::find(images, "Picture", [](const auto* image) { return image->object().name; });
-    ASSERT_NE(picture, images.end());
-    EXPECT_EQ((*picture)->sprite(), mapPhoto("one utah"));
-    EXPECT_FALSE(engine::Preferences::getString("mapPhoto1 one utah").empty());
-    expectTextsFit("menu_photo", screenShapes[0], "en");
-    game::LoadingScreen::ShowLoadScreen(true);
-    again.runFrames(2);
-    expectTextsFit("loading_photo", screenShapes[0], "en");
-    game::LoadingScreen::ShowLoadScreen(false);
+    {
+        Game again({.scene = "MainMenu", .dataFolder = data.path()});
+        startGraphicsForShots();
+        again.run(1s);
+        const auto images = findOnScreen("one utah").object().getAllInChildren<engine::SpriteImage>();
+        const auto picture =
+            std::ranges::find(images, "Picture", [](const auto* image) { return image->object().name; });
+        ASSERT_NE(picture, images.end());
+        EXPECT_EQ((*picture)->sprite(), mapPhoto("one utah"));
+        EXPECT_FALSE(engine::Preferences::getString("mapPhoto1 one utah").empty());
+        expectTextsFit("menu_photo", screenShapes[0], "en");
+        game::LoadingScreen::ShowLoadScreen(true);
+        again.runFrames(2);
+        expectTextsFit("loading_photo", screenShapes[0], "en");
+        game::LoadingScreen::ShowLoadScreen(false);
+    }
+    Game other({.scene = "MainMenu"});
+    EXPECT_FALSE(mapPhoto("one utah")) << "another save, in the same process, has driven nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens, testing::ValuesIn(screenShapes), shapeName);

@@ -4,6 +4,7 @@
 #include "content/textures/painter.hpp"
 #include "engine/core/jobs.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/runtime_scoped.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/image.hpp"
@@ -68,10 +69,10 @@ std::string photoKey(std::string_view scene) {
     return fmt::format("mapPhoto{} {}", photoVersion, scene);
 }
 
-/// Those read or taken in this run, by scene.
+/// Those read or taken in this run of the game, by scene: a second game in the process reads its own save.
 std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& photos() {
-    static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> taken;
-    return taken;
+    static PerRun<std::map<std::string, std::shared_ptr<Sprite>, std::less<>>> taken;
+    return *taken;
 }
 
 std::shared_ptr<Sprite> readPhoto(std::string_view scene) {
