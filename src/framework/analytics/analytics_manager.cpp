@@ -34,7 +34,7 @@ void OnActiveSceneChanged(Scene*, Scene& scene) {
     if (screen == "None")
         return;
     if (AnalyticsManager::game_mode > 0)
-        screen += fmt::format("_{}", AnalyticsManager::game_mode);
+        screen += fmt::format("_{}", *AnalyticsManager::game_mode);
     logFailureOf("OnScreenViewLog", [&] { hub().screenViewHooks.raise(screen, scene); });
     if (!screen.empty())
         AnalyticsManager::Log(AnalyticsEvents::LogScreen, screen);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/runtime_scoped.hpp"
 #include "engine/text/enum_names.hpp"
 #include "framework/services/safe_event.hpp"
 
@@ -62,7 +63,7 @@ public:
     /// Before each screen event. A subscriber may change the screen's name, or clear it to drop the event.
     static const EventAccessor<std::string& /*message*/, engine::Scene&> OnScreenViewLog;
 
-    static inline int game_mode = 0; ///< Above 0, it is appended to screen names.
+    static inline engine::PerRun<int> game_mode{0}; ///< Above 0, it is appended to screen names.
 
     /// An empty or overlong name is an error. Nothing is sent except on a phone.
     static void Log(std::string_view event_name, const AnalyticsFields& fields = {});

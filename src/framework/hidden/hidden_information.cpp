@@ -41,9 +41,10 @@ constexpr float infoLineHeight = 30;
 constexpr int landscapeUtilitiesPerRow = 7;
 constexpr int portraitUtilitiesPerRow = 4;
 
+/// The gate on show in this run of the game, if any.
 std::shared_ptr<AccessGateWindow>& currentGate() {
-    static std::shared_ptr<AccessGateWindow> gate;
-    return gate;
+    static engine::PerRun<std::shared_ptr<AccessGateWindow>> gate;
+    return *gate;
 }
 
 } // namespace
@@ -338,7 +339,7 @@ void HiddenInformation::HiddenWindow::CloseWindow() {
     // The menu's objects go with its scene; the window itself is let go once the call is over.
     CoroutineHandler::Start(Routine::from([]() -> Routine {
                                 co_await nextFrame();
-                                current_.reset();
+                                current_->reset();
                             }),
                             false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/runtime_scoped.hpp"
 #include "engine/math/color.hpp"
 #include "engine/ui/pointer_event.hpp"
 #include "framework/dialogs/canvas_constructor.hpp"
@@ -104,7 +105,7 @@ public:
     static void ToggleTestHelper(CanvasConstructor::ChangeToggle& toggle, bool enabled);
 
     /// The window being shown, if any.
-    static HiddenWindow* current() { return current_.get(); }
+    static HiddenWindow* current() { return current_->get(); }
     bool isBuilt() const { return built_; }
     float contentHeight() const { return contentHeight_; }
 
@@ -126,7 +127,7 @@ private:
     bool built_ = false;
     engine::Ref<engine::Object> loading_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    static inline std::shared_ptr<HiddenWindow> current_;
+    static inline engine::PerRun<std::shared_ptr<HiddenWindow>> current_;
 };
 
 namespace QTXDebugExtensions {

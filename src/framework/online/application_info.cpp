@@ -211,16 +211,17 @@ std::string ApplicationInfo::toJson() const {
 }
 
 std::shared_ptr<ApplicationInfo> ApplicationInfo::GetCurrent() {
-    if (current)
-        return current;
+    std::shared_ptr<ApplicationInfo>& info = *current;
+    if (info)
+        return info;
     if (engine::Files::exists(cacheFile())) {
         if (const auto text = engine::Files::read(cacheFile()))
-            current = parseLogged(*text, "Read AppStore Info from Cache");
-        if (current)
-            return current;
+            info = parseLogged(*text, "Read AppStore Info from Cache");
+        if (info)
+            return info;
     }
-    current = GetCurrentFromResources(engine::Device::info().platform);
-    return current;
+    info = GetCurrentFromResources(engine::Device::info().platform);
+    return info;
 }
 
 std::shared_ptr<ApplicationInfo> ApplicationInfo::GetCurrentFromResources(Platform platform) {
@@ -236,24 +237,25 @@ std::shared_ptr<ApplicationInfo> ApplicationInfo::GetCurrentFromResources(Platfo
 }
 
 std::shared_ptr<engine::HttpRequest> ApplicationInfo::UpdateCurrent(Handler result, bool force) {
-    if (!force && !loader && !Utils::HasTimePassed(updateTimeKey, cacheDays, true)) {
+    std::shared_ptr<ApplicationInfoLoader>& loading = *loader;
+    if (!force && !loading && !Utils::HasTimePassed(updateTimeKey, cacheDays, true)) {
         if (result)
             result(GetCurrent());
         return nullptr;
     }
-    if (loader) {
-        loader->onLoaded.push_back(std::move(result));
-        return loader->operation;
+    if (loading) {
+        loading->onLoaded.push_back(std::move(result));
+        return loading->operation;
     }
     const engine::DeviceInfo& device = engine::Device::info();
-    loader = std::make_shared<ApplicationInfoLoader>(device.platform, std::move(result));
-    loader->info.bundleId = device.applicationId;
-    loader->onLoaded.emplace_back(&OnCurrentInfoUpdated);
+    loading = std::make_shared<ApplicationInfoLoader>(device.platform, std::move(result));
+    loading->info.bundleId = device.applicationId;
+    loading->onLoaded.emplace_back(&OnCurrentInfoUpdated);
     const std::string url =
         isIPhone(device.platform)
             ? ApplicationInfoLoader::GetiOSAppInfoURL(device.applicationId, Languages::Language::English)
             : ApplicationInfoLoader::GetAndroidAppInfoURL(device.applicationId, Languages::Language::English);
-    return loader->LoadAppInfo(url);
+    return loading->LoadAppInfo(url);
 }
 
 void ApplicationInfo::OnCurrentInfoUpdated(std::shared_ptr<ApplicationInfo> info) {

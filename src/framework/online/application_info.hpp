@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/runtime_scoped.hpp"
 #include "engine/platform/device.hpp"
 #include "framework/localization/language.hpp"
 
@@ -28,10 +29,11 @@ struct ApplicationInfo {
     static constexpr std::string_view developerPathPrefix = "store/apps/dev";
     static constexpr int cacheDays = 2;
 
+    // Each for one run of the game.
     /// The information in use, or none.
-    static inline std::shared_ptr<ApplicationInfo> current;
+    static inline engine::PerRun<std::shared_ptr<ApplicationInfo>> current;
     /// The update under way, or none.
-    static inline std::shared_ptr<ApplicationInfoLoader> loader;
+    static inline engine::PerRun<std::shared_ptr<ApplicationInfoLoader>> loader;
 
     std::string artworkUrl100;
     std::vector<std::string> ipadScreenshotUrls;

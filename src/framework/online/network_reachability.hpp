@@ -2,6 +2,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/runtime_scoped.hpp"
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,7 @@ class WaitAllowInternet {
 public:
     static constexpr int noReport = 255;
 
-    static inline bool isUseWiFiOnly = false; ///< For the rest of the run; not saved.
+    static inline engine::PerRun<bool> isUseWiFiOnly{false}; ///< For the rest of the run; not saved.
 
     std::function<bool()> IsStillWaitReachable; ///< False ends the wait; empty waits for ever.
     std::function<bool()> isDisplayDialog;      ///< False keeps the panel away for now; empty always shows it.

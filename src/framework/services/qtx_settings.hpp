@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/runtime_scoped.hpp"
 #include "framework/localization/text_format.hpp"
 #include "framework/services/path_info.hpp"
 
@@ -54,7 +55,7 @@ class QTXSettings {
 public:
     static constexpr std::string_view resourcePath = "ProjectSettings";
 
-    static inline bool isUnlockedProgress = false; ///< A tester's switch in the hidden menu.
+    static inline engine::PerRun<bool> isUnlockedProgress{false}; ///< A tester's switch in the hidden menu.
 
     /// Loaded at the first call and kept for the run; the defaults if the project has no such resource.
     static QTXSettingsData& settings();

@@ -167,7 +167,7 @@ void bodyMesh::setMats(const std::vector<MaterialPtr>& materials) {
         scratches->clearTexture();
     }
     checkBodyGlassSetup();
-    clouds::wet = std::max(0.f, clouds::wet - dryingPerCar);
+    clouds::wet = std::max(0.f, *clouds::wet - dryingPerCar);
     ChangeWetMaterial(false);
 
     const TextureHolderSO& textures = *textureHolderSO;

@@ -35,8 +35,8 @@ float clouds::GetWet() {
     if (!instance)
         return 0;
     if (!instance->smoothWetChange)
-        instance->currentCarWet = instance->inTunnel ? 0 : wet;
-    return wet;
+        instance->currentCarWet = instance->inTunnel ? 0 : *wet;
+    return *wet;
 }
 
 float clouds::GetCarWet() {
@@ -107,7 +107,7 @@ void clouds::changeCloudsValue() {
 
     const float share = value / sliderRange;
     wet = share < dryShare ? 0 : (share - dryShare) / (1 - dryShare);
-    const int cap = static_cast<int>(wet * fullRainParticles);
+    const int cap = static_cast<int>(*wet * fullRainParticles);
     if (rainParticle)
         rainParticle->maxParticles = cap;
     OnChangeMaxRainParticles.raise(cap);
@@ -125,7 +125,7 @@ void clouds::changeCloudsValue() {
     }
 
     for (const auto& material : wetMats)
-        material->setFloat("_Wet", wet);
+        material->setFloat("_Wet", *wet);
     cloudsCount = maxClouds;
     OnChangeWeather.raise();
 }
@@ -158,18 +158,18 @@ void clouds::setWetMats() {
         riverFlow::instance->setWaterMats(wet > 0);
     for (const Ref<Object>& puddles : wetObjects)
         if (puddles)
-            puddles->setActive(wet > 0);
+            puddles->setActive(*wet > 0);
 }
 
 void clouds::SetRainMaxParticles() {
-    const int cap = inTunnel ? 0 : static_cast<int>(wet * fullRainParticles);
+    const int cap = inTunnel ? 0 : static_cast<int>(*wet * fullRainParticles);
     if (rainParticle)
         rainParticle->maxParticles = cap;
 }
 
 void clouds::onEnterTunnel() {
     smoothWetChange = true;
-    const float target = inTunnel ? 0 : wet;
+    const float target = inTunnel ? 0 : *wet;
     SetRainMaxParticles();
     carWetChange.kill();
     carWetChange = Tween::field(*this, &clouds::currentCarWet, target, tunnelFadeTime)

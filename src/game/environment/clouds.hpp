@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.hpp"
 #include "engine/core/prefab.hpp"
+#include "engine/core/runtime_scoped.hpp"
 
 #include <memory>
 #include <vector>
@@ -23,7 +24,8 @@ class clouds final : public engine::Component {
 public:
     static inline engine::Ref<clouds> instance;
 
-    static inline float wet = 0; ///< How hard it rains, 0..1. Cleared whenever a weather is enabled.
+    /// How hard it rains, 0..1, in this run of the game. Cleared whenever a weather is enabled.
+    static inline engine::PerRun<float> wet{0};
     static inline engine::StaticEvent<> OnChangeWeather;
     static inline engine::StaticEvent<> OnChangeCarWet;
     static inline engine::StaticEvent<int> OnChangeMaxRainParticles; ///< The new cap of the rain.

@@ -98,7 +98,7 @@ void RainyLight::onStart() {
 void RainyLight::show() {
     if (!tookDry)
         return;
-    const float t = smoothStep(0, 1, inverseLerp(0, overcastAt, clouds::wet));
+    const float t = smoothStep(0, 1, inverseLerp(0, overcastAt, *clouds::wet));
     if (environment) {
         Environment& now = environment->settings;
         now.sky.zenith = lerp(dry.sky.zenith, rainZenith, t);

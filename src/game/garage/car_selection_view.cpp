@@ -15,20 +15,21 @@ namespace game {
 using namespace engine;
 
 void PendingRunChoice::keep(const SessionData& session) {
-    kept = std::make_unique<Run>(Run{session.ScenarioArgs, session.FreeroamData, session.IsNowScenarioSession});
+    kept = Run{session.ScenarioArgs, session.FreeroamData, session.IsNowScenarioSession};
 }
 
 void PendingRunChoice::restore(SessionData& session) {
-    if (!kept)
+    if (!kept->has_value())
         return;
-    session.ScenarioArgs = kept->scenarioArgs;
-    session.FreeroamData = kept->freeroamData;
-    session.IsNowScenarioSession = kept->isNowScenarioSession;
-    kept.reset();
+    const Run& run = **kept;
+    session.ScenarioArgs = run.scenarioArgs;
+    session.FreeroamData = run.freeroamData;
+    session.IsNowScenarioSession = run.isNowScenarioSession;
+    kept->reset();
 }
 
 void PendingRunChoice::forget() {
-    kept.reset();
+    kept->reset();
 }
 
 bool CarSelectionView::_isOpen() const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/runtime_scoped.hpp"
 
 #include <memory>
+#include <optional>
 
 namespace game {
 
@@ -28,7 +30,7 @@ private:
         std::shared_ptr<const FreeroamData> freeroamData;
         bool isNowScenarioSession = false;
     };
-    static inline std::unique_ptr<Run> kept;
+    static inline engine::PerRun<std::optional<Run>> kept; ///< For one run of the game.
 };
 
 /// The panel round the garage, which opens it for the choice of a car and closes it again.

@@ -21,16 +21,18 @@ void CarAnalytics::SendAnalyticsEvent(bool newCustom) {
     custom_type = newCustom ? NEW_CUSTOM : hasSavedPaint ? OLD_CUSTOM : DEFAULT_CUSTOM;
 
     if (IsReadyToSend())
-        GameAnalytics::SendChangeCarEvent(name, price_type, custom_type);
+        GameAnalytics::SendChangeCarEvent(*name, *price_type, *custom_type);
     else
         qtx::Logger::LogWarning(fmt::format("Car analytics are not ready to send. -> Name: {}, Price: {}, Custom: {}",
-                                            name, price_type, custom_type),
+                                            *name, *price_type, *custom_type),
                                 qtx::LogType::ANALYTICS);
     ClearData();
 }
 
 void CarAnalytics::ClearData() {
-    name = price_type = custom_type = "";
+    name = "";
+    price_type = "";
+    custom_type = "";
     GameAnalytics::IsOpenCarByReward = false;
 }
 

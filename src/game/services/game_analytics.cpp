@@ -182,7 +182,7 @@ void GameAnalytics::SendOpenCarAnalytics(int previousLevel, int newLevel) {
 }
 
 void GameAnalytics::SendOpenCarEvent(std::string carModel, std::string openAction) {
-    if (!carModel.empty() && SentOpenCarModels.insert(carModel).second)
+    if (!carModel.empty() && SentOpenCarModels->insert(carModel).second)
         AnalyticsManager::Log("OpenCar", {{"ModelCar", carModel}, {"Action", openAction}});
 }
 

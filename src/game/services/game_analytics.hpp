@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/runtime_scoped.hpp"
 #include "game/services/interstitial_source.hpp"
 
 #include <set>
@@ -34,11 +35,13 @@ public:
     static constexpr const char* SCENARIO_MODE_NAME = "scenarios";
     static constexpr const char* TLE_MODE_NAME = "TLE"; ///< A time-limited event.
 
-    static inline bool IsOpenCarByReward = false; ///< The car about to be driven has just been won by an ad.
+    // Each for one run of the game.
+    static inline engine::PerRun<bool> IsOpenCarByReward{
+        false}; ///< The car about to be driven has just been won by an ad.
     // How the next level is being entered. The car's first placement there reads and clears them.
-    static inline bool TapSpawnFromPause = false;
-    static inline bool IsChangingSceneScenario = false;
-    static inline bool IsChangingSceneFromResultScreen = false;
+    static inline engine::PerRun<bool> TapSpawnFromPause{false};
+    static inline engine::PerRun<bool> IsChangingSceneScenario{false};
+    static inline engine::PerRun<bool> IsChangingSceneFromResultScreen{false};
 
     /// Of the session's car; empty if the catalogue does not have it.
     static std::string GetCarName();
@@ -97,7 +100,7 @@ public:
     static void SendFirstSessionEvent(std::string_view /*action*/) {}
 
 private:
-    static inline std::set<std::string> SentOpenCarModels;
+    static inline engine::PerRun<std::set<std::string>> SentOpenCarModels;
 };
 
 } // namespace game

@@ -79,7 +79,7 @@ TEST(WeatherControl, TheToolbarOpensASliderThatMovesTheWeatherAndFollowsIt) {
     EXPECT_EQ(control.value(), weather.wetnessSlider->value());
 
     control.setValue(400);
-    EXPECT_EQ(game::clouds::wet, 1) << "a storm";
+    EXPECT_EQ(*game::clouds::wet, 1) << "a storm";
     weather.wetnessSlider->setValue(100);
     EXPECT_EQ(control.value(), 100);
     support::click("Weather");

@@ -70,7 +70,7 @@ TEST_F(StorePage, ReadsTheAndroidPageAndCachesItForTwoDays) {
     EXPECT_EQ(info->imageURL(), "https://img.test/shot1");
     EXPECT_EQ(info->description, "Crash cars, watch them crumple.");
     EXPECT_EQ(info->version, "2.10.3");
-    EXPECT_EQ(ApplicationInfo::current, info);
+    EXPECT_EQ(*ApplicationInfo::current, info);
 
     ApplicationInfo::current = nullptr;
     EXPECT_EQ(ApplicationInfo::GetCurrent()->version, "2.10.3") << "from the cache file";
@@ -94,7 +94,7 @@ TEST_F(StorePage, CallersDuringAnUpdateShareItsRequest) {
     EXPECT_EQ(first, second);
     ASSERT_TRUE(world.runUntil([&] { return answers == 2; }, 2s));
     EXPECT_EQ(asked.size(), 1u);
-    EXPECT_FALSE(ApplicationInfo::loader) << "the next update starts anew";
+    EXPECT_FALSE(*ApplicationInfo::loader) << "the next update starts anew";
 }
 
 TEST_F(StorePage, FailuresAnswerNone) {
@@ -105,7 +105,7 @@ TEST_F(StorePage, FailuresAnswerNone) {
     answer = {};
     support::expectError("Application info loaded empty data");
     EXPECT_FALSE(update(true));
-    EXPECT_FALSE(ApplicationInfo::loader);
+    EXPECT_FALSE(*ApplicationInfo::loader);
 }
 
 TEST_F(StorePage, APageWithoutTheIconGivesNoneAndIsKept) {
@@ -162,7 +162,7 @@ TEST_F(StorePage, TheIPhoneLookupAnswersJson) {
     EXPECT_EQ(info->accountId(), "89");
     EXPECT_EQ(info->imageURL(), "s1");
     EXPECT_EQ(ConstSettings::GetApplicationAlias(Platform::IPhone), "1234567") << "the store's number for the game";
-    ApplicationInfo::current->bundleId = "org.other.game";
+    (*ApplicationInfo::current)->bundleId = "org.other.game";
     EXPECT_EQ(ConstSettings::GetApplicationAlias(Platform::IPhone), "");
 
     answer.body = R"({"resultCount":0,"results":[]})";

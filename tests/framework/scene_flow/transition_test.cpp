@@ -196,7 +196,7 @@ TEST_F(Transition, AButtonPrefersItsNamedTargetAndHeedsItsControl) {
     button->setInteractable(true);
     click("Go");
     EXPECT_EQ(Loader::GetTargetSceneName(), "Arena");
-    EXPECT_EQ(AnalyticsManager::game_mode, 0);
+    EXPECT_EQ(*AnalyticsManager::game_mode, 0);
     EXPECT_THROW(click("Go"), std::exception) << "The cover takes the clicks";
 }
 

@@ -150,7 +150,7 @@ TEST(WeatherAbsent, AnswersDryAndStoresNothing) {
     EXPECT_EQ(clouds::GetWet(), 0);
     EXPECT_EQ(clouds::GetCarWet(), 0);
     EXPECT_FALSE(clouds::GetInTunnel());
-    EXPECT_EQ(clouds::wet, 0.7f);
+    EXPECT_EQ(*clouds::wet, 0.7f);
 }
 
 } // namespace

@@ -242,9 +242,9 @@ TEST_F(MenuSettings, TheGraphicsPageSetsHowHardLaterBotsDentAndHowTheArenasBotsB
     EXPECT_FLOAT_EQ(bot._deformationStrength, std::clamp(strength, 0.1f, 1.f));
 
     slide("Retreat Distance: 6.00");
-    EXPECT_GT(BotAISettingsContext::RetreatDistanceToTarget, 6);
-    EXPECT_TRUE(isTextVisible(formatText("Retreat Distance: {0:F2}", BotAISettingsContext::RetreatDistanceToTarget)));
-    EXPECT_EQ(BotAISettingsContext::RetreatDuration, 6);
+    EXPECT_GT(*BotAISettingsContext::RetreatDistanceToTarget, 6);
+    EXPECT_TRUE(isTextVisible(formatText("Retreat Distance: {0:F2}", *BotAISettingsContext::RetreatDistanceToTarget)));
+    EXPECT_EQ(*BotAISettingsContext::RetreatDuration, 6);
 }
 
 TEST(DamageWindows, ShowTheirValuesAndWriteOnlyWhatIsMoved) {
@@ -279,7 +279,7 @@ TEST(DamageWindows, ShowTheirValuesAndWriteOnlyWhatIsMoved) {
     });
     EXPECT_EQ(retreat._retreadDistanceText->text(), "Retreat Distance: 6.00");
     retreat._retreadDistanceSlider->setValue(9);
-    EXPECT_EQ(BotAISettingsContext::RetreatDistanceToTarget, 9);
+    EXPECT_EQ(*BotAISettingsContext::RetreatDistanceToTarget, 9);
     EXPECT_EQ(retreat._retreadDistanceText->text(), "Retreat Distance: 9.00");
 }
 

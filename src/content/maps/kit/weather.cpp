@@ -232,7 +232,7 @@ void addTunnelMouth(Object& map, const Place& place, float width, float height, 
     rain.shape.size = {width + 6, 12, 1};
     rain.life.drift = {0, -rainFall, 0};
     entry.rain = rain;
-    entry.Clouds_OnChangeMaxRainParticles(static_cast<int>(clouds::wet * clouds::fullRainParticles));
+    entry.Clouds_OnChangeMaxRainParticles(static_cast<int>(*clouds::wet * clouds::fullRainParticles));
 }
 
 void addTunnelEcho(Object& map, const Place& place, Vec3 size) {

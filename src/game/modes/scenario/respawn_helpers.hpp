@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/runtime_scoped.hpp"
 #include "engine/math/vector.hpp"
 
 namespace engine {
@@ -95,7 +96,7 @@ private:
     void onTriggerEnter(engine::Collider& other) override;
     void clear();
 
-    static inline bool _startTimer = false; ///< Shared by every zone.
+    static inline engine::PerRun<bool> _startTimer{false}; ///< Shared by every zone of a run of the game.
     float _timer = 0;
 };
 

@@ -98,11 +98,11 @@ void CollisionManager::requestFirstPlacement() {
     if (!resetButton::instance)
         return;
     using Source = InterstitialSource;
-    const Source source = std::exchange(GameAnalytics::IsChangingSceneFromResultScreen, false) ? Source::result_screen
-                          : _changeCar                                                         ? Source::car_selection
-                          : std::exchange(GameAnalytics::TapSpawnFromPause, false)       ? Source::pause_map_change
-                          : std::exchange(GameAnalytics::IsChangingSceneScenario, false) ? Source::result_screen
-                                                                                         : Source::main_to_map;
+    const Source source = std::exchange(*GameAnalytics::IsChangingSceneFromResultScreen, false) ? Source::result_screen
+                          : _changeCar                                                          ? Source::car_selection
+                          : std::exchange(*GameAnalytics::TapSpawnFromPause, false)       ? Source::pause_map_change
+                          : std::exchange(*GameAnalytics::IsChangingSceneScenario, false) ? Source::result_screen
+                                                                                          : Source::main_to_map;
     resetButton::instance->reset(source, true);
 }
 

@@ -63,26 +63,26 @@ QVL_Inputs& QVL_InputManager::GetInputs() {
     const QVL_Settings& settings = *QVL_Settings::Instance();
     switch (settings.controllerType) {
     case Keyboard:
-        readKeyboard(settings, inputs);
+        readKeyboard(settings, *inputs);
         break;
     case Mobile:
-        readTouchPanel(inputs);
+        readTouchPanel(*inputs);
         break;
     case XBox360One:
         readGamepad({settings.Xbox_triggerRightInput, settings.Xbox_triggerLeftInput, settings.Xbox_horizontalInput,
                      settings.Xbox_handbrakeKB, settings.Xbox_boostKB},
-                    inputs);
+                    *inputs);
         break;
     case PS4:
         readGamepad({settings.PS4_triggerRightInput, settings.PS4_triggerLeftInput, settings.PS4_horizontalInput,
                      settings.PS4_handbrakeKB, settings.PS4_boostKB, true},
-                    inputs);
+                    *inputs);
         break;
     case LogitechSteeringWheel:
     case Custom:
         break;
     }
-    return inputs;
+    return *inputs;
 }
 
 bool QVL_InputManager::GetKeyDown(Key key) {

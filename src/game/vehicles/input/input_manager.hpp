@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/runtime_scoped.hpp"
 #include "engine/input/key.hpp"
 #include "game/vehicles/input/inputs.hpp"
 
@@ -28,7 +29,7 @@ public:
     static std::optional<float> keyboardSteering();
 
 private:
-    static inline QVL_Inputs inputs;
+    static inline engine::PerRun<QVL_Inputs> inputs; ///< For one run of the game.
 };
 
 } // namespace game
