@@ -1,5 +1,6 @@
 #include "framework/services/key_listener.hpp"
 
+#include "engine/core/runtime_scoped.hpp"
 #include "engine/input/input.hpp"
 #include "framework/scene_flow/scene_loader_base.hpp"
 
@@ -9,9 +10,10 @@ using namespace engine;
 
 namespace {
 
+/// Those watched in this run of the game.
 std::vector<Key>& keys_to_check() {
-    static std::vector keys{Key::Escape};
-    return keys;
+    static PerRun<std::vector<Key>> keys{{Key::Escape}};
+    return *keys;
 }
 
 bool isWatched(Key key) {

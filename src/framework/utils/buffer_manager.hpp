@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/runtime_scoped.hpp"
+
 #include <any>
 #include <map>
 #include <string>
@@ -21,9 +23,10 @@ public:
     }
 
 private:
+    /// For the whole run of the game.
     static std::map<std::string, std::any>& buffer() {
-        static std::map<std::string, std::any> table;
-        return table;
+        static engine::PerRun<std::map<std::string, std::any>> table;
+        return *table;
     }
 };
 

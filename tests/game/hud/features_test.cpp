@@ -51,7 +51,7 @@ TEST_F(Features, SlowMotionSurvivesThePanelAndACarChange) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
-TEST_F(Features, TheCinematicSwitchStartsOnTellsThePlayerAndReachesTheCarOfTheMoment) {
+TEST_F(Features, TheCinematicSwitchStartsOnQuietlyTellsThePlayerOfEachChangeAndReachesTheCarOfTheMoment) {
     const carCinematicEnable& toggle = *carCinematicEnable::instance;
     const auto shown = [&] { return std::array{toggle.onoffText[0]->isActive(), toggle.onoffText[1]->isActive()}; };
     const auto messages = [] { return GameplayUiHolder::Instance->MsgParent->childCount(); };
@@ -59,7 +59,7 @@ TEST_F(Features, TheCinematicSwitchStartsOnTellsThePlayerAndReachesTheCarOfTheMo
     EXPECT_EQ(shown(), (std::array{true, false}));
     const int atStart = messages();
     world.run(1s);
-    EXPECT_EQ(messages(), atStart - 1) << "the start's message has gone";
+    EXPECT_EQ(messages(), atStart) << "the start is no change, and showed none";
 
     gameplayManager::instance->ChangeCar();
     world.runFrames(3);
@@ -69,7 +69,7 @@ TEST_F(Features, TheCinematicSwitchStartsOnTellsThePlayerAndReachesTheCarOfTheMo
     EXPECT_FALSE(deformationTest::instance->cinematicDeform);
     gameplayManager::instance->car->clickCinematic();
     EXPECT_TRUE(deformationTest::instance->cinematicDeform);
-    EXPECT_EQ(messages(), atStart + 1);
+    EXPECT_EQ(messages(), atStart + 2);
 }
 
 TEST_F(Features, TyrePressuresFloatOverTheWheelsOfWhicheverCarIsInPlay) {

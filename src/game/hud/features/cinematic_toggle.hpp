@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// The HUD's switch for cinematic crashes. It flips once at the start, so a scene begins with the opposite of `on`.
+/// The HUD's switch for cinematic crashes. It flips once at the start, so a scene begins with the opposite of `on`;
+/// only a player's change says so on the HUD.
 class carCinematicEnable final : public engine::Component {
 public:
     static constexpr const char* onMessagePath = "msg/msg0";
@@ -21,7 +22,8 @@ public:
 
 private:
     void onCreate() override { instance = this; }
-    void onStart() override { click(); }
+    void onStart() override { flip(false); }
+    void flip(bool announce);
 };
 
 } // namespace game
