@@ -12,8 +12,6 @@
 #include "content/maps/scenarios/scenario_kit.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/layers.hpp"
-#include "game/modes/scenario/respawn_helpers.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_entry_point.hpp"
 #include "game/modes/scenario/scenario_finish.hpp"
@@ -349,23 +347,12 @@ void addRockField(Object& content, const Route& track, float from, float length,
     }
 }
 
-/// A low, dark bush on each side, every few metres.
-void addThorns(Object& content, const Route& track, float from, float length, float width, Random& random) {
-    static const SceneryModel bush([] {
-        MeshBuilder shape = madeOf(Stuff::Foliage, Color::hex(0x2F4A24), sphere(0.8f, 5).scale({1, 0.7f, 1}));
-        shape.add(madeOf(Stuff::Foliage, Color::hex(0x3C5A2A), sphere(0.55f, 5).move({0.5f, 0.25f, 0.2f})));
-        for (const Vec3 berry : {Vec3(0.4f, 0.5f, 0.5f), Vec3(-0.5f, 0.35f, 0.4f), Vec3(0.1f, 0.55f, -0.6f)})
-            shape.add(madeOf(Stuff::Paint, Color::hex(0xB3202A), block(Vec3(0.14f), berry)));
-        return shape.move({0, 0.4f, 0});
-    }());
+/// A thorn bush on each side, every few metres.
+void addThornBushes(Object& content, const Route& track, float from, float length, float width, Random& random) {
     for (float along = from; along <= from + length; along += thornSpacing)
         for (const float side : {-1.f, 1.f}) {
             const float reach = side * (width / 2 + thornReach + random.range(0.f, 0.3f));
-            Object& thorns = addPlaced(content, "Thorns", track.at(along, reach).moved({}, random.range(0.f, 360.f)));
-            bush.addTo(thorns);
-            thorns.setLayer(layers::triggers);
-            thorns.add<BoxCollider>(Vec3(1.2f, 1.4f, 1.2f), Vec3(0, 0.7f, 0)).setTrigger(true);
-            thorns.add<ThornsZone>();
+            addThorns(content, track.at(along, reach).moved({}, random.range(0.f, 360.f)), {1.2f, 1.2f});
         }
 }
 
@@ -396,7 +383,7 @@ void addHazards(Object& content, const Course& course, const Route& track, int l
             addRockField(content, track, hazard->at, hazard->size, course.width, random);
             break;
         case Kind::Thorns:
-            addThorns(content, track, hazard->at, hazard->size, course.width, random);
+            addThornBushes(content, track, hazard->at, hazard->size, course.width, random);
             break;
         default:
             break;

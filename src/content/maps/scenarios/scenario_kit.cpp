@@ -207,19 +207,29 @@ void addStartLights(ScenarioFrame& frame, const Place& place) {
 }
 
 void addThorns(Object& content, const Place& place, Vec2 size) {
-    constexpr float spacing = 1.3f; // Metres between bushes, each a spiky tuft of a few triangles.
+    constexpr float spacing = 2.2f; // Metres between bushes, each under a hundred triangles.
+    static const MeshBuilder bush = [] {
+        MeshBuilder shape = madeOf(Stuff::Foliage, Color::hex(0x2F4A24), sphere(0.8f, 5).scale({1, 0.7f, 1}));
+        shape.add(madeOf(Stuff::Foliage, Color::hex(0x3C5A2A), sphere(0.55f, 5).move({0.5f, 0.25f, 0.2f})));
+        for (const Vec3 berry : {Vec3(0.4f, 0.5f, 0.5f), Vec3(-0.5f, 0.35f, 0.4f), Vec3(0.1f, 0.55f, -0.6f)})
+            shape.add(madeOf(Stuff::Paint, Color::hex(0xB3202A), block(Vec3(0.14f), berry)));
+        return shape.move({0, 0.4f, 0});
+    }();
     Object& zone = addPlaced(content, "Thorns", place);
     Random random(static_cast<unsigned>(std::abs(place.position.x * 31 + place.position.z * 7)));
+    const int across = std::max(1, static_cast<int>(size.x / spacing));
+    const int along = std::max(1, static_cast<int>(size.y / spacing));
     MeshBuilder bushes;
-    for (float x = -size.x / 2 + spacing / 2; x < size.x / 2; x += spacing)
-        for (float z = -size.y / 2 + spacing / 2; z < size.y / 2; z += spacing) {
-            const Vec3 at{x + random.range(-0.3f, 0.3f), 0, z + random.range(-0.3f, 0.3f)};
-            const float tall = random.range(0.45f, 0.85f);
-            bushes.add(cone(0.6f, 0, tall, 3).turn({random.range(-15.f, 15.f), random.range(0.f, 120.f), 0}).move(at));
+    for (int x = 0; x < across; ++x)
+        for (int z = 0; z < along; ++z) {
+            const Vec3 at{(static_cast<float>(x) + 0.5f) * size.x / static_cast<float>(across) - size.x / 2, 0,
+                          (static_cast<float>(z) + 0.5f) * size.y / static_cast<float>(along) - size.y / 2};
+            const Vec3 jitter{random.range(-0.3f, 0.3f), 0, random.range(-0.3f, 0.3f)};
+            bushes.add(MeshBuilder(bush).turn({0, random.range(0.f, 360.f), 0}).move(at + jitter));
         }
-    addScenery(zone, "Bushes", madeOf(Stuff::Foliage, Color::hex(0x4B5A2A), bushes));
+    addScenery(zone, "Bushes", std::move(bushes));
     zone.setLayer(layers::triggers);
-    zone.add<BoxCollider>(Vec3(size.x, 1.5f, size.y), Vec3(0, 0.75f, 0)).setTrigger(true);
+    zone.add<BoxCollider>(Vec3(size.x, 1.4f, size.y), Vec3(0, 0.7f, 0)).setTrigger(true);
     zone.add<ThornsZone>();
 }
 

@@ -78,7 +78,8 @@ void addIntroFlight(ScenarioFrame& frame, int level, std::vector<engine::Vec3> p
 /// until the flight is over (or at once without one), then green.
 void addStartLights(ScenarioFrame& frame, const Place& place);
 
-/// Patches of thorns that respawn the car 3 s after it first touches one, `size` metres across and along.
+/// A patch of thorn bushes, `size` metres across and along, that respawns the car 3 s after it first touches it. A
+/// patch under 2.2 m each way is one bush.
 void addThorns(engine::Object& content, const Place& place, engine::Vec2 size);
 
 /// Draws nothing of a car farther than `reach` metres from the camera, for a level that has many of them waiting.
