@@ -32,12 +32,10 @@ std::vector<Text*> textsOnShow() {
     return texts;
 }
 
-/// The nearest object from `object` up that answers pointers; the object itself if none does.
+/// The object that a touch on `object` works; the object itself if none answers.
 const Object& controlOf(const Object& object) {
-    for (const Object* at = &object; at; at = at->parent())
-        if (at->get<ClickHandler>() || at->get<PressHandler>() || at->get<DragHandler>())
-            return *at;
-    return object;
+    const Object* control = Pointers::controlOf(const_cast<Object*>(&object));
+    return control ? *control : object;
 }
 
 /// Scrolls the nearest scroll view round the object until it shows it, as a player would; false if none holds it.

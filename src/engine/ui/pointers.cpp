@@ -33,7 +33,7 @@ void send(const Ref<Object>& object, void (Handler::*hook)(const PointerEvent&),
 }
 
 bool isControlAt(Vec2 point) {
-    return findHandler<PressHandler, ClickHandler, DragHandler>(Pointers::objectAt(point)) != nullptr;
+    return Pointers::controlAt(point) != nullptr;
 }
 
 /// A finger is blunt. If it lands on nothing that answers, this leads from it to a control that it only just missed.
@@ -263,6 +263,10 @@ std::vector<Object*> Pointers::objectsAt(Vec2 screenPoint) {
         return false;
     });
     return objects;
+}
+
+Object* Pointers::controlOf(Object* object) {
+    return findHandler<PressHandler, ClickHandler, DragHandler>(object);
 }
 
 Event<const PointerEvent&>& Pointers::anyPress() {

@@ -26,6 +26,11 @@ public:
     static Object* objectAt(Vec2 screenPoint);
     /// All of them, from the top down.
     static std::vector<Object*> objectsAt(Vec2 screenPoint);
+    /// The nearest object from `object` up that answers a press, a click or a drag, or null: the one that a touch on
+    /// `object` works.
+    static Object* controlOf(Object* object);
+    /// The control that a touch at a pixel works, or null.
+    static Object* controlAt(Vec2 screenPoint) { return controlOf(objectAt(screenPoint)); }
 
     /// Raised for every press, also one on nothing, before any handler hears of it.
     static Event<const PointerEvent&>& anyPress();

@@ -50,6 +50,17 @@ TEST_F(PointerEvents, APressBubblesUpAndItsDragStaysWithThePressedObject) {
     EXPECT_THAT(heard(), ElementsAre("Pad down", "Pad up"));
 }
 
+TEST_F(PointerEvents, ATouchWorksTheNearestSwitchedOnControlAboveWhatItLandsOn) {
+    Button& button = pad.add<Button>();
+    Object& decoration = addImage("Decoration", {}, {50, 50}, &pad).object();
+    world.runFrames(1);
+    EXPECT_EQ(Pointers::controlAt({120, 120}), &pad);
+    EXPECT_EQ(Pointers::controlOf(&decoration), &pad);
+    EXPECT_EQ(Pointers::controlAt({900, 600}), nullptr);
+    button.setEnabled(false);
+    EXPECT_EQ(Pointers::controlAt({120, 120}), nullptr) << "a switched-off button answers nothing";
+}
+
 TEST_F(PointerEvents, FingersAreIndependentAndACancelledOneNeverClicks) {
     listenTo(pad);
     listenTo(addImage("Pedal", {400, 100}, {200, 200}).object());

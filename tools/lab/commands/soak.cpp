@@ -61,14 +61,6 @@ struct Widget {
     bool inWorld; ///< On a canvas in the scene, which moves with the camera, rather than on the screen.
 };
 
-/// The nearest object from `object` up that answers pointers, or null.
-Object* controlOf(Object& object) {
-    for (Object* at = &object; at; at = at->parent())
-        if (at->get<ClickHandler>() || at->get<PressHandler>() || at->get<DragHandler>())
-            return at;
-    return nullptr;
-}
-
 /// The visible, enabled widgets of the live screens, each where a tap lands on it, from the bottom up.
 std::vector<Widget> widgetsOnShow() {
     Canvas::refreshAll();
@@ -76,7 +68,7 @@ std::vector<Widget> widgetsOnShow() {
     int sheetIndex = 0;
     for (const CanvasSheet& sheet : engineSystem<CanvasSystem>().sheets()) {
         sheet.visitShown([&](Graphic& graphic) {
-            Object* control = controlOf(graphic.object());
+            Object* control = Pointers::controlOf(&graphic.object());
             if (!control || std::ranges::find(found, control, &Widget::object) != found.end())
                 return;
             if (const auto* own = control->get<Control>(); own && !own->isInteractable())
@@ -92,8 +84,7 @@ std::vector<Widget> widgetsOnShow() {
     std::erase_if(found, [&](const Widget& widget) {
         if (!screen.contains(widget.point))
             return true;
-        Object* hit = Pointers::objectAt(widget.point);
-        return !hit || controlOf(*hit) != widget.object;
+        return Pointers::controlAt(widget.point) != widget.object;
     });
     return found;
 }
