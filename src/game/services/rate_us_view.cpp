@@ -121,7 +121,7 @@ void RateUsStar::PlaySelectedAnimation() {
 
 void RateUsViewAnimations::PlayShowAnimation() {
     _canvasGroup->setAlpha(0);
-    tweenAlpha(*_canvasGroup, 1, windowFade).unscaled().target(*this);
+    _fade = tweenAlpha(*_canvasGroup, 1, windowFade).unscaled().target(*this);
     for (std::size_t i = 0; i < _stars.size(); ++i)
         if (_stars[i])
             _stars[i]->PlayAnimation(_starsStartAnimation + _delayStarAnimation * static_cast<float>(i));
@@ -130,9 +130,15 @@ void RateUsViewAnimations::PlayShowAnimation() {
 void RateUsView::onCreate() {
     if (_okButton)
         _okButton->clicked.add(this, &RateUsView::OkButton_Pressed);
-    for (const Ref<Button>* button : {&_closeButton, &_fadeButton})
-        if (*button)
-            (*button)->clicked.add(this, &RateUsView::CloseButton_Pressed);
+    if (_closeButton)
+        _closeButton->clicked.add(this, &RateUsView::CloseButton_Pressed);
+    if (_fadeButton)
+        _fadeButton->clicked.add(this, [this] {
+            // The backdrop covers the screen below at once, but a tap on it before the window has faded in was meant
+            // for that screen: closing the window then would swallow the tap with nothing to show for it.
+            if (!_animations || !_animations->IsFadingIn())
+                CloseButton_Pressed();
+        });
     SetDefaultState();
 }
 

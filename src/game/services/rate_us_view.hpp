@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.hpp"
 #include "engine/core/component.hpp"
 #include "engine/math/vector.hpp"
 
@@ -47,6 +48,10 @@ public:
     float _delayStarAnimation = 0.2f;  ///< Seconds between stars.
 
     void PlayShowAnimation();
+    bool IsFadingIn() const { return _fade.isActive(); }
+
+private:
+    engine::Tween _fade;
 };
 
 /// The rating window.

@@ -76,6 +76,19 @@ TEST_F(RateUs, ThePauseMenuAsksOnceAndClosingSubmitsNothing) {
     EXPECT_FALSE(isTextVisible("Enjoying the crashes?"));
 }
 
+TEST_F(RateUs, ATapMeantForThePauseMenuDoesNotCloseTheWindowAsItFadesIn) {
+    pause();
+    clickAt(screenPoint(findOnScreen("Main menu")));
+    game.run(1s);
+    EXPECT_TRUE(isTextVisible("Enjoying the crashes?"));
+
+    clickAt(screenPoint(findOnScreen("Main menu"))); // The backdrop, now that the window is on show.
+    game.runFrames(2);
+    EXPECT_FALSE(isTextVisible("Enjoying the crashes?"));
+    click("Main menu");
+    EXPECT_TRUE(game.reachScene("MainMenu"));
+}
+
 TEST_F(RateUs, AGoodRatingIsSubmittedAtOnceAndOpensTheStoresPage) {
     pause();
     // This device has no store to review in, so the store's page opens instead.

@@ -44,7 +44,7 @@ RateUsView& addRateUsWindow(Object& parent) {
     view._root = frame.root.object();
     view._closeButton = frame.close;
     view._fadeButton = frame.blocker.add<Button>();
-    animations._canvasGroup = frame.panel.add<CanvasGroup>();
+    animations._canvasGroup = frame.root.add<CanvasGroup>();
     frame.body.label({"RateUs/Text", "Tap a star to rate the game."}, Theme::mutedText);
     const Box stars = frame.body.row(Theme::small).named("Stars").align(Anchor::Center);
     for (int i = 0; i < starCount; ++i)
