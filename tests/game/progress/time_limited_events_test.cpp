@@ -3,6 +3,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/services/local_ads.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/graphics/sprite_image.hpp"
 #include "engine/ui/text/text.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
@@ -94,6 +95,8 @@ TEST_F(EventWindow, ListEveryEventWithWhenItComes) {
     EXPECT_EQ(row(0)._levelText->text(), "0/25 STAGE");
     EXPECT_TRUE(row(0)._goText->isActive());
     EXPECT_FALSE(row(1)._goText->isActive());
+    for (const auto& shown : window().rows())
+        EXPECT_TRUE(shown->_eventImage->sprite()) << shown->_levelNameText->text() << " has no picture";
 
     // It counts down by the second, each part cut to whole seconds.
     game.run(1.05s);

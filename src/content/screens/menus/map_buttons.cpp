@@ -38,6 +38,11 @@ std::string displayName(std::string_view sceneName) {
     return name;
 }
 
+std::shared_ptr<Sprite> scenarioPicture(const ScenarioData& scenario) {
+    const std::string_view scene = scenario._scenes.empty() ? std::string_view() : scenario._scenes.front();
+    return mapPicture(scenario.ScenarioName, scene, groundOf(scene));
+}
+
 namespace {
 
 constexpr Vec2 tileSize(300, 170);
@@ -70,8 +75,7 @@ Ref<MainMenuButtonBase> addFreeroamTile(const Box& list, const std::shared_ptr<c
 Widget<Button> addScenarioPicture(const Box& list, const ScenarioData& scenario) {
     const std::string key =
         scenario.ScenarioNameUIKey.empty() ? "Maps/" + scenario.ScenarioName : scenario.ScenarioNameUIKey;
-    const std::string_view scene = scenario._scenes.empty() ? std::string_view() : scenario._scenes.front();
-    return list.tile({key, scenario.ScenarioName}, mapPicture(scenario.ScenarioName, scene, groundOf(scene)), tileSize);
+    return list.tile({key, scenario.ScenarioName}, scenarioPicture(scenario), tileSize);
 }
 
 Ref<MainMenuButtonBase> addScenarioTile(const Box& list, const std::shared_ptr<const ScenarioData>& scenario,

@@ -4,6 +4,7 @@
 
 namespace game {
 struct FreeroamData;
+struct ScenarioData;
 class menuController;
 } // namespace game
 
@@ -13,6 +14,8 @@ namespace content {
 const std::vector<std::shared_ptr<const game::FreeroamData>>& mapChoices();
 /// A map's name as a player reads it where the language tables have none: "one gridmap" reads "Gridmap".
 std::string displayName(std::string_view sceneName);
+/// The picture of a scenario's first scene, as its tile shows it.
+std::shared_ptr<engine::Sprite> scenarioPicture(const game::ScenarioData& scenario);
 
 /// A tile for each free-roam map and each scenario, locked by the level track and ordered by it. A tile that is chosen
 /// opens the garage for the choice of a car.

@@ -23,13 +23,26 @@ constexpr float listHeight = 3.5f * rowHeight; // The half row shows that the li
 constexpr Vec2 pictureSize{176, 99};
 constexpr Vec2 carPictureSize{420, 236};
 
+/// The scenario with the picture of its first scene on its row, where it has none of its own.
+std::shared_ptr<const ScenarioData> pictured(std::shared_ptr<const ScenarioData> scenario) {
+    if (scenario->LevelSprite && scenario->InactiveLevelSprite)
+        return scenario;
+    auto copy = std::make_shared<ScenarioData>(*scenario);
+    const std::shared_ptr<Sprite> picture = scenarioPicture(*scenario);
+    if (!copy->LevelSprite)
+        copy->LevelSprite = picture;
+    if (!copy->InactiveLevelSprite)
+        copy->InactiveLevelSprite = picture;
+    return copy;
+}
+
 /// An event's scenario as the game lists it; one that no scene plays yet gets a row all the same.
 std::shared_ptr<const ScenarioData> eventScenario(const TimeLimitedEventsData::EventData& event, int levels) {
     if (auto played = content::eventScenario(event.ScenarioName))
-        return played;
+        return pictured(played);
     for (const auto& scenario : GameContext::Instance->Scenarios)
         if (scenario && scenario->ScenarioName == event.ScenarioName)
-            return scenario;
+            return pictured(scenario);
     auto made = std::make_shared<ScenarioData>();
     made->ScenarioName = event.ScenarioName;
     made->ScenarioNameUIKey = "Events/" + event.ScenarioName;
