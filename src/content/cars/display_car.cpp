@@ -2,9 +2,14 @@
 
 #include "content/cars/special/tank_gear.hpp"
 #include "content/cars/wheels.hpp"
+#include "engine/platform/preferences.hpp"
 #include "engine/render/effects/text_mesh.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/text/strings.hpp"
+#include "game/damage/body_mesh.hpp"
+#include "game/state/game_context.hpp"
 
 namespace content {
 
@@ -28,6 +33,41 @@ void addDisplayCar(Object& root, const CarModel& model, const CarMaterials& mate
 
 void addDisplayCar(Object& root, const CarModel& model) {
     addDisplayCar(root, model, CarMaterials(model));
+}
+
+const game::CarCustomizationData* savedLook(int id) {
+    const auto& holders = game::GameContext::Instance->PlayerProgress().CarCustomizationHolder;
+    const auto holder = std::ranges::find(holders, id, &game::CarCustomizationHolder::carIndex);
+    if (holder == holders.end())
+        return nullptr;
+    const auto look = std::ranges::find(holder->CarCustomizations, 0, &game::CarCustomizationData::carSlot);
+    return look != holder->CarCustomizations.end() ? &*look : nullptr;
+}
+
+void addPlayersCar(Object& root, const CarModel& model) {
+    const int id = model.record->id;
+    const game::CarCustomizationData* saved = savedLook(id);
+    CarMaterials materials(model);
+    // As on the road, the saved colours go with a saved picture of the decals, and count for nothing without one.
+    const std::string key = game::bodyMesh::decalKey(id, 0);
+    if (saved && Preferences::has(key))
+        if (const auto decals = game::bodyMesh::decodeDecal(Preferences::getString(key), id)) {
+            decals->mipmaps = false;
+            Material& paint = *(materials[Surface::Paint] = materials[Surface::Paint]->copy());
+            paint.setTexture("_Decal", decals);
+            paint.setColor(saved->colorPaint0.valueOr(paint.color()));
+            paint.setColor("_PearlescentColor", saved->colorPaint1.valueOr(paint.getColor("_PearlescentColor")));
+            paint.setFloat("_Metal", saved->metal.valueOr(paint.getFloat("_Metal")))
+                .setFloat("_Glossiness", saved->gloss.valueOr(paint.getFloat("_Glossiness")))
+                .setFloat("_ShininessIntensity", saved->shinesIntensity.valueOr(paint.getFloat("_ShininessIntensity")))
+                .setFloat("_ShininessScale", saved->shinesVisible.valueOr(paint.getFloat("_ShininessScale")));
+            if (const Color rims = saved->colorRim.valueOr(Color::clear); rims != Color::clear)
+                (materials.rim = materials.rim->copy())->setColor(rims);
+        }
+    addDisplayCar(root, model, materials);
+    if (Transform* plate = root.transform().find("plate text"))
+        plate->object().require<TextMesh>().setText(
+            saved && !saved->plate.empty() ? saved->plate : game::CarCustomizationData::defaultPlate);
 }
 
 Object& addCarPart(Object& parent, const CarPart& part, const CarMaterials& materials) {

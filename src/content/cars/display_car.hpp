@@ -7,12 +7,22 @@ namespace engine {
 class TextMesh;
 }
 
+namespace game {
+struct CarCustomizationData;
+}
+
 namespace content {
 
 /// Adds a car to look at, without physics or scripts: a child for each part under its name, "plate text" with the
 /// model's name, and "Wheel Models" with a child for each wheel.
 void addDisplayCar(engine::Object& root, const CarModel& model, const CarMaterials& materials);
 void addDisplayCar(engine::Object& root, const CarModel& model);
+/// The same, as the player last saved the car's first look: its plate, and its paint, decals and rim colour when a
+/// picture of its decals was saved. The rims keep their shape.
+void addPlayersCar(engine::Object& root, const CarModel& model);
+
+/// What the player last saved of the car's first look, or null.
+const game::CarCustomizationData* savedLook(int id);
 
 /// A new child with the part's name, mesh and materials, at the part's pose. `parent` stands for the car's space.
 engine::Object& addCarPart(engine::Object& parent, const CarPart& part, const CarMaterials& materials);

@@ -43,6 +43,8 @@ public:
 
     /// The preference that holds a slot's painted picture, as a PNG in Base64.
     static std::string decalKey(int carId, int slot);
+    /// That picture read from the text; null, with an error in the log, when it is spoilt.
+    static TexturePtr decodeDecal(std::string_view base64, int carId);
 
     bool isGarage = false;      ///< The scene is not one to drive in.
     bool isStore = false;       ///< It stands in a showcase, and has none of its saved looks.

@@ -36,16 +36,6 @@ constexpr float windscreenFromInside = 2;
 constexpr float sideGlassFromInside = 0.01f;
 constexpr float soakedGlint = 0.6f; // Of a dry pane's.
 
-/// Null, and an error in the log, for a picture that is spoilt.
-std::shared_ptr<Texture> decodeDecal(std::string_view base64, int carId) {
-    const auto bytes = decodeBase64(base64);
-    Result<Image> image = bytes ? decodeImage(*bytes) : Failure{"It is not Base64"};
-    if (image)
-        return std::make_shared<Texture>(std::move(*image));
-    Log::error("The saved decal of car {} cannot be read: {}", carId, image.error());
-    return nullptr;
-}
-
 /// A pane that has been knocked out stays dry.
 void wetPane(Material& pane, float wetness, float glint) {
     pane.setFloat("_Wet", pane.getFloat("_Specular") > 0 ? wetness : 0).setFloat("_SpecularUniq", glint);
@@ -55,6 +45,15 @@ void wetPane(Material& pane, float wetness, float glint) {
 
 std::string bodyMesh::decalKey(int carId, int slot) {
     return fmt::format("decalPaint{}s{}", carId, slot);
+}
+
+bodyMesh::TexturePtr bodyMesh::decodeDecal(std::string_view base64, int carId) {
+    const auto bytes = decodeBase64(base64);
+    Result<Image> image = bytes ? decodeImage(*bytes) : Failure{"It is not Base64"};
+    if (image)
+        return std::make_shared<Texture>(std::move(*image));
+    Log::error("The saved decal of car {} cannot be read: {}", carId, image.error());
+    return nullptr;
 }
 
 void bodyMesh::makeGlass() {

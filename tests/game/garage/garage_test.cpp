@@ -1,16 +1,26 @@
+#include "content/screens/menus/showroom.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "engine/platform/image.hpp"
+#include "engine/platform/preferences.hpp"
 #include "engine/platform/services/local_ads.hpp"
 #include "engine/platform/wall_clock.hpp"
+#include "engine/render/effects/text_mesh.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/text/base64.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "engine/ui/text/text.hpp"
+#include "game/damage/body_mesh.hpp"
 #include "game/garage/garage_manager.hpp"
 #include "game/garage/showcase_stats.hpp"
 #include "game/progress/seven_day_reward.hpp"
 #include "game/services/rewarded_ad_counter_view.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/scene_loader_service.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
@@ -105,6 +115,57 @@ TEST(GarageScreenPictures, EveryCarsTileShowsAPictureOfThatCar) {
     const auto& sheet = *Object::findAny<CarInfoBlock>(Inactive::Include);
     EXPECT_EQ(sheet._carIamge->sprite(), garage().SelectedCar()->PreviewSprite);
     shootIfAsked("garage_pictures");
+}
+
+/// The paint of the first of the car's parts that carry it.
+Color paintOf(const Object& car) {
+    for (const MeshRenderer* part : car.getAllInChildren<MeshRenderer>())
+        for (const auto& material : part->materials())
+            if (material && material->name == "paint")
+                return material->color();
+    throw std::logic_error("The car has no paint");
+}
+
+TEST(GarageScreenPictures, TheMenuShowsThePlayersPaintAndPlateAndDrawsAChangedCarAgain) {
+    const Color green = Color::hex(0x30C040);
+    Game game{{.scene = "MainMenu",
+               .save =
+                   [&](PlayerProgress& record) {
+                       record.CarCustomizationHolder.push_back(
+                           {.carIndex = 0, .CarCustomizations = {{.colorPaint0 = green, .plate = "DENTED"}}});
+                   },
+               .beforeStart =
+                   [] { Preferences::setString(bodyMesh::decalKey(0, 0), encodeBase64(encodePng(Image(8, 8)))); }}};
+    startGraphics();
+    const Object& turntable = Object::findByName("Turntable")->transform().find("Car")->object();
+    EXPECT_EQ(turntable.transform().find("plate text")->object().require<TextMesh>().text(), "DENTED");
+    EXPECT_EQ(paintOf(turntable), green);
+
+    CarData& painted = game.context().CarsData->GetCarData(0);
+    const CarData& other = game.context().CarsData->GetCarData(levelCar);
+    const std::shared_ptr<Sprite> placeholder = painted.PreviewSprite;
+    ASSERT_TRUE(game.runUntil([&] { return other.PreviewSprite != placeholder; }, 20s));
+    const std::shared_ptr<Sprite> first = painted.PreviewSprite, otherFirst = other.PreviewSprite;
+
+    game.context().GetOrDefaultCarCustomizationData(0, 0).colorPaint0 = Color::red;
+    game.context().SceneLoaderService->LoadSceneAsync("MainMenu");
+    ASSERT_TRUE(game.reachScene("MainMenu"));
+    EXPECT_EQ(paintOf(Object::findByName("Turntable")->transform().find("Car")->object()), Color::red);
+    ASSERT_TRUE(game.runUntil([&] { return painted.PreviewSprite != first; }, 5s)) << "the picture shows the old paint";
+    EXPECT_EQ(other.PreviewSprite, otherFirst) << "an unchanged car keeps its picture";
+}
+
+TEST(GarageScreenPictures, PicturesStillMissingAreDrawnWhenTheMenuIsLeft) {
+    Game game{{.scene = "MainMenu"}};
+    startGraphics();
+    game.runFrames(2);
+    click("Utah");
+    game.runFrames(2);
+    click("Drive");
+    ASSERT_TRUE(game.reachScene("one utah"));
+    const std::shared_ptr<Sprite> placeholder = content::carPicturePlaceholder();
+    for (const auto& car : game.context().CarsData->_carsData)
+        EXPECT_NE(car->PreviewSprite, placeholder) << "car " << car->ID;
 }
 
 TEST_F(GarageScreen, ALockedCarIsShownButNotKeptAndOnlyItsOwnButtonsShow) {

@@ -7,7 +7,9 @@
 #include "content/screens/theme.hpp"
 #include "content/textures/painter.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/core/runtime_scoped.hpp"
 #include "engine/core/time.hpp"
+#include "engine/platform/preferences.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/environment.hpp"
 #include "engine/render/graphics.hpp"
@@ -16,10 +18,16 @@
 #include "engine/render/texture.hpp"
 #include "engine/ui/graphics/sprite.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
+#include "game/damage/body_mesh.hpp"
 #include "game/garage/garage_manager.hpp"
 #include "game/layers.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
+#include "game/state/scene_loader_service.hpp"
+
+#include <fmt/format.h>
+
+#include <map>
 
 namespace content {
 
@@ -43,7 +51,7 @@ public:
             car_->destroy();
         shown_ = id;
         car_ = object().addChild("Car");
-        addDisplayCar(*car_, *carModel(id));
+        addPlayersCar(*car_, *carModel(id));
     }
 
 private:
@@ -61,39 +69,88 @@ private:
     int shown_ = -1;
 };
 
-/// Draws the garage's picture of each car that has none, one a frame, while the menu is up.
+/// Tells apart what the player has saved of a car's first look, so that a picture can be seen to be out of date.
+std::size_t lookOf(int id) {
+    const CarCustomizationData* saved = savedLook(id);
+    if (!saved)
+        return 0;
+    const auto color = [](const OptionalSerializableValue<Color>& value) {
+        const Color shown = value.valueOr(Color::clear);
+        return fmt::format("{} {} {} {},", shown.r, shown.g, shown.b, shown.a);
+    };
+    std::string look = saved->plate + ";" + color(saved->colorPaint0) + color(saved->colorPaint1) +
+                       color(saved->colorRim) +
+                       fmt::format("{} {} {} {};", saved->metal.valueOr(-1), saved->gloss.valueOr(-1),
+                                   saved->shinesIntensity.valueOr(-1), saved->shinesVisible.valueOr(-1));
+    if (const std::string key = bodyMesh::decalKey(id, 0); Preferences::has(key))
+        look += Preferences::getString(key);
+    return std::hash<std::string>{}(look);
+}
+
+/// Draws the garage's picture of each car that has none, or whose look the player has changed since, one a frame while
+/// the menu is up, and all that are still missing at once when the menu is left, behind the loading screen.
 class CarPictureStudio final : public Component {
 public:
     Ref<Camera> camera;
     Ref<Object> stand;
 
 private:
-    void onStart() override { startedAt_ = Time::unscaled(); }
+    /// The look that each car's picture shows, by car id.
+    static inline PerRun<std::map<int, std::size_t>> drawnLooks;
+
+    void onStart() override {
+        startedAt_ = Time::unscaled();
+        for (const auto& car : GameContext::Instance->CarsData->_carsData)
+            if (const auto drawn = drawnLooks->find(car->ID);
+                drawn != drawnLooks->end() && drawn->second != lookOf(car->ID))
+                changed_.push_back(car->ID);
+    }
     void onUpdate() override {
-        if (!Graphics::current() || Time::unscaled() - startedAt_ < studioDelay)
+        if (!Graphics::current())
             return;
+        const SceneLoaderService* loader = GameContext::Instance->SceneLoaderService.get();
+        if (loader && loader->isLoading()) {
+            while (drawMissing()) {
+            }
+            return;
+        }
+        if (Time::unscaled() - startedAt_ < studioDelay)
+            return;
+        if (!drawMissing() && !changed_.empty()) {
+            show(*GameContext::Instance->CarsData->findCarData(changed_.back()));
+            changed_.pop_back();
+        }
+    }
+
+    /// False when no car lacks its picture.
+    bool drawMissing() {
         const carsData& catalogue = *GameContext::Instance->CarsData;
         const std::shared_ptr<Sprite> placeholder = carPicturePlaceholder();
         const auto missing = std::ranges::find_if(catalogue._carsData, [&](const auto& car) {
             return !car->PreviewSprite || car->PreviewSprite == placeholder;
         });
         if (missing == catalogue._carsData.end())
-            return;
-        const std::shared_ptr<CarData>& car = *missing;
-        car->PreviewSprite = draw(car->ID);
+            return false;
+        show(**missing);
+        return true;
+    }
+
+    void show(CarData& car) {
+        (*drawnLooks)[car.ID] = lookOf(car.ID);
+        car.PreviewSprite = draw(car.ID);
         if (auto* garage = Object::findAny<GarageManager>(Inactive::Include)) {
             garage->UpdateAllCarButtonViewes();
             // The spec sheet of the chosen car shows its picture too.
             auto* sheet = Object::findAny<CarInfoBlock>(Inactive::Include);
-            if (sheet && sheet->_carIamge && garage->SelectedCar() == car)
-                sheet->_carIamge->setSprite(car->PreviewSprite);
+            if (sheet && sheet->_carIamge && garage->SelectedCar().get() == &car)
+                sheet->_carIamge->setSprite(car.PreviewSprite);
         }
     }
 
     std::shared_ptr<Sprite> draw(int id) {
         frame(id);
         Object& car = stand->addChild("Car");
-        addDisplayCar(car, *carModel(id));
+        addPlayersCar(car, *carModel(id));
         car.setLayerWithChildren(layers::picture);
         camera->render();
         car.destroyNow();
@@ -110,6 +167,7 @@ private:
     }
 
     double startedAt_ = 0;
+    std::vector<int> changed_; ///< Cars whose pictures show a look that the player has changed since.
 };
 
 /// A camera that looks at a car standing at the origin of `stand` from its front quarter.
