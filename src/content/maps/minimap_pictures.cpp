@@ -17,8 +17,7 @@ using namespace engine;
 namespace {
 
 constexpr int pixelsOnLongSide = 256;
-constexpr float unitsPerMetre = 0.55f; ///< Of the canvas: the HUD's frame shows some 300 m across.
-constexpr float skyHeight = 2000;      ///< Metres from which the map is looked at.
+constexpr float skyHeight = 2000; ///< Metres from which the map is looked at.
 
 constexpr Color asphalt = Color::hex(0x3B4048);
 constexpr Color gravel = Color::hex(0xB9A27E);
@@ -56,14 +55,14 @@ game::MinimapScenePreset drawPreset(const MinimapLook& look) {
 
     const Vec2 middle = look.area.center();
     game::MinimapScenePreset preset;
-    const float texelsPerUnit = static_cast<float>(picture.width) / (size.x * unitsPerMetre);
+    const float texelsPerUnit = static_cast<float>(picture.width) / (size.x * look.unitsPerMetre);
     preset.Sprite = Sprite::from(std::move(picture), texelsPerUnit);
     // The picture moves against the car, so that the car stays in the middle of the frame.
     preset.ScaleValMap = 1;
-    preset.ScaleValMinimap = -unitsPerMetre;
+    preset.ScaleValMinimap = -look.unitsPerMetre;
     preset.MapOffset = {middle.x, 0, middle.y};
     preset.OverrideMapSize = true;
-    preset.MapSize = size * unitsPerMetre;
+    preset.MapSize = size * look.unitsPerMetre;
     return preset;
 }
 

@@ -27,7 +27,9 @@ inline constexpr float poolDepth = -200;   ///< Where pooled bots wait, far belo
 /// The player's start, in the middle facing north.
 inline constexpr Place start{{0, 0, -8}};
 
-inline constexpr MinimapLook minimap{.area = {{-300, -300}, {300, 300}}, .land = engine::Color::hex(0x6E6A60)};
+/// Closer than the open maps': the frame shows the whole bowl around the player, and the cars in a scrum apart.
+inline constexpr MinimapLook minimap{
+    .area = {{-150, -150}, {150, 150}}, .land = engine::Color::hex(0x6E6A60), .unitsPerMetre = 1.2f};
 
 /// How one kind of bot looks: a body of the garage's, in a livery of its own, under a name of its own.
 struct BotKind {

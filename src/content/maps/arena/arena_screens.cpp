@@ -23,7 +23,7 @@ namespace {
 
 constexpr int sortOrder = 5; // Over the HUD, under the pause menu.
 constexpr float countdownSize = 180;
-constexpr float markSize = 10;
+constexpr float markSize = 10; ///< Of the minimap's units: a third of the player's arrow.
 
 using TextRef = Ref<Text>;
 
@@ -131,8 +131,7 @@ void addCountdown(const Box& safe, ArenaControllerView& view) {
 
 Prefab entityMark() {
     return {"Entity mark", [](Object& root) {
-                const auto image = becoming(root).image(iconSprite("navigation"));
-                image.rect().setSize(Vec2(markSize));
+                const auto image = becoming(root).image(iconSprite("navigation")).size(markSize, markSize);
                 root.add<EntityView>()._image = image;
             }};
 }

@@ -3,9 +3,12 @@
 #include "engine/physics/physics.hpp"
 #include "engine/platform/wall_clock.hpp"
 #include "engine/ui/controls/dropdown.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/hud/minimap.hpp"
 #include "game/hud/survival_chance.hpp"
 #include "game/layers.hpp"
 #include "game/modes/arena/arena_controller.hpp"
+#include "game/modes/arena/arena_marks.hpp"
 #include "game/modes/arena/arena_views.hpp"
 #include "game/modes/arena/bot_manager.hpp"
 #include "game/modes/arena/spawn_point.hpp"
@@ -39,6 +42,21 @@ TEST(ArenaScene, ItsSpawnPointsLieApartOnOpenFloorThatDoesNotKeepThemBusy) {
     for (const Ref<BotManager>& bot : arena.BotManagersPool())
         EXPECT_LT(glm::length(Vec2(bot->transform().position().x, bot->transform().position().z)),
                   content::arena::innerRadius);
+}
+
+TEST(ArenaScene, TheMinimapShowsTheWholeBowlWithEveryBotMarkedSmallerThanThePlayersArrow) {
+    support::Game game({.scene = content::arena::sceneName});
+    game.run(4.5s); // The HUD is back after the countdown.
+    const miniMapController& map = *Object::findAny<miniMapController>(Inactive::Include);
+    const auto size = [](const Transform& shown) { return shown.object().require<RectTransform>().size(); };
+    const Vec2 frame = size(map.arrow->parent() ? *map.arrow->parent() : *map.arrow);
+    const Vec3 across = map.GetMinimapPosition({content::arena::innerRadius, 0, 0}) - map.GetMinimapPosition({});
+    EXPECT_GT(2 * glm::length(across), frame.x * 0.6f) << "the bowl fills the frame";
+    EXPECT_LT(2 * glm::length(across), frame.x) << "and fits it";
+    const auto marks = Object::findAll<EntityView>(Inactive::Include);
+    EXPECT_EQ(std::ssize(marks), 10) << "one a bot";
+    for (const EntityView* mark : marks)
+        EXPECT_LT(size(mark->transform()).x, size(*map.arrow).x / 2);
 }
 
 TEST(ArenaScene, ItsStartPanelSetsTheCountOfAMatchToComeAndClosesWithoutStartingOneTwice) {
