@@ -17,6 +17,7 @@
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
+#include "support/interface.hpp"
 #include "support/picture.hpp"
 
 namespace {
@@ -130,7 +131,7 @@ TEST(WipeOutCourse, BesideTheStartTheDriftKeepsATrenchAndTheTyresGiveWay) {
     support::shootIfAsked("deformers_yard_after", driftMiddle + Vec3(4, 3, -6), driftMiddle + Vec3(0, 0, 6));
 }
 
-TEST(WipeOutCourse, TheDropBallHangsUntilTheCarComesUnderItThenFalls) {
+TEST(WipeOutCourse, TheDropBallHangsUntilTheCarComesUnderItThenFallsAndHangsAgainAfterARespawn) {
     Course course;
     const auto& ball = *Object::findAny<game::sphereRigidTest>();
     const float hanging = ball.transform().position().y;
@@ -139,11 +140,21 @@ TEST(WipeOutCourse, TheDropBallHangsUntilTheCarComesUnderItThenFalls) {
     EXPECT_TRUE(ball.rigid->isKinematic());
     EXPECT_EQ(ball.transform().position().y, hanging);
 
-    launch({ball.transform().position().x, deformers::deckHeight + 0.2f, 26}, 25);
+    const Vec3 under{ball.transform().position().x, deformers::deckHeight + 0.2f, 26};
+    launch(under, 25);
     ASSERT_TRUE(course.runUntil([&] { return !ball.rigid->isKinematic(); }, 4s));
     course.run(1.5s);
     EXPECT_LT(ball.transform().position().y, hanging - 2);
     support::shootIfAsked("drop_ball", ball.transform().position() + Vec3(-5, 3, -6), ball.transform().position());
+
+    support::click("Respawn");
+    course.run(2s);
+    EXPECT_TRUE(ball.rigid->isKinematic());
+    EXPECT_EQ(ball.transform().position().y, hanging);
+    launch(under, 25);
+    ASSERT_TRUE(course.runUntil([&] { return !ball.rigid->isKinematic(); }, 4s)) << "it drops for the next run too";
+    course.run(1.5s);
+    EXPECT_LT(ball.transform().position().y, hanging - 2);
 }
 
 TEST(WipeOutCourse, TheKickerRampIsSortedForTheLightCollisionWhichTestsItAsTheCarClimbs) {

@@ -20,6 +20,7 @@
 #include "game/modes/challenges/trucks.hpp"
 #include "game/modes/challenges/wipe_out.hpp"
 #include "game/softbody/light/test_components.hpp"
+#include "game/state/gameplay/reset_button.hpp"
 
 namespace content::deformers {
 
@@ -153,6 +154,8 @@ void addDropZone(Object& map, float at, float across) {
     body.setMass(ballMass);
     auto& hanging = ball.add<game::sphereRigidTest>();
     hanging.rigid = body;
+    // A car back from a respawn finds it hanging again.
+    game::resetButton::OnResetCar.add(&hanging, &game::sphereRigidTest::repair);
 
     Object& gate = addPlaced(map, "Drop gate", along(at - warning, across));
     gate.setLayer(game::layers::triggers);
