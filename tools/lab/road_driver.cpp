@@ -1,6 +1,7 @@
 #include "lab/road_driver.hpp"
 
 #include "engine/core/object.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/modes/road/endless_road.hpp"
 #include "game/modes/road/race_bots.hpp"
@@ -31,8 +32,10 @@ std::vector<Thing> thingsOnTheRoad() {
     std::vector<Thing> things;
     for (TrafficCar* traffic : Object::findAll<TrafficCar>())
         things.push_back({traffic->transform().position(), traffic->speed()});
+    // Barriers stand; the cars that also carry the mark, bots and the player's own, are counted as cars.
     for (Obstacle* obstacle : Object::findAll<Obstacle>())
-        things.push_back({obstacle->transform().position(), 0});
+        if (const Collider* collider = obstacle->object().get<Collider>(); !collider || !collider->body())
+            things.push_back({obstacle->transform().position(), 0});
     for (Enemy* bot : Object::findAll<Enemy>())
         if (bot->Rigidbody())
             things.push_back({bot->transform().position(), bot->Rigidbody()->velocity().z});

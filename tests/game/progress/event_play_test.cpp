@@ -51,15 +51,7 @@ struct EventPlay {
     float pace;                             ///< Metres a second.
     Seconds wait;                           ///< Before driving off.
     std::function<int()> playedLevel;       ///< The scene's level that is being played.
-    std::function<void()> handicap = {};    ///< What gives the event's car its chance, before driving off.
 };
-
-/// The event's truck is no match for the race's bots, which would be first at the finish: they are held to their
-/// slowest.
-void slowTheBots() {
-    for (Enemy* bot : Object::findAll<Enemy>())
-        bot->SetMaxSpeed(Enemy::minSpeed);
-}
 
 int switchedLevel() {
     return Object::findAny<ScenarioContentSwitcher>()->_levelIndex;
@@ -76,8 +68,7 @@ const EventPlay events[] = {
      [] { return straightOn(1200); },
      60,
      {},
-     [] { return Object::findAny<RaceScenarioEnteryPoint>()->level(); },
-     &slowTheBots},
+     [] { return Object::findAny<RaceScenarioEnteryPoint>()->level(); }},
     {"OFF-ROAD",
      1,
      72h,
@@ -127,8 +118,6 @@ TEST(EventPlay, EachEventPlaysItsLevelsInItsOwnOrder) {
         EXPECT_EQ(event.playedLevel(), order[0]);
 
         game.run(event.wait);
-        if (event.handicap)
-            event.handicap();
         CourseDriver driver(event.way(), event.pace);
         ASSERT_TRUE(game.runUntil(
             [&] {

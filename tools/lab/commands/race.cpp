@@ -17,6 +17,7 @@
 
 #include <CLI/App.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace lab {
 namespace {
@@ -117,7 +118,10 @@ void race(const Options& options, const RaceOptions& own) {
                     .add(name + "steer", bots[i]->CarController() ? bots[i]->CarController()->steerInput : 0.f)
                     .add(name + "yaw_dps",
                          bots[i]->Rigidbody() ? bots[i]->Rigidbody()->angularVelocity().y * radToDeg : 0.f)
-                    .add(name + "heading", toEuler(bots[i]->transform().rotation()).y);
+                    .add(name + "heading", toEuler(bots[i]->transform().rotation()).y)
+                    .add(name + "lane", bots[i]->_currentLaneIndex);
+                if (const EnemyObstacleCaster* caster = bots[i]->_enemyObstacleCaster.get())
+                    report.add(name + "blocked", fmt::format("{}", fmt::join(caster->_obstacleLaneIndices, "")));
             }
             for (TrafficCar* traffic : Object::findAll<TrafficCar>())
                 if (traffic->transform().position().z < rig.car().transform().position().z + 60)

@@ -35,42 +35,64 @@ using Kind = BotEndlessRoadScenarioContent::LevelContent;
 namespace {
 
 constexpr int raceBotIds[] = {8, 16, 24, 37, 42, 47, 53, 58};
+constexpr int haulerIds[] = {27, 26, 37, 24}; ///< Vans, pickups, trucks and big off-roaders.
 constexpr float laneXs[] = {-3, 0, 3};
-constexpr float rayHeight = 0.6f;      ///< Metres above the bot's root: over the road, through the obstacles.
-constexpr float rayLength = 70;        ///< Metres ahead: time enough to change lanes at speed.
-constexpr float rayBehind = 6;         ///< Metres behind the bot that its rays start: a car beside it blocks too.
-constexpr float raceBotMass = 1800;    ///< kg.
-constexpr float raceBotDrag = 0.055f;  ///< Share of its speed lost each second to the air and the tyres.
+constexpr float rayHeight = 0.6f;     ///< Metres above the bot's root: over the road, through the obstacles.
+constexpr float rayLength = 70;       ///< Metres ahead: time enough to change lanes at speed.
+constexpr float rayBehind = 6;        ///< Metres behind the bot that its rays start: a car beside it blocks too.
+constexpr float raceBotMass = 1800;   ///< kg.
+constexpr float raceBotDrag = 0.055f; ///< Share of its speed lost each second to the air and the tyres.
+// A hauler is loaded and draggy: on the record's motor torques it tops out below a heavy truck's 130 km/h, so that
+// the race against several, whose own car is that truck, can be won in it.
+constexpr float haulerMass = 2700;
+constexpr float haulerDrag = 0.06f;
+constexpr float packRowGap = 45;       ///< Metres between the rows of the race against several's grid.
 constexpr float raceBotSteerAngle = 8; ///< Degrees of lock: a lane is all that a race bot steers for.
 
 /// Who a level races and what lies on its road. Later levels bring traffic and obstacles.
 struct RaceLevel {
-    int bot; ///< Index into `raceBotIds`.
+    std::string bot; ///< The resource of its bot.
     Kind content;
 };
 
-// Indexed by level; the duel plays them in its own order, so the tuning of the record sets the difficulty.
-constexpr RaceLevel duelTable[duelLevels] = {
-    {0, Kind::Empty},   {1, Kind::Empty},     {2, Kind::Traffic}, {3, Kind::Empty},     {4, Kind::Obstacles},
-    {5, Kind::Traffic}, {6, Kind::Obstacles}, {7, Kind::Traffic}, {3, Kind::Obstacles}, {5, Kind::Traffic},
+/// A bot's weight and drag.
+struct BotBuild {
+    float mass;
+    float drag;
 };
-
-/// The content of the race against several: three kinds in turn, each car model in turn.
-RaceLevel packLevel(int level) {
-    constexpr Kind kinds[] = {Kind::Empty, Kind::Traffic, Kind::Obstacles};
-    return {level % static_cast<int>(std::size(raceBotIds)), kinds[(level / 2) % 3]};
-}
 
 std::string botPath(int index) {
     return fmt::format("race/bot{}", raceBotIds[index]);
 }
 
-void buildRaceBot(Object& root, int id) {
+std::string haulerPath(int index) {
+    return fmt::format("race/hauler{}", haulerIds[index]);
+}
+
+/// A duel's bot, by index into `raceBotIds`, and its content.
+struct DuelLevel {
+    int bot;
+    Kind content;
+};
+
+// Indexed by level; the duel plays them in its own order, so the tuning of the record sets the difficulty.
+constexpr DuelLevel duelTable[duelLevels] = {
+    {0, Kind::Empty},   {1, Kind::Empty},     {2, Kind::Traffic}, {3, Kind::Empty},     {4, Kind::Obstacles},
+    {5, Kind::Traffic}, {6, Kind::Obstacles}, {7, Kind::Traffic}, {3, Kind::Obstacles}, {5, Kind::Traffic},
+};
+
+/// The content of the race against several: three kinds in turn, each hauler in turn.
+RaceLevel packLevel(int level) {
+    constexpr Kind kinds[] = {Kind::Empty, Kind::Traffic, Kind::Obstacles};
+    return {haulerPath(level % static_cast<int>(std::size(haulerIds))), kinds[(level / 2) % 3]};
+}
+
+void buildRaceBot(Object& root, int id, BotBuild build) {
     buildBotCar(root, *carModel(id, CarDetail::Traffic));
     // The record's motor torques are tuned for a car of a full car's weight, and the bot feels the air.
     auto& body = root.require<Rigidbody>();
-    body.setMass(raceBotMass);
-    body.drag = raceBotDrag;
+    body.setMass(build.mass);
+    body.drag = build.drag;
     auto& caster = root.add<EnemyObstacleCaster>();
     caster._rayCastOffset = {0, rayHeight, -rayBehind};
     caster._raycastDistance = rayLength + rayBehind;
@@ -141,7 +163,7 @@ void buildRace(const RaceSetting& race) {
     for (int level = 0; level < race.levels; ++level) {
         const RaceLevel row = race.level(level);
         contents._endlessRoadScenarioContents.push_back(
-            {.Level = level, .EnemyResourcesPath = botPath(row.bot), .Content = row.content});
+            {.Level = level, .EnemyResourcesPath = row.bot, .Content = row.content});
     }
     Object& starts = rules.addChild("Bot starts");
     for (int i = 0; const Place& start : race.botStarts) {
@@ -216,22 +238,34 @@ void buildDuel() {
                .levels = duelLevels,
                .botStarts = {Place{{3, 0, 0}}},
                .behindStart = 20,
-               .level = [](int level) { return duelTable[level]; }});
+               .level = [](int level) {
+                   return RaceLevel{botPath(duelTable[level].bot), duelTable[level].content};
+               }});
 }
 
 void buildPack() {
     buildRace({.scenario = packScenario(),
                .multipleBots = true,
                .levels = packLevels,
-               .botStarts = {Place{{-3, 0, 0}}, Place{{3, 0, 0}}, Place{{-3, 0, -25}}, Place{{3, 0, -25}},
-                             Place{{0, 0, -50}}},
-               .behindStart = 60,
+               // The record's third and fourth bots leave the line faster than its first two: they start in front,
+               // so that no one runs up behind another before the pack has spread out, and rows far enough apart
+               // that none is in the way of the one behind. (A bot does not see the player's car: with every lane
+               // seen blocked it keeps its own and runs into what is there, which made more bots lose parts.)
+               .botStarts = {Place{{-3, 0, -packRowGap}}, Place{{3, 0, -packRowGap}}, Place{{-3, 0, 0}},
+                             Place{{3, 0, 0}}, Place{{0, 0, -2 * packRowGap}}},
+               .behindStart = 2 * packRowGap + 10,
                .level = packLevel});
 }
 
 void registerRaceBots() {
     for (const int id : raceBotIds)
-        Resources::addPrefab(fmt::format("race/bot{}", id), [id](Object& root) { buildRaceBot(root, id); });
+        Resources::addPrefab(fmt::format("race/bot{}", id), [id](Object& root) {
+            buildRaceBot(root, id, {raceBotMass, raceBotDrag});
+        });
+    for (const int id : haulerIds)
+        Resources::addPrefab(fmt::format("race/hauler{}", id), [id](Object& root) {
+            buildRaceBot(root, id, {haulerMass, haulerDrag});
+        });
 }
 
 } // namespace content::bot_races

@@ -22,7 +22,7 @@ std::shared_ptr<const game::ScenarioData> duelScenario();
 std::shared_ptr<const game::ScenarioData> packScenario();
 void buildDuel();
 void buildPack();
-/// The race bots, as resources "race/bot" + car id.
+/// The race bots, as resources "race/bot" + car id, and the race against several's haulers, "race/hauler" + car id.
 void registerRaceBots();
 
 } // namespace content::bot_races

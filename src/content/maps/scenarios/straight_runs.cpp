@@ -201,10 +201,10 @@ std::shared_ptr<Material> lampGlow() {
     return material;
 }
 
-/// Rows of water-filled barriers, each closing one or two lanes, for the races that have them.
-void addObstacles(Object& holder, unsigned seed) {
+/// Rows of water-filled barriers, each closing one or two lanes, for the races that have them. The first stands
+/// `firstBarrier` metres into the piece.
+void addObstacles(Object& holder, unsigned seed, float firstBarrier) {
     constexpr Vec3 size{2.6f, 1.1f, 0.9f};
-    constexpr float firstBarrier = 150; // Metres into the piece: a race's start leaves room to get going.
     static const SceneryModel barrier(
         madeOf(Stuff::Paint, Livery::orange, block(size))
             .add(madeOf(Stuff::Paint, Livery::white, block({size.x + 0.02f, 0.25f, size.z + 0.02f}, {0, 0.55f, 0}))));
@@ -223,7 +223,8 @@ void addObstacles(Object& holder, unsigned seed) {
     }
 }
 
-void buildPiece(Object& root, Look look, const PieceKind& kind) {
+/// `behindStart`: where the car's start lies on the first piece.
+void buildPiece(Object& root, Look look, const PieceKind& kind, float behindStart) {
     const auto models = pieceModels(look, kind);
     // First on the root: it measures the piece and is the ground under the wheels.
     auto& ground = root.add<BoxCollider>(Vec3(2 * groundHalfWidth, 1, pieceLength), Vec3(0, -0.5f, pieceLength / 2));
@@ -244,15 +245,19 @@ void buildPiece(Object& root, Look look, const PieceKind& kind) {
 
     Object& trigger = root.addChild("Next piece");
     trigger.setLayer(layers::triggers);
-    // Far enough in that every car of a race's grid, behind the start, passes it on the first piece.
-    trigger.add<BoxCollider>(Vec3(2 * groundHalfWidth, 8, 4), Vec3(0, 4, 65)).setTrigger(true);
+    // Past the start, so that every car of a race's grid passes it on the first piece, and early enough that the
+    // next piece is laid well ahead.
+    const float triggerAt = std::max(65.f, behindStart + 5);
+    trigger.add<BoxCollider>(Vec3(2 * groundHalfWidth, 8, 4), Vec3(0, 4, triggerAt)).setTrigger(true);
     trigger.add<EndlesRoadTriger>();
 
     auto& pattern = root.add<Pattern>();
     Object& obstacles = root.addChild("Obstacles");
     obstacles.setActive(false);
     pattern._obstaclesRoot = obstacles;
-    addObstacles(obstacles, kind.seed);
+    // A race's grid gets going and spreads out before the first of them.
+    constexpr float clearAfterStart = 150;
+    addObstacles(obstacles, kind.seed, behindStart + clearAfterStart);
 }
 
 /// A glowing clock over a lane, worth ten seconds.
@@ -422,10 +427,10 @@ RoadFrame addRoadFrame(const RoadSetting& road) {
     auto& pool = Object::create("Object pool").add<qtx::ObjectPool>();
     std::vector<std::string> tags;
     for (const PieceKind& kind : piecesOf(road.look)) {
-        pool._pools.push_back(
-            {.tag = kind.tag,
-             .prefab = {kind.tag, [look = road.look, kind](Object& root) { buildPiece(root, look, kind); }},
-             .size = 4}); // Four of a kind may lie at once, just as a piece is laid.
+        pool._pools.push_back({.tag = kind.tag,
+                               .prefab = {kind.tag, [look = road.look, kind, behind = road.behindStart](
+                                                        Object& root) { buildPiece(root, look, kind, behind); }},
+                               .size = 4}); // Four of a kind may lie at once, just as a piece is laid.
         tags.push_back(kind.tag);
     }
 
