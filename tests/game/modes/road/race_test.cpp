@@ -5,9 +5,11 @@
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/damage/bots/health_controller.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/markers.hpp"
+#include "game/hud/views/scenario_views.hpp"
 #include "game/modes/road/race.hpp"
 #include "game/modes/road/race_bots.hpp"
 #include "game/modes/road/race_views.hpp"
@@ -20,6 +22,7 @@
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/scenario_game.hpp"
+#include "support/screen_fit.hpp"
 
 namespace game {
 namespace {
@@ -174,6 +177,36 @@ TEST(RaceAgainstSeveral, TheLastLevelIsWonAtItsFinish) {
         game, [&] { return game.savedProgress() >= races::packLevels || defeatShows(); }, 90s));
     EXPECT_EQ(game.savedProgress(), races::packLevels);
 }
+
+/// The pack race's opening, on every shape of screen: the level's title and the sliders each have room of their own.
+class RaceOpening : public testing::TestWithParam<ScreenShape> {};
+
+TEST_P(RaceOpening, TheLevelTitleAndTheSlidersDoNotOverlap) {
+    ScenarioGame game(pack, 0);
+    fitScreen(GetParam());
+    game.enterFromMenu();
+    const GameplayUiHolder& hud = *GameplayUiHolder::Instance;
+    const Object& title = *hud.ScenarioLevelTextView->_textRoot;
+    const Object& sliders = hud.RaceWithBotScenarioSlidersView->object();
+    ASSERT_TRUE(game.runUntil([&] { return title.isActive(); }, 2s));
+    const auto onScreen = [](const Object& view) { return view.require<RectTransform>().boundsIn(nullptr); };
+    int overlapping = 0;
+    int frames = 0;
+    // From the title's way in to its way out.
+    while (title.isActive() && frames < 600) {
+        const Rect a = onScreen(title);
+        const Rect b = onScreen(sliders);
+        overlapping +=
+            sliders.isActive() && a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+        if (++frames == 50)
+            expectTextsFit("race_opening", GetParam());
+        game.runFrames(1);
+    }
+    EXPECT_GT(frames, 50);
+    EXPECT_EQ(overlapping, 0) << "of " << frames << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RaceOpening, testing::ValuesIn(screenShapes), shapeName);
 
 } // namespace
 } // namespace game
