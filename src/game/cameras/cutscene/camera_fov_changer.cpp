@@ -15,9 +15,8 @@ using namespace engine;
 
 namespace {
 
-// How far levels of detail reach while the view widens, and while it narrows again.
+// How far levels of detail reach while the view widens.
 constexpr float widenDetailReach = 0.9f;
-constexpr float narrowDetailReach = 0.3f;
 
 bool isPlayersHull(const Collider& other) {
     return other.object().get<softCollisionChecker>() != nullptr;
@@ -31,6 +30,8 @@ void CameraFOVChanger::onEnable() {
 
 void CameraFOVChanger::onDisable() {
     cameraChange::OnClick.remove(this, &CameraFOVChanger::onCameraButton);
+    if (_currentState != FOVState::Idle)
+        Quality::current().detailReach = _originalDetailReach;
 }
 
 void CameraFOVChanger::onStart() {
@@ -47,6 +48,7 @@ void CameraFOVChanger::onTriggerEnter(Collider& other) {
     _timer = _transitionTimer = _stayCheckTimer = 0;
     _originalMinFOV = _qvlCamera->TPSMinimumFOV;
     _originalMaxFOV = _qvlCamera->TPSMaximumFOV;
+    _originalDetailReach = Quality::current().detailReach;
 }
 
 void CameraFOVChanger::onTriggerStay(Collider& other) {
@@ -84,7 +86,8 @@ void CameraFOVChanger::onUpdate() {
     case FOVState::TransitionToOriginal:
         _transitionTimer += delta * _transitionSpeed;
         ease(_minTargetFOV, _originalMinFOV, _maxTargetFOV, _originalMaxFOV);
-        Quality::current().detailReach = narrowDetailReach;
+        // Back to the quality setting's own reach, which would otherwise stay lowered for the rest of the game.
+        Quality::current().detailReach = _originalDetailReach;
         if (_transitionTimer >= 1)
             _currentState = FOVState::Idle;
         break;
@@ -97,6 +100,12 @@ void CameraFOVChanger::ease(float from, float to, float fromMax, float toMax) {
     const float t = std::clamp(_transitionTimer, 0.f, 1.f);
     _qvlCamera->TPSMinimumFOV = from + (to - from) * t;
     _qvlCamera->TPSMaximumFOV = fromMax + (toMax - fromMax) * t;
+}
+
+void CameraFOVChanger::onCameraButton() {
+    if (_currentState != FOVState::Idle)
+        Quality::current().detailReach = _originalDetailReach;
+    _currentState = FOVState::Idle;
 }
 
 void CameraFOVChanger::leave() {

@@ -31,7 +31,7 @@ private:
 
     void ease(float from, float to, float fromMax, float toMax);
     void leave();
-    void onCameraButton() { _currentState = FOVState::Idle; }
+    void onCameraButton();
 
     FOVState _currentState = FOVState::Idle;
     float _timer = 0;
@@ -39,6 +39,7 @@ private:
     float _stayCheckTimer = 0;
     float _originalMinFOV = 0;
     float _originalMaxFOV = 0;
+    float _originalDetailReach = 1; ///< The quality setting's, at the entry.
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/quality.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/text/text.hpp"
@@ -237,6 +238,7 @@ TEST_F(InScenarioScene, TheWreckCountdownReadsThreeTwoOneAndNeverZero) {
 TEST_F(InScenarioScene, AViewZoneWidensTheChaseViewHoldsItAndNarrowsItAgain) {
     QVL_Camera& camera = *gameplayManager::instance->cam;
     const float narrow = camera.TPSMinimumFOV, narrowTop = camera.TPSMaximumFOV;
+    const float detailReach = Quality::current().detailReach;
     Object& zone = Object::create("View zone");
     zone.setLayer(layers::triggers);
     zone.transform().setPosition(gameplayManager::instance->car->transform().position());
@@ -252,6 +254,7 @@ TEST_F(InScenarioScene, AViewZoneWidensTheChaseViewHoldsItAndNarrowsItAgain) {
     EXPECT_EQ(changer.state(), CameraFOVChanger::FOVState::Idle);
     EXPECT_EQ(camera.TPSMinimumFOV, narrow);
     EXPECT_EQ(camera.TPSMaximumFOV, narrowTop);
+    EXPECT_EQ(Quality::current().detailReach, detailReach) << "the quality setting's again";
 }
 
 TEST_F(InScenarioScene, ThornsRespawnTheCarOnceThreeSecondsAfterItsFirstTouch) {
