@@ -22,6 +22,22 @@ private:
     }
 };
 
+/// Hides `other` exactly while its own object is shown: so that something that would lie across it keeps away.
+class GivesWay : public engine::Component {
+public:
+    engine::Ref<engine::Object> other;
+
+private:
+    void onEnable() override {
+        if (other)
+            other->setActive(false);
+    }
+    void onDisable() override {
+        if (other)
+            other->setActive(true);
+    }
+};
+
 // touch_panel.cpp
 void addTouchPanel(const Hud& hud);
 

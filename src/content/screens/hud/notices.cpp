@@ -194,7 +194,10 @@ void addRaceMarkers(const Hud& hud) {
     // The arrow to a checkpoint, with the metres to it, held inside the screen's edges.
     const Box checkpoint = hud.area.box("Checkpoint marker").fill().hidden();
     auto& pointTo = checkpoint.add<CheckpointMarker>();
-    const Box mark = checkpoint.box("Mark").size(plateSize, plateSize + 24);
+    // A finish ahead lies where the level's title and the notices under it are: the mark waits until it has gone.
+    const Box clear = checkpoint.box("Clear of the level title").fill();
+    hud.holder.ScenarioLevelTextView->_textRoot->add<GivesWay>().other = clear.object();
+    const Box mark = clear.box("Mark").size(plateSize, plateSize + 24);
     pointTo.markerRoot = mark.rect();
     const auto arrow = mark.icon("navigation", 56, Theme::accent).named("Arrow").at(Anchor::Top);
     pointTo.markerImage = *arrow;

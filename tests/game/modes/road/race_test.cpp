@@ -178,32 +178,38 @@ TEST(RaceAgainstSeveral, TheLastLevelIsWonAtItsFinish) {
     EXPECT_EQ(game.savedProgress(), races::packLevels);
 }
 
-/// The pack race's opening, on every shape of screen: the level's title and the sliders each have room of their own.
+/// The pack race's opening, on every shape of screen: the level's title, the sliders and the mark over the finish each
+/// have room of their own.
 class RaceOpening : public testing::TestWithParam<ScreenShape> {};
 
-TEST_P(RaceOpening, TheLevelTitleAndTheSlidersDoNotOverlap) {
+TEST_P(RaceOpening, TheLevelTitleTheSlidersAndTheFinishMarkDoNotOverlap) {
     ScenarioGame game(pack, 0);
     fitScreen(GetParam());
     game.enterFromMenu();
     const GameplayUiHolder& hud = *GameplayUiHolder::Instance;
     const Object& title = *hud.ScenarioLevelTextView->_textRoot;
     const Object& sliders = hud.RaceWithBotScenarioSlidersView->object();
+    const Object& finishMark = hud.CheckpointMarkerView->_marker->markerRoot->object();
     ASSERT_TRUE(game.runUntil([&] { return title.isActive(); }, 2s));
-    const auto onScreen = [](const Object& view) { return view.require<RectTransform>().boundsIn(nullptr); };
+    const auto overlapsTitle = [&](const Object& view) {
+        const Rect a = title.require<RectTransform>().boundsIn(nullptr);
+        const Rect b = view.require<RectTransform>().boundsIn(nullptr);
+        return view.isActiveInHierarchy() && a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y &&
+               b.min.y < a.max.y;
+    };
     int overlapping = 0;
     int frames = 0;
     // From the title's way in to its way out.
     while (title.isActive() && frames < 600) {
-        const Rect a = onScreen(title);
-        const Rect b = onScreen(sliders);
-        overlapping +=
-            sliders.isActive() && a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+        overlapping += overlapsTitle(sliders) || overlapsTitle(finishMark);
         if (++frames == 50)
             expectTextsFit("race_opening", GetParam());
         game.runFrames(1);
     }
     EXPECT_GT(frames, 50);
     EXPECT_EQ(overlapping, 0) << "of " << frames << " frames";
+    game.runFrames(2);
+    EXPECT_TRUE(finishMark.isActiveInHierarchy()) << "once the title has gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RaceOpening, testing::ValuesIn(screenShapes), shapeName);
