@@ -7,34 +7,20 @@
 namespace content {
 
 /// Keeps `room` shown exactly while its own object is: so that a column makes way for something that is not in it.
+/// With `hidesRoom`, the other way round: what would lie across it keeps away while it is shown.
 class KeepsRoom : public engine::Component {
 public:
     engine::Ref<engine::Object> room;
+    bool hidesRoom = false;
 
 private:
     void onEnable() override {
         if (room)
-            room->setActive(true);
+            room->setActive(!hidesRoom);
     }
     void onDisable() override {
         if (room)
-            room->setActive(false);
-    }
-};
-
-/// Hides `other` exactly while its own object is shown: so that something that would lie across it keeps away.
-class GivesWay : public engine::Component {
-public:
-    engine::Ref<engine::Object> other;
-
-private:
-    void onEnable() override {
-        if (other)
-            other->setActive(false);
-    }
-    void onDisable() override {
-        if (other)
-            other->setActive(true);
+            room->setActive(hidesRoom);
     }
 };
 

@@ -196,7 +196,9 @@ void addRaceMarkers(const Hud& hud) {
     auto& pointTo = checkpoint.add<CheckpointMarker>();
     // A finish ahead lies where the level's title and the notices under it are: the mark waits until it has gone.
     const Box clear = checkpoint.box("Clear of the level title").fill();
-    hud.holder.ScenarioLevelTextView->_textRoot->add<GivesWay>().other = clear.object();
+    auto& giveWay = hud.holder.ScenarioLevelTextView->_textRoot->add<KeepsRoom>();
+    giveWay.room = clear.object();
+    giveWay.hidesRoom = true;
     const Box mark = clear.box("Mark").size(plateSize, plateSize + 24);
     pointTo.markerRoot = mark.rect();
     const auto arrow = mark.icon("navigation", 56, Theme::accent).named("Arrow").at(Anchor::Top);
