@@ -2,6 +2,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/dropdown.hpp"
 #include "engine/ui/controls/slider.hpp"
@@ -207,9 +208,11 @@ void HealthBar::UpdateView(float, float) {
 }
 
 void HealthBarRotator::onLateUpdate() {
-    // It turns with the car but never leans or pitches with it.
-    if (_car)
-        transform().setRotation(fromEuler(0, _car->euler().y, 0));
+    // Level whatever the car does, and turned the way the camera looks, so that it reads from any side of the car.
+    const Camera* camera = Camera::main();
+    const Transform* facing = camera ? &camera->transform() : _car.get();
+    if (facing)
+        transform().setRotation(fromEuler(0, facing->euler().y, 0));
 }
 
 void ArenaWeatherSetter::onStart() {

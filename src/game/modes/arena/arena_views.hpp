@@ -130,10 +130,10 @@ private:
     void UpdateView(float current, float maximum);
 };
 
-/// Keeps a health bar from rolling with its car.
+/// Keeps a health bar level against its car's turning and rolling, facing the way the camera looks.
 class HealthBarRotator : public engine::Component {
 public:
-    engine::Ref<engine::Transform> _car;
+    engine::Ref<engine::Transform> _car; ///< Whose heading it takes while no camera looks.
 
 private:
     void onLateUpdate() override;

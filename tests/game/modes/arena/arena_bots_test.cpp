@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/camera.hpp"
 #include "game/damage/bots/health_controller.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/layers.hpp"
@@ -19,6 +20,7 @@
 #include "game/vehicles/bots/wheel_collider_car_controller.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/crash_yard.hpp"
+#include "support/picture.hpp"
 
 namespace game {
 namespace {
@@ -88,6 +90,18 @@ TEST_F(ArenaBot, OneTippedOntoItsSideIsPushedBackOntoItsWheels) {
     bot->require<Rigidbody>().transform().setRotation(fromEuler(0, 0, 85));
     yard.run(4s);
     EXPECT_GT(dot(bot->transform().up(), Axis::up), 0.9f);
+}
+
+TEST_F(ArenaBot, ItsHealthBarFacesTheCameraLevelWhicheverWayTheCarTurns) {
+    place({0, 0.2f, 14}, 90, AICarController::BotBehaviourType::Random); // Side on to the chase view.
+    bot->require<AICarController>().setEnabled(false);
+    yard.run(1s);
+    const Transform& bar = *bot->transform().find("Health bar");
+    const Vec3 looking = Camera::main()->transform().forward();
+    const Vec3 ahead = normalized(Vec3(looking.x, 0, looking.z));
+    EXPECT_GT(dot(bar.forward(), ahead), 0.98f);
+    EXPECT_NEAR(bar.forward().y, 0, 0.01f) << "level";
+    support::shootIfAsked("arena_bot_health_bar_side_on");
 }
 
 TEST_F(ArenaBot, TheAttackerBacksAwayCloseByAndTurnsRoundWhenThePlayerIsBehind) {
