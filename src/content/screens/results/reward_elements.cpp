@@ -27,10 +27,11 @@ constexpr float lineWidth = 8;
 constexpr float nodeSize = 42;
 constexpr Vec2 pictureSize{136, 76};
 constexpr float raceWidth = 120;
+// A long name takes two lines rather than run under the button.
 constexpr TextStyle nameStyle{.typeface = Typeface::Medium,
                               .size = 22,
                               .alignment = Anchor::Left,
-                              .wraps = false,
+                              .wraps = true,
                               .bestFit = true,
                               .minSize = 15,
                               .maxSize = 22};
