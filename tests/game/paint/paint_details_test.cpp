@@ -16,6 +16,7 @@
 #include "game/damage/body_mesh.hpp"
 #include "game/hud/rotate_ui.hpp"
 #include "game/paint/body_customization.hpp"
+#include "game/paint/color_pickers.hpp"
 #include "game/paint/decal_paint.hpp"
 #include "game/paint/paint_holder.hpp"
 #include "game/paint/paint_manager.hpp"
@@ -123,6 +124,29 @@ TEST_F(WithSavedColours, TheDrivenCarTakesADamagedPictureForNoneAndKeepsItsFacto
     game.run(0.5s);
     EXPECT_NE(bodyMesh::instance->bodyMat->color(), green);
     EXPECT_EQ(saved().colorPaint0.Value(), green);
+}
+
+/// Whether the body's picker shows that colour, give or take what its square can show.
+void expectPickerShows(const BodyCustomization& body, Color color) {
+    const Color shown = body._colorPicker->SelectedColor();
+    EXPECT_NEAR(shown.r, color.r, 0.06f);
+    EXPECT_NEAR(shown.g, color.g, 0.06f);
+    EXPECT_NEAR(shown.b, color.b, 0.06f);
+}
+
+TEST_F(PaintShopParts, TheBodysPickerStartsAtTheCarsOwnColourAndChangesNothingByIt) {
+    const Color factory = manager().holderPaint->bodyPaint->color();
+    tab("Colour");
+    expectPickerShows(body(), factory);
+    EXPECT_EQ(body().drawMat->color(), factory);
+}
+
+TEST_F(WithSavedColours, TheBodysPickerStartsAtTheSavedColourThatGoesWithASavedPicture) {
+    Preferences::setString(TextureSaver::decalKey(0, 0), encodeBase64(encodePng(Image(8, 8))));
+    reopen();
+    tab("Colour");
+    expectPickerShows(body(), green);
+    EXPECT_EQ(body().drawMat->color(), green);
 }
 
 TEST_F(PaintShopParts, ThePalettesStartIsIgnoredAndLaterPicksPaintTheChosenColour) {

@@ -65,6 +65,8 @@ TEST(PaintShop, ByClicksAPaintedCarDrivesWithTheSameLookAfterARestart) {
 
         click("Colour");
         game.runFrames(2);
+        clickAt(screenPoint(findOnScreen("Hue"), {0.5f, 0})); // Red, at the foot of the strip.
+        game.runFrames(2);
         clickAt(screenPoint(findOnScreen("Palette"), {0.9f, 0.9f}));
         game.runFrames(2);
 

@@ -40,6 +40,8 @@ TEST(VariantRoad, ASecondSlotPaintedFromTheShowroomKeepsItsOwnLook) {
     EXPECT_EQ(game.session().CurCarSlot, 1);
     click("Colour");
     game.runFrames(2);
+    clickAt(screenPoint(findOnScreen("Hue"), {0.5f, 0})); // Red, at the foot of the strip.
+    game.runFrames(2);
     clickAt(screenPoint(findOnScreen("Palette"), {0.9f, 0.9f}));
     game.runFrames(2);
     click("Save");

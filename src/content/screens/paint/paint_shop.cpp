@@ -1,5 +1,6 @@
 #include "content/screens/paint/paint_shop.hpp"
 
+#include "content/cars/car_record.hpp"
 #include "content/cars/wheels.hpp"
 #include "content/meshes/shapes.hpp"
 #include "content/screens/paint/decal_pictures.hpp"
@@ -8,6 +9,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/platform/preferences.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/environment.hpp"
@@ -25,6 +27,7 @@
 #include "game/paint/decal_paint.hpp"
 #include "game/paint/paint_manager.hpp"
 #include "game/paint/paint_stamps.hpp"
+#include "game/paint/texture_saver.hpp"
 #include "game/paint/wheels_customization.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
@@ -146,6 +149,39 @@ Picker addPicker(const Box& parent, const std::string& name) {
     return {&palette, &strip};
 }
 
+/// Puts the picker's marks where it shows that colour, so that the first touch moves on from the car's own colour. The
+/// square blends from black at the bottom to white and the strip's hue at the top; a grey leaves the strip as it is.
+void startAt(const Picker& picker, Color color) {
+    const float most = std::max({color.r, color.g, color.b});
+    const float least = std::min({color.r, color.g, color.b});
+    picker.palette->ny = clamp01(most);
+    picker.palette->nx = most > 0 ? clamp01((most - least) / most) : 0;
+    if (most - least < 1e-3f)
+        return;
+    const Vec3 hue = (Vec3(color.r, color.g, color.b) - least) / (most - least);
+    constexpr int steps = 256;
+    float best = 0, nearest = infinity;
+    for (int step = 0; step <= steps; ++step) {
+        const float y = static_cast<float>(step) / steps;
+        const Color at = picker.strip->SampleCenterAtY(y);
+        const Vec3 off = Vec3(at.r, at.g, at.b) - hue;
+        if (dot(off, off) < nearest)
+            std::tie(nearest, best) = std::pair(dot(off, off), y);
+    }
+    picker.strip->defaultNormalizedY = best;
+    picker.palette->corners.at(3) = picker.strip->SampleCenterAtY(best);
+}
+
+/// The body's first colour as the shop starts with it: the saved one goes with a saved picture of the decals.
+Color startingColour() {
+    const SessionData& session = GameContext::Instance->SessionData;
+    const Color factory = carRecord(session.CurCar)->paint.color;
+    if (!Preferences::has(TextureSaver::decalKey(session.CurCar, session.CurCarSlot)))
+        return factory;
+    return GameContext::Instance->GetOrDefaultCarCustomizationData(session.CurCar, session.CurCarSlot)
+        .colorPaint0.valueOr(factory);
+}
+
 /// Previous, current and next, with arrows that step down and up.
 template <class Piece>
 std::array<Ref<Piece>, 3> addCarousel(const Box& parent, const std::string& name, Delegate<> down, Delegate<> up,
@@ -221,7 +257,9 @@ void addBodyTab(const Box& side, Shop& shop) {
         if (on)
             body->clickSecondColor();
     });
-    shop.body->_colorPicker = *addPicker(panel, "Body colour").palette;
+    const Picker picker = addPicker(panel, "Body colour");
+    startAt(picker, startingColour());
+    shop.body->_colorPicker = *picker.palette;
 
     // Two to a row, each under its name, so that the tab fits a short screen.
     const Box upper = panel.row(Theme::gap), lower = panel.row(Theme::gap);
