@@ -175,6 +175,25 @@ TEST_P(Bodies, AContinuousOneCannotSkipAThinWall) {
     EXPECT_LT(shell.transform().position().x, 31);
 }
 
+/// Steps long enough for a small fast body to reach into a wall within one.
+class BodiesAtLongSteps : public AtEachStep {};
+INSTANTIATE_TEST_SUITE_P(, BodiesAtLongSteps, testing::Values(0.02f), stepName);
+
+TEST_P(BodiesAtLongSteps, ThatMeetAWallAslantSlideOnAlongIt) {
+    using enum PhysicsMaterial::Combine;
+    const auto ice = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.friction = 0, .frictionCombine = Minimum});
+    addBlock({1, 0, 0}, {2, 9, 1000}).material = ice;
+    Object& object = Object::create("Ball");
+    object.transform().setPosition({-0.5f, 0, 0});
+    object.add<SphereCollider>(0.1f).material = ice;
+    Rigidbody& ball = object.add<Rigidbody>();
+    ball.useGravity = false;
+    ball.setVelocity({40, 0, 40});
+    world.run(100ms);
+    EXPECT_GT(ball.transform().position().z, 3.9f) << "metres along the wall in 0.1 s";
+    EXPECT_LT(ball.transform().position().x, 0) << "its middle stays out of the wall";
+}
+
 TEST_P(Bodies, AContinuousOneHitsATargetThatFlees) {
     Rigidbody& target = addFloater({10, 0, 0}, {50, 0, 0});
     addFloater({}, {300, 0, 0}).continuous = true;

@@ -8,21 +8,6 @@ namespace {
 
 using namespace engine;
 
-/// Carries a kinematic body along at a steady speed, and lets the test look on at each step.
-class Carrier : public Component {
-public:
-    Vec3 velocity;
-    std::function<void()> eachStep;
-
-private:
-    void onPhysicsStep() override {
-        if (eachStep)
-            eachStep();
-        Rigidbody& body = object().require<Rigidbody>();
-        body.movePosition(body.transform().position() + velocity * Time::delta());
-    }
-};
-
 /// A limp wing as a car's spring net makes it: two rows of four nodes, 30 cm apart, on stiff undamped springs that
 /// rest in the shape they have, hung from one pinned node.
 class LimpNets : public support::AtEachStep {
@@ -32,11 +17,13 @@ protected:
     static constexpr int pinned = 5;
 
     std::vector<Rigidbody*> nodes;
+    Rigidbody& car = Object::create("Car").add<Rigidbody>(); ///< Carries the net, as a car does its parts.
 
     LimpNets() {
         support::addBlock({1.05f, 0, 0}, {2, 3, 1000}); // Its face cuts 5 cm into the nodes' balls.
+        car.setKinematic(true);
         for (int i = 0; i < 8; ++i) {
-            Object& node = Object::create("Node");
+            Object& node = car.object().addChild("Node");
             node.transform().setPosition({0, i < 4 ? spacing : 0, spacing * static_cast<float>(i % 4)});
             nodes.push_back(&game::makeSpringNode(node));
         }
@@ -61,8 +48,7 @@ protected:
 
     Vec3 offset(int node) const { return nodes[node]->transform().position() - nodes[pinned]->transform().position(); }
 };
-// A car's limp net moves only at the short step: at the long one it is held still.
-INSTANTIATE_TEST_SUITE_P(, LimpNets, testing::Values(0.002f), support::stepName);
+INSTANTIATE_TEST_SUITE_P(, LimpNets, support::bothSteps(), support::stepName);
 
 TEST_P(LimpNets, SagAndSwingAboutTheirPinButKeepTheirLength) {
     const float restHeight = nodes[0]->transform().position().y;
@@ -87,17 +73,20 @@ TEST_P(LimpNets, DraggedAlongAWallKeepUpAndHoldTheirShape) {
     for (int i = 0; i < 8; ++i)
         rest.push_back(offset(i));
     float fastest = 0, furthest = 0;
-    Carrier& carrier = nodes[pinned]->object().add<Carrier>();
-    carrier.velocity = Axis::forward * speed;
+    // A car that drives on, too heavy for the net to slow.
+    car.setKinematic(false);
+    car.useGravity = false;
+    car.setMass(1500);
     for (Rigidbody* node : nodes)
-        node->setVelocity(carrier.velocity);
-    carrier.eachStep = [&] {
+        node->setVelocity(Axis::forward * speed);
+    car.setVelocity(Axis::forward * speed);
+    for (int frame = 0; frame < 180; ++frame) {
+        world.runFrames();
         for (int i = 0; i < 8; ++i) {
             fastest = std::max(fastest, nodes[i]->speed());
             furthest = std::max(furthest, distance(offset(i), rest[i]));
         }
-    };
-    world.run(3s);
+    }
     // Undamped and hung from one node, it swings at up to twice the speed of its pin, and sags as it goes.
     EXPECT_LT(fastest, speed * 2.5f);
     EXPECT_LT(furthest, 1.5f) << "metres";

@@ -126,7 +126,8 @@ void Simulation::moveBodies(float dt) {
     }
 }
 
-/// The part of this step's move that would take the body too deep into something for contacts to bring it back.
+/// The part of this step's move that would take the body too deep into something for contacts to bring it back, across
+/// the surface that it would enter.
 /// Without it the body still overlaps what it hit, and the next step solves that. Every body keeps its middle out of
 /// the scenery; a continuous one sweeps a ball that fits inside it, and against other bodies too.
 Vec3 Simulation::overshoot(const Rigidbody& body, float dt) {
@@ -154,9 +155,11 @@ Vec3 Simulation::overshoot(const Rigidbody& body, float dt) {
         const auto hit = ballHit ? ballHit : CollisionWorld::cast(proxy, ray, 0, length(move));
         if (!hit)
             return;
+        // Only the part of the move that goes into the surface is taken back: a body that grazes it slides on.
         const float excess = length(move) - std::max(0.f, hit->distance - (ballHit ? 0 : radius));
-        if (excess > length(longest))
-            longest = ray.direction * excess;
+        const Vec3 into = hit->normal * (excess * dot(ray.direction, hit->normal));
+        if (excess > 0 && length(into) > length(longest))
+            longest = into;
     };
     collisions_.visit({own.bounds.center(), normalized(body.velocity())}, radius, body.speed() * dt, sweepAgainst);
     return longest;

@@ -1,6 +1,5 @@
 #include "game/softbody/springs/spring_softness.hpp"
 
-#include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -24,7 +23,6 @@ constexpr float beamTolerance = 0.01f;      // m
 constexpr float nodeRadius = 0.1f;          // m
 constexpr float panelOffsetToEnable = 0.3f; // m
 constexpr int pullNode = 2;
-constexpr float longestLimpStep = 0.005f; // s
 
 constexpr int quickNodes[] = {0, 3, 6, 13, 10, 7};
 constexpr float quickStiffness = 100000; // N/m
@@ -130,11 +128,10 @@ void springSoftness::onUpdate() {
         checkSides();
 }
 
-/// With the performance setting, a limp net moves only in slow motion. Nor does it at a long physics step, such as
-/// the scenes of a fixed tick rate keep in slow motion too: stiff springs on nodes of a kilogram would not hold there.
+/// With the performance setting, a limp net moves only in slow motion.
 void springSoftness::followSlowMotion() {
     const bool slowMotionOnly = GameContext::Instance->PlayerProgress().SettingsData.EPM == 1;
-    setNodesMoving((!slowMotionOnly || TimeManager::GetTimeScale() != 1) && Time::stepLength() <= longestLimpStep);
+    setNodesMoving(!slowMotionOnly || TimeManager::GetTimeScale() != 1);
 }
 
 /// A moving node is the physics engine's: neither the part's solver nor a collision's push may move it as well, or it
