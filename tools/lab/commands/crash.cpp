@@ -6,6 +6,7 @@
 #include "game/damage/deformation_test.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
+#include "game/softbody/springs/spring_softness.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
@@ -199,6 +200,9 @@ void reportDamage(const Test& test, const std::vector<Vec3>& restNodes, const Tr
     report.add("wheels_lost", std::ranges::count(damage.pooledWheel, true));
     report.add("parts_lost", std::ranges::count_if(CollisionManager::instance->allDoorJoint,
                                                    [](const Ref<doorJoint>& part) { return part->breaked; }));
+    report.add("limp_parts",
+               std::ranges::count_if(CollisionManager::instance->allSpringSoftness,
+                                     [](const Ref<springSoftness>& net) { return net->nowSoftness && !net->pulled; }));
     report.add("airbags", damage.AirBags && damage.AirBags->areShown());
     report.add("engine_killed", engineJoint::instance && engineJoint::instance->engineKilled);
     report.add("survival", CollisionManager::instance->health);
