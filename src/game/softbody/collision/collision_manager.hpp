@@ -257,7 +257,6 @@ private:
         float weight;        ///< Its share of the push-back: N that it pushes by its own law, as fast as the car goes.
         float closing;       ///< m/s at which it nears what it touches, of which the car may lose all.
         float crushed;       ///< The share of its way to the car's middle that it has been pushed in.
-        bool scenery;        ///< What it touches is no body, but stands fixed.
     };
     std::vector<Push> pushes_;
     double queuedAt_ = -1;  ///< The physics time of the last tick that pushed the car back...

@@ -179,7 +179,7 @@ void CollisionManager::pushCarBack(int index, const Collider& obstacle, Vec3 nor
     const float crushed = crushAt(index);
     const float room = std::max(crushed, dot(rigid->worldCenterOfMass() - at, normal) + crushed);
     pushes_.push_back({index, normal, forcePerSpeed * tick.speed, closing,
-                       crushed <= 0 ? 0 : std::min(crushed / room, deepestCrush), !body});
+                       crushed <= 0 ? 0 : std::min(crushed / room, deepestCrush)});
 }
 
 Vec3 CollisionManager::velocityOf(const Collider& obstacle) const {
@@ -217,14 +217,11 @@ void CollisionManager::shareCrushForce(bool atWalk) {
         return;
     normals /= weights;
     turns /= weights;
-    // How fast the touching nodes stop closing for each unit of impulse: a blow off the car's middle against the
-    // scenery also turns the car, so less of it stops them than the car's mass alone would take. What moves, as a
-    // truck, drives on into the car and keeps the whole of it.
+    // How fast the touching nodes stop closing for each unit of impulse: a blow off the car's middle also turns the
+    // car, so less of it stops them than the car's mass alone would take.
     const Transform& car = rigid->transform();
-    const float yielding = std::ranges::all_of(pushes_, &Push::scenery)
-                               ? dot(normals, normals) / rigid->mass() +
-                                     dot(turns, car.directionToWorld(car.directionToLocal(turns) / rigid->inertia()))
-                               : 1 / rigid->mass();
+    const float yielding = dot(normals, normals) / rigid->mass() +
+                           dot(turns, car.directionToWorld(car.directionToLocal(turns) / rigid->inertia()));
     // A tick that the tick-rate check restarts at once may come in the same step as the last, whose push is not yet
     // felt.
     const float unfelt = std::exchange(queuedAt_, Time::physics()) == Time::physics() ? queuedSpeed_ : 0;
