@@ -132,20 +132,27 @@ TEST_P(PoleCrashes, StopTheCarWrappedRoundThePoleWhereverItIsMet) {
     }
 }
 
-TEST(ParkedCars, AreDentedAndShovedByATruckThatDrivesIntoThem) {
-    CrashYard yard({.build = [] {
-        Object& truck = Object::create("Truck");
-        truck.transform().setPose({{8, 1.6f, 0}, fromEuler(0, -90, 0)});
-        truck.add<BoxCollider>(Vec3(2.5f, 3, 6));
-        truck.add<Rigidbody>().setKinematic(true);
-        truck.add<dynamicCollider>();
-        auto& drive = truck.add<moveFixedUpdate>();
-        drive.speed = drive.initSpeed = 10 * 0.002f; // 10 m/s
-    }});
-    const Vec3 parked = yard.body().transform().position();
-    yard.run(1.2s);
-    EXPECT_GT(yard.dent(), 0.1f);
-    EXPECT_LT(yard.body().transform().position().x, parked.x - 5) << "carried along by the truck";
+TEST(ParkedCars, AreDentedAndShovedByATruckThatDrivesIntoThemButNotThrownFasterThanItGoes) {
+    constexpr float truckSpeed = 10; // m/s
+    for (const float aside : {0.f, 1.6f}) {
+        SCOPED_TRACE(testing::Message() << "hit " << aside << " m behind the middle");
+        CrashYard yard({.build = [aside] {
+            Object& truck = Object::create("Truck");
+            truck.transform().setPose({{8, 1.6f, -aside}, fromEuler(0, -90, 0)});
+            truck.add<BoxCollider>(Vec3(2.5f, 3, 6));
+            truck.add<Rigidbody>().setKinematic(true);
+            truck.add<dynamicCollider>();
+            auto& drive = truck.add<moveFixedUpdate>();
+            drive.speed = drive.initSpeed = truckSpeed * 0.002f;
+        }});
+        const Vec3 parked = yard.body().transform().position();
+        float fastest = 0;
+        for (int frame = 0; frame < 72; ++frame, yard.runFrames())
+            fastest = std::max(fastest, yard.body().speed());
+        EXPECT_GT(yard.dent(), 0.1f);
+        EXPECT_LT(yard.body().transform().position().x, parked.x - 5) << "carried along by the truck";
+        EXPECT_LT(fastest, truckSpeed * 1.2f) << "m/s";
+    }
 }
 
 TEST(Crash, ComesOutTheSameWithOneWorkerOrEight) {
@@ -258,6 +265,7 @@ TEST(Repair, MakesTheCarNewAtAnyMomentOfACrash) {
         ASSERT_GT(yard.changeSince(asNew), 0.1f);
 
         yard.repair();
+        EXPECT_FALSE(yard.hull().penetrating) << "what it touched is forgotten until it is met again";
         yard.runFrames();
         EXPECT_LT(yard.changeSince(asNew), 0.001f);
         yard.launch(-Axis::forward); // The meshes follow the nodes only while the car moves.

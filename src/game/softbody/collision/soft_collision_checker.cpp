@@ -119,6 +119,7 @@ void softCollisionChecker::repair() {
     penetrateMeshes.clear();
     penetrateOctrees.clear();
     forgetTrackers([](std::size_t) { return true; });
+    penetrating = false;
     airBagsShoted = false;
     colliderRebuilder->repair();
     // What is still inside must come in again, or the car would drive through the walls of a one-piece map.
