@@ -142,10 +142,9 @@ TEST_F(EnvironmentKit, ADrumDentsWhereItIsHitAndTheCisternBlowsUpAndStandsWholeA
 
     const Cistern& cistern = *Object::findAny<Cistern>();
     const std::vector<Vec3> tankShape = tank.object().require<MeshFilter>().mesh()->vertices();
-    // Fast enough that the car's body still meets it hard once its crumple zone has met it.
-    support::playerCar().placeAtRest({{-16, 0.05f, 10}, fromEuler(0, 90, 0)});
+    support::playerCar().placeAtRest({{0, 0.05f, 10}, fromEuler(0, 90, 0)});
     game.run(500ms);
-    reach(50);
+    reach(30);
     ASSERT_TRUE(game.runUntil([&] { return cistern._explosion->isActive(); }, 3s));
     EXPECT_NE(tank.object().require<MeshFilter>().mesh()->vertices(), tankShape);
 
