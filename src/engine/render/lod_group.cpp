@@ -22,7 +22,8 @@ void LodGroup::addLevel(float reach, const std::vector<Renderer*>& renderers) {
 int LodGroup::levelFrom(Vec3 eye) const {
     if (forcedLevel)
         return std::max(0, std::min(*forcedLevel, levelCount() - 1));
-    const float away = distance(eye, transform().position()) / Quality::current().detailReach;
+    const Vec3 offset = eye - transform().position();
+    const float away = length(region ? offset - region->closestPoint(offset) : offset) / Quality::current().detailReach;
     return static_cast<int>(std::ranges::lower_bound(reaches_, away) - reaches_.begin());
 }
 

@@ -48,6 +48,10 @@ public:
     /// False if it belongs to a level of detail that is not the one shown from there.
     bool isShownFrom(Vec3 eye) const;
     bool hasLevelsOfDetail() const { return static_cast<bool>(lodGroup_); }
+    /// Null without levels of detail.
+    const LodGroup* lodGroup() const { return lodGroup_.get(); }
+    /// One bit for each level of its group that it is part of.
+    std::uint32_t lodLevels() const { return lodLevels_; }
 
 protected:
     int priority() const override { return enginePriority; }
@@ -60,7 +64,7 @@ private:
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<std::weak_ptr<Material>> ownCopies_;
     Ref<LodGroup> lodGroup_;
-    std::uint32_t lodLevels_ = 0; ///< One bit for each level of the group that it is part of.
+    std::uint32_t lodLevels_ = 0;
     int listIndex_ = -1;
 };
 

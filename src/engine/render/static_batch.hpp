@@ -8,7 +8,9 @@ class Object;
 /// originals; colliders and all else stay. Things are merged by material within square cells of the ground, so that
 /// they can still be culled. Use it on scenery that moves only as a whole.
 ///
-/// Blended materials, blend shapes, levels of detail and inactive objects are left as they are.
+/// Levels of detail of `mergeable` groups are merged by level, and each cell gets a group that shows its levels by the
+/// distance to the nearest of its things. Blended materials, blend shapes, other levels of detail and inactive objects
+/// are left as they are.
 void batchStatic(Object& root, float cellSize = 80);
 
 } // namespace engine

@@ -83,6 +83,12 @@ TEST_F(Cameras, SeeOneLevelOfDetail) {
     EXPECT_EQ(seenFrom(-60), std::pair(false, false));
     group.forcedLevel = 2;
     EXPECT_EQ(seenFrom(0), std::pair(false, true));
+
+    // Measured to the nearest point of a region, which reaches 30 m back towards the camera.
+    group.forcedLevel.reset();
+    group.region = Bounds{{-1, -1, -30}, {1, 1, 0}};
+    EXPECT_EQ(seenFrom(-20), std::pair(true, false));
+    EXPECT_EQ(seenFrom(-60), std::pair(false, true));
 }
 
 TEST(Environments, LastAsLongAsTheirObject) {

@@ -1,3 +1,4 @@
+#include "engine/render/lod_group.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/static_batch.hpp"
 #include "engine/render/texture.hpp"
@@ -125,6 +126,51 @@ TEST(Renderers, StaticBatchingMergesByMaterialAndCellAndLeavesGlassAlone) {
     ASSERT_THAT(drawn, ElementsAre(pane, testing::_, testing::_));
     EXPECT_EQ(drawn[1]->bounds(), (Bounds{{0, 7, 0}, {11, 7, 1}}));
     EXPECT_EQ(drawn[2]->bounds(), (Bounds{{500, 7, 0}, {501, 7, 1}}));
+}
+
+TEST(Renderers, StaticBatchingMergesLevelsOfDetailByCellAndShowsThemByTheNearestThing) {
+    support::World world;
+    Object& root = Object::create();
+    const auto stone = Material::create();
+    const auto build = [&](float x, bool mergeable) {
+        Object& house = root.addChild();
+        house.transform().setLocalPosition({x, 0, 0});
+        MeshRenderer& near = addMesh(house.addChild(), floorTile(), stone);
+        Object& afar = house.addChild();
+        afar.transform().setLocalPosition({0, 1, 0}); // To tell the levels apart.
+        MeshRenderer& far = addMesh(afar, floorTile(), stone);
+        auto& levels = house.add<LodGroup>();
+        levels.mergeable = mergeable;
+        levels.addLevel(100, {&near});
+        levels.addLevel(1000, {&far});
+        return std::pair(&near, &far);
+    };
+    build(0, true);
+    build(60, true);
+    build(500, true);
+    const auto [keptNear, keptFar] = build(40, false);
+
+    batchStatic(root);
+
+    std::vector<MeshRenderer*> drawn = root.getAllInChildren<MeshRenderer>();
+    std::erase_if(drawn, [](const MeshRenderer* renderer) { return !renderer->isRunning(); });
+    ASSERT_THAT(drawn, ElementsAre(keptNear, keptFar, testing::_, testing::_, testing::_, testing::_));
+    const auto shown = [&](Vec3 eye) {
+        std::vector<Bounds> seen;
+        for (const MeshRenderer* renderer : std::span(drawn).subspan(2))
+            if (renderer->isShownFrom(eye))
+                seen.push_back(renderer->bounds());
+        return seen;
+    };
+    const Bounds near{{0, 0, 0}, {61, 0, 1}};
+    const Bounds far{{0, 1, 0}, {61, 1, 1}};
+    const Bounds lone{{500, 1, 0}, {501, 1, 1}};
+    // 94 m from the second house and 155 m from the first: both are near, as their cell is.
+    EXPECT_THAT(shown({155, 0, 0}), ElementsAre(near, lone));
+    EXPECT_THAT(shown({-50, 0, 0}), ElementsAre(near, lone));
+    EXPECT_THAT(shown({-150, 0, 0}), ElementsAre(far, lone));
+    EXPECT_THAT(shown({620, 0, 0}), ElementsAre(far, lone));
+    EXPECT_THAT(shown({1600, 0, 0}), testing::IsEmpty());
 }
 
 TEST(Materials, PropertiesReadBackOrFallToTheShadersDefaults) {
