@@ -1,6 +1,8 @@
 #include "content/maps/kit/buildings.hpp"
 
 #include "engine/physics/collider.hpp"
+#include "engine/render/lod_group.hpp"
+#include "engine/render/mesh_renderer.hpp"
 
 namespace content {
 
@@ -11,15 +13,21 @@ namespace {
 constexpr Vec3 footing{0, -0.3f, 0};
 constexpr Color roofColor = Color::hex(0xAEB6BE);
 constexpr Color plinthColor = Color::hex(0xA9ABAE);
+/// Metres within which a building shows its window frames, fins and door slats; beyond, a plainer shape of the same
+/// bulk and colours stands in for it, as far as the eye sees.
+constexpr float detailReach = 150;
+constexpr float sightReach = 1e5f;
 
 /// A box that stands `proud` of all four walls of a building, between two heights.
 MeshBuilder belt(Vec3 size, float from, float to, float proud) {
     return block({size.x + 2 * proud, to - from, size.z + 2 * proud}, {0, from, size.z / 2});
 }
 
-/// Glass all round a building, with mullions.
-MeshBuilder windowBand(Vec3 size, float from, float to, Color frameColor) {
+/// Glass all round a building, with mullions unless it is seen from afar.
+MeshBuilder windowBand(Vec3 size, float from, float to, Color frameColor, bool framed = true) {
     constexpr float paneWidth = 3;
+    if (!framed)
+        return belt(size, from, to, 0.06f).slot(Stuff::Glazing);
     MeshBuilder mullions;
     for (const float z : {0.f, size.z})
         mullions.add(block({0.4f, to - from, 0.4f}, {size.x / 2, from, z}).addMirrorImage());
@@ -33,10 +41,14 @@ MeshBuilder windowBand(Vec3 size, float from, float to, Color frameColor) {
     return belt(size, from, to, 0.06f).slot(Stuff::Glazing).add(madeOf(Stuff::Paint, frameColor, mullions));
 }
 
-MeshBuilder rollerDoor(Vec2 size, float offset, Color color) {
+/// From afar the slats are one panel.
+MeshBuilder rollerDoor(Vec2 size, float offset, Color color, bool slatted) {
     constexpr float slat = 0.6f;
     MeshBuilder door = madeOf(Stuff::Paint, Livery::navy, block({size.x + 0.7f, size.y + 0.4f, 0.4f}, {offset, 0, 0}));
-    for (float y = 0; y + slat <= size.y + 0.01f; y += slat)
+    if (!slatted)
+        door.add(madeOf(Stuff::Paint, color,
+                        block({size.x, floorToInt(size.y / slat + 0.02f) * slat, 0.5f}, {offset, 0, 0})));
+    for (float y = 0; slatted && y + slat <= size.y + 0.01f; y += slat)
         door.add(madeOf(Stuff::Paint, color, block({size.x, slat - 0.05f, 0.5f}, {offset, y, 0})));
     for (const float side : {-1.f, 1.f})
         door.add(block({0.36f, 1.4f, 0.6f}, {offset + side * (size.x / 2 + 0.2f), 0, 0}).slot(Stuff::Hazard));
@@ -57,6 +69,18 @@ Outline arch(float width, float eaves, float rise) {
 Object& addSolidBuilding(Object& map, std::string name, MeshBuilder shape, const Place& place, Vec3 size) {
     Object& building = addScenery(map, std::move(name), std::move(shape), place);
     addSolidBlock(building, size - footing, footing + Axis::forward * size.z / 2.f);
+    return building;
+}
+
+/// `shape(true)` near, `shape(false)` from afar.
+Object& addSolidBuilding(Object& map, std::string name, FunctionRef<MeshBuilder(bool fine)> shape, const Place& place,
+                         Vec3 size) {
+    Object& building = addSolidBuilding(map, std::move(name), shape(true), place, size);
+    Object& afar = addScenery(building, "From afar", shape(false));
+    auto& levels = building.add<LodGroup>();
+    levels.mergeable = true;
+    levels.addLevel(detailReach, {&building.require<MeshRenderer>()});
+    levels.addLevel(sightReach, {&afar.require<MeshRenderer>()});
     return building;
 }
 
@@ -85,15 +109,18 @@ void addHangar(Object& map, const Place& place, Vec3 size, Color color, std::str
     const float rise = size.x * 0.13f;
     const Vec3 middle(0, 0, size.z / 2);
 
-    MeshBuilder hall = madeOf(Stuff::Cladding, Livery::white, belt(size, 0, size.y, 0));
-    hall.add(madeOf(Stuff::Cladding, color, extrusion(arch(size.x, size.y, rise), size.z).move(middle)));
-    hall.add(madeOf(Stuff::Paint, roofColor,
-                    extrusion(band(arch(size.x + 1.2f, size.y, rise + 0.2f), 0.4f), size.z + 1.6f).move(middle)));
-    hall.add(madeOf(Stuff::Concrete, plinthColor, belt(size, footing.y, 1.1f, 0.1f)));
-    hall.add(windowBand(size, size.y - 2, size.y - 0.7f, Livery::white));
-    const int doors = std::max(1, floorToInt(size.x / doorSpacing));
-    for (int i = 0; i < doors; ++i)
-        hall.add(rollerDoor(doorSize, (i - (doors - 1) / 2.f) * doorSpacing, color));
+    const auto hall = [&](bool fine) {
+        MeshBuilder shape = madeOf(Stuff::Cladding, Livery::white, belt(size, 0, size.y, 0));
+        shape.add(madeOf(Stuff::Cladding, color, extrusion(arch(size.x, size.y, rise), size.z).move(middle)));
+        shape.add(madeOf(Stuff::Paint, roofColor,
+                         extrusion(band(arch(size.x + 1.2f, size.y, rise + 0.2f), 0.4f), size.z + 1.6f).move(middle)));
+        shape.add(madeOf(Stuff::Concrete, plinthColor, belt(size, footing.y, 1.1f, 0.1f)));
+        shape.add(windowBand(size, size.y - 2, size.y - 0.7f, Livery::white, fine));
+        const int doors = std::max(1, floorToInt(size.x / doorSpacing));
+        for (int i = 0; i < doors; ++i)
+            shape.add(rollerDoor(doorSize, (i - (doors - 1) / 2.f) * doorSpacing, color, fine));
+        return shape;
+    };
     addSolidBuilding(map, "Hangar", hall, place, size);
     if (!name.empty())
         addSignText(map, std::move(name), place.moved({0, size.y + rise * 0.38f, -0.05f}), rise * 0.52f);
@@ -101,15 +128,18 @@ void addHangar(Object& map, const Place& place, Vec3 size, Color color, std::str
 
 void addOfficeBlock(Object& map, const Place& place, Vec3 size, Color color) {
     constexpr float storey = 3.6f;
-    MeshBuilder house = madeOf(Stuff::Concrete, Color::white, belt(size, footing.y, size.y, 0));
-    for (float floor = 0; floor + storey <= size.y; floor += storey)
-        house.add(windowBand(size, floor + 1.1f, floor + 2.9f, Livery::navy));
-    house.add(madeOf(Stuff::Paint, color, belt(size, size.y - 0.4f, size.y + 0.4f, 0.35f)));
+    const auto house = [&](bool fine) {
+        MeshBuilder shape = madeOf(Stuff::Concrete, Color::white, belt(size, footing.y, size.y, 0));
+        for (float floor = 0; floor + storey <= size.y; floor += storey)
+            shape.add(windowBand(size, floor + 1.1f, floor + 2.9f, Livery::navy, fine));
+        shape.add(madeOf(Stuff::Paint, color, belt(size, size.y - 0.4f, size.y + 0.4f, 0.35f)));
 
-    const float stairsAt = size.x * -0.25f;
-    house.add(madeOf(Stuff::Cladding, color, block({5, size.y + 2.4f, 5}, {stairsAt, 0, 2.2f})));
-    house.add(block({2.2f, size.y, 0.2f}, {stairsAt, 0, -0.3f}).slot(Stuff::Glazing));
-    house.add(madeOf(Stuff::Cladding, Livery::grey, block({4, 1.8f, 3}, {size.x * 0.2f, size.y, size.z / 2})));
+        const float stairsAt = size.x * -0.25f;
+        shape.add(madeOf(Stuff::Cladding, color, block({5, size.y + 2.4f, 5}, {stairsAt, 0, 2.2f})));
+        shape.add(block({2.2f, size.y, 0.2f}, {stairsAt, 0, -0.3f}).slot(Stuff::Glazing));
+        shape.add(madeOf(Stuff::Cladding, Livery::grey, block({4, 1.8f, 3}, {size.x * 0.2f, size.y, size.z / 2})));
+        return shape;
+    };
     addSolidBuilding(map, "Office block", house, place, size);
 }
 

@@ -4,6 +4,7 @@
 #include "content/maps/kit/roads.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/lod_group.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
 namespace content {
@@ -15,6 +16,10 @@ namespace {
 constexpr int tileCells = 32;
 constexpr float cellGrowth = 1.2f;
 constexpr float blendWidth = 55; // Metres over which levelled land returns to its own height.
+/// Metres beyond which a tile is drawn with every other grid line. Its edges keep every point, so that it meets a finer
+/// neighbour without a crack.
+constexpr float detailReach = 700;
+constexpr float sightReach = 1e5f;
 
 std::vector<float> gridLines(const Terrain::Layout& layout, int axis) {
     std::vector<float> lines{layout.detailed.min[axis]};
@@ -97,20 +102,47 @@ Vec3 Terrain::normal(Vec2i index) const {
 }
 
 void Terrain::addTo(Object& map, const GroundPalette& palette, Cover cover) const {
-    const auto tileMesh = [&](Vec2i first, Vec2i last) {
+    // Cells of `step` grid lines, from `first` to `last`; those along the tile's edges are fans that take in the
+    // points between their corners.
+    const auto tileMesh = [&](Vec2i first, Vec2i last, int step) {
         MeshBuilder tile;
         const int row = last.x - first.x + 1;
-        for (int z = first.y; z <= last.y; ++z)
-            for (int x = first.x; x <= last.x; ++x) {
-                const Vec3 position = point({x, z});
-                const Vec3 up = normal({x, z});
+        std::vector<int> made(row * (last.y - first.y + 1), -1);
+        const auto vertex = [&](Vec2i index) {
+            int& slot = made[(index.y - first.y) * row + index.x - first.x];
+            if (slot < 0) {
+                const Vec3 position = point(index);
+                const Vec3 up = normal(index);
                 const GroundCover on = cover(position, angleBetween(up, Axis::up));
-                const int corner = tile.addVertex(
+                slot = tile.addVertex(
                     {position, up, {position.x, position.z}, {on.meadow, on.dirt, on.rock, 1 - on.shade}});
-                if (x > first.x && z > first.y) {
-                    tile.addTriangle(corner - row - 1, corner - 1, corner);
-                    tile.addTriangle(corner - row - 1, corner, corner - row);
+            }
+            return slot;
+        };
+        for (int z = first.y; z < last.y; z += step)
+            for (int x = first.x; x < last.x; x += step) {
+                const Vec2i corner(x, z);
+                const bool edge = x == first.x || z == first.y || x + step == last.x || z + step == last.y;
+                if (step == 1 || !edge) {
+                    tile.addTriangle(vertex(corner), vertex(corner + Vec2i(0, step)), vertex(corner + step));
+                    tile.addTriangle(vertex(corner), vertex(corner + step), vertex(corner + Vec2i(step, 0)));
+                    continue;
                 }
+                // Round the cell in the order of the triangles above, with the points between corners on the edges.
+                std::vector<int> ring{vertex(corner)};
+                const auto through = [&](bool onEdge, Vec2i between, Vec2i next) {
+                    if (onEdge)
+                        ring.push_back(vertex(between));
+                    ring.push_back(vertex(next));
+                };
+                const int half = step / 2;
+                through(x == first.x, corner + Vec2i(0, half), corner + Vec2i(0, step));
+                through(z + step == last.y, corner + Vec2i(half, step), corner + step);
+                through(x + step == last.x, corner + Vec2i(step, half), corner + Vec2i(step, 0));
+                through(z == first.y, corner + Vec2i(half, 0), corner);
+                const int middle = vertex(corner + half);
+                for (std::size_t i = 0; i + 1 < ring.size(); ++i)
+                    tile.addTriangle(middle, ring[i], ring[i + 1]);
             }
         return tile.build();
     };
@@ -118,10 +150,22 @@ void Terrain::addTo(Object& map, const GroundPalette& palette, Cover cover) cons
     const auto material = terrainMaterial(palette);
     for (int z = 0; z + 1 < size().y; z += tileCells)
         for (int x = 0; x + 1 < size().x; x += tileCells) {
-            const auto mesh = tileMesh({x, z}, min(Vec2i(x, z) + tileCells, size() - 1));
+            const Vec2i first(x, z), last = min(first + tileCells, size() - 1);
+            const auto mesh = tileMesh(first, last, 1);
             Object& tile = map.addChild("Terrain");
-            addMesh(tile, mesh, material).castsShadows = false;
+            MeshRenderer& fine = addMesh(tile, mesh, material);
+            fine.castsShadows = false;
             tile.add<MeshCollider>(mesh).material = groundMaterial(Ground::Grass);
+            const Vec2i span = last - first;
+            if (span.x % 2 != 0 || span.y % 2 != 0)
+                continue;
+            MeshRenderer& coarse = addMesh(tile.addChild("From afar"), tileMesh(first, last, 2), material);
+            coarse.castsShadows = false;
+            auto& levels = tile.add<LodGroup>();
+            levels.mergeable = true;
+            levels.region = mesh->bounds();
+            levels.addLevel(detailReach, {&fine});
+            levels.addLevel(sightReach, {&coarse});
         }
 }
 
