@@ -26,6 +26,8 @@ struct Quality {
     float detailReach = 1; ///< Scales the distances of levels of detail.
     /// Metres. With `shadows` off, cars and props this near the camera keep a coarse one, or they would seem to float.
     float contactShadowDistance = 0;
+    /// Renderers made as coarse shadow casters cast in the place of the finer things that they stand for.
+    bool coarseCasters = false;
 
     bool isSimple() const { return pixelLights <= 0; }
 

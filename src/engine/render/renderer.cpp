@@ -33,7 +33,8 @@ const std::vector<std::shared_ptr<Material>>& Renderer::ownMaterials() {
 }
 
 bool Renderer::isVisible() const {
-    return isRunning() && std::ranges::any_of(engineSystem<RenderLists>().cameras, [this](const Camera* camera) {
+    return isRunning() && casterDetail != CasterDetail::Coarse &&
+           std::ranges::any_of(engineSystem<RenderLists>().cameras, [this](const Camera* camera) {
                const View view = camera->view();
                const Bounds box = bounds();
                return isShownFrom(view.position()) && view.frustum.touches(box) &&

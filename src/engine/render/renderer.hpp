@@ -20,7 +20,12 @@ public:
         Mat4 matrix;                ///< From the mesh to the world.
     };
 
-    bool castsShadows = true;    ///< With its opaque materials.
+    /// Which shadow casters a renderer stands for. A coarse one is never drawn in view, and casts only where the
+    /// quality asks for coarse casters; a fine one casts only where it does not.
+    enum class CasterDetail { Any, Fine, Coarse };
+
+    bool castsShadows = true; ///< With its opaque materials.
+    CasterDetail casterDetail = CasterDetail::Any;
     bool receivesShadows = true; ///< Of the sun; other lights cast none.
     bool usesReflections = true; ///< Off: it mirrors only the plain ambient light, as suits a cabin seen from inside.
     int sortingOrder = 0;        ///< Added to its materials' `order`.

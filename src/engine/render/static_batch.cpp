@@ -15,6 +15,7 @@ struct BatchKind {
     Vec2i cell;
     int layer = 0;
     bool castsShadows = true;
+    Renderer::CasterDetail casterDetail = Renderer::CasterDetail::Any;
     bool receivesShadows = true;
     bool usesReflections = true;
     int sortingOrder = 0;
@@ -57,11 +58,16 @@ void merge(const MeshRenderer& renderer, const Transform& root, float cellSize, 
     for (int slot = 0; slot < std::ssize(renderer.materials()); ++slot) {
         if (!renderer.material(slot))
             continue;
-        const BatchKind kind{renderer.material(slot),         {floorToInt(place.x), floorToInt(place.z)},
-                             renderer.object().layer(),       renderer.castsShadows,
-                             renderer.receivesShadows,        renderer.usesReflections,
-                             renderer.sortingOrder,           group ? group->reaches() : std::vector<float>{},
-                             group ? renderer.lodLevels() : 0};
+        const BatchKind kind{.material = renderer.material(slot),
+                             .cell = {floorToInt(place.x), floorToInt(place.z)},
+                             .layer = renderer.object().layer(),
+                             .castsShadows = renderer.castsShadows,
+                             .casterDetail = renderer.casterDetail,
+                             .receivesShadows = renderer.receivesShadows,
+                             .usesReflections = renderer.usesReflections,
+                             .sortingOrder = renderer.sortingOrder,
+                             .reaches = group ? group->reaches() : std::vector<float>{},
+                             .levels = group ? renderer.lodLevels() : 0};
         const auto found = std::ranges::find(batches, kind, &Batch::kind);
         Mesh& merged = *(found != batches.end() ? *found : batches.emplace_back(kind)).mesh;
         const int firstVertex = merged.vertexCount();
@@ -118,6 +124,7 @@ void batchStatic(Object& root, float cellSize) {
         object.setLayer(kind.layer);
         MeshRenderer& renderer = addMesh(object, mesh, kind.material);
         renderer.castsShadows = kind.castsShadows;
+        renderer.casterDetail = kind.casterDetail;
         renderer.receivesShadows = kind.receivesShadows;
         renderer.usesReflections = kind.usesReflections;
         renderer.sortingOrder = kind.sortingOrder;

@@ -202,6 +202,28 @@ TEST_F(Drawing, TheLowestLevelKeepsTheShadowsOfSmallThingsOnly) {
     EXPECT_NEAR(shadedSpot(), lit, 0.03f);
 }
 
+TEST_F(Drawing, CoarseCastersStandInForFineOnesOnlyWhereTheQualityAsksForThem) {
+    Object::create().add<Light>(Light::Type::Sun).transform().lookAt({1, -1, 2});
+    addCard({0, 0, 5}, 5, Material::lit(Color::grey, 0));
+    // Behind the camera: their shadows fall round (2.5, -2.5) and (-2.5, -2.5).
+    addCard({-2.5f, 2.5f, -5}, 1, Material::lit(Color::grey)).casterDetail = Renderer::CasterDetail::Fine;
+    addCard({-7.5f, 2.5f, -5}, 1, Material::lit(Color::grey)).casterDetail = Renderer::CasterDetail::Coarse;
+    // In view, but a coarse caster is never drawn.
+    addCard({0, 0, 3}, 1, flat(Color::red)).casterDetail = Renderer::CasterDetail::Coarse;
+    const auto shadows = [] {
+        const Image picture = takePicture();
+        const float lit = brightnessAt(picture, 0.25f, 0.75f);
+        return std::pair(brightnessAt(picture, 0.75f, 0.25f) < lit * 0.6f,
+                         brightnessAt(picture, 0.25f, 0.25f) < lit * 0.6f);
+    };
+
+    EXPECT_EQ(shadows(), std::pair(true, false));
+    EXPECT_EQ(graphics.stats().scene.triangles, 2);
+    Quality::setLevel(0);
+    EXPECT_EQ(shadows(), std::pair(false, true));
+    EXPECT_EQ(graphics.stats().scene.triangles, 2);
+}
+
 TEST_F(Drawing, LampsLightOnlyTheirRangeAndCone) {
     Environment::current().ambientIntensity = Environment::current().reflectionIntensity = 0;
     addCard({0, 0, 5}, 5, Material::lit(Color::white, 0));

@@ -11,6 +11,7 @@ void CameraPass::draw(const Camera& camera, const Surface& surface, FrameStats& 
     const View view = camera.view();
     FrameValues frame = frameOf(camera, view);
     features_ = {.simple = Quality::current().isSimple(), .fog = frame.fogRate > 0};
+    coarseCasters_ = Quality::current().coarseCasters;
     if (const Light* sun = Light::sun(); camera.drawsShadows && sun && sun->castsShadows && sun->intensity > 0)
         features_.shadows = static_cast<std::uint8_t>(shadowMap_.aim(camera, view, *sun, frame));
     lamps_.gather(view);
@@ -47,8 +48,11 @@ void CameraPass::collect(Renderer& renderer, const Camera& camera, const View& v
         return;
     const Bounds bounds = renderer.bounds();
     const int layer = renderer.object().layer();
-    const bool inView = view.frustum.touches(bounds);
-    const unsigned cascades = features_.shadows && renderer.castsShadows ? shadowMap_.cascadesOf(bounds) : 0;
+    using Detail = Renderer::CasterDetail;
+    const bool inView = renderer.casterDetail != Detail::Coarse && view.frustum.touches(bounds);
+    const bool casts = renderer.castsShadows && (renderer.casterDetail == Detail::Any ||
+                                                 (renderer.casterDetail == Detail::Coarse) == coarseCasters_);
+    const unsigned cascades = features_.shadows && casts ? shadowMap_.cascadesOf(bounds) : 0;
     if ((!inView && cascades == 0) || !camera.reaches(layer, bounds, view.position()))
         return;
     const auto [mesh, matrix] = renderer.geometry(view);

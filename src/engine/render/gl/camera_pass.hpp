@@ -30,6 +30,7 @@ private:
     DrawQueue blended_;
     Features features_;
     bool shadowsSeen_ = false; ///< Something in view receives them.
+    bool coarseCasters_ = false;
 };
 
 } // namespace engine::gl
