@@ -179,6 +179,39 @@ TEST(Crash, LeavesNoDentAndNoLooseWheelIfThePlayerHasSetItSo) {
     EXPECT_THAT(yard.damage().pooledWheel, Each(false));
 }
 
+TEST(Crash, BendsTheCoarseShadowOfEachPanelWithThePanel) {
+    CrashYard yard;
+    const auto renderers = [&](std::string_view name) {
+        const Transform& part = yard.part(name).transform();
+        return std::pair(&part.object().require<MeshRenderer>(),
+                         &part.find("Shadow")->object().require<MeshRenderer>());
+    };
+    // The shadow lies within the panel, wherever the panel is bent to.
+    const auto followed = [&](std::string_view name) {
+        const auto [fine, coarse] = renderers(name);
+        const Bounds around = fine->bounds().grown(0.02f);
+        return around.contains(coarse->bounds().min) && around.contains(coarse->bounds().max);
+    };
+    for (const char* name : {"body", "hood", "frontBumper", "door_FL", "fender_FR"}) {
+        const auto [fine, coarse] = renderers(name);
+        EXPECT_EQ(fine->casterDetail, Renderer::CasterDetail::Fine) << name;
+        EXPECT_EQ(coarse->casterDetail, Renderer::CasterDetail::Coarse) << name;
+        EXPECT_LT(coarse->drawnMesh()->triangleCount() * 3, fine->drawnMesh()->triangleCount()) << name;
+        EXPECT_TRUE(followed(name)) << name;
+    }
+    // In the panel's own space, as the car is moved back by a repair.
+    const auto hoodShadow = [&] { return renderers("hood").second->drawnMesh()->bounds(); };
+    const Bounds hoodBefore = hoodShadow();
+
+    yard.crash(56);
+    ASSERT_GT(yard.dent("hood"), 0.1f);
+    EXPECT_GT(distance(hoodShadow().max, hoodBefore.max), 0.05f);
+    for (const char* name : {"body", "hood", "frontBumper"})
+        EXPECT_TRUE(followed(name)) << name;
+    yard.repair();
+    EXPECT_LT(distance(hoodShadow().max, hoodBefore.max), 1e-3f);
+}
+
 TEST(Crash, RattlesEvenTheNodeAtThePointOfImpactByCentimetresOnly) {
     CrashYard yard;
     Transform& node = *yard.manager().allControlPoints[0];

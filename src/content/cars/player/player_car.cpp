@@ -48,6 +48,7 @@ void buildPlayerCar(Object& root, const CarModel& model) {
     addEffects(car);
     addCockpit(car);
     addNets(car);
+    addCoarseShadows(car);
     addHingedParts(car);
     addEngineMount(car);
     addAirbags(car);

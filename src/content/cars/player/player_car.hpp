@@ -48,6 +48,9 @@ void addRunningGear(const PlayerCar& car);
 void addEffects(const PlayerCar& car);
 void addCockpit(const PlayerCar& car);
 void addNets(const PlayerCar& car);
+/// Where the quality asks for coarse shadow casters, the body and its panels cast through copies of a few hundred
+/// triangles each, which bend with them.
+void addCoarseShadows(const PlayerCar& car);
 void addHingedParts(const PlayerCar& car);
 void addEngineMount(const PlayerCar& car);
 void addAirbags(const PlayerCar& car);
