@@ -1,6 +1,8 @@
 #include "content/maps/kit/buildings.hpp"
+#include "content/maps/kit/mud.hpp"
 #include "content/maps/kit/terrain.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/static_batch.hpp"
 #include "support/world.hpp"
 
 #include <set>
@@ -76,6 +78,22 @@ TEST(BuildingKit, OfficeBlocksDropTheirWindowFramesFromAfar) {
     EXPECT_EQ(shown(-100), std::pair(true, false));
     EXPECT_EQ(shown(-200), std::pair(false, true));
     EXPECT_EQ(shown(-3000), std::pair(false, true));
+}
+
+TEST(MudKit, ShowsItsRutsNearAndAPlainerGridFromAfarAndIsNeverMergedWithTheScenery) {
+    support::World world;
+    Object& scenery = Object::create("Scenery");
+    addMudPatch(scenery, {{0, 0, 0}}, {8, 8});
+    batchStatic(scenery);
+
+    const Object& patch = scenery.transform().find("Mud")->object();
+    const MeshRenderer& rutted = patch.require<MeshRenderer>();
+    const MeshRenderer& afar = patch.transform().find("From afar")->object().require<MeshRenderer>();
+    EXPECT_TRUE(rutted.isEnabled()) << "the ruts are made in its own mesh";
+    EXPECT_LT(afar.drawnMesh()->triangleCount() * 10, rutted.drawnMesh()->triangleCount());
+    EXPECT_LT(maxComponent(abs(afar.bounds().size() - rutted.bounds().size())), 0.3f);
+    EXPECT_EQ(std::pair(rutted.isShownFrom({0, 2, -40}), afar.isShownFrom({0, 2, -40})), std::pair(true, false));
+    EXPECT_EQ(std::pair(rutted.isShownFrom({0, 2, -90}), afar.isShownFrom({0, 2, -90})), std::pair(false, true));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "content/textures/noise.hpp"
 #include "content/textures/painter.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/lod_group.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -25,6 +26,10 @@ constexpr float lip = 0.08f;       // Metres that its edge stands, so that a rut
 constexpr float footing = 0.06f;   // Metres that its edge reaches into the ground.
 constexpr float triggerHeight = 2; // Metres.
 constexpr float largestPiece = 10; // Metres across and ahead of one patch of mud.
+/// Metres within which the ruts show. Beyond, a grid this many times coarser, which nothing ruts, stands in for it.
+constexpr float rutsReach = 60;
+constexpr int coarseness = 4;
+constexpr float sightReach = 1e5f;
 constexpr Color mudColor = Color::hex(0x4C3D2E);
 constexpr float wander = 1.6f;      // Metres at most by which its outline lies inside its rectangle.
 constexpr float wanderWidth = 2.5f; // Metres from the rectangle's edge over which the mud is drawn in for that.
@@ -65,8 +70,8 @@ Vec2 wandered(Vec2 at, Vec2 size) {
 }
 
 /// A strip from the surface's edge into the ground, between two points of the edge.
-void addEdge(MeshBuilder& surface, Vec2 from, Vec2 to, Vec2 outwards, Vec2 size) {
-    const int steps = std::max(1, static_cast<int>(distance(from, to) / cell));
+void addEdge(MeshBuilder& surface, Vec2 from, Vec2 to, Vec2 outwards, Vec2 size, float step) {
+    const int steps = std::max(1, static_cast<int>(distance(from, to) / step));
     const Vec3 normal(outwards.x, 0, outwards.y);
     const auto vertex = [&](Vec2 at, float y) {
         const Vec2 on = wandered(at, size);
@@ -87,10 +92,10 @@ void addEdge(MeshBuilder& surface, Vec2 from, Vec2 to, Vec2 outwards, Vec2 size)
     }
 }
 
-/// The part `area` of a patch `size` across, which rises gently from the patch's edges. Its UVs are in metres, so
-/// that the pieces of a patch join.
-MeshBuilder mudSurface(const Rect& area, Vec2 size) {
-    const Vec2i cells = glm::max(Vec2i(area.size() / cell), Vec2i(2));
+/// The part `area` of a patch `size` across, which rises gently from the patch's edges, in cells `step` metres across.
+/// Its UVs are in metres, so that the pieces of a patch join.
+MeshBuilder mudSurface(const Rect& area, Vec2 size, float step) {
+    const Vec2i cells = glm::max(Vec2i(area.size() / step), Vec2i(2));
     MeshBuilder surface = heightGrid(area, cells, [&](float x, float z) { return mudHeight({x, z}, size); });
     for (MeshBuilder::Vertex& vertex : surface.vertices) {
         const Vec2 on = wandered({vertex.position.x, vertex.position.z}, size);
@@ -101,13 +106,13 @@ MeshBuilder mudSurface(const Rect& area, Vec2 size) {
     const Vec2 half = size / 2.f;
     constexpr float onEdge = 1e-3f; // Metres.
     if (area.min.x < -half.x + onEdge)
-        addEdge(surface, area.min, {area.min.x, area.max.y}, {-1, 0}, size);
+        addEdge(surface, area.min, {area.min.x, area.max.y}, {-1, 0}, size, step);
     if (area.max.x > half.x - onEdge)
-        addEdge(surface, {area.max.x, area.min.y}, area.max, {1, 0}, size);
+        addEdge(surface, {area.max.x, area.min.y}, area.max, {1, 0}, size, step);
     if (area.min.y < -half.y + onEdge)
-        addEdge(surface, area.min, {area.max.x, area.min.y}, {0, -1}, size);
+        addEdge(surface, area.min, {area.max.x, area.min.y}, {0, -1}, size, step);
     if (area.max.y > half.y - onEdge)
-        addEdge(surface, {area.min.x, area.max.y}, area.max, {0, 1}, size);
+        addEdge(surface, {area.min.x, area.max.y}, area.max, {0, 1}, size, step);
     return surface;
 }
 
@@ -126,10 +131,19 @@ void addMudPatch(Object& map, const Place& place, Vec2 size) {
             patch.transform().setPose(place.moved({middle.x, 0, middle.y}).pose());
             patch.tag = "mud";
             patch.setLayer(game::layers::triggers);
-            const MeshBuilder surface = mudSurface({corner, corner + piece}, size).move({-middle.x, 0, -middle.y});
-            MeshRenderer& renderer = addMesh(patch, surface.build(), mudMaterial());
-            renderer.castsShadows = false;
-            renderer.material()->state.depthBias = 2;
+            const auto surface = [&](float step) {
+                return mudSurface({corner, corner + piece}, size, step).move({-middle.x, 0, -middle.y}).build();
+            };
+            MeshRenderer& renderer = addMesh(patch, surface(cell), mudMaterial());
+            MeshRenderer& afar = addMesh(patch.addChild("From afar"), surface(cell * coarseness), mudMaterial());
+            for (MeshRenderer* drawn : {&renderer, &afar}) {
+                drawn->castsShadows = false;
+                drawn->material()->state.depthBias = 2;
+            }
+            // Not mergeable: the ruts are made in this renderer's own mesh.
+            auto& levels = patch.add<LodGroup>();
+            levels.addLevel(rutsReach, {&renderer});
+            levels.addLevel(sightReach, {&afar});
             patch.add<BoxCollider>(Vec3(piece.x, triggerHeight, piece.y), Vec3(0, triggerHeight / 2 - 0.3f, 0))
                 .setTrigger(true);
             patch.add<game::simulateDirt>();
