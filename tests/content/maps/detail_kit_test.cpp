@@ -1,5 +1,6 @@
 #include "content/maps/kit/buildings.hpp"
 #include "content/maps/kit/mud.hpp"
+#include "content/maps/kit/roads.hpp"
 #include "content/maps/kit/terrain.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/static_batch.hpp"
@@ -78,6 +79,21 @@ TEST(BuildingKit, OfficeBlocksDropTheirWindowFramesFromAfar) {
     EXPECT_EQ(shown(-100), std::pair(true, false));
     EXPECT_EQ(shown(-200), std::pair(false, true));
     EXPECT_EQ(shown(-3000), std::pair(false, true));
+}
+
+TEST(RoadKit, GuardRailsDropTheirPostsFromAfarByTheDistanceToTheirNearestPart) {
+    support::World world;
+    Object& map = Object::create("Map");
+    addGuardRail(map, Route::straight({{0, 0, 0}}, 100), Side::Right);
+
+    const Object& rail = map.transform().find("Guard rail")->object();
+    const MeshRenderer& fine = rail.require<MeshRenderer>();
+    const MeshRenderer& coarse = rail.transform().find("From afar")->object().require<MeshRenderer>();
+    EXPECT_LT(coarse.drawnMesh()->triangleCount() * 2, fine.drawnMesh()->triangleCount());
+    // The rail's object stands at its start: from beyond its end, it is the end that counts.
+    const auto shown = [&](float z) { return std::pair(fine.isShownFrom({0, 1, z}), coarse.isShownFrom({0, 1, z})); };
+    EXPECT_EQ(shown(200), std::pair(true, false));
+    EXPECT_EQ(shown(300), std::pair(false, true));
 }
 
 TEST(MudKit, ShowsItsRutsNearAndAPlainerGridFromAfarAndIsNeverMergedWithTheScenery) {

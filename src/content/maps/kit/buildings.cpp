@@ -1,7 +1,6 @@
 #include "content/maps/kit/buildings.hpp"
 
 #include "engine/physics/collider.hpp"
-#include "engine/render/lod_group.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
 namespace content {
@@ -14,9 +13,8 @@ constexpr Vec3 footing{0, -0.3f, 0};
 constexpr Color roofColor = Color::hex(0xAEB6BE);
 constexpr Color plinthColor = Color::hex(0xA9ABAE);
 /// Metres within which a building shows its window frames, fins and door slats; beyond, a plainer shape of the same
-/// bulk and colours stands in for it, as far as the eye sees.
+/// bulk and colours stands in for it.
 constexpr float detailReach = 150;
-constexpr float sightReach = 1e5f;
 
 /// A box that stands `proud` of all four walls of a building, between two heights.
 MeshBuilder belt(Vec3 size, float from, float to, float proud) {
@@ -77,10 +75,7 @@ Object& addSolidBuilding(Object& map, std::string name, FunctionRef<MeshBuilder(
                          Vec3 size) {
     Object& building = addSolidBuilding(map, std::move(name), shape(true), place, size);
     Object& afar = addScenery(building, "From afar", shape(false));
-    auto& levels = building.add<LodGroup>();
-    levels.mergeable = true;
-    levels.addLevel(detailReach, {&building.require<MeshRenderer>()});
-    levels.addLevel(sightReach, {&afar.require<MeshRenderer>()});
+    addLevels(building, detailReach, building.require<MeshRenderer>(), afar.require<MeshRenderer>());
     return building;
 }
 

@@ -1,12 +1,12 @@
 #include "content/maps/kit/mud.hpp"
 
 #include "content/cars/made_once.hpp"
+#include "content/maps/kit/scenery.hpp"
 #include "content/meshes/mesh_builder.hpp"
 #include "content/meshes/shapes.hpp"
 #include "content/textures/noise.hpp"
 #include "content/textures/painter.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/render/lod_group.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -29,7 +29,6 @@ constexpr float largestPiece = 10; // Metres across and ahead of one patch of mu
 /// Metres within which the ruts show. Beyond, a grid this many times coarser, which nothing ruts, stands in for it.
 constexpr float rutsReach = 60;
 constexpr int coarseness = 4;
-constexpr float sightReach = 1e5f;
 constexpr Color mudColor = Color::hex(0x4C3D2E);
 constexpr float wander = 1.6f;      // Metres at most by which its outline lies inside its rectangle.
 constexpr float wanderWidth = 2.5f; // Metres from the rectangle's edge over which the mud is drawn in for that.
@@ -140,10 +139,8 @@ void addMudPatch(Object& map, const Place& place, Vec2 size) {
                 drawn->castsShadows = false;
                 drawn->material()->state.depthBias = 2;
             }
-            // Not mergeable: the ruts are made in this renderer's own mesh.
-            auto& levels = patch.add<LodGroup>();
-            levels.addLevel(rutsReach, {&renderer});
-            levels.addLevel(sightReach, {&afar});
+            // Never merged: the ruts are made in this renderer's own mesh.
+            addLevels(patch, rutsReach, renderer, afar, false);
             patch.add<BoxCollider>(Vec3(piece.x, triggerHeight, piece.y), Vec3(0, triggerHeight / 2 - 0.3f, 0))
                 .setTrigger(true);
             patch.add<game::simulateDirt>();

@@ -3,6 +3,7 @@
 #include "content/cars/driving_assets.hpp"
 #include "content/maps/kit/markings.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/mesh_renderer.hpp"
 
 namespace content {
 
@@ -13,9 +14,10 @@ namespace {
 constexpr float vergeWidth = 2.4f;
 constexpr float vergeTop = -0.01f;
 constexpr float vergeFoot = -0.17f;
-constexpr float pieceLength = 200; // A road is drawn in pieces, so that most of it can be culled.
-constexpr float barrierDepth = 1;  // Of the collider: a fast car's nodes would pass through less.
-constexpr float longestEdge = 30;  // Of a collider's triangles.
+constexpr float pieceLength = 200;     // A road is drawn in pieces, so that most of it can be culled.
+constexpr float barrierDepth = 1;      // Of the collider: a fast car's nodes would pass through less.
+constexpr float longestEdge = 30;      // Of a collider's triangles.
+constexpr float railDetailReach = 120; // Metres within which a guard rail shows its posts and the folds of its rail.
 
 MeshBuilder ribbon(const Outline& section, const Route& route, Stuff::Slot stuff) {
     return sweep(section, route.points(), {.section = Ends::Open, .path = route.ends()}).slot(stuff);
@@ -128,6 +130,7 @@ void addGuardRail(Object& map, const Route& route, Side side) {
     constexpr float height = 0.85f;
     const float away = static_cast<float>(side);
     const Outline section{{0, 0.5f}, {-0.06f * away, 0.58f}, {0, 0.66f}, {-0.06f * away, 0.74f}, {0, 0.82f}};
+    const Outline plainSection{{0, 0.5f}, {-0.06f * away, 0.66f}, {0, 0.82f}};
     forEachPiece(route, pieceLength / 2, [&](const Route& piece, int) {
         MeshBuilder rail = madeOf(Stuff::Steel, Color::white, sweep(section, piece.points(), {.creaseDegrees = 10}));
         forEachPiece(piece, postSpacing, [&](const Route& span, int) {
@@ -135,6 +138,11 @@ void addGuardRail(Object& map, const Route& route, Side side) {
             rail.add(madeOf(Stuff::Steel, Livery::grey, post));
         });
         Object& object = addScenery(map, "Guard rail", rail);
+        // From afar the posts are too thin to see.
+        Object& afar =
+            addScenery(object, "From afar",
+                       madeOf(Stuff::Steel, Color::white, sweep(plainSection, piece.points(), {.creaseDegrees = 10})));
+        addLevels(object, railDetailReach, object.require<MeshRenderer>(), afar.require<MeshRenderer>());
         forEachPiece(piece, solidLength, [&](const Route& span, int) {
             addBarrierCollider(object, span, height, away * barrierDepth / 2);
         });

@@ -53,6 +53,17 @@ Object& addFlatScenery(Object& map, std::string name, MeshBuilder shape, const P
     return object;
 }
 
+void addLevels(Object& object, float detailReach, MeshRenderer& near, MeshRenderer& afar, bool merged) {
+    constexpr float sightReach = 1e5f;
+    auto& levels = object.add<LodGroup>();
+    levels.mergeable = merged;
+    const Bounds bounds = near.bounds();
+    const Vec3 position = object.transform().position();
+    levels.region = Bounds{bounds.min - position, bounds.max - position};
+    levels.addLevel(detailReach, {&near});
+    levels.addLevel(sightReach, {&afar});
+}
+
 void addSolidBlock(Object& object, Vec3 size, Vec3 foot) {
     object.add<BoxCollider>(size, foot + Axis::up * size.y / 2.f);
 }

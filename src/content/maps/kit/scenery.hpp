@@ -33,6 +33,10 @@ engine::Object& addPlaced(engine::Object& map, std::string name, const Place& pl
 engine::Object& addScenery(engine::Object& map, std::string name, MeshBuilder shape, const Place& place = {});
 /// The same for something that lies flat and so casts no shadow.
 engine::Object& addFlatScenery(engine::Object& map, std::string name, MeshBuilder shape, const Place& place = {});
+/// Shows `near` within `detailReach` metres of the nearest of it, and `afar` beyond, as far as the eye sees. Unless
+/// `merged` is false, `batchStatic` merges both levels with those of the rest of the scenery.
+void addLevels(engine::Object& object, float detailReach, engine::MeshRenderer& near, engine::MeshRenderer& afar,
+               bool merged = true);
 /// A box collider where `block` would be.
 void addSolidBlock(engine::Object& object, engine::Vec3 size, engine::Vec3 foot = {});
 /// Lettering on an upright face, read by someone who looks along the heading. `size` is in metres.

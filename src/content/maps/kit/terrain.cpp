@@ -4,7 +4,6 @@
 #include "content/maps/kit/roads.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/render/lod_group.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
 namespace content {
@@ -19,7 +18,6 @@ constexpr float blendWidth = 55; // Metres over which levelled land returns to i
 /// Metres beyond which a tile is drawn with every other grid line. Its edges keep every point, so that it meets a finer
 /// neighbour without a crack.
 constexpr float detailReach = 700;
-constexpr float sightReach = 1e5f;
 
 std::vector<float> gridLines(const Terrain::Layout& layout, int axis) {
     std::vector<float> lines{layout.detailed.min[axis]};
@@ -161,11 +159,7 @@ void Terrain::addTo(Object& map, const GroundPalette& palette, Cover cover) cons
                 continue;
             MeshRenderer& coarse = addMesh(tile.addChild("From afar"), tileMesh(first, last, 2), material);
             coarse.castsShadows = false;
-            auto& levels = tile.add<LodGroup>();
-            levels.mergeable = true;
-            levels.region = mesh->bounds();
-            levels.addLevel(detailReach, {&fine});
-            levels.addLevel(sightReach, {&coarse});
+            addLevels(tile, detailReach, fine, coarse);
         }
 }
 
