@@ -3,6 +3,7 @@
 #include "content/cars/car_materials.hpp"
 #include "content/cars/car_model.hpp"
 #include "content/cars/car_record.hpp"
+#include "content/cars/coarse_shadow.hpp"
 #include "content/cars/display_car.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/physics/collider.hpp"
@@ -96,6 +97,7 @@ void addHingedPart(Object& root, const CarMaterials& materials, const CarPart& p
     joint.spring = {.stiffness = 50, .damping = 50};
 
     fastNode& skinner = addSkinner(object, addNodes(object, part.mesh->bounds(), nodeSpacing));
+    addCoarseShadow(object, skinner, skinner.controlPoints);
     damage._fastNode.push_back(skinner);
     auto& breakable = object.add<JointController>();
     breakable._softDeformation = damage;
@@ -110,6 +112,7 @@ fastNode& addBody(Object& root, const CarModel& model, const CarMaterials& mater
     const CarPart& part = model.part("body");
     Object& body = addCarPart(root, part, materials);
     fastNode& skinner = addSkinner(body, addNodes(body, part.mesh->bounds(), nodeSpacing));
+    addCoarseShadow(body, skinner, skinner.controlPoints);
     auto& renderer = body.require<MeshRenderer>();
     lights._meshRenderer = renderer;
     lights._materialIndex = part.slotOf(Surface::BrakeLight);

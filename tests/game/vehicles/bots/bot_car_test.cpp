@@ -75,10 +75,16 @@ TEST_F(BotCar, SettlesOnItsFourWheelsAndDrivesWhereItsBrainSteers) {
 TEST_F(BotCar, APlayerThatRamsItDentsItCostsItHitPointsAndTearsOffAPart) {
     const std::vector<Vec3> before = nodes();
     JointController& bumper = bot.transform().find("frontBumper")->object().require<JointController>();
+    const Mesh& shadow = *bot.transform().find("body")->find("Shadow")->object().require<MeshRenderer>().drawnMesh();
+    const std::vector<Vec3> shadowBefore = shadow.vertices();
     yard.launch(Axis::forward * (60 / 3.6f));
     yard.run(1.5s);
 
     EXPECT_GT(dentSince(before), 0.05f);
+    float shadowDent = 0;
+    for (std::size_t i = 0; i < shadowBefore.size(); ++i)
+        shadowDent = std::max(shadowDent, distance(shadow.vertices()[i], shadowBefore[i]));
+    EXPECT_GT(shadowDent, 0.02f) << "its coarse shadow dents with it";
     EXPECT_LT(health.CurrentHealth(), 90);
     EXPECT_TRUE(bumper.isBroken());
 
