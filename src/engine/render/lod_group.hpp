@@ -19,7 +19,8 @@ public:
     /// Its renderers stand still, and `batchStatic` may merge them with those of other groups of the same reaches.
     bool mergeable = false;
 
-    /// From near to far; `reach` is in metres, before `Quality::detailReach`. A renderer may be in several levels.
+    /// From near to far; `reach` is in metres, before `Quality::detailReach`, and may be infinite. A renderer may be in
+    /// several levels.
     void addLevel(float reach, const std::vector<Renderer*>& renderers);
     int levelCount() const { return static_cast<int>(reaches_.size()); }
     const std::vector<float>& reaches() const { return reaches_; }

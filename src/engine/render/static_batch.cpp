@@ -23,6 +23,12 @@ struct BatchKind {
     std::uint32_t levels = 0;   ///< Those of the levels that it is part of.
 
     bool operator==(const BatchKind&) const = default;
+    bool drawsLike(const BatchKind& other) const {
+        BatchKind plain = other;
+        plain.reaches = reaches;
+        plain.levels = levels;
+        return plain == *this;
+    }
 };
 
 struct Batch {
@@ -77,6 +83,34 @@ void merge(const MeshRenderer& renderer, const Transform& root, float cellSize, 
     }
 }
 
+/// What has no levels of detail is drawn with those of its cell, which costs no draw calls of its own, where they show
+/// a batch of its kind at every distance, once.
+void foldIntoLevels(std::vector<Batch>& batches) {
+    std::erase_if(batches, [&](const Batch& plain) {
+        if (!plain.kind.reaches.empty())
+            return false;
+        std::vector<Batch*> levels;
+        for (Batch& batch : batches)
+            if (!batch.kind.reaches.empty() && std::isinf(batch.kind.reaches.back()) &&
+                plain.kind.drawsLike(batch.kind))
+                levels.push_back(&batch);
+        if (levels.empty())
+            return false;
+        const std::vector<float>& reaches = levels.front()->kind.reaches;
+        std::uint32_t covered = 0;
+        for (const Batch* batch : levels) {
+            if (batch->kind.reaches != reaches || (covered & batch->kind.levels) != 0)
+                return false;
+            covered |= batch->kind.levels;
+        }
+        if (covered != (1u << reaches.size()) - 1)
+            return false;
+        for (Batch* batch : levels)
+            batch->mesh->append(*plain.mesh, 0, Mat4(1));
+        return true;
+    });
+}
+
 /// One group for the levels of detail of each cell, which measures distances to the nearest of what it shows.
 void groupLevels(Object& root, const std::vector<Batch>& batches, const std::vector<MeshRenderer*>& renderers) {
     std::vector<std::pair<Vec2i, std::vector<float>>> groups;
@@ -118,6 +152,7 @@ void batchStatic(Object& root, float cellSize) {
         merge(*renderer, root.transform(), cellSize, batches);
         renderer->setEnabled(false);
     }
+    foldIntoLevels(batches);
     std::vector<MeshRenderer*> merged;
     for (const auto& [kind, mesh] : batches) {
         Object& object = root.addChild("Batch");

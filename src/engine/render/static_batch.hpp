@@ -9,8 +9,9 @@ class Object;
 /// they can still be culled. Use it on scenery that moves only as a whole.
 ///
 /// Levels of detail of `mergeable` groups are merged by level, and each cell gets a group that shows its levels by the
-/// distance to the nearest of its things. Blended materials, blend shapes, other levels of detail and inactive objects
-/// are left as they are.
+/// distance to the nearest of its things; where those levels reach to infinity, the rest of the cell's things that draw
+/// alike are drawn with each level, for no draw call of their own. Blended materials, blend shapes, other levels of
+/// detail and inactive objects are left as they are.
 void batchStatic(Object& root, float cellSize = 80);
 
 } // namespace engine

@@ -142,35 +142,44 @@ TEST(Renderers, StaticBatchingMergesLevelsOfDetailByCellAndShowsThemByTheNearest
         auto& levels = house.add<LodGroup>();
         levels.mergeable = mergeable;
         levels.addLevel(100, {&near});
-        levels.addLevel(1000, {&far});
+        levels.addLevel(std::numeric_limits<float>::infinity(), {&far});
         return std::pair(&near, &far);
     };
     build(0, true);
     build(60, true);
     build(500, true);
     const auto [keptNear, keptFar] = build(40, false);
+    // Without levels: drawn with the levels of its cell, or alone where its cell has none.
+    for (const float x : {30.f, 1000.f}) {
+        Object& plain = root.addChild();
+        plain.transform().setLocalPosition({x, 0, 0});
+        addMesh(plain, floorTile(), stone);
+    }
 
     batchStatic(root);
 
     std::vector<MeshRenderer*> drawn = root.getAllInChildren<MeshRenderer>();
     std::erase_if(drawn, [](const MeshRenderer* renderer) { return !renderer->isRunning(); });
-    ASSERT_THAT(drawn, ElementsAre(keptNear, keptFar, testing::_, testing::_, testing::_, testing::_));
+    ASSERT_THAT(drawn, ElementsAre(keptNear, keptFar, testing::_, testing::_, testing::_, testing::_, testing::_));
+    EXPECT_EQ(drawn[2]->drawnMesh()->triangleCount(), 3 * 2) << "two houses near, and the plain tile";
+    EXPECT_EQ(drawn[3]->drawnMesh()->triangleCount(), 3 * 2) << "two houses afar, and the plain tile";
+    EXPECT_EQ(drawn[6]->bounds(), (Bounds{{1000, 0, 0}, {1001, 0, 1}}));
     const auto shown = [&](Vec3 eye) {
         std::vector<Bounds> seen;
-        for (const MeshRenderer* renderer : std::span(drawn).subspan(2))
+        for (const MeshRenderer* renderer : std::span(drawn).subspan(2, 4))
             if (renderer->isShownFrom(eye))
                 seen.push_back(renderer->bounds());
         return seen;
     };
     const Bounds near{{0, 0, 0}, {61, 0, 1}};
-    const Bounds far{{0, 1, 0}, {61, 1, 1}};
+    const Bounds far{{0, 0, 0}, {61, 1, 1}}; // With the plain tile.
     const Bounds lone{{500, 1, 0}, {501, 1, 1}};
     // 94 m from the second house and 155 m from the first: both are near, as their cell is.
     EXPECT_THAT(shown({155, 0, 0}), ElementsAre(near, lone));
     EXPECT_THAT(shown({-50, 0, 0}), ElementsAre(near, lone));
     EXPECT_THAT(shown({-150, 0, 0}), ElementsAre(far, lone));
     EXPECT_THAT(shown({620, 0, 0}), ElementsAre(far, lone));
-    EXPECT_THAT(shown({1600, 0, 0}), testing::IsEmpty());
+    EXPECT_THAT(shown({5000, 0, 0}), ElementsAre(far, lone)) << "the last level reaches to infinity";
 }
 
 TEST(Materials, PropertiesReadBackOrFallToTheShadersDefaults) {

@@ -54,7 +54,7 @@ Object& addFlatScenery(Object& map, std::string name, MeshBuilder shape, const P
 }
 
 void addLevels(Object& object, float detailReach, MeshRenderer& near, MeshRenderer& afar, bool merged) {
-    constexpr float sightReach = 1e5f;
+    constexpr float sightReach = std::numeric_limits<float>::infinity();
     auto& levels = object.add<LodGroup>();
     levels.mergeable = merged;
     const Bounds bounds = near.bounds();
