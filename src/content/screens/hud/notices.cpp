@@ -167,6 +167,17 @@ void addRaceBanners(const Hud& hud) {
     hud.holder.RaceWithBotScenatioPanelsView = view;
 }
 
+namespace {
+
+/// Hides that while the level's title is up.
+void giveWayToTitle(const Hud& hud, Object& what) {
+    auto& giveWay = hud.holder.ScenarioLevelTextView->_textRoot->add<KeepsRoom>();
+    giveWay.room = what;
+    giveWay.hidesRoom = true;
+}
+
+} // namespace
+
 void addRaceMarkers(const Hud& hud) {
     // The pointer at the leading bot keeps inside this, clear of the corners' controls.
     constexpr float aside = 200; // Units from the left and right.
@@ -175,8 +186,11 @@ void addRaceMarkers(const Hud& hud) {
     const Box area = hud.area.box("Bot marker").fill({aside, above, aside, above}).hidden();
     auto& marker = area.add<BotMarker>();
     marker.holder = area.rect();
-    // The pointer floats above the bot, with its arrow down to it, so that it hides none of the car.
-    const Box raised = area.box("Above the bot").fill({0, 0, -plateSize, plateSize});
+    // The pointer floats above the bot, with its arrow down to it, so that it hides none of the car. It waits while
+    // the level's title is up, as the notices under the title reach down to where it is.
+    const Box clearOfTitle = area.box("Clear of the level title").fill();
+    giveWayToTitle(hud, clearOfTitle.object());
+    const Box raised = clearOfTitle.box("Above the bot").fill({0, 0, -plateSize, plateSize});
     const Box pointer = raised.box("Pointer").size(plateSize, plateSize);
     marker.pointer = pointer.rect();
     pointer.image(roundedSprite(plateSize / 2), Hud::buttonColor).named("Plate").fill();
@@ -196,9 +210,7 @@ void addRaceMarkers(const Hud& hud) {
     auto& pointTo = checkpoint.add<CheckpointMarker>();
     // A finish ahead lies where the level's title and the notices under it are: the mark waits until it has gone.
     const Box clear = checkpoint.box("Clear of the level title").fill();
-    auto& giveWay = hud.holder.ScenarioLevelTextView->_textRoot->add<KeepsRoom>();
-    giveWay.room = clear.object();
-    giveWay.hidesRoom = true;
+    giveWayToTitle(hud, clear.object());
     const Box mark = clear.box("Mark").size(plateSize, plateSize + 24);
     pointTo.markerRoot = mark.rect();
     const auto arrow = mark.icon("navigation", 56, Theme::accent).named("Arrow").at(Anchor::Top);

@@ -178,11 +178,11 @@ TEST(RaceAgainstSeveral, TheLastLevelIsWonAtItsFinish) {
     EXPECT_EQ(game.savedProgress(), races::packLevels);
 }
 
-/// The pack race's opening, on every shape of screen: the level's title, the sliders and the mark over the finish each
-/// have room of their own.
+/// The pack race's opening, on every shape of screen: the level's title, the sliders and the marks over the finish and
+/// the leading bot each have room of their own.
 class RaceOpening : public testing::TestWithParam<ScreenShape> {};
 
-TEST_P(RaceOpening, TheLevelTitleTheSlidersAndTheFinishMarkDoNotOverlap) {
+TEST_P(RaceOpening, TheLevelTitleTheSlidersAndTheMarksDoNotOverlap) {
     ScenarioGame game(pack, 0);
     fitScreen(GetParam());
     game.enterFromMenu();
@@ -190,6 +190,7 @@ TEST_P(RaceOpening, TheLevelTitleTheSlidersAndTheFinishMarkDoNotOverlap) {
     const Object& title = *hud.ScenarioLevelTextView->_textRoot;
     const Object& sliders = hud.RaceWithBotScenarioSlidersView->object();
     const Object& finishMark = hud.CheckpointMarkerView->_marker->markerRoot->object();
+    const Object& botPointer = hud.BotMarkerView->_marker->pointer->object();
     ASSERT_TRUE(game.runUntil([&] { return title.isActive(); }, 2s));
     const auto overlapsTitle = [&](const Object& view) {
         const Rect a = title.require<RectTransform>().boundsIn(nullptr);
@@ -201,7 +202,7 @@ TEST_P(RaceOpening, TheLevelTitleTheSlidersAndTheFinishMarkDoNotOverlap) {
     int frames = 0;
     // From the title's way in to its way out.
     while (title.isActive() && frames < 600) {
-        overlapping += overlapsTitle(sliders) || overlapsTitle(finishMark);
+        overlapping += overlapsTitle(sliders) || overlapsTitle(finishMark) || overlapsTitle(botPointer);
         if (++frames == 50)
             expectTextsFit("race_opening", GetParam());
         game.runFrames(1);
@@ -210,6 +211,7 @@ TEST_P(RaceOpening, TheLevelTitleTheSlidersAndTheFinishMarkDoNotOverlap) {
     EXPECT_EQ(overlapping, 0) << "of " << frames << " frames";
     game.runFrames(2);
     EXPECT_TRUE(finishMark.isActiveInHierarchy()) << "once the title has gone";
+    EXPECT_TRUE(botPointer.isActiveInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RaceOpening, testing::ValuesIn(screenShapes), shapeName);
