@@ -100,10 +100,6 @@ Widget<Button> WidgetBase::button(const Words& words, std::string_view icon) con
     return filledButton(words, icon, Theme::raised, Theme::text);
 }
 
-Widget<Button> WidgetBase::dangerButton(const Words& words, std::string_view icon) const {
-    return filledButton(words, icon, Theme::danger, Theme::text);
-}
-
 Widget<Button> WidgetBase::iconButton(std::string_view icon, float size, Color color) const {
     const Box made = child(std::string(icon)).size(size, size);
     shadeFromAbove(addPlate(made, size / 2, color));

@@ -113,7 +113,6 @@ public:
     /// For the one thing that the player most likely wants.
     Widget<engine::Button> primaryButton(const Words& words, std::string_view icon = {}) const;
     Widget<engine::Button> button(const Words& words, std::string_view icon = {}) const;
-    Widget<engine::Button> dangerButton(const Words& words, std::string_view icon = {}) const;
     /// Round; its part "Icon" is a text. `Theme::hudPanel` suits one over the running game.
     Widget<engine::Button> iconButton(std::string_view icon, float size = Theme::controlHeight,
                                       Color color = Theme::raised) const;

@@ -82,10 +82,6 @@ Painter& Painter::linearGradient(Vec2 from, Vec2 to, const Gradient& colors) {
     return wash([&](Vec2 uv) { return colors.evaluate(dot(uv * sizeOf(image) - from, along)); });
 }
 
-Painter& Painter::radialGradient(Vec2 center, float radius, const Gradient& colors) {
-    return wash([&](Vec2 uv) { return colors.evaluate(distance(uv * sizeOf(image), center) / radius); });
-}
-
 Painter& Painter::disc(Vec2 center, float radius, Color color) {
     return line({center}, 2 * radius, color);
 }

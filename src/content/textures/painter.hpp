@@ -25,7 +25,6 @@ public:
     /// Lays `shade(uv)` over the whole picture; it is called from several threads.
     Painter& wash(engine::FunctionRef<engine::Color(engine::Vec2 uv)> shade);
     Painter& linearGradient(engine::Vec2 from, engine::Vec2 to, const engine::Gradient& colors);
-    Painter& radialGradient(engine::Vec2 center, float radius, const engine::Gradient& colors);
 
     Painter& disc(engine::Vec2 center, float radius, engine::Color color);
     Painter& ring(engine::Vec2 center, float radius, float width, engine::Color color);

@@ -74,9 +74,6 @@ class ChangeCarAnalyticEvent : public engine::Component {
 public:
     engine::Ref<GarageManager> _garageManager;
 
-    int initialSelectedCar() const { return _initialSelectedCar; }
-    int currentSelectedCar() const { return _currentSelectedCar; }
-
 private:
     void onEnable() override;
     void onDisable() override;

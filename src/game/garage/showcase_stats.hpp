@@ -96,7 +96,6 @@ public:
     engine::Color _unSelectedColor = engine::Color::grey;
     std::vector<engine::Ref<engine::SpriteImage>> _carNameBoxes; ///< Tinted by the selection.
 
-    int SlotID() const { return _slotID; }
     void Initialize(int slotID, std::shared_ptr<engine::Sprite> carSprite, std::shared_ptr<engine::Texture> carTexture,
                     const std::string& carNameText);
     void EnterViewState(CarPresetState state) { _viewStateMachine.Enter(state); }

@@ -70,12 +70,10 @@ public:
     static std::vector<VerticalStripGradientSegment> defaultSegments();
 
     engine::Color SelectedColor() const { return currentColor; }
-    float NormalizedY() const { return normalizedY; }
     void SetNormalizedY(float y, bool notify);
     /// The colour of the strip's middle at a share of its height.
     engine::Color SampleCenterAtY(float y) const;
     void RepaintTexture();
-    const std::shared_ptr<engine::Texture>& stripTexture() const { return texture; }
 
 private:
     void onCreate() override;

@@ -124,7 +124,6 @@ public:
     void holdCar();
     /// Gives the car back as `holdCar` found it; nothing if it holds none.
     void giveCarBack();
-    bool holdsCar() const { return held_.has_value(); }
 
 private:
     void onCreate() override;

@@ -45,7 +45,6 @@ public:
     void SetDeformationStrength(float value);
 
     const std::vector<engine::Ref<engine::Transform>>& controlPoints() const { return allControlPoints; }
-    int queuedHits() const { return static_cast<int>(_damageQueue.size()); }
 
 private:
     void onStart() override;

@@ -50,7 +50,6 @@ public:
     int InitialBotCount() const { return _initialBotCount; }
     bool MatchStarted() const { return _matchStarted; }
     bool MatchEnded() const { return _matchEnded; }
-    const std::vector<CarType>& BotCarTypes() const { return _botCarTypes; }
     /// Every bot made for the match.
     const BotList& BotManagersPool() const { return *_botManagersPool; }
     /// The bots in the match; a respawned one is in it again.

@@ -54,7 +54,6 @@ public:
     engine::Ref<miniMapController> _miniMapController; ///< The HUD's, unless set.
     std::shared_ptr<const HealthColorSO> _healthColorSo;
 
-    const std::vector<Entity>& Entities() const { return _entities; }
     static void RegisterEntity(EntityToMinimapComponent& entity);
     static void UnregisterEntity(EntityToMinimapComponent& entity);
 

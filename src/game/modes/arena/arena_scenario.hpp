@@ -72,7 +72,6 @@ public:
     float _timeToActivate = 10; ///< Seconds.
 
     const std::vector<engine::Ref<BotManager>>& Cars() const { return _cars; }
-    bool IsActivated() const { return _isActivated; }
     void ActivateCars();
     void Reload() {}
 

@@ -30,8 +30,6 @@ public:
     float damageAmount = 10;  ///< Per tick, to each bot inside, and points of the player's survival chance.
     float damageInterval = 1; ///< Seconds between ticks.
 
-    bool IsPlayerInLava() const { return _isPlayerInLava; }
-
 private:
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;

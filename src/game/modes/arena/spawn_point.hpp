@@ -20,8 +20,6 @@ public:
 
     bool IsBusy() const { return _isBuisy; }
     void IsBusy(bool busy);
-    /// Whether something overlapped it at the last probe.
-    bool IsCollision() const { return _isCollision; }
 
     /// Takes the point: busy at once.
     engine::Vec3 GetPoint();

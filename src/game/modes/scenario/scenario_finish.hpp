@@ -22,7 +22,6 @@ public:
     std::vector<engine::Ref<engine::Object>> _confettiParticles; ///< Switched on at the finish.
 
     virtual void CompleteLevel();
-    bool hasFired() const { return _isCarEnteredOnce; }
 
 private:
     void onTriggerEnter(engine::Collider& other) override;

@@ -24,8 +24,6 @@ public:
     engine::Ref<engine::SpriteImage> _scenarioIcon;
     engine::Ref<engine::Text> _scenarioNameText;
 
-    bool isCarInTrigger() const { return _carInTrigger; }
-
 private:
     void onStart() override;
     void onDisable() override { _carInTrigger = false; }

@@ -19,7 +19,6 @@ public:
 
     /// Beams are corrected in the order they are added. `from` and `to` are node indices.
     void addBeam(int from, int to, float restLength);
-    std::size_t beamCount() const { return beams_.size(); }
     void configure(const Settings& settings);
 
     /// Runs that many sweeps over all beams, and tells whether any node moved.
