@@ -14,6 +14,7 @@
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_utils.hpp"
+#include "game/services/rate_us_view.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
 #include "game/state/game_context.hpp"
@@ -22,6 +23,7 @@
 #include "game/state/save/player_progress_service.hpp"
 #include "game/state/save/record_json.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "lab/testers_record.hpp"
 
 #include <fmt/format.h>
 
@@ -35,6 +37,13 @@ using namespace game;
 namespace {
 
 constexpr float settlingTime = 2.5f; ///< Seconds for a car to drop onto its wheels and come to rest.
+
+/// A phone's review overlay, which opens and closes at once, where this machine has none.
+class PhoneStoreReview final : public StoreReview {
+public:
+    int requestReviewFlow() override { return 0; }
+    int launchReviewFlow() override { return 0; }
+};
 
 std::filesystem::path savePicture(const std::filesystem::path& folder, std::string_view name, const Image& picture) {
     const std::filesystem::path file = folder / fmt::format("{}.png", name);
@@ -59,6 +68,8 @@ Rig::Rig(Options options, const std::string& scene, bool drawn) : options_(std::
 
     // Nothing from outside may make one run differ from the next.
     Http::setStandIn([](const std::string&) { return HttpResponse{.error = "The lab has no network"}; });
+    static PhoneStoreReview review;
+    StoreReview::setCurrent(&review);
     WallClock::set(Instant::fromDate(2026, 6, 1));
     Random::global().reseed(options_.seed);
     app::start(launch);
@@ -68,6 +79,7 @@ Rig::Rig(Options options, const std::string& scene, bool drawn) : options_(std::
 Rig::~Rig() {
     runtime_.quit();
     Log::removeListener({this, &Rig::noteLogLine});
+    StoreReview::setCurrent(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder_, ignored);
 }
@@ -94,7 +106,7 @@ void Rig::openScratchData() {
     while (!std::filesystem::create_directory(dataFolder_));
     Files::setDataFolder(dataFolder_).orThrow();
 
-    PlayerProgress record;
+    PlayerProgress record = options_.testersSave ? testersRecord() : PlayerProgress{};
     record.SettingsData.EPM = options_.epm;
     record.SettingsData.graphicPreset = options_.preset;
     Preferences::setString(PlayerProgressService::PREFS_KEY, toJson(record));
@@ -144,7 +156,7 @@ void Rig::place(const Pose& pose) {
 }
 
 std::filesystem::path Rig::shoot(std::string_view name) {
-    if (!window_)
+    if (!window_ || options_.shots.empty())
         return {};
     return savePicture(options_.shots, name, Graphics::current()->capture());
 }
@@ -157,7 +169,7 @@ FrameStats Rig::draw() {
 }
 
 std::filesystem::path Rig::shoot(std::string_view name, const Viewpoint& viewpoint) {
-    if (!window_)
+    if (!window_ || options_.shots.empty())
         return {};
     constexpr int samples = 4;
     Object& object = Object::create("Lab camera");

@@ -52,6 +52,17 @@ TEST_F(Ads, AnInterstitialLastsASecondThroughAPauseAndASceneChange) {
     EXPECT_EQ(AdsManager::GetInfoLastActiveAd(AdKind::Interstitial), "Placeholder(7)");
 }
 
+TEST_F(Ads, AnInterstitialOnShowIsUsedUpUntilItCloses) {
+    AdsManager::AwakeManager();
+    world.runFrames(1);
+    ASSERT_TRUE(AdsManager::IsAdReady(AdKind::Interstitial));
+    AdsManager::ShowInterstitial();
+    EXPECT_FALSE(AdsManager::IsAdReady(AdKind::Interstitial)) << "a second asked for meanwhile is not shown";
+    EXPECT_TRUE(AdsManager::IsAdReady(AdKind::Rewarded));
+    EXPECT_THAT(callsAfter(1.1s), ElementsAre("shown", "closing"));
+    EXPECT_TRUE(AdsManager::IsAdReady(AdKind::Interstitial));
+}
+
 TEST_F(Ads, AnInterstitialThatCannotShowStillClosesInALaterFrame) {
     service.settings.interstitialInterval = 5;
     AdsManager::AwakeManager();

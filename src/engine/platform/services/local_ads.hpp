@@ -39,7 +39,10 @@ public:
     void whenInitialised(Delegate<AdService&> listener) override;
     bool isEnabled(AdKind kind) const override { return (enabled_ & flagOf(kind)) != AdTypeFlags::None; }
     void setEnabled(AdKind kind, bool enabled) override;
-    bool isReady(AdKind kind) const override { return isEnabled(kind) && loadFailure_.empty(); }
+    /// A fullscreen ad on show is used up until it closes, as a network's is.
+    bool isReady(AdKind kind) const override {
+        return isEnabled(kind) && loadFailure_.empty() && (kind == AdKind::Banner || showing_ != kind);
+    }
     void show(AdKind kind) override;
     BannerView& banner(BannerSize size) override;
     void restartInterstitialInterval() override;
