@@ -13,6 +13,7 @@ struct Options {
     int fps = 60;                ///< Frames to each second of the game's time.
     std::uint64_t seed = 1;      ///< Of the game's random generator.
     std::filesystem::path shots; ///< Where pictures go; empty for none.
+    bool testersSave = false;    ///< Starts from a tester's save, with everything open, rather than a fresh one.
 };
 
 } // namespace lab

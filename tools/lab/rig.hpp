@@ -20,8 +20,8 @@ struct ScenarioData;
 
 namespace lab {
 
-/// The real game on a fresh save record, without display, sound or network, stepped by a command at a fixed frame rate.
-/// It drives as a player does, by the keys. There can be one to a process.
+/// The real game on a fresh save record (or a tester's), without display, sound or network, stepped by a command at a
+/// fixed frame rate. It drives as a player does, by the keys. There can be one to a process.
 class Rig {
 public:
     /// A picture's own camera, in the car's space.

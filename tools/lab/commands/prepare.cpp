@@ -1,16 +1,13 @@
-#include "content/cars/car_record.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/preferences.hpp"
-#include "game/state/save/player_progress.hpp"
 #include "game/state/save/player_progress_service.hpp"
 #include "game/state/save/record_json.hpp"
 #include "lab/command.hpp"
+#include "lab/testers_record.hpp"
 
 #include <CLI/App.hpp>
 #include <fmt/format.h>
-
-#include <numeric>
 
 namespace lab {
 namespace {
@@ -19,23 +16,6 @@ using namespace engine;
 using namespace game;
 
 std::filesystem::path folder;
-
-/// A record in which the switches that a fresh one leaves off are on, and every car and map is open.
-PlayerProgress testersRecord() {
-    PlayerProgress record;
-    record.SevenDaysRewardSettingsData.Enabled = true;
-    record.ArenaSettingsData.Active = true;
-    record.TimeLimitedEventsData.IsEnabled = true;
-    const auto& levels = record.LevelProgressSettingsData.Levels;
-    record.TotalFinishPoints = std::accumulate(levels.begin(), levels.end(), 0, [](int sum, const auto& step) {
-        return sum + std::max(step.RequiredFinishPoints, 0);
-    });
-    // Car 78 stays out of the list: it is the seven-day reward's, which would then be over.
-    for (const int id : content::carIds())
-        if (content::carRecord(id)->unlock == CarUnlockType::RewardedAd)
-            record.UnlockedCars.push_back(id);
-    return record;
-}
 
 void prepare(const Options&) {
     const Runtime runtime;

@@ -51,6 +51,7 @@ constexpr Key otherKeys[] = {Key::C, Key::F, Key::G, Key::X, Key::V, Key::L,    
 struct SoakOptions {
     float minutes = 10;
     bool trace = false; ///< Says on the error stream what the hands do, to follow a seed's run.
+    bool open = false;  ///< Plays on a tester's save, where every map, scenario and event can be reached.
 };
 
 /// Something on the screen that answers a finger, where a finger reaches it.
@@ -59,6 +60,8 @@ struct Widget {
     Vec2 point;
     int sheet;    ///< Of the canvas sheets, in drawing order.
     bool inWorld; ///< On a canvas in the scene, which moves with the camera, rather than on the screen.
+    /// What holds it, such as a grid of tiles or a row of buttons.
+    const Object* group() const { return object->parent(); }
 };
 
 /// The visible, enabled widgets of the live screens, each where a tap lands on it, from the bottom up.
@@ -193,6 +196,10 @@ private:
     void frame() {
         rig_.runFrame();
         now_ += rig_.frameTime();
+        if (const bool ad = qtx::AdsInterop::isFullscreenAdVisible(); ad != adOnShow_) {
+            adOnShow_ = ad;
+            say("{}", ad ? "a fullscreen ad comes up" : "the fullscreen ad has gone");
+        }
         std::erase_if(held_, [&](const std::pair<Key, float>& key) {
             if (key.second > now_)
                 return false;
@@ -211,6 +218,25 @@ private:
         say("tap {:.0f}, {:.0f} on \"{}\"", point.x, point.y, hit ? hit->name : "");
         InputFeed::touch(0, point);
         frame();
+        InputFeed::liftTouch(0);
+        frame();
+    }
+
+    /// A finger drawn across the screen from a widget, as through a row of tiles or a list, over a fifth of a second.
+    void swipe() {
+        const std::vector<Widget> widgets = widgetsOnShow();
+        if (widgets.empty())
+            return;
+        const Vec2 from = widgets[random_.range(0, static_cast<int>(widgets.size()))].point;
+        const float reach = random_.range(-0.6f, 0.6f);
+        const Vec2 to = from + (random_.value() < 0.5f ? Vec2(reach * static_cast<float>(Screen::width()), 0)
+                                                       : Vec2(0, reach * static_cast<float>(Screen::height())));
+        say("swipe {:.0f}, {:.0f} to {:.0f}, {:.0f}", from.x, from.y, to.x, to.y);
+        constexpr int steps = 12;
+        for (int step = 0; step <= steps; ++step) {
+            InputFeed::touch(0, lerp(from, to, static_cast<float>(step) / steps));
+            frame();
+        }
         InputFeed::liftTouch(0);
         frame();
     }
@@ -234,31 +260,46 @@ private:
         return from[random_.range(0, static_cast<int>(size))];
     }
 
-    /// Real buttons far more often than a tap on nothing in particular.
+    /// Real buttons far more often than a tap on nothing in particular. A group of widgets, such as the garage's
+    /// grid of cars, is as likely as a single button, so that a long list does not take most of the taps.
     void tapSomething(bool topmostOnly = false) {
         std::vector<Widget> widgets = widgetsOnShow();
         if (topmostOnly && !widgets.empty())
             std::erase_if(widgets, [top = widgets.back().sheet](const Widget& widget) { return widget.sheet != top; });
-        if (widgets.empty() || random_.value() < 0.1f)
+        if (widgets.empty() || random_.value() < 0.1f) {
             tap({random_.range(0.f, static_cast<float>(Screen::width())),
                  random_.range(0.f, static_cast<float>(Screen::height()))});
-        else
-            tap(widgets[random_.range(0, static_cast<int>(widgets.size()))].point);
+            return;
+        }
+        std::vector<const Object*> groups;
+        for (const Widget& widget : widgets)
+            if (std::ranges::find(groups, widget.group()) == groups.end())
+                groups.push_back(widget.group());
+        const Object* group = groups[random_.range(0, static_cast<int>(groups.size()))];
+        std::erase_if(widgets, [group](const Widget& widget) { return widget.group() != group; });
+        tap(widgets[random_.range(0, static_cast<int>(widgets.size()))].point);
     }
 
     void act() {
         ++actions_;
         const float roll = random_.value() * 100;
-        if (roll < 40)
+        if (roll < 34)
             tapSomething();
+        else if (roll < 40)
+            swipe();
         else if (roll < 62)
             press(pick(drivingKeys), random_.range(0.3f, 6.f));
         else if (roll < 70)
             press(pick(otherKeys), random_.range(0.05f, 0.5f));
         else if (roll < 76) {
-            if (gameplayManager::instance)
-                gameplayManager::instance->loadNewCar(
-                    content::carIds()[random_.range(0, static_cast<int>(content::carIds().size()))]);
+            // Where the player could open the garage, a car from it.
+            if (gameplayManager::instance && std::ranges::any_of(widgetsOnShow(), [](const Widget& widget) {
+                    return widget.object->name == "Change car";
+                })) {
+                const int car = content::carIds()[random_.range(0, static_cast<int>(content::carIds().size()))];
+                say("car {}", car);
+                gameplayManager::instance->loadNewCar(car);
+            }
         } else if (roll < 81) {
             // The game goes to the background and comes back.
             say("to the background");
@@ -344,6 +385,7 @@ private:
     std::set<std::string> scenes_;
     std::string lastScene_;
     std::optional<std::string> nonFinite_;
+    bool adOnShow_ = false;
 };
 
 int countUnder(const Transform& transform) {
@@ -378,7 +420,8 @@ void sayChangedRoots(const std::map<std::string, int>& start, const std::map<std
     }
 }
 
-void soak(const Options& options, const SoakOptions& own) {
+void soak(Options options, const SoakOptions& own) {
+    options.testersSave = own.open;
     Rig rig(options, "InitScene");
     Soak hands(rig, options.seed, own.trace);
     if (!hands.reachMainMenu(60))
@@ -410,6 +453,7 @@ void soak(const Options& options, const SoakOptions& own) {
     Report("soak", options)
         .add("seed", static_cast<std::int64_t>(options.seed))
         .add("minutes", own.minutes)
+        .add("save", std::string(own.open ? "tester" : "fresh"))
         .add("actions", hands.actions())
         .add("scenes", fmt::format("{}", fmt::join(hands.scenes(), ",")))
         .add("errors", rig.errors())
@@ -429,12 +473,15 @@ Command soakCommand() {
     const auto addOptions = [own](CLI::App& parser) {
         parser.add_option("--minutes", own->minutes, "How long to play, in game time")->check(CLI::Range(0.1f, 600.f));
         parser.add_flag("--trace", own->trace, "Say what the hands do, as they do it");
+        parser.add_flag(
+            "--open", own->open,
+            "Play on a tester's save, with every car, map, scenario and event open, rather than a fresh one");
     };
-    return {
-        "soak",
-        "Plays the whole game from its start by random taps, keys, car changes, pauses and trips through the menus, "
-        "and reports errors, positions that are not numbers, screens with no way out, memory and objects",
-        [own](const Options& options) { soak(options, *own); }, addOptions};
+    return {"soak",
+            "Plays the whole game from its start by random taps, swipes, keys, car changes, pauses and trips through "
+            "the menus, "
+            "and reports errors, positions that are not numbers, screens with no way out, memory and objects",
+            [own](const Options& options) { soak(options, *own); }, addOptions};
 }
 
 } // namespace lab
