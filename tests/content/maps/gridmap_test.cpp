@@ -7,10 +7,14 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/damage/appearance/tire_deformation.hpp"
+#include "game/damage/body_mesh.hpp"
 #include "game/layers.hpp"
 #include "game/menus/loading_screen.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/scene_loader_service.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/car/driving_scene_manager.hpp"
 #include "support/game.hpp"
 #include "support/picture.hpp"
 
@@ -84,6 +88,21 @@ TEST(Gridmap, ItsTestPlacesAreLevelClearAndWhereTheyAreSaidToBe) {
     EXPECT_NEAR(freeRun(offsetWall.moved({offsetWallEdge - 0.05f, 0, -runUp})), runUp, 0.01f);
     EXPECT_GT(freeRun(offsetWall.moved({offsetWallEdge + 0.05f, 0, -runUp})), runUp + 20);
     EXPECT_NEAR(freeRun(crashPole.moved({0, 0, -runUp})), runUp, 0.01f);
+}
+
+TEST(Gridmap, TheSpikeStripOnTheHandlingCourseBurstsEveryTyreThatRollsOverIt) {
+    support::Game game({.scene = gridmap::sceneName});
+    game.run(1.5s);
+    game::QVL_SceneManager::Instance()->Transport(gridmap::spikeStrip.moved({0, 0.3f, -10}).pose());
+    game.runFrames(2);
+    support::shootIfAsked("gridmap_spike_strip", gridmap::spikeStrip.moved({-4, 2.5f, -7}).position,
+                          gridmap::spikeStrip.position);
+    for (Rigidbody* body : support::playerCar().object().getAllInChildren<Rigidbody>())
+        if (!body->isKinematic())
+            body->setVelocity(Axis::forward * 8.f);
+    game.run(3s);
+    for (int wheel = 0; wheel < 4; ++wheel)
+        EXPECT_FALSE(game::bodyMesh::instance->softTires.at(wheel)->inflated) << wheel;
 }
 
 TEST(Gridmap, NoLandShowsThroughARoadAndEveryRespawnIsOnOne) {

@@ -30,6 +30,9 @@ inline constexpr Place crashPole{{-62, 0, 70}};
 inline constexpr float offsetWallEdge = -0.18f; ///< To the right of the centre line: 40% of a saloon hits the wall.
 inline constexpr float runUp = 180;             ///< Clear road before each.
 
+/// Across the left half of the handling course's lane, after its speed bumps, 4 m wide.
+inline constexpr Place spikeStrip{{95.75f, 0, 5}};
+
 /// In the yard, before the full wall, on the straight, and at the skid pad.
 inline constexpr std::array<Place, 4> starts{{
     {{12, 0, -112}},

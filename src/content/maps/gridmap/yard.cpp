@@ -132,6 +132,7 @@ void addHandlingCourse(Object& map, Object& props) {
     addLane(map, bumps, 125, 9, Livery::white);
     for (int i = 0; i < 5; ++i)
         addSpeedBump(map, bumps.moved({0, 0, 12.f + 9 * i}), 8, 0.05f + 0.015f * i);
+    addSpikeStrip(map, spikeStrip, 4);
     for (int i = 0; i < 4; ++i)
         addKerb(map, Route::straight(bumps.moved({-4, 0, 62.f + 3 * i}, 90), 8));
     for (int i = 0; i < 4; ++i)
