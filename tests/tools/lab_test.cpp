@@ -117,22 +117,22 @@ TEST(Lab, TimesFramesThatAreDrawnAsTheGameDrawsThem) {
 }
 
 TEST(Lab, HalfAMinuteOfRandomPlayFindsNoErrorNoStuckScreenAndNoBrokenPosition) {
-    // Seeds that leave the menu within the half minute: for the endless city on a fresh save, and for the extreme
-    // track and the paint shop on a tester's.
+    // Seeds that leave the menu within the half minute: for the arena scenario on a fresh save, and for the accident
+    // scenario and the paint shop on a tester's. Should the menus change, `soak --seed N --minutes 0.5` finds others.
     for (const char* save : {"fresh", "tester"}) {
         support::ChildProcess lab([save] {
             const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
             if (std::string_view(save) == "fresh")
-                execl(program.c_str(), program.c_str(), "soak", "--seed", "6", "--minutes", "0.5", nullptr);
+                execl(program.c_str(), program.c_str(), "soak", "--seed", "11", "--minutes", "0.5", nullptr);
             else
-                execl(program.c_str(), program.c_str(), "soak", "--seed", "7", "--minutes", "0.5", "--open", nullptr);
+                execl(program.c_str(), program.c_str(), "soak", "--seed", "10", "--minutes", "0.5", "--open", nullptr);
         });
         ASSERT_EQ(lab.wait(), 0) << lab.output();
         // Warnings of the game come before it on the same stream.
         const std::string output = lab.output();
         const auto report = nlohmann::json::parse(output.substr(output.rfind("\n{") + 1));
         EXPECT_EQ(report.at("save"), save);
-        EXPECT_NE(report.at("scenes"), "MainMenu") << save << ": it played";
+        EXPECT_NE(report.at("scenes"), "MainMenu") << save << ": the seed no longer leaves the menu";
         EXPECT_EQ(report.at("errors"), 0) << output;
         EXPECT_EQ(report.at("finite"), "yes");
         EXPECT_EQ(report.at("stuck"), 0) << report.at("stuck_screens");
