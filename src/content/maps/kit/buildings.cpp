@@ -231,7 +231,9 @@ void addGantry(Object& map, const Place& place, float span, const std::string& t
         addSolidBlock(object, pier, {x, foot.y, 0});
         addSolidBlock(object, {side, beamHeight, side}, {x, 0, 0});
     }
-    addTextOnBothSides(map, text, place.moved({0, beamHeight, 0}), board.z, 1.25f);
+    const float margin = board.y - 1.25f;
+    addTextOnBothSides(map, text, place.moved({0, beamHeight, 0}), board.z,
+                       signTextSize(text, 1.25f, board.x - margin));
 }
 
 void addSignboard(Object& map, const Place& place, Vec2 size, const std::string& text, Color color) {
@@ -243,7 +245,9 @@ void addSignboard(Object& map, const Place& place, Vec2 size, const std::string&
     sign.add(madeOf(Stuff::Paint, Livery::white, box({size + 0.16f, thickness / 2}).move(middle)));
     sign.add(madeOf(Stuff::Paint, color, box({size, thickness}).move(middle)));
     addScenery(map, "Signboard", sign, place);
-    addTextOnBothSides(map, text, place.moved(middle), thickness, size.y * 0.58f);
+    const float letters = size.y * 0.58f;
+    addTextOnBothSides(map, text, place.moved(middle), thickness,
+                       signTextSize(text, letters, size.x - (size.y - letters)));
 }
 
 void addLampPost(Object& map, const Place& place) {

@@ -68,13 +68,26 @@ void addSolidBlock(Object& object, Vec3 size, Vec3 foot) {
     object.add<BoxCollider>(size, foot + Axis::up * size.y / 2.f);
 }
 
+namespace {
+
+TextStyle signStyle(float size) {
+    return {.typeface = Typeface::Display, .size = size, .alignment = Anchor::Center, .wraps = false};
+}
+
+} // namespace
+
 void addSignText(Object& map, std::string text, const Place& place, float size, Color color) {
     constexpr float legibleFrom = 330; // Times its size.
     constexpr Vec3 offTheFace{0, 0, -0.04f};
     Object& object = addPlaced(map, "Lettering", place.moved(offTheFace));
-    const TextStyle style{.typeface = Typeface::Display, .size = size, .alignment = Anchor::Center, .wraps = false};
-    auto& lettering = object.add<TextMesh>(std::move(text), style, color);
+    auto& lettering = object.add<TextMesh>(std::move(text), signStyle(size), color);
     object.add<LodGroup>().addLevel(size * legibleFrom, {&lettering});
+}
+
+float signTextSize(std::string_view text, float size, float width) {
+    constexpr float millimetres = 1000; // Text is set in units of about a pixel, as the lettering sets it.
+    const float wide = layOutText(text, signStyle(size * millimetres)).size.x / millimetres;
+    return wide > width ? size * width / wide : size;
 }
 
 } // namespace content

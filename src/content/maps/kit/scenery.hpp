@@ -42,5 +42,7 @@ void addSolidBlock(engine::Object& object, engine::Vec3 size, engine::Vec3 foot 
 /// Lettering on an upright face, read by someone who looks along the heading. `size` is in metres.
 void addSignText(engine::Object& map, std::string text, const Place& place, float size,
                  engine::Color color = Livery::white);
+/// The lettering's `size`, made smaller where the text would be wider than `width` (both in metres).
+float signTextSize(std::string_view text, float size, float width);
 
 } // namespace content
