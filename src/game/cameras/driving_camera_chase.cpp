@@ -201,16 +201,20 @@ float QVL_Camera::rigYaw() const {
     return std::atan2(-side.z, side.x) * radToDeg;
 }
 
+/// Only what stands still hides the car. A bot, a crate or a torn-off panel that passes between moves on at once, and a
+/// camera that leapt in front of it would land on the car's roof.
 std::optional<RayHit> QVL_Camera::obstacleInSight(LayerMask mask) const {
     if (!useOcclusion)
         return std::nullopt;
     const Transform& car = playerCar->transform();
     const Vec3 from = car.drawnPose().toWorld(Axis::up * sightHeight);
     const Vec3 line = transform().drawnPose().position - from;
-    auto hit = Physics::raycast({from, normalized(line)}, length(line), mask, Triggers::Ignore);
-    if (hit && hit->collider->transform().isUnder(car))
-        return std::nullopt;
-    return hit;
+    for (RayHit& hit : Physics::raycastAll({from, normalized(line)}, length(line), mask, Triggers::Ignore)) {
+        const Rigidbody* body = hit.collider->body();
+        if (!hit.collider->transform().isUnder(car) && (!body || body->isKinematic()))
+            return std::move(hit);
+    }
+    return std::nullopt;
 }
 
 } // namespace game

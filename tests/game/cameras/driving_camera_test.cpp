@@ -104,6 +104,17 @@ TEST_F(ChaseCamera, StaysInFrontOfAWallButLooksThroughTriggers) {
     EXPECT_THAT(eye(), IsNear(behind(7), 0.01f));
 }
 
+TEST_F(ChaseCamera, DoesNotLeapOntoACarOrACrateThatComesBetween) {
+    // A heavy crate on the ground 3 m behind the car, across the line from the car to the camera.
+    Rigidbody& crate = support::addCrate(start + Vec3(0, 1.5f, -3), {4, 3, 1}, 1500);
+    run(2s);
+    EXPECT_LT(eye().z, -5.5f) << "a thing that moves is no wall: the camera stays back, if a little nearer";
+
+    crate.setKinematic(true);
+    runFrames();
+    EXPECT_NEAR(eye().z, -2.3f, 0.05f) << "held still, it hides the car as a wall does";
+}
+
 TEST_F(ChaseCamera, RisesOnASlopeOfMoreThanFiveDegrees) {
     const float levelPitch = rig().TPSPitch;
     for (const auto [slope, lift, tilt] : {std::tuple{4.f, 0.f, 0.f}, {10.f, 1.f, 5.f}, {-20.f, 2.f, 10.f}}) {
