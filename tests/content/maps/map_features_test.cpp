@@ -8,6 +8,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/effects/particle_system.hpp"
+#include "engine/render/effects/text_mesh.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "engine/ui/text/text.hpp"
 #include "game/environment/clouds.hpp"
@@ -64,6 +65,16 @@ TEST(DesertTunnel, ItKeepsTheRainOffTheCarAndEchoesUntilTheCarComesOut) {
     game.run(0.5s);
     EXPECT_EQ(weather.rainParticle->maxParticles, pouring);
     EXPECT_FALSE(echoes());
+}
+
+TEST(Desert, TheDinersSignReadsRightFromTheHighway) {
+    const support::Game game({.scene = utah::sceneName});
+    const auto letterings = Object::findAll<TextMesh>();
+    const auto sign = std::ranges::find(letterings, "DUSTY'S DINER", &TextMesh::text);
+    ASSERT_NE(sign, letterings.end());
+    const Transform& face = (*sign)->transform();
+    // Lettering reads right for someone who looks along its z axis; the highway comes up from the south.
+    EXPECT_GT(dot(face.forward(), face.position() - utah::highwayStart.position), 0);
 }
 
 TEST(WeatherControl, TheToolbarOpensASliderThatMovesTheWeatherAndFollowsIt) {

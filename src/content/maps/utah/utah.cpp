@@ -183,7 +183,7 @@ void addRoadhouse(Object& map, Object& props, Terrain& land) {
     addPavedArea(map, edgeOf(lot, 4));
     land.makeRoomFor(lot);
     addOfficeBlock(map, {{60, 0, 10}, 180}, {28, 6, 12}, Color::hex(0xE9D8B4));
-    addSignText(map, "DUSTY'S DINER", {{60, 6.6f, -2.1f}, 180}, 1.6f, Livery::red);
+    addSignText(map, "DUSTY'S DINER", {{60, 6.6f, -2.1f}}, 1.6f, Livery::red); // Over the back wall, to the lot.
     for (int i = 0; i < 3; ++i)
         addContainer(map, {{86, 0, -50 + 13.f * i}, -90}, i % 2 ? Livery::teal : Livery::orange);
     for (int i = 0; i < 6; ++i)
