@@ -180,11 +180,26 @@ TEST(Woods, TheStageStartsOnItsLightsAndTheCoDriverCallsItsBends) {
     EXPECT_TRUE(game.runUntil([&] { return !note->object().isActive(); }, 8s));
     InputFeed::key(Key::W, false);
 
-    support::playerCar().placeAtRest(before.pose());
+    support::playerCar().placeAtRest(michigan::stageStart().moved({0, 0.1f, -8}).pose());
     game.run(0.5s);
     support::click("START STAGE");
     game.runFrames();
     EXPECT_TRUE(note->object().isActive()) << "the next run calls it again";
+}
+
+TEST(Woods, TheStageStartButtonShowsOnlyWhereTheStageStarts) {
+    support::Game game({.scene = michigan::sceneName});
+    game.run(1s);
+    EXPECT_TRUE(support::isTextVisible("START STAGE")) << "the car starts behind the line";
+
+    const Vec3 away = michigan::stageStart().moved({0, 0, 150}).position;
+    support::playerCar().placeAtRest({groundUnder({away.x, away.z}) + Vec3(0, 0.1f, 0), Quat()});
+    game.run(0.5s);
+    EXPECT_FALSE(support::isTextVisible("START STAGE")) << "its lights would count down out of sight";
+
+    support::playerCar().placeAtRest(michigan::stageStart().moved({0, 0.1f, -8}).pose());
+    game.run(0.5s);
+    EXPECT_TRUE(support::isTextVisible("START STAGE"));
 }
 
 TEST(Woods, TheCarParkIsPavedOnTopOfTheLand) {

@@ -23,6 +23,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "game/hud/markers.hpp"
+#include "game/hud/shown_near_car.hpp"
 #include "game/layers.hpp"
 #include "game/modes/challenges/move_position.hpp"
 #include "game/modes/challenges/rally.hpp"
@@ -292,9 +293,12 @@ void addStartLights(Object& map, const Place& start, std::initializer_list<Objec
         light.setActive(false);
         lights.lights.push_back(light);
     }
-    // On the left below the HUD's feature buttons, clear of the notices and passing messages in the middle.
+    // On the left below the HUD's feature buttons, clear of the notices and passing messages in the middle; only at the
+    // start, where the lights can be seen.
     const auto button =
         screen("Stage start").primaryButton("START STAGE", "flag").at(Anchor::Left, {Theme::margin, -100});
+    Object& reach = addPlaced(map, "Stage start reach", board);
+    reach.add<game::ShownNearCar>().shown = button.object();
     button->clicked.add(&lights, &game::startLightsRally::startCounter);
     button->clicked.add([groups = std::vector<Ref<Object>>(usedUp.begin(), usedUp.end())] {
         for (const Ref<Object>& group : groups)
