@@ -6,6 +6,7 @@
 #include "engine/text/strings.hpp"
 #include "game/damage/body_mesh.hpp"
 #include "game/layers.hpp"
+#include "game/modes/road/endless_road.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 
 namespace content {
@@ -60,6 +61,8 @@ void addShellCollider(const PlayerCar& car, const std::vector<Vec3>& shell) {
     object.tag = "Player";
     object.add<MeshCollider>(wrap(shell), true);
     object.add<PlayerIdentifier>();
+    // A race's bots change lanes for the car as for a barrier, rather than run into the back of it.
+    car.root.add<Obstacle>();
 }
 
 void addParts(const PlayerCar& car) {

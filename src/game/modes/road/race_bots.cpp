@@ -52,8 +52,10 @@ void EnemyObstacleCaster::onPhysicsStep() {
         for (const RayHit& hit : Physics::raycastAll({origin, direction}, _raycastDistance)) {
             if (self && hit.collider->body() == self)
                 continue;
-            const bool isObstacle = hit.collider->object().get<Obstacle>() ||
-                                    (hit.collider->body() && hit.collider->body()->object().get<TrafficCar>());
+            // Also a car whose body as a whole is in the way, as the player's is, whichever of its parts is met.
+            const Object* body = hit.collider->body() ? &hit.collider->body()->object() : nullptr;
+            const bool isObstacle =
+                hit.collider->object().get<Obstacle>() || (body && (body->get<TrafficCar>() || body->get<Obstacle>()));
             if (isObstacle) {
                 _obstacleLaneIndices.push_back(lane);
                 break;

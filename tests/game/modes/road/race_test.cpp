@@ -16,6 +16,8 @@
 #include "game/modes/road/traffic.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/timer_playtime.hpp"
+#include "game/softbody/collision/collision_manager.hpp"
+#include "game/softbody/net/simulate_cloth.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/bots/wheel_collider_car_controller.hpp"
 #include "game/vehicles/car/car_controller.hpp"
@@ -168,6 +170,22 @@ TEST(RaceAgainstSeveral, ABotAtTheFinishFirstMakesItALossAndTheRaceStartsAgain) 
     ASSERT_TRUE(game.runUntil([] { return !defeatShows(); }, 3s));
     game.runFrames(2);
     EXPECT_NEAR(carPosition().z, 0, 2) << "back at the start";
+}
+
+TEST(RaceAgainstSeveral, TheBotsBehindGoRoundACarThatDawdlesAtTheStart) {
+    // The second level starts a bot behind the player, whose own lane is blocked by the bot ahead of it.
+    ScenarioGame game(pack, 1);
+    game.enterFromMenu();
+    float fastest = 0;
+    EXPECT_FALSE(game.runUntil(
+        [&] {
+            fastest = std::max(fastest, length(playerCar().rigid->velocity()) * 3.6f);
+            return defeatShows();
+        },
+        6s));
+    EXPECT_LT(fastest, 65) << "left to roll from its start at 60 km/h, nobody shoves it from behind";
+    for (const auto& part : CollisionManager::instance->allCloth)
+        EXPECT_GT(part->currentHealth, 0.95f) << part->name();
 }
 
 TEST(RaceAgainstSeveral, TheLastLevelIsWonAtItsFinish) {
