@@ -1,6 +1,8 @@
 #include "content/maps/kit/buildings.hpp"
 #include "content/maps/kit/scenery.hpp"
+#include "content/maps/kit/speed_markers.hpp"
 #include "engine/render/effects/text_mesh.hpp"
+#include "game/environment/speed_marker.hpp"
 #include "support/world.hpp"
 
 namespace {
@@ -36,6 +38,21 @@ TEST(Signs, LongLetteringShrinksToStayOnItsBoardAndShortLetteringKeepsItsSize) {
     const std::vector<float> go = widthsOf("GO");
     ASSERT_EQ(go.size(), 3u);
     EXPECT_NEAR(go.front(), go.back(), 0.01f);
+}
+
+// Lettering reads right for someone who looks along its z axis.
+TEST(Signs, ASpeedCamerasLimitFacesTheCarThatComesAtIt) {
+    const support::World world;
+    Object& road = Object::create("Road");
+    content::addSpeedMarker(road, {{0, 0, 50}, 30}, 12, 90);
+    content::addSpeedMarker(road, {{0, 0, 150}, 30}, 12, 0);
+    const Vec3 heading = Object::findAny<game::speedMarker>()->transform().forward();
+    for (const char* limit : {"90", "START"}) {
+        const auto letterings = Object::findAll<TextMesh>();
+        const auto sign = std::ranges::find(letterings, limit, &TextMesh::text);
+        ASSERT_NE(sign, letterings.end()) << limit;
+        EXPECT_GT(dot((*sign)->transform().forward(), heading), 0.99f) << limit;
+    }
 }
 
 } // namespace

@@ -58,9 +58,9 @@ Object& addLimitSign(Object& marker, int speed) {
         MeshBuilder disc = madeOf(Stuff::Paint, Livery::red, cylinder(1.25f, 0.1f, 32).turn({90, 0, 0}));
         disc.add(madeOf(Stuff::Paint, Livery::white, cylinder(1.0f, 0.12f, 32).turn({90, 0, 0})));
         addScenery(board, "Limit", disc, {{0, 0, 0.1f}});
-        addSignText(board, fmt::to_string(speed), {{0, 0, 0.17f}}, 0.95f, Livery::black);
+        addSignText(board, fmt::to_string(speed), {{0, 0, 0.17f}, 180}, 0.95f, Livery::black);
     } else {
-        addSignText(board, "START", {{0, 0, 0.08f}}, 0.8f, Livery::white);
+        addSignText(board, "START", {{0, 0, 0.08f}, 180}, 0.8f, Livery::white);
     }
     return board;
 }
