@@ -67,14 +67,18 @@ TEST(DesertTunnel, ItKeepsTheRainOffTheCarAndEchoesUntilTheCarComesOut) {
     EXPECT_FALSE(echoes());
 }
 
+/// Lettering reads right for someone who looks along its z axis.
+void expectReadableFrom(const std::string& text, Vec3 reader) {
+    const auto letterings = Object::findAll<TextMesh>();
+    const auto sign = std::ranges::find(letterings, text, &TextMesh::text);
+    ASSERT_NE(sign, letterings.end()) << text;
+    const Transform& face = (*sign)->transform();
+    EXPECT_GT(dot(face.forward(), normalize(face.position() - reader)), 0.5f) << text;
+}
+
 TEST(Desert, TheDinersSignReadsRightFromTheHighway) {
     const support::Game game({.scene = utah::sceneName});
-    const auto letterings = Object::findAll<TextMesh>();
-    const auto sign = std::ranges::find(letterings, "DUSTY'S DINER", &TextMesh::text);
-    ASSERT_NE(sign, letterings.end());
-    const Transform& face = (*sign)->transform();
-    // Lettering reads right for someone who looks along its z axis; the highway comes up from the south.
-    EXPECT_GT(dot(face.forward(), face.position() - utah::highwayStart.position), 0);
+    expectReadableFrom("DUSTY'S DINER", utah::highwayStart.position);
 }
 
 TEST(WeatherControl, TheToolbarOpensASliderThatMovesTheWeatherAndFollowsIt) {
@@ -202,13 +206,14 @@ TEST(Woods, TheStageStartButtonShowsOnlyWhereTheStageStarts) {
     EXPECT_TRUE(support::isTextVisible("START STAGE"));
 }
 
-TEST(Woods, TheCarParkIsPavedOnTopOfTheLand) {
+TEST(Woods, TheCarParkIsPavedOnTopOfTheLandAndItsShopFacesIt) {
     support::Game game({.scene = michigan::sceneName});
     const Vec3 start = michigan::starts[2].position;
     const auto hit = Physics::raycast({start + Vec3(0, 3, 0), -Axis::up}, 6, game::layers::solidWorld);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->object().name, "Paving");
     EXPECT_NEAR(hit->point.y, start.y, 0.05f);
+    expectReadableFrom("BAIT & TACKLE", start);
 }
 
 TEST(Woods, EachCheckpointTellsHowFarTheCarIs) {

@@ -342,7 +342,8 @@ void addCarPark(Object& map, Object& props, Terrain& land) {
     constexpr float lotHeight = 2.5f;
     addPavedArea(map, edgeOf(lot, 4, lotHeight), Stuff::Slabs);
     land.makeRoomFor(lot, lotHeight);
-    addHangar(map, {{465, lotHeight, 100}, 180}, {26, 6, 16}, Color::hex(0x7A3B2B), "BAIT & TACKLE");
+    // At the lot's far end, its doors and name to the cars.
+    addHangar(map, {{465, lotHeight, 84}}, {26, 6, 16}, Color::hex(0x7A3B2B), "BAIT & TACKLE");
     for (int i = 0; i < 3; ++i)
         addBarrel(props, {{440 + 1.f * i, lotHeight, 60}}, Livery::blue);
     for (const float z : {50.f, 75.f})
