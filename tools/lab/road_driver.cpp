@@ -33,9 +33,12 @@ std::vector<Thing> thingsOnTheRoad() {
     for (TrafficCar* traffic : Object::findAll<TrafficCar>())
         things.push_back({traffic->transform().position(), traffic->speed()});
     // Barriers stand; the cars that also carry the mark, bots and the player's own, are counted as cars.
-    for (Obstacle* obstacle : Object::findAll<Obstacle>())
-        if (const Collider* collider = obstacle->object().get<Collider>(); !collider || !collider->body())
+    for (Obstacle* obstacle : Object::findAll<Obstacle>()) {
+        const Collider* collider = obstacle->object().get<Collider>();
+        const bool onACar = obstacle->object().get<Rigidbody>() || (collider && collider->body());
+        if (!onACar)
             things.push_back({obstacle->transform().position(), 0});
+    }
     for (Enemy* bot : Object::findAll<Enemy>())
         if (bot->Rigidbody())
             things.push_back({bot->transform().position(), bot->Rigidbody()->velocity().z});
