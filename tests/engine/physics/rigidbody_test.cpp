@@ -194,6 +194,19 @@ TEST_P(BodiesAtLongSteps, ThatMeetAWallAslantSlideOnAlongIt) {
     EXPECT_LT(ball.transform().position().x, 0) << "its middle stays out of the wall";
 }
 
+TEST_P(BodiesAtLongSteps, ThatMeetACornerOfThinWallsAslantGoThroughNeither) {
+    addBlock({1, 0, 0}, {0.05f, 9, 9});
+    addBlock({0, 0, 1}, {9, 9, 0.05f});
+    Object& object = Object::create("Ball");
+    object.add<SphereCollider>(0.1f);
+    Rigidbody& ball = object.add<Rigidbody>();
+    ball.useGravity = false;
+    ball.setVelocity({100, 0, 100});
+    world.run(100ms);
+    EXPECT_LT(ball.transform().position().x, 1);
+    EXPECT_LT(ball.transform().position().z, 1);
+}
+
 TEST_P(Bodies, AContinuousOneHitsATargetThatFlees) {
     Rigidbody& target = addFloater({10, 0, 0}, {50, 0, 0});
     addFloater({}, {300, 0, 0}).continuous = true;

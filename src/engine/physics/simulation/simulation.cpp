@@ -143,7 +143,7 @@ Vec3 Simulation::overshoot(const Rigidbody& body, float dt) {
     if (body.speed() * dt <= radius || !own.shape->isConvex())
         return {};
 
-    Vec3 longest;
+    Vec3 taken;
     const auto sweepAgainst = [&](const ColliderProxy& proxy) {
         const Rigidbody* other = proxy.collider.body();
         if ((other && !body.continuous) || !isSolid(&proxy.collider) || !collisions_.mayMeet(**solid, proxy.collider) ||
@@ -155,14 +155,15 @@ Vec3 Simulation::overshoot(const Rigidbody& body, float dt) {
         const auto hit = ballHit ? ballHit : CollisionWorld::cast(proxy, ray, 0, length(move));
         if (!hit)
             return;
-        // Only the part of the move that goes into the surface is taken back: a body that grazes it slides on.
+        // Only the part of the move that goes into the surface is taken back: a body that grazes it slides on. Into a
+        // corner, what is taken back for one surface may not be enough for the next.
         const float excess = length(move) - std::max(0.f, hit->distance - (ballHit ? 0 : radius));
-        const Vec3 into = hit->normal * (excess * dot(ray.direction, hit->normal));
-        if (excess > 0 && length(into) > length(longest))
-            longest = into;
+        const float deeper = excess * -dot(ray.direction, hit->normal) - dot(taken, -hit->normal);
+        if (excess > 0 && deeper > 0)
+            taken -= hit->normal * deeper;
     };
     collisions_.visit({own.bounds.center(), normalized(body.velocity())}, radius, body.speed() * dt, sweepAgainst);
-    return longest;
+    return taken;
 }
 
 void Simulation::afterSteps() {
