@@ -80,6 +80,7 @@ TEST_P(LimpNets, DraggedAlongAWallKeepUpAndHoldTheirShape) {
     for (Rigidbody* node : nodes)
         node->setVelocity(Axis::forward * speed);
     car.setVelocity(Axis::forward * speed);
+    const Vec3 start = nodes[pinned]->transform().position();
     for (int frame = 0; frame < 180; ++frame) {
         world.runFrames();
         for (int i = 0; i < 8; ++i) {
@@ -90,6 +91,8 @@ TEST_P(LimpNets, DraggedAlongAWallKeepUpAndHoldTheirShape) {
     // Undamped and hung from one node, it swings at up to twice the speed of its pin, and sags as it goes.
     EXPECT_LT(fastest, speed * 2.5f);
     EXPECT_LT(furthest, 1.5f) << "metres";
+    EXPECT_GT(dot(nodes[pinned]->transform().position() - start, Axis::forward), speed * 2.7f)
+        << "carried on by the car";
 }
 
 } // namespace
