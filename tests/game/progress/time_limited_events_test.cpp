@@ -11,6 +11,7 @@
 #include "support/analytics_watch.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/picture.hpp"
 
 namespace game {
 namespace {
@@ -143,10 +144,12 @@ TEST_F(EventsForAnOldHand, BeginInTheirOwnCarAndOrder) {
     EXPECT_FALSE(window().object().isActive());
     EXPECT_TRUE(support::isTextVisible("SURVIVAL RUN"));
     EXPECT_TRUE(shows("PLAY"));
+    support::shootIfAsked("event start screen");
     EXPECT_THAT(analytics.take(),
                 Contains(R"(TLE_pre_start_screen Action="show" TLE_name="EndlesRace2Bots" Button="null")"));
 
-    click("Event car");
+    // The word on the car's tile is part of it: pressing it starts the event.
+    click("PLAY");
     ASSERT_TRUE(game.reachScene("EndlesRace2Bots")) << "the event's race";
     const SessionData& session = game.session();
     ASSERT_TRUE(session.ScenarioArgs);

@@ -106,8 +106,10 @@ void addPrestartScreen(const Box& safe, TimeLimitedEventsWindow& window) {
     view._root = option.object();
     view._button = option;
     view._icon = option.part<SpriteImage>("Picture");
-    const Box play = page.row().align(Anchor::Center);
-    const auto description = play.text("", {Typeface::Display, 34, Anchor::Center}, Theme::accent).named("Car choice");
+    // The car's word sits on the tile, in its foot across from the caption, so pressing it presses the tile.
+    const auto description = option.text("", {Typeface::Display, 30, Anchor::Right}, Theme::accent)
+                                 .named("Car choice")
+                                 .fill({0, 0}, {1, 0}, {Theme::gap, Theme::gap, -44, 0});
     description->setSprites({iconSprite("smart_display")});
     view._carDescriptionText = description;
     screen._eventCarOption = view;
