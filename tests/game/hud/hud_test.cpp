@@ -11,6 +11,7 @@
 #include "game/hud/features/cinematic_toggle.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/gauges.hpp"
+#include "game/hud/indicator_damage.hpp"
 #include "game/hud/views/button_views.hpp"
 #include "game/hud/views/panel_views.hpp"
 #include "game/hud/views/scenario_views.hpp"
@@ -18,6 +19,7 @@
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_utils.hpp"
+#include "game/softbody/collision/collision_manager.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/state/session_data_manager.hpp"
@@ -27,6 +29,7 @@
 #include "support/interface.hpp"
 #include "support/picture.hpp"
 #include "support/player_input.hpp"
+#include "support/screen_fit.hpp"
 
 namespace game {
 namespace {
@@ -146,7 +149,9 @@ TEST_F(Hud, TheLevelTitlePlaysOnceAndWaitsWhileTheHudIsHidden) {
 
 // Everything that may come up over the middle of the top at once: the level title, a warning and the passing messages
 // of a crash.
-TEST_F(Hud, TheLevelTitleWarningsAndPassingMessagesNeverCoverEachOther) {
+TEST_F(Hud, TheLevelTitleWarningsPassingMessagesAndReadingsNeverCoverEachOther) {
+    // The damage plan makes the readings at the top right as wide and deep as they get.
+    CollisionManager::instance->damageIndicator->setPartDamage(DamagedPart::FrontBumper, DamageLevel::Hit);
     hud().ScenarioLevelTextView->Show("Level 1\nJust drive!");
     hud().AutoRespawnView->Show();
     hud().AutoRespawnView->SetText("Car wrecked! Back on the road in 3");
@@ -155,11 +160,13 @@ TEST_F(Hud, TheLevelTitleWarningsAndPassingMessagesNeverCoverEachOther) {
          {std::string(carCinematicEnable::onMessagePath), std::string(airbags::messagePath),
           TireDeformation::burstMessagePath(0), TireDeformation::burstMessagePath(1)})
         Resources::prefab(message).instantiate(hud().MsgParent.get());
-    for (const Vec2i size : {Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(2400, 1080)}) {
+    for (const ScreenShape& shape : screenShapes) {
+        const Vec2i size = shape.size;
         Screen::setSize(size);
         world.runFrames(2);
         std::vector<std::pair<std::string, Rect>> shown{
-            {"title", hud().ScenarioLevelTextView->_text->object().require<RectTransform>().boundsIn(nullptr)}};
+            {"title", hud().ScenarioLevelTextView->_text->object().require<RectTransform>().boundsIn(nullptr)},
+            {"readings", Object::findByName("Readings")->require<RectTransform>().boundsIn(nullptr)}};
         for (const char* column : {"Notices", "Messages"})
             for (const Transform* child : Object::findByName(column)->transform().children())
                 if (const Rect area = child->object().require<RectTransform>().boundsIn(nullptr);
@@ -169,7 +176,7 @@ TEST_F(Hud, TheLevelTitleWarningsAndPassingMessagesNeverCoverEachOther) {
         std::string names;
         for (const auto& [name, area] : shown)
             names += name + "; ";
-        EXPECT_GE(shown.size(), 6) << "the title, the warning and four messages at least: " << names;
+        EXPECT_GE(shown.size(), 7) << "the title, the readings, the warning and four messages at least: " << names;
         for (std::size_t a = 0; a < shown.size(); ++a)
             for (std::size_t b = a + 1; b < shown.size(); ++b) {
                 const Rect& one = shown[a].second;

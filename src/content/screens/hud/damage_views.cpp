@@ -21,7 +21,6 @@ struct Patch {
     Vec2 size;
 };
 
-constexpr Vec2 planSize{112, 164};
 /// In the order of `DamagedPart`.
 constexpr Patch patches[] = {
     {{0, 66}, {56, 10}},   {{-24, 42}, {10, 32}}, {{24, 42}, {10, 32}},   {{0, 54}, {32, 8}},
@@ -57,7 +56,7 @@ Box addWheelOverlay(const Hud& hud) {
 
 void addDamageIndicator(const Hud& hud) {
     const Box plate = hud.readings.hudPlate("Damage").padding(0);
-    const Box plan = plate.box("Plan").size(planSize.x, planSize.y);
+    const Box plan = plate.box("Plan").size(Hud::damagePlanSize.x, Hud::damagePlanSize.y);
     addPatch(plan, cabin, Theme::line);
     auto& indicator = plate.add<indicatorDamage>();
     indicator.damageCol = {Theme::mutedText, Theme::accent, Theme::danger};

@@ -24,7 +24,10 @@ struct Hud {
     static constexpr engine::Color buttonColor = Theme::hudPanel.withAlpha(0.8f); ///< Small plates need more cover.
     static constexpr float minimapSize = 168;
     static constexpr float dialSize = 208;
-    static constexpr float noticesDepth = 112; ///< Units from the top: under the toolbar and the clock.
+    static constexpr engine::Vec2 damagePlanSize{112, 164}; ///< The deepest of the readings.
+    /// Units from the top: under the readings as deep as the damage plan makes them, which reach past the middle of a
+    /// narrow screen, so that nothing moves when the plan comes and goes.
+    static constexpr float noticesDepth = Theme::margin + damagePlanSize.y + Theme::gap;
 
     game::GameplayUiHolder& holder;
     Box backdrop; ///< The whole screen, behind everything else.

@@ -133,8 +133,8 @@ void addScenarioCard(const Hud& hud) {
 
 void addLevelTitle(const Hud& hud) {
     constexpr float aboveScreen = 240; // Units; past a notch too.
-    constexpr float depth = 190;
     constexpr float height = 140;
+    constexpr float depth = Hud::noticesDepth + height / 2;
     // The title hangs from a point, so that a change of the screen's size moves both ends of its way alike.
     const Box hook = inside(addPlace(hud.area, "Level title hook", Anchor::Top, {}).object());
     const auto title =
