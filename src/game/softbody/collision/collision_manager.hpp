@@ -172,7 +172,7 @@ private:
     engine::Vec3 velocityOf(const engine::Collider& obstacle) const;
     /// Metres that a node has been pushed in from its rest, within its part; 0 for a node of its own.
     float crushAt(int index) const;
-    void shareCrushForce(bool atWalk);
+    void shareCrushForce();
     void keepHoodOffEngine(int index);
 
     // The light path.
@@ -254,7 +254,7 @@ private:
     struct Push {
         int index;
         engine::Vec3 normal; ///< Out of what it touches.
-        float weight;        ///< Its share of the push-back: N that it pushes by its own law, as fast as the car goes.
+        float weight;        ///< Its share of the push-back, as much as it overlaps and as fast as the car goes.
         float closing;       ///< m/s at which it nears what it touches, of which the car may lose all.
         float crushed;       ///< The share of its way to the car's middle that it has been pushed in.
     };

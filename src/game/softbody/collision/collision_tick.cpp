@@ -78,7 +78,7 @@ void CollisionManager::fUpdate() {
     pushes_.clear();
     for (int index = 0; index < std::ssize(allControlPoints); ++index)
         meshCollisionConstraints(index, tick);
-    shareCrushForce(tick.speed <= minVel);
+    shareCrushForce();
 }
 
 void CollisionManager::meshCollisionConstraints(int index, const Tick& tick) {
@@ -169,12 +169,11 @@ void CollisionManager::pushCarBack(int index, const Collider& obstacle, Vec3 nor
         forcePerSpeed = coefVel2 / (std::abs(dot(normal, tick.right)) > sideCosine ? wheelSideEase : 1);
     // What gives way under the car takes its blow through the car's body; the structure's own law is for what does not.
     const Rigidbody* body = obstacle.body();
-    if (tick.speed > minVel && body && !body->isKinematic()) {
+    if (tick.speed <= minVel || (body && !body->isKinematic())) {
         rigid->addForceAtPosition(normal * (forcePerSpeed * tick.speed / collisionForce / multiplierForceDynamic), at);
         return;
     }
-    // Above a walk each node's own push-back only weighs its share of what the structure bears; at a walk it is what
-    // the node pushes, as long as it still closes on what it touches (below).
+    // Above a walk each node's own push-back only weighs its share of what the structure bears (below).
     const float closing = std::max(0.f, -dot(rigid->velocityAt(at) - velocityOf(obstacle), normal));
     const float crushed = crushAt(index);
     const float room = std::max(crushed, dot(rigid->worldCenterOfMass() - at, normal) + crushed);
@@ -200,9 +199,8 @@ float CollisionManager::crushAt(int index) const {
 
 /// The structure resists the crash with a force that does not depend on the speed, so that a faster crash crushes
 /// deeper. Each tick pushes the car back by what that force gives over the time since the last, but never by more
-/// than stops the nodes closing on what they touch, so that the car stops against it rather than bounces off it. At a
-/// walk the nodes push by the car's speed instead, for one step, and as little beyond stopping them.
-void CollisionManager::shareCrushForce(bool atWalk) {
+/// than stops the nodes closing on what they touch, so that the car stops against it rather than bounces off it.
+void CollisionManager::shareCrushForce() {
     float weights = 0, closing = 0, deepest = 0;
     Vec3 normals{0}, turns{0};
     for (const Push& push : pushes_) {
@@ -230,9 +228,7 @@ void CollisionManager::shareCrushForce(bool atWalk) {
     const float softening = std::max(collisionForce, 1.f) * multiplierForceDynamic * partsStep / Time::stepLength();
     const float strength = crushStrength / ((1 - deepest) * (1 - deepest)) * latestInvokeTime / softening;
     const float closingLeft = std::max(0.f, closing / weights - unfelt);
-    const float pushed =
-        atWalk ? weights * Time::stepLength() / collisionForce / multiplierForceDynamic : rigid->mass() * strength;
-    const float impulse = std::min(pushed, yielding > 0 ? closingLeft / yielding : 0.f);
+    const float impulse = std::min(rigid->mass() * strength, yielding > 0 ? closingLeft / yielding : 0.f);
     queuedSpeed_ = unfelt + impulse * yielding;
     // As an impulse, so that it comes out the same if the tick-rate check changes the step before it is felt.
     const float perWeight = impulse / weights;
