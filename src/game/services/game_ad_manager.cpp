@@ -44,7 +44,10 @@ void GameAdManager::ShowInterstitial(InterstitialSource interstitialSource) {
     const int count = _interstitialTriggerCounter.value().RecordCallAndGetCount(interstitialSource);
     const auto [followsCooldown, frequency] = InterstitialTriggerCounter::GetTriggerConfig(interstitialSource);
     const bool eligible = followsCooldown ? CanShowAd : frequency >= 1 && count % frequency == 0;
-    const bool ready = eligible && AdsManager::IsAdReady(AdKind::Interstitial);
+    // An ad already on screen, such as a rewarded one asked for a moment before, leaves no room for another: the
+    // request is refused as if none were loaded.
+    const bool ready =
+        eligible && AdsManager::IsAdReady(AdKind::Interstitial) && !AdsManager::IsDisplayedInterstitial();
     const bool suppressed = ShouldSuppressInterstitial(interstitialSource, ready);
     const bool shown = ready && !suppressed;
 

@@ -34,7 +34,8 @@ public:
     /// Starts the first cooldown. Before any request.
     void Initialize(const InterstitialTimerData& interstitialTimerData);
 
-    /// Shows one if the source's rule allows it and one is loaded, and reports which it was.
+    /// Shows one if the source's rule allows it, one is loaded and no other fullscreen ad is on screen, and reports
+    /// which it was.
     void ShowInterstitial(InterstitialSource interstitialSource);
 
     bool IsRewardedReady() const;

@@ -109,6 +109,23 @@ TEST(InterstitialPacing, AMissingAdKeepsTheChanceAndARewardedRequestSpendsIt) {
     EXPECT_TRUE(request(fail));
 }
 
+TEST(InterstitialPacing, ARequestWhileARewardedAdPlaysIsRefusedAndKeepsTheChance) {
+    Game game(withInterstitials());
+    const support::AnalyticsWatch sink;
+    game.frameTime = 0.1f;
+    LocalAds::current().duration = 5;
+    game.run(119s);
+    // Asked while the cooldown still runs, so the chance comes up during the ad.
+    game.context().GameAdManager->ShowRewarded({}, {});
+    game.run(2s);
+    ASSERT_EQ(LocalAds::current().showing(), AdKind::Rewarded);
+    EXPECT_FALSE(request(fail));
+    game.run(4s);
+    EXPECT_TRUE(request(fail));
+    EXPECT_THAT(sink.take(), ElementsAre(R"(Interstitial_trigger Shown="False" Source="fail")",
+                                         R"(Interstitial_trigger Shown="True" Source="fail")"));
+}
+
 TEST(InterstitialPacing, ATestThatHasNotAskedForInterstitialsGetsNone) {
     Game game;
     game.frameTime = 0.1f;
