@@ -71,15 +71,6 @@ Signal pinkNoise(float seconds, int seed) {
     return signal.highPass(20).withPeak(1);
 }
 
-Signal brownNoise(float seconds, int seed) {
-    constexpr float leak = 0.995f;
-    Signal signal = whiteNoise(seconds, seed);
-    float sum = 0;
-    for (float& sample : signal.samples)
-        sample = sum = sum * leak + sample;
-    return signal.highPass(20).withPeak(1);
-}
-
 Signal crackle(const Contour& clicksPerSecond, float seconds, int seed) {
     Random random(seed);
     return generated(seconds, [&](float time) {

@@ -17,8 +17,6 @@ Signal tone(Wave wave, const Signal& hertz);
 Signal whiteNoise(float seconds, int seed);
 /// A rush, like rain or surf: every octave is as loud as the next.
 Signal pinkNoise(float seconds, int seed);
-/// A rumble.
-Signal brownNoise(float seconds, int seed);
 /// Single clicks at random moments, most of them faint: filtered, they are gravel, drops or tearing.
 Signal crackle(const Contour& clicksPerSecond, float seconds, int seed);
 

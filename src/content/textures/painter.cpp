@@ -70,18 +70,6 @@ Image normalMap(int width, int height, float depth, FunctionRef<float(Vec2)> rel
 
 Painter::Painter(int width, int height, Color background) : image(width, height, Color32::from(background)) {}
 
-Painter& Painter::wash(FunctionRef<Color(Vec2)> shade) {
-    forEachPixel(image, [&](Color32& pixel, int x, int y) {
-        pixel = paintedOver(pixel, shade(centerOf(x, y) / sizeOf(image)));
-    });
-    return *this;
-}
-
-Painter& Painter::linearGradient(Vec2 from, Vec2 to, const Gradient& colors) {
-    const Vec2 along = (to - from) / lengthSquared(to - from);
-    return wash([&](Vec2 uv) { return colors.evaluate(dot(uv * sizeOf(image) - from, along)); });
-}
-
 Painter& Painter::disc(Vec2 center, float radius, Color color) {
     return line({center}, 2 * radius, color);
 }

@@ -2,7 +2,6 @@
 
 #include "content/meshes/outline.hpp"
 #include "engine/core/function_ref.hpp"
-#include "engine/math/curve.hpp"
 #include "engine/platform/image.hpp"
 
 namespace content {
@@ -21,10 +20,6 @@ public:
 
     explicit Painter(engine::Image start) : image(std::move(start)) {}
     Painter(int width, int height, engine::Color background = engine::Color::clear);
-
-    /// Lays `shade(uv)` over the whole picture; it is called from several threads.
-    Painter& wash(engine::FunctionRef<engine::Color(engine::Vec2 uv)> shade);
-    Painter& linearGradient(engine::Vec2 from, engine::Vec2 to, const engine::Gradient& colors);
 
     Painter& disc(engine::Vec2 center, float radius, engine::Color color);
     Painter& ring(engine::Vec2 center, float radius, float width, engine::Color color);

@@ -63,7 +63,7 @@ TEST(SoundKit, AResonanceRingsAtItsPitchForItsTime) {
 }
 
 TEST(SoundKit, LoopsHaveNoSeam) {
-    const Signal rumble = brownNoise(0.5f, 1).lowPass(200);
+    const Signal rumble = pinkNoise(0.5f, 1).lowPass(200);
     EXPECT_GT(seamOf(rumble), 10);
     EXPECT_LE(seamOf(rumble.looped(0.1f)), 1);
     for (const float rpm : {850.f, 6100.f})

@@ -33,8 +33,6 @@ TEST(Painter, BlendsByAlphaWithoutDarkeningOverClearPixels) {
     const Color halfRed = Color::red.withAlpha(0.5f);
     EXPECT_EQ(Painter(2, 2).disc({1, 1}, 9, halfRed).image.at(0, 0), (Color32{255, 0, 0, 128}));
     EXPECT_EQ(Painter(2, 2, Color::blue).disc({1, 1}, 9, halfRed).image.at(0, 0), (Color32{128, 0, 128, 255}));
-    const Gradient dawn = Gradient::between(Color::black, Color::white);
-    EXPECT_EQ(Painter(1, 4).linearGradient({0, 0}, {0, 4}, dawn).image.at(0, 3).r, 223);
 }
 
 TEST(Painter, ANormalMapLeansAwayFromRisingGround) {

@@ -1,6 +1,7 @@
 #include "content/screens/paint/decal_pictures.hpp"
 
 #include "content/textures/painter.hpp"
+#include "engine/math/curve.hpp"
 #include "engine/math/random.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/text/paint_text.hpp"
