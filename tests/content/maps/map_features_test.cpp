@@ -12,7 +12,9 @@
 #include "engine/ui/controls/slider.hpp"
 #include "engine/ui/text/text.hpp"
 #include "game/environment/clouds.hpp"
+#include "game/environment/contact_effects.hpp"
 #include "game/environment/river_flow.hpp"
+#include "game/environment/trees.hpp"
 #include "game/hud/markers.hpp"
 #include "game/layers.hpp"
 #include "game/modes/challenges/missions.hpp"
@@ -151,6 +153,43 @@ TEST(Downtown, TheMissionMarkerOnThePlazaTellsWhenACarComesAndGoes) {
     support::playerCar().placeAtRest({ring + Vec3(0, 0.1f, -20), Quat()});
     game.run(1s);
     EXPECT_THAT(told, testing::ElementsAre("in 100", "out"));
+}
+
+TEST(Downtown, RubbishSacksStandOnThePavementClearOfLampsAndWalls) {
+    const support::Game game({.scene = city::sceneName});
+    const std::vector<game::TrashParticle*> sacks = Object::findAll<game::TrashParticle>();
+    ASSERT_GT(sacks.size(), 20u);
+    for (const game::TrashParticle* sack : sacks) {
+        const Vec3 foot = sack->transform().position();
+        const auto ground =
+            Physics::raycast({foot + Vec3(0, 3, 0), -Axis::up}, 6, game::layers::solidWorld, Triggers::Ignore);
+        ASSERT_TRUE(ground);
+        EXPECT_NEAR(ground->point.y, foot.y, 0.02f) << fmt::format("{} {}", foot.x, foot.z);
+        EXPECT_THAT(Physics::overlapSphere(foot + Vec3(0, 0.5f, 0), 0.4f, game::layers::solidWorld, Triggers::Ignore),
+                    testing::IsEmpty())
+            << fmt::format("{} {}", foot.x, foot.z);
+    }
+}
+
+TEST(Downtown, AParksClumpOfTreesPartsForTheCarAndStandsWholeAgainAfterIt) {
+    support::Game game({.scene = city::sceneName});
+    game.run(2s);
+    const auto& groups = Object::findAny<game::treesManager>()->tree;
+    ASSERT_FALSE(groups.empty());
+    const game::treeGroup& clump = groups[0];
+    const auto shown = [](const Ref<Transform>& model) { return model->localPosition() == Vec3(); };
+    ASSERT_TRUE(shown(clump.allLod));
+    // Beside the clump, within its reach but not at any one of its trees.
+    const Vec3 middle = clump.allLod->parent()->position();
+    support::playerCar().placeAtRest({middle + Vec3(-11, 0.3f, 0), Quat()});
+    game.run(1s);
+    EXPECT_FALSE(shown(clump.allLod));
+    for (int i = 0; i < game::treeGroup::trees; ++i)
+        EXPECT_TRUE(shown(clump.lod1[i]) && !shown(clump.lod0[i])) << i;
+    support::savePicture("downtown_tree_clump.png");
+    support::playerCar().placeAtRest({middle + Vec3(-60, 0.3f, 0), Quat()});
+    game.run(1s);
+    EXPECT_TRUE(shown(clump.allLod));
 }
 
 int lit(const game::startLightsRally& lights) {

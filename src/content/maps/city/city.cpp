@@ -79,17 +79,24 @@ void addTowers(Object& map, const Rect& area, Random& random) {
     }
 }
 
-void addPark(Object& map, const Rect& area, Random& random) {
+void addPark(Object& map, Object& props, const Rect& area, Random& random) {
     constexpr float border = pavementWidth + 2;
     const Rect lawn{area.min + border, area.max - border};
     addScenery(
         map, "Park",
         madeOf(Stuff::Lawn, Color::white,
                block({lawn.size().x, 0.06f, lawn.size().y}, {lawn.center().x, pavementHeight, lawn.center().y})));
+    // A clump of four oaks in the middle, which the scattered trees keep clear of.
+    constexpr float clumpReach = 9; // Metres from the middle.
+    const Vec3 middle(lawn.center().x, pavementHeight, lawn.center().y);
+    addTreeGroup(props, {middle}, TreeKind::Oak, {{{-4, -3}, {3.5f, -4}, {-2.5f, 4}, {4, 2.5f}}});
     for (int i = 0; i < 26; ++i) {
         const Vec2 ground(random.range(lawn.min.x + 4, lawn.max.x - 4), random.range(lawn.min.y + 4, lawn.max.y - 4));
-        addTree(map, {{ground.x, pavementHeight, ground.y}, random.range(0.f, 360.f)},
-                random.value() < 0.5f ? TreeKind::Oak : TreeKind::Poplar, random.range(0.8f, 1.2f));
+        const Place place{{ground.x, pavementHeight, ground.y}, random.range(0.f, 360.f)};
+        const TreeKind kind = random.value() < 0.5f ? TreeKind::Oak : TreeKind::Poplar;
+        const float scale = random.range(0.8f, 1.2f);
+        if (distance(ground, lawn.center()) > clumpReach)
+            addTree(map, place, kind, scale);
     }
 }
 
@@ -125,6 +132,25 @@ void addStreetFurniture(Object& map, Object& props, Random& random) {
                     addCrate(props, {{middle + random.range(-35.f, 35.f), 0, kerb - side * 1.8f}});
             }
         }
+}
+
+/// Sacks put out on the pavement for collection, in twos and threes by the kerb.
+void addRubbish(Object& props) {
+    Random random(57); // Apart from the layout's own, which this leaves as it was.
+    for (int street = 0; street < streetCount; ++street)
+        for (int block = 0; block + 1 < streetCount; ++block)
+            for (const float side : {-1.f, 1.f}) {
+                const bool outerEdge = (street == 0 && side < 0) || (street == streetCount - 1 && side > 0);
+                if (random.value() > 0.35f || outerEdge)
+                    continue;
+                const float kerb = streetAt(street) + side * (streetWidth / 2 + 0.5f);
+                const float along = streetAt(block) + blockPitch / 2 + random.range(-15.f, 15.f); // Between the lamps.
+                const int sacks = random.range(2, 4);
+                for (int i = 0; i < sacks; ++i) {
+                    const Vec3 at{kerb + side * random.range(0.f, 0.3f), pavementHeight, along + 0.75f * i};
+                    addRubbishSack(props, {street % 2 ? at : Vec3(at.z, at.y, at.x), random.range(0.f, 360.f)});
+                }
+            }
 }
 
 void addPlaza(Object& map, Object& props, const Rect& area) {
@@ -181,11 +207,12 @@ game::gameplayManager& buildDowntown() {
             if (column == 2 && row == 3)
                 addPlaza(scenery, props, area);
             else if ((column + 2 * row) % 7 == 4)
-                addPark(scenery, area, random);
+                addPark(scenery, props, area, random);
             else
                 addTowers(scenery, area, random);
         }
     addStreetFurniture(scenery, props, random);
+    addRubbish(props);
     // A fuel tank left by the kerb, ahead of the second start.
     addCistern(props, starts[1].moved({5.5f, 0, 45}), Livery::orange);
     land.addTo(scenery, {},

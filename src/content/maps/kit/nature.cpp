@@ -136,14 +136,18 @@ void addTreeGroup(Object& map, const Place& place, TreeKind kind, const std::arr
         shown.transform().setLocalPosition({0, 0, z});
         return Ref<Transform>(shown.transform());
     };
-    const auto combined = madeOnce(std::tuple(kind, spots[0].x, spots[0].y, spots[3].x), [&] {
-        MeshBuilder four;
-        for (const Vec2 spot : spots)
-            four.add(treeShape(kind, Distance::Near).move({spot.x, 0, spot.y}));
-        return std::make_shared<const SceneryModel>(four.slot(Stuff::Foliage));
-    });
+    const auto combined = [&](Distance distance) {
+        return madeOnce(std::tuple(kind, distance, spots[0].x, spots[0].y, spots[3].x), [&] {
+            MeshBuilder four;
+            for (const Vec2 spot : spots)
+                four.add(treeShape(kind, distance).move({spot.x, 0, spot.y}));
+            return std::make_shared<const SceneryModel>(four.slot(Stuff::Foliage));
+        });
+    };
     Object& all = group.addChild("All four");
-    combined->addTo(all);
+    auto& levels = all.add<LodGroup>();
+    levels.addLevel(nearReach, {&combined(Distance::Near)->addTo(all)});
+    levels.addLevel(farReach, {&combined(Distance::Far)->addTo(all.addChild("From afar"))});
     trees.allLod = all.transform();
 
     Bounds extent{{spots[0].x, 0, spots[0].y}, {spots[0].x, 0, spots[0].y}};

@@ -16,7 +16,8 @@ enum class TreeKind { Spruce, Oak, Poplar };
 void addTree(engine::Object& map, const Place& place, TreeKind kind, float scale = 1,
              engine::Color tint = engine::Color::white);
 /// Four trees that are drawn as one model until the car comes near, when each becomes a tree of its own, and a
-/// detailed one when the car reaches it. `spots` are where they stand, from the place.
+/// detailed one when the car reaches it. `spots` are where they stand, from the place. Its models move, so keep it out
+/// from under what `batchStatic` merges.
 void addTreeGroup(engine::Object& map, const Place& place, TreeKind kind, const std::array<engine::Vec2, 4>& spots);
 /// A boulder about `size` metres across, partly sunk; the seed shapes it.
 void addRock(engine::Object& map, const Place& place, float size, unsigned seed);
