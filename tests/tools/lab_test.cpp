@@ -39,18 +39,27 @@ TEST(Lab, TheFirstCarMeetsItsFiguresOnTheProvingGround) {
 }
 
 /// A blow off the car's middle turns it as well as stopping it, so that less of a push stops the side that was hit than
-/// the car's mass alone would take: all of that threw this short car back off the wall at 30 km/h.
-TEST(Lab, ASideCrashIntoAWallDoesNotThrowTheCarBack) {
-    support::ChildProcess lab([] {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
-        execl(program.c_str(), program.c_str(), "--car", "77", "crash", "--test", "side", "--kmh", "50", nullptr);
-    });
-    ASSERT_EQ(lab.wait(), 0) << lab.output();
-    const auto report = nlohmann::json::parse(lab.output());
+/// the car's mass alone would take: all of that threw this short car back off the wall at 30 km/h. A nose wrapped round
+/// a pole off its middle touches it from the front and the side at once: stopping it along the mean of those threw
+/// the car sideways at 26 km/h.
+TEST(Lab, ACrashDoesNotThrowTheCarBack) {
+    const struct {
+        const char *car, *test, *kmh, *off, *epm;
+    } cases[] = {{"77", "side", "50", "0", "1"}, {"44", "pole-front", "100", "0.6", "0"}};
+    for (const auto& [car, test, kmh, off, epm] : cases) {
+        SCOPED_TRACE(testing::Message() << "car " << car << ", " << test << " at " << kmh << ", " << off << " m off");
+        support::ChildProcess lab([&] {
+            const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
+            execl(program.c_str(), program.c_str(), "--car", car, "--epm", epm, "crash", "--test", test, "--kmh", kmh,
+                  "--off", off, nullptr);
+        });
+        ASSERT_EQ(lab.wait(), 0) << lab.output();
+        const auto report = nlohmann::json::parse(lab.output());
 
-    EXPECT_EQ(report.at("errors"), 0);
-    EXPECT_GT(report.at("crush_m").get<double>(), 0.2);
-    EXPECT_LT(report.at("rebound_kmh").get<double>(), 15);
+        EXPECT_EQ(report.at("errors"), 0);
+        EXPECT_GT(report.at("crush_m").get<double>(), 0.2);
+        EXPECT_LT(report.at("rebound_kmh").get<double>(), 15);
+    }
 }
 
 TEST(Lab, EveryMapLoadsAndIsDrivenWithinTheDrawingBudget) {

@@ -169,7 +169,7 @@ private:
     void pushNode(int index, engine::Vec3 intrusion);
     void showDamageAt(int index);
     void pushCarBack(int index, const engine::Collider& obstacle, engine::Vec3 normal, float overlap, const Tick& tick);
-    engine::Vec3 velocityOf(const engine::Collider& obstacle) const;
+    engine::Vec3 velocityOf(const engine::Collider& obstacle, engine::Vec3 at) const;
     /// Metres that a node has been pushed in from its rest, within its part; 0 for a node of its own.
     float crushAt(int index) const;
     void shareCrushForce();
@@ -253,14 +253,20 @@ private:
     /// A node that pushes the car back in this tick.
     struct Push {
         int index;
-        engine::Vec3 normal; ///< Out of what it touches.
-        float weight;        ///< Its share of the push-back, as much as it overlaps and as fast as the car goes.
-        float closing;       ///< m/s at which it nears what it touches, of which the car may lose all.
-        float crushed;       ///< The share of its way to the car's middle that it has been pushed in.
+        engine::Vec3 normal;   ///< Out of what it touches.
+        float weight;          ///< Its share of the push-back, as much as it overlaps and as fast as the car goes.
+        engine::Vec3 obstacle; ///< m/s of what it touches, where it touches.
+        float crushed;         ///< The share of its way to the car's middle that it has been pushed in.
+        // Worked out by the tick's solve.
+        engine::Vec3 arm;   ///< From the car's middle.
+        engine::Vec3 spin;  ///< rad/s that the car turns by for each N s of its push.
+        float yielding = 0; ///< m/s by which the node stops closing for each N s of its push.
+        float impulse = 0;  ///< N s.
     };
     std::vector<Push> pushes_;
-    double queuedAt_ = -1;  ///< The physics time of the last tick that pushed the car back...
-    float queuedSpeed_ = 0; ///< ...and m/s by which they will slow the nodes closing.
+    double queuedAt_ = -1;          ///< The physics time of the last tick that pushed the car back...
+    engine::Vec3 queuedVelocity_{}; ///< ...and what its pushes will do to the car's speed...
+    engine::Vec3 queuedSpin_{};     ///< ...and turn, once the step feels them.
 
     engine::Delegate<> tick_; ///< The collision tick, bound once: it is restarted at every change of speed.
     std::optional<float> latestInvokeTimeSave; ///< The tick's period from before slow motion.

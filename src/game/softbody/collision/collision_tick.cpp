@@ -174,20 +174,25 @@ void CollisionManager::pushCarBack(int index, const Collider& obstacle, Vec3 nor
         return;
     }
     // Above a walk each node's own push-back only weighs its share of what the structure bears (below).
-    const float closing = std::max(0.f, -dot(rigid->velocityAt(at) - velocityOf(obstacle), normal));
     const float crushed = crushAt(index);
     const float room = std::max(crushed, dot(rigid->worldCenterOfMass() - at, normal) + crushed);
-    pushes_.push_back({index, normal, forcePerSpeed * tick.speed, closing,
-                       crushed <= 0 ? 0 : std::min(crushed / room, deepestCrush)});
+    pushes_.push_back({.index = index,
+                       .normal = normal,
+                       .weight = forcePerSpeed * tick.speed,
+                       .obstacle = velocityOf(obstacle, at),
+                       .crushed = crushed <= 0 ? 0 : std::min(crushed / room, deepestCrush)});
 }
 
-Vec3 CollisionManager::velocityOf(const Collider& obstacle) const {
+/// A truck that drives into the car pushes it as fast as it goes where it touches it, spin and all.
+Vec3 CollisionManager::velocityOf(const Collider& obstacle, Vec3 at) const {
+    const Rigidbody* body = obstacle.body();
+    if (body && body->isKinematic() && body->velocityAt(at) != Vec3(0))
+        return body->velocityAt(at);
     for (std::size_t i = 0; i < collisionChecker->penetrateDynamicCollidersInstanceID.size(); ++i)
         if (collisionChecker->penetrateDynamicCollidersInstanceID[i] == obstacle.instanceId())
             if (const Ref<dynamicCollider>& tracker = collisionChecker->penetrateDynamicColliders.at(i))
                 return tracker->velocity;
-    const Rigidbody* body = obstacle.body();
-    return body ? body->velocity() : Vec3(0);
+    return body ? body->velocityAt(at) : Vec3(0);
 }
 
 float CollisionManager::crushAt(int index) const {
@@ -198,43 +203,56 @@ float CollisionManager::crushAt(int index) const {
 }
 
 /// The structure resists the crash with a force that does not depend on the speed, so that a faster crash crushes
-/// deeper. Each tick pushes the car back by what that force gives over the time since the last, but never by more
-/// than stops the nodes closing on what they touch, so that the car stops against it rather than bounces off it.
+/// deeper. Each tick pushes the car back by what that force gives over the time since the last, shared by the nodes
+/// as they weigh, but no node by more than stops it closing on what it touches, so that the car stops against it
+/// rather than bounces off it. Each node is stopped along its own normal: a nose wrapped round a pole, touched from the
+/// front and both sides at once, is stopped by the front and only held by the sides.
 void CollisionManager::shareCrushForce() {
-    float weights = 0, closing = 0, deepest = 0;
-    Vec3 normals{0}, turns{0};
+    float weights = 0, deepest = 0;
     for (const Push& push : pushes_) {
         weights += push.weight;
-        closing += push.weight * push.closing;
         deepest = std::max(deepest, push.crushed);
-        normals += push.normal * push.weight;
-        turns +=
-            cross(allControlPoints[push.index]->position() - rigid->worldCenterOfMass(), push.normal) * push.weight;
     }
     if (weights <= 0)
         return;
-    normals /= weights;
-    turns /= weights;
-    // How fast the touching nodes stop closing for each unit of impulse: a blow off the car's middle also turns the
-    // car, so less of it stops them than the car's mass alone would take.
-    const Transform& car = rigid->transform();
-    const float yielding = dot(normals, normals) / rigid->mass() +
-                           dot(turns, car.directionToWorld(car.directionToLocal(turns) / rigid->inertia()));
-    // A tick that the tick-rate check restarts at once may come in the same step as the last, whose push is not yet
-    // felt.
-    const float unfelt = std::exchange(queuedAt_, Time::physics()) == Time::physics() ? queuedSpeed_ : 0;
     // It softens with `collisionForce` at speed, and where the step is not matched to the tick, as in the scenes of a
     // fixed tick rate. It needs no hardening at a walk, as a push-back that grows with speed does.
     const float softening = std::max(collisionForce, 1.f) * multiplierForceDynamic * partsStep / Time::stepLength();
     const float strength = crushStrength / ((1 - deepest) * (1 - deepest)) * latestInvokeTime / softening;
-    const float closingLeft = std::max(0.f, closing / weights - unfelt);
-    const float impulse = std::min(rigid->mass() * strength, yielding > 0 ? closingLeft / yielding : 0.f);
-    queuedSpeed_ = unfelt + impulse * yielding;
+    const float perWeight = rigid->mass() * strength / weights;
+
+    // A tick that the tick-rate check restarts at once may come in the same step as the last, whose push is not yet
+    // felt.
+    if (std::exchange(queuedAt_, Time::physics()) != Time::physics())
+        queuedVelocity_ = queuedSpin_ = Vec3(0);
+    const Vec3 middle = rigid->worldCenterOfMass();
+    const Vec3 feltVelocity = rigid->velocity() + queuedVelocity_, feltSpin = rigid->angularVelocity() + queuedSpin_;
+    Vec3 velocity = feltVelocity, spin = feltSpin;
+    const Transform& car = rigid->transform();
+    for (Push& push : pushes_) {
+        push.arm = allControlPoints[push.index]->position() - middle;
+        push.spin = car.directionToWorld(car.directionToLocal(cross(push.arm, push.normal)) / rigid->inertia());
+        push.yielding = 1 / rigid->mass() + dot(cross(push.arm, push.normal), push.spin);
+        push.impulse = 0;
+    }
+    // Each node in turn takes what stops it closing, within its share, as the others have left the car moving; a few
+    // rounds settle what they do to each other.
+    constexpr int rounds = 6;
+    for (int round = 0; round < rounds; ++round)
+        for (Push& push : pushes_) {
+            const float closing = -dot(velocity + cross(spin, push.arm) - push.obstacle, push.normal);
+            const float impulse = std::clamp(push.impulse + closing / push.yielding, 0.f, push.weight * perWeight);
+            velocity += push.normal * ((impulse - push.impulse) / rigid->mass());
+            spin += push.spin * (impulse - push.impulse);
+            push.impulse = impulse;
+        }
+    queuedVelocity_ += velocity - feltVelocity;
+    queuedSpin_ += spin - feltSpin;
     // As an impulse, so that it comes out the same if the tick-rate check changes the step before it is felt.
-    const float perWeight = impulse / weights;
     for (const Push& push : pushes_)
-        rigid->addForceAtPosition(push.normal * (push.weight * perWeight), allControlPoints[push.index]->position(),
-                                  ForceMode::Impulse);
+        if (push.impulse > 0)
+            rigid->addForceAtPosition(push.normal * push.impulse, allControlPoints[push.index]->position(),
+                                      ForceMode::Impulse);
 }
 
 void CollisionManager::keepHoodOffEngine(int index) {
