@@ -232,5 +232,36 @@ TEST(PopUpPart, FiresOnceAtATimeAndAgainAfterItsSequence) {
     EXPECT_TRUE(part.IsProcessing());
 }
 
+TEST(DetachOnTrigger, ATaggedCarTakesThePartOffItsCarrierWhereItIsAndAnUntaggedOneDoesNot) {
+    World world;
+    Object& carrier = Object::create("Carrier");
+    carrier.transform().setPosition({0, 0, 5});
+    Object& part = carrier.addChild("Part");
+    part.transform().setLocalPosition({0, 1, 0});
+    part.add<BoxCollider>(Vec3(2));
+    auto& detach = part.add<DisableParenting>();
+    detach._triggerTags = {"Player"};
+    EXPECT_TRUE(part.get<BoxCollider>()->isTrigger()) << "its own collider becomes a trigger";
+
+    Object& car = Object::create("Car");
+    car.add<BoxCollider>(Vec3(1));
+    car.add<Rigidbody>().setKinematic(true);
+    const auto driveThrough = [&] {
+        car.transform().setPosition({0, 1, -10});
+        world.runFrames(2);
+        car.transform().setPosition(part.transform().position());
+        world.runFrames(2);
+    };
+    driveThrough();
+    EXPECT_EQ(part.parent(), &carrier);
+    car.tag = "Player";
+    driveThrough();
+    EXPECT_EQ(part.parent(), nullptr);
+    EXPECT_EQ(part.transform().position(), Vec3(0, 1, 5));
+    carrier.transform().setPosition({0, 0, 50});
+    EXPECT_EQ(part.transform().position(), Vec3(0, 1, 5)) << "the carrier goes on without it";
+    driveThrough(); // Without a parent, nothing more happens.
+}
+
 } // namespace
 } // namespace game
