@@ -4,6 +4,7 @@
 #include "content/cars/wheels.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/effects/text_mesh.hpp"
+#include "engine/render/lod_group.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
@@ -14,6 +15,14 @@
 namespace content {
 
 using namespace engine;
+
+namespace {
+
+/// Metres, before the quality's reach, beyond which a traffic wheel's tread and the holes in its disc are too small
+/// to see.
+constexpr float trafficWheelReach = 40;
+
+} // namespace
 
 void addDisplayCar(Object& root, const CarModel& model, const CarMaterials& materials) {
     for (const CarPart& part : model.parts)
@@ -98,12 +107,25 @@ Object& addWheelModel(Object& parent, const CarModel& model, const CarMaterials&
     // Rolled over rather than turned round, so that the caliper stays behind the axle.
     if (model.landmarks.wheels.at(wheel).x < 0)
         tire.transform().setLocalEuler({0, 0, 180});
+    // Where the quality asks for coarse casters, the wheel casts its shadow through a drum of a few dozen triangles,
+    // the last of its pieces.
+    const auto addShadow = [&] {
+        addMesh(tire.addChild("Shadow"), distantWheelMesh(), materials[Surface::Matte]).casterDetail =
+            Renderer::CasterDetail::Coarse;
+    };
     if (model.detail == CarDetail::Traffic) {
-        addMesh(tire, trafficWheelMesh(), materials[Surface::Matte]);
+        MeshRenderer& near = addMesh(tire, trafficWheelMesh(), materials[Surface::Matte]);
+        MeshRenderer& afar = addMesh(tire.addChild("From afar"), distantWheelMesh(), materials[Surface::Matte]);
+        near.casterDetail = afar.casterDetail = Renderer::CasterDetail::Fine;
+        auto& levels = tire.add<LodGroup>();
+        levels.addLevel(trafficWheelReach, {&near});
+        levels.addLevel(std::numeric_limits<float>::infinity(), {&afar});
+        addShadow();
         return tire;
     }
 
-    addMesh(tire.addChild("tyre"), tyreMesh(layout.tyre), tyreMaterial(layout.tyre));
+    addMesh(tire.addChild("tyre"), tyreMesh(layout.tyre), tyreMaterial(layout.tyre)).casterDetail =
+        Renderer::CasterDetail::Fine;
     const auto addInside = [&](std::string name, std::shared_ptr<Mesh> mesh, MaterialPtr material) -> MeshRenderer& {
         Object& object = tire.addChild(std::move(name));
         object.transform().setLocalScale({1, Vec2(tyreStyles()[layout.tyre].rimScale)});
@@ -112,7 +134,8 @@ Object& addWheelModel(Object& parent, const CarModel& model, const CarMaterials&
     // The brake sits within the tyre and behind the rim, whose shadows cover its own.
     addInside("caliper", caliperMesh(), materials.caliper).castsShadows = false;
     addInside("disc", brakeDiscMesh(), brakeDiscMaterial()).castsShadows = false;
-    addInside("rim", rimMesh(layout.rim), materials.rim);
+    addInside("rim", rimMesh(layout.rim), materials.rim).casterDetail = Renderer::CasterDetail::Fine;
+    addShadow();
     return tire;
 }
 

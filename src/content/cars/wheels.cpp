@@ -202,6 +202,15 @@ MeshBuilder trafficWheel() {
                         .repeatAround(Axis::up, 6));
 }
 
+/// A wheel too far away for its tread and spokes to show: a dark drum with a pale disc on its outer face.
+MeshBuilder distantWheel() {
+    constexpr int sides = 8;
+    constexpr float radius = stockWheelRadius, bead = 0.225f;
+    MeshBuilder mesh =
+        lathe({{0, -halfWidth}, {radius, -halfWidth}, {radius, halfWidth}, {bead, halfWidth}}, sides).tint(grey(0.13f));
+    return mesh.add(lathe({{bead, halfWidth}, {0, halfWidth + 0.005f}}, sides).tint(grey(0.7f)));
+}
+
 } // namespace
 
 std::span<const RimStyle> rimStyles() {
@@ -237,6 +246,10 @@ std::shared_ptr<Mesh> caliperMesh() {
 
 std::shared_ptr<Mesh> trafficWheelMesh() {
     return madeOnce([] { return stoodUp(trafficWheel()); });
+}
+
+std::shared_ptr<Mesh> distantWheelMesh() {
+    return madeOnce([] { return stoodUp(distantWheel()); });
 }
 
 } // namespace content

@@ -52,5 +52,8 @@ std::shared_ptr<engine::Mesh> brakeDiscMesh();
 std::shared_ptr<engine::Mesh> caliperMesh();
 /// A whole wheel in one small mesh, coloured by its vertices.
 std::shared_ptr<engine::Mesh> trafficWheelMesh();
+/// A whole wheel in a few dozen triangles, coloured by its vertices: for one seen from afar, and for the shadow of
+/// any wheel where the quality asks for coarse casters.
+std::shared_ptr<engine::Mesh> distantWheelMesh();
 
 } // namespace content

@@ -165,6 +165,7 @@ void bodyMesh::loadSoftTires() {
         tyre.transform().setLocalPose(model.localPose());
         tyre.transform().setLocalScale(model.localScale());
         softTires.push_back(tyre.require<TireDeformation>());
+        softTires.back()->rubberRend->casterDetail = rubbers[wheel]->casterDetail;
         if (wheel < corners.size())
             softTires.back()->wheel = corners[wheel];
     }

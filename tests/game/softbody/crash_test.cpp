@@ -2,6 +2,7 @@
 #include "engine/core/jobs.hpp"
 #include "engine/physics/wheel_controller.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/damage/appearance/tire_deformation.hpp"
 #include "game/damage/body_mesh.hpp"
 #include "game/environment/river_flow.hpp"
 #include "game/modes/challenges/trucks.hpp"
@@ -210,6 +211,38 @@ TEST(Crash, BendsTheCoarseShadowOfEachPanelWithThePanel) {
         EXPECT_TRUE(followed(name)) << name;
     yard.repair();
     EXPECT_LT(distance(hoodShadow().max, hoodBefore.max), 1e-3f);
+}
+
+TEST(Crash, EachWheelCastsThroughACoarseDrumThatLeavesWithTheWheel) {
+    CrashYard yard;
+    const auto shadowOf = [&](int wheel) -> const Object& {
+        return yard.damage().wheelModels.at(wheel)->transform().find("Shadow")->object();
+    };
+    for (int wheel = 0; wheel < 4; ++wheel) {
+        const Transform& model = yard.damage().wheelModels.at(wheel)->transform();
+        const MeshRenderer& coarse = shadowOf(wheel).require<MeshRenderer>();
+        EXPECT_EQ(coarse.casterDetail, Renderer::CasterDetail::Coarse) << wheel;
+        EXPECT_LT(coarse.drawnMesh()->triangleCount() * 10, 1'000) << wheel;
+        const MeshRenderer& rim = model.find("rim")->object().require<MeshRenderer>();
+        EXPECT_EQ(rim.casterDetail, Renderer::CasterDetail::Fine) << wheel;
+        EXPECT_TRUE(coarse.bounds().grown(0.01f).contains(rim.bounds().center())) << wheel;
+    }
+    // The soft tyres that the car drives on, in place of the wheels' own rubber.
+    const std::vector<TireDeformation*> tyres = Object::findAll<TireDeformation>();
+    ASSERT_EQ(tyres.size(), 4u);
+    for (const TireDeformation* tyre : tyres)
+        EXPECT_EQ(tyre->rubberRend->casterDetail, Renderer::CasterDetail::Fine);
+    const Bounds rubber = tyres[0]->rubberRend->bounds();
+    EXPECT_LT(maxComponent(abs(shadowOf(0).require<MeshRenderer>().bounds().size() - rubber.size())), 0.03f)
+        << "the tyre's own size";
+
+    yard.manager().allWheels[0]->transform().translate(-Axis::right);
+    yard.runFrames(2);
+    ASSERT_TRUE(yard.damage().pooledWheel[0]);
+    EXPECT_FALSE(shadowOf(0).isActiveInHierarchy()) << "torn off, the wheel takes its shadow along";
+    EXPECT_TRUE(shadowOf(1).isActiveInHierarchy());
+    yard.repair();
+    EXPECT_TRUE(shadowOf(0).isActiveInHierarchy());
 }
 
 TEST(Crash, RattlesEvenTheNodeAtThePointOfImpactByCentimetresOnly) {

@@ -2,6 +2,7 @@
 
 #include "content/cars/car_materials.hpp"
 #include "content/cars/wheels.hpp"
+#include "content/maps/kit/coarse_casters.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh.hpp"
@@ -149,6 +150,7 @@ game::Deform& addDentableSkip(Object& map, const Place& place) {
 
     Object& skip = addPlaced(map, "Skip", place.moved({0, plinthSize.y, 0}));
     SceneryModel(skipShape()).addTo(skip);
+    addBentShadow(skip);
     auto& body = skip.add<Rigidbody>();
     body.setMass(skipMass);
     body.angularDrag = 0.4f;
@@ -184,6 +186,7 @@ game::DeformTire& addSoftTyre(Object& map, const Place& place) {
     Object& wheel = addPlaced(map, "Soft tyre", place.moved({0, tyreWidth / 2, 0}));
     const auto mesh = softTyreMesh();
     addMesh(wheel, mesh, tyreMaterial(0));
+    addBentShadow(wheel);
     auto& body = wheel.add<Rigidbody>();
     body.setMass(tyreMass);
     body.angularDrag = 0.8f;
@@ -234,6 +237,7 @@ Object& addBanner(Object& map, const Place& place, float width) {
     MeshBuilder sheet = plane({width - 2 * poleRadius, clothHeight}).turn({-90, 0, 0}).subdivide(0.15f);
     sheet.add(MeshBuilder(sheet).flip());
     SceneryModel(madeOf(Stuff::Paint, Livery::orange, sheet)).addTo(cloth);
+    addBentShadow(cloth);
     auto& ripple = cloth.add<game::softDeform>();
     ripple.DeformAxis = game::softDeform::Axis::Z;
     ripple.minMaxIcenter = {0.3f, 0.7f};

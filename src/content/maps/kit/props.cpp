@@ -1,6 +1,7 @@
 #include "content/maps/kit/props.hpp"
 
 #include "content/cars/made_once.hpp"
+#include "content/maps/kit/coarse_casters.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/effects/effect_materials.hpp"
@@ -27,6 +28,7 @@ struct PropKind {
     float mass; ///< kg.
     SceneryModel model;
     std::shared_ptr<Mesh> hull;
+    bool hullCasts = false; ///< The hull is close enough to the shape to cast its shadow where casters are coarse.
 };
 
 std::shared_ptr<const PropKind> makeCone() {
@@ -57,7 +59,7 @@ std::shared_ptr<const PropKind> makeBarrel() {
     constexpr int sides = 12;
     const Outline profile = barrelProfile();
     const auto hull = cylinder(barrelRadius, barrelHeight, sides).move({0, barrelHeight / 2, 0}).build();
-    return std::make_shared<PropKind>(PropKind{"Barrel", 18, SceneryModel(lathe(profile, sides, 35)), hull});
+    return std::make_shared<PropKind>(PropKind{"Barrel", 18, SceneryModel(lathe(profile, sides, 35)), hull, true});
 }
 
 std::shared_ptr<const PropKind> makeCrate() {
@@ -70,7 +72,7 @@ std::shared_ptr<const PropKind> makeCrate() {
     MeshBuilder shape = box(Vec3(crateSize - 0.06f)).tint(Color::hex(0xB98A52));
     shape.add(battens.repeatAround(Axis::up, 4).tint(Color::hex(0xD9B076))).move({0, crateSize / 2, 0});
     return std::make_shared<PropKind>(
-        PropKind{"Crate", 14, SceneryModel(shape.slot(Stuff::Matte)), block(Vec3(crateSize)).build()});
+        PropKind{"Crate", 14, SceneryModel(shape.slot(Stuff::Matte)), block(Vec3(crateSize)).build(), true});
 }
 
 Object& addProp(Object& props, const Place& place, const PropKind& kind, Color tint = Color::white) {
@@ -78,6 +80,8 @@ Object& addProp(Object& props, const Place& place, const PropKind& kind, Color t
     MeshRenderer& renderer = kind.model.addTo(prop);
     renderer.tint = tint;
     prop.add<LodGroup>().addLevel(seenWithin, {&renderer});
+    if (kind.hullCasts)
+        addShadowCaster(prop, renderer, kind.hull);
     prop.add<MeshCollider>(kind.hull, true);
     prop.add<game::dynamicCollider>();
 
@@ -186,6 +190,7 @@ void addDentableBarrel(Object& props, const Place& place, Color color) {
     Object& prop = addPlaced(props, "Steel drum", place);
     MeshRenderer& renderer = addOwnModel(prop, *model);
     renderer.tint = color;
+    addBentShadow(prop);
     auto& collider = prop.add<MeshCollider>(prop.require<MeshFilter>().ownMesh(), true);
     prop.add<game::dynamicCollider>();
     auto& body = prop.add<Rigidbody>();

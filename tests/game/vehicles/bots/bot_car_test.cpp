@@ -4,6 +4,7 @@
 #include "engine/physics/wheel.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/quality.hpp"
 #include "game/damage/bots/health_controller.hpp"
 #include "game/damage/bots/soft_deformation.hpp"
 #include "game/modes/arena/bot_manager.hpp"
@@ -129,6 +130,28 @@ TEST_F(BotCar, ItsBrakeLightsGlassAndWheelsShowWhatItDoes) {
     const Transform& frontLeft = bot.transform().find("Wheel Models")->child(0);
     EXPECT_LT(angleBetween(frontLeft.rotation(), drive.FrontLeftWheel()->worldPose().rotation), 0.5f)
         << "Steered and spun as its wheel";
+}
+
+TEST_F(BotCar, ItsWheelsLoseTheirTreadFromAfarAndCastThroughACoarseDrum) {
+    const Transform& wheel = bot.transform().find("Wheel Models")->child(0).child(0);
+    const MeshRenderer& near = wheel.object().require<MeshRenderer>();
+    const MeshRenderer& afar = wheel.find("From afar")->object().require<MeshRenderer>();
+    const MeshRenderer& shadow = wheel.find("Shadow")->object().require<MeshRenderer>();
+    EXPECT_EQ(near.casterDetail, Renderer::CasterDetail::Fine);
+    EXPECT_EQ(afar.casterDetail, Renderer::CasterDetail::Fine);
+    EXPECT_EQ(shadow.casterDetail, Renderer::CasterDetail::Coarse);
+    EXPECT_LT(afar.drawnMesh()->triangleCount() * 3, near.drawnMesh()->triangleCount());
+    EXPECT_LT(maxComponent(abs(afar.bounds().size() - near.bounds().size())), 0.03f);
+
+    // The tread goes at 40 m, by the quality's reach.
+    const float reach = 40 * Quality::current().detailReach;
+    const auto shown = [&](float away) {
+        const Vec3 eye = wheel.position() + Vec3(away, 1, 0);
+        return std::pair(near.isShownFrom(eye), afar.isShownFrom(eye));
+    };
+    EXPECT_EQ(shown(reach - 2), std::pair(true, false));
+    EXPECT_EQ(shown(reach + 2), std::pair(false, true));
+    EXPECT_EQ(shown(5'000), std::pair(false, true));
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class Mesh;
+class MeshRenderer;
+class Object;
+} // namespace engine
+
+namespace content {
+
+// Where the quality asks for coarse shadow casters, a thing casts its shadow through a child "Shadow" that is never
+// drawn in view, and its own renderer casts none.
+
+/// Casts through `mesh`, in the object's space.
+engine::MeshRenderer& addShadowCaster(engine::Object& object, engine::MeshRenderer& fine,
+                                      std::shared_ptr<engine::Mesh> mesh);
+/// Casts through a coarse copy of the opaque parts of the object's own mesh, made again whenever something bends
+/// that mesh (a dent, a crumple, a ripple), though not more often than ten times a second. Nothing happens for an
+/// object whose renderer casts no shadow.
+void addBentShadow(engine::Object& object);
+
+} // namespace content
