@@ -207,6 +207,20 @@ TEST_P(BodiesAtLongSteps, ThatMeetACornerOfThinWallsAslantGoThroughNeither) {
     EXPECT_LT(ball.transform().position().z, 1);
 }
 
+/// The first wall turns the ball along itself, into a second that the ball's own way passes by.
+TEST_P(BodiesAtLongSteps, ThatSlideAlongOneWallIntoAnotherGoThroughNeither) {
+    addBlock({1.5f, 0, 0}, {2, 9, 9});
+    addBlock({-0.5f, 0, 1.5f}, {1.9f, 9, 0.05f});
+    Object& object = Object::create("Ball");
+    object.add<SphereCollider>(0.1f);
+    Rigidbody& ball = object.add<Rigidbody>();
+    ball.useGravity = false;
+    ball.setVelocity({100, 0, 100});
+    world.run(100ms);
+    EXPECT_LT(ball.transform().position().x, 0.5f);
+    EXPECT_LT(ball.transform().position().z, 1.5f);
+}
+
 TEST_P(Bodies, AContinuousOneHitsATargetThatFlees) {
     Rigidbody& target = addFloater({10, 0, 0}, {50, 0, 0});
     addFloater({}, {300, 0, 0}).continuous = true;

@@ -143,13 +143,17 @@ Vec3 Simulation::overshoot(const Rigidbody& body, float dt) {
     if (body.speed() * dt <= radius || !own.shape->isConvex())
         return {};
 
-    Vec3 taken;
+    // What is taken back for one surface leaves the rest of the move running along it, which may enter another that
+    // the first sweep passed by: that rest is swept again, a few times at most.
+    constexpr int sweeps = 3;
+    Vec3 taken, takenBefore;
+    Vec3 path = body.velocity() * dt;
     const auto sweepAgainst = [&](const ColliderProxy& proxy) {
         const Rigidbody* other = proxy.collider.body();
         if ((other && !body.continuous) || !isSolid(&proxy.collider) || !collisions_.mayMeet(**solid, proxy.collider) ||
             !CollisionWorld::mayTouch(&body, other))
             return;
-        const Vec3 move = (body.velocity() - (other ? other->velocity() : Vec3(0))) * dt;
+        const Vec3 move = path - (other ? other->velocity() * dt : Vec3(0));
         const Ray ray{own.bounds.center(), normalized(move)};
         const auto ballHit = body.continuous ? CollisionWorld::cast(proxy, ray, radius, length(move)) : std::nullopt;
         const auto hit = ballHit ? ballHit : CollisionWorld::cast(proxy, ray, 0, length(move));
@@ -158,11 +162,17 @@ Vec3 Simulation::overshoot(const Rigidbody& body, float dt) {
         // Only the part of the move that goes into the surface is taken back: a body that grazes it slides on. Into a
         // corner, what is taken back for one surface may not be enough for the next.
         const float excess = length(move) - std::max(0.f, hit->distance - (ballHit ? 0 : radius));
-        const float deeper = excess * -dot(ray.direction, hit->normal) - dot(taken, -hit->normal);
+        const float deeper = excess * -dot(ray.direction, hit->normal) - dot(taken - takenBefore, -hit->normal);
         if (excess > 0 && deeper > 0)
             taken -= hit->normal * deeper;
     };
-    collisions_.visit({own.bounds.center(), normalized(body.velocity())}, radius, body.speed() * dt, sweepAgainst);
+    for (int sweep = 0; sweep < sweeps && length(path) > radius; ++sweep) {
+        takenBefore = taken;
+        collisions_.visit({own.bounds.center(), normalized(path)}, radius, length(path), sweepAgainst);
+        if (taken == takenBefore)
+            break;
+        path = body.velocity() * dt - taken;
+    }
     return taken;
 }
 
