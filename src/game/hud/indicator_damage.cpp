@@ -43,6 +43,8 @@ void indicatorDamage::repair() {
     for (const Ref<Graphic>& image : damageParts)
         image->setColor(damageCol.front());
     object().setActive(false);
+    // Else the first damage after a respawn would show only for what was left of the last showing.
+    time = max;
     callForRespawn(false);
 }
 

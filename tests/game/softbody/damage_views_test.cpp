@@ -149,4 +149,18 @@ TEST_F(DamageViews, TheIndicatorPopsUpWithWhatWasHitAndKeepsTheWorstUntilARepair
     EXPECT_EQ(indicator.levelOf(DamagedPart::BackBumper), DamageLevel::Intact);
 }
 
+TEST_F(DamageViews, AfterARepairTheIndicatorStaysUpForItsWholeTimeAgain) {
+    const indicatorDamage& indicator = *yard.manager().damageIndicator;
+    yard.manager().showDamage(DamagedPart::Radiator);
+    yard.run(3s);
+    yard.repair();
+    EXPECT_FALSE(indicator.object().isActive());
+
+    yard.manager().showDamage(DamagedPart::Engine);
+    yard.run(3s);
+    EXPECT_TRUE(indicator.object().isActive());
+    yard.run(1.5s);
+    EXPECT_FALSE(indicator.object().isActive());
+}
+
 } // namespace
