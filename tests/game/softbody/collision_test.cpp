@@ -165,18 +165,23 @@ TEST(ImpactWave, WeakensAlongTheBeamsAndPassesOverLockedNodes) {
 TEST(MissingParts, DoNotClaimTheFirstNodesOfTheList) {
     CrashYard yard;
     SimulateCloth& body = yard.part("body");
+    // The glass takes the place in the list that the hood had before.
+    SimulateCloth& glass = yard.part("glass");
     yard.manager().initAwake();
     yard.manager().GetCollisions(body);
+    yard.manager().GetCollisions(glass);
     yard.manager().initStart(false);
     yard.run(1s);
 
-    // An engine block that would push this node away, were it taken for one of the hood's.
+    // An engine block that would push these nodes away, were they taken for the hood's.
     Object& block = yard.body().object().addChild("Block");
-    block.transform().setPosition(body.controlPoints[10]->position() + Axis::up * 0.12f);
     yard.manager().engineCollider = block.add<MeshCollider>(support::boxCorners(Vec3(0.2f)), true);
-    yard.launch(-Axis::forward * 4.f);
-    yard.run(0.3s);
-    EXPECT_EQ(yard.dent(), 0);
+    for (const Transform* node : {body.controlPoints[10].get(), glass.controlPoints[5].get()}) {
+        block.transform().setPosition(node->position() + Axis::up * 0.12f);
+        yard.launch(-Axis::forward * 4.f);
+        yard.run(0.3s);
+        EXPECT_EQ(yard.dent(), 0) << node->object().name;
+    }
 
     // A fender's wave would leave this locked corner where it is.
     yard.crash(40, 180);

@@ -250,9 +250,11 @@ TEST(Crash, RattlesEvenTheNodeAtThePointOfImpactByCentimetresOnly) {
     Transform& node = *yard.manager().allControlPoints[0];
     yard.launch(-Axis::forward);
     yard.run(0.5s);
-    yard.manager().latestPointCollision = node.position();
+    // Where the node will be when the sudden change of speed is taken for an impact.
+    const Vec3 velocity = -Axis::forward * 20.f;
+    yard.manager().latestPointCollision = node.position() + velocity * Time::stepLength();
     yard.manager().latestNormalCollision = Axis::up;
-    yard.launch(-Axis::forward * 20.f);
+    yard.launch(velocity);
     float largest = 0;
     for (int frame = 0; frame < 20; ++frame, yard.runFrames())
         largest = std::max(largest, length(node.parent()->localPosition()));
