@@ -6,6 +6,7 @@
 #include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/effects/line_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/damage/appearance/tire_deformation.hpp"
 #include "game/damage/body_mesh.hpp"
@@ -103,6 +104,15 @@ TEST(Gridmap, TheSpikeStripOnTheHandlingCourseBurstsEveryTyreThatRollsOverIt) {
     game.run(3s);
     for (int wheel = 0; wheel < 4; ++wheel)
         EXPECT_FALSE(game::bodyMesh::instance->softTires.at(wheel)->inflated) << wheel;
+}
+
+TEST(Gridmap, TheNeonOverTheStartDriftsItsColoursAlongTheBoard) {
+    support::Game game({.scene = gridmap::sceneName});
+    const auto& line = Object::findByName("Neon")->require<LineRenderer>();
+    const Color atStart = line.gradient.evaluate(0.35f);
+    game.run(3s);
+    EXPECT_NE(line.gradient.evaluate(0.35f), atStart);
+    EXPECT_EQ(line.gradient.evaluate(0), line.gradient.evaluate(1));
 }
 
 TEST(Gridmap, NoLandShowsThroughARoadAndEveryRespawnIsOnOne) {

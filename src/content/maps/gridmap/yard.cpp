@@ -5,6 +5,9 @@
 #include "content/maps/kit/obstacles.hpp"
 #include "content/maps/kit/props.hpp"
 #include "content/maps/kit/roads.hpp"
+#include "engine/render/effects/line_renderer.hpp"
+#include "engine/render/material.hpp"
+#include "game/environment/line_controller.hpp"
 
 #include <fmt/format.h>
 
@@ -82,6 +85,22 @@ void addCrateWall(Object& props, const Place& place, int base, int rows) {
             addCrate(props, place.moved({(i - (base - row - 1) / 2.f) * pitch, row * crateSize, 0}));
 }
 
+/// A neon tube along the top of a gantry's board, on the side that the start faces, whose colours drift along it.
+void addNeon(Object& map, const Place& gantry, float length) {
+    constexpr float height = 8.2f; // m
+    constexpr float face = -0.8f;  // m
+    using game::LineController;
+    Object& tube = map.addChild("Neon");
+    tube.transform().setPose(gantry.moved({0, height, face}).pose());
+    auto& line = tube.add<LineRenderer>();
+    line.worldSpace = false;
+    line.points = LineController::MakeLine({-length / 2, 0, 0}, {length / 2, 0, 0}, 100);
+    line.width = 0.16f;
+    line.setMaterial(Material::create("unlit", Color::white));
+    line.gradient = {{{0, Livery::orange}, {0.35f, Color::white}, {0.7f, Livery::yellow}, {1, Livery::orange}}};
+    tube.add<LineController>().myAnimationType = LineController::AnimationType::Shift;
+}
+
 /// What the player sees first: barrels and crates to scatter, a wall to the right, and straight on a jump with a wall
 /// beyond.
 void addAvenue(Object& map, Object& props) {
@@ -91,6 +110,7 @@ void addAvenue(Object& map, Object& props) {
     addMarking(map, chequers({15, 2}, 1), start.moved({0, 0, 5}));
     addMarking(map, arrow(7), start.moved({0, 0, 13}));
     addGantry(map, start.moved({0, 0, 30}), width + 5, "DENTWORKS");
+    addNeon(map, start.moved({0, 0, 30}), (width + 5) * 0.72f);
     for (const float side : {-1.f, 1.f}) {
         addKerb(map, Route::straight(start.moved({side * width / 2, 0, -8}), 36));
         for (float along = 6; along < 28; along += 5)
