@@ -22,9 +22,7 @@ constexpr float smallestRadius = 0.1f; // Metres.
 constexpr float radiusPerSpeed = 0.5f; // Metres of dent radius for each m/s.
 constexpr float noiseReach = 3;        // The roughening reaches so many dent radii.
 constexpr float noiseFrequency = 5;    // Waves a metre.
-constexpr float facingScale = 0.3f;
-constexpr float denting = 0.01f;
-constexpr int fullPreset = 2; // The graphics preset from which a dented prop also collides as it looks.
+constexpr int fullPreset = 2;          // The graphics preset from which a dented prop also collides as it looks.
 
 /// The reference permutation of improved gradient noise.
 constexpr std::array<int, 256> Perm{
@@ -159,13 +157,6 @@ void ObjectDeformation::refreshCollider() {
 void ObjectDeformation::SetDamage(const DamageData& data) {
     if (!_mesh || _mesh->vertices().empty() || _verticesNativeArray.size() != _mesh->vertices().size())
         return;
-    const Vec3 clampForce = clampLength(data.DamageForce, _maxCollisionMagnitude);
-    const Vec3 normalizedForce = normalized(clampForce);
-    const float facing = std::clamp(dot(normalizedForce, data.Normal), 0.f, 1.f);
-    const Vec3 toOrigin = normalized(-data.DamagePoint);
-    const float surfaceDot = facing * (dot(toOrigin, normalizedForce) + 1) * facingScale;
-    const Vec3 localForce = transform().directionToLocal(clampForce) * (data.damageFactor * surfaceDot * denting);
-
     _verticesNativeArray = _mesh->vertices();
     const DamageCalculation dent{.OriginalVerties = _verticesNativeArray.data(),
                                  .NewVerties = _newVerticesNativeArray.data(),
@@ -174,7 +165,7 @@ void ObjectDeformation::SetDamage(const DamageData& data) {
                                  .deformationStrength = _deformationStrength,
                                  .noizeSize = _noiseSize,
                                  .maxRadius = _maxDeformationRadius,
-                                 .normal = normalized(localForce),
+                                 .normal = dentDirection(data, _maxCollisionMagnitude, transform()),
                                  .collider = bool(_meshCollider)};
     parallelFor(static_cast<int>(_verticesNativeArray.size()), jobBatch, [&](int begin, int end) {
         for (int i = begin; i < end; ++i)

@@ -12,14 +12,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float tiny = 1e-5f;
 constexpr int pointsPerBatch = 256;
 constexpr float smallestImpactRadius = 0.1f; ///< Metres.
-
-Vec3 unitOrZero(Vec3 v) {
-    const float length = glm::length(v);
-    return length > tiny ? v / length : Vec3(0);
-}
 
 /// The shift of each point inside the impact radius: the same for all of them, with no falloff.
 struct DentJob {
@@ -114,16 +108,6 @@ void SoftDeformation::onUpdate() {
 void SoftDeformation::SetDamage(const DamageData& data) {
     // A body whose set-up found no points takes no dent, but its hit points still count the hit.
     if (!allControlPoints.empty()) {
-        const Vec3 clampForce = glm::length(data.DamageForce) > _maxCollisionMagnitude
-                                    ? glm::normalize(data.DamageForce) * _maxCollisionMagnitude
-                                    : data.DamageForce;
-        const Vec3 normalizedForce = unitOrZero(clampForce);
-        const float facing = std::clamp(glm::dot(normalizedForce, data.Normal), 0.f, 1.f);
-        const Vec3 toOrigin = unitOrZero(-data.DamagePoint);
-        const float surfaceDot = facing * (glm::dot(toOrigin, normalizedForce) + 1) * 0.3f;
-        const float deformSurfaceDot = data.damageFactor * surfaceDot * 0.01f;
-        const Vec3 localShift = transform().directionToLocal(clampForce) * deformSurfaceDot;
-
         for (size_t i = 0; i < allControlPoints.size(); ++i) {
             _vertices[i] = allControlPoints[i]->localPosition();
             _verticesWorldSpace[i] = allControlPoints[i]->position();
@@ -135,7 +119,7 @@ void SoftDeformation::SetDamage(const DamageData& data) {
                           .impactVelocity = glm::length(data.DamageForce),
                           .deformationStrength = _deformationStrength,
                           .maxRadius = _maxDeformationRadius,
-                          .normal = unitOrZero(localShift)};
+                          .normal = dentDirection(data, _maxCollisionMagnitude, transform())};
         parallelFor(static_cast<int>(allControlPoints.size()), pointsPerBatch, [&](int begin, int end) {
             for (int i = begin; i < end; ++i)
                 job.run(i);

@@ -2,22 +2,13 @@
 
 #include "engine/core/event.hpp"
 #include "engine/core/object.hpp"
+#include "game/damage/damage_data.hpp"
 
 #include <deque>
 
 namespace game {
 
 class fastNode;
-
-/// One hit on a bot car, or on anything else that takes dents from a plain hit.
-struct DamageData {
-    engine::Vec3 DamagePoint; ///< In the world.
-    engine::Vec3 DamageForce; ///< For a contact, the collision's relative velocity in m/s.
-    engine::Vec3 Normal;      ///< The surface's, at the hit.
-    bool fromStayCollision = false;
-    float damageFactor = 1;                           ///< Scales the hit's effect.
-    engine::Ref<engine::Transform> DamagedObjectRoot; ///< The root of what caused it; null without a source.
-};
 
 /// Dents a bot car. Every contact of a collision becomes a hit, and each hit pushes the control points of the car's
 /// skinners near it by a fixed step along the hit; the skinners then bend their meshes after them.
