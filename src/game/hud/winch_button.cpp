@@ -97,10 +97,7 @@ void winchBtn::shotedFinish() {
 void winchBtn::onPhysicsStep() {
     if (!nowGrabing || !rigid)
         return;
-    const Vec3 away = rigid->transform().position() - winchPos;
-    const float length = glm::length(away);
-    const Vec3 direction = length > 0.00001f ? away / length : Vec3(0);
-    rigid->addForce(direction * winchSpeed);
+    rigid->addForce(normalized(rigid->transform().position() - winchPos) * winchSpeed);
 }
 
 void winchBtn::onUpdate() {

@@ -151,8 +151,7 @@ void FlyingCar::applyFlightForces() {
         velocity.y = moveTowards(velocity.y, -over * _maxVerticalSpeed, _altitudeReturnAcceleration * over * dt);
     }
     if (const float horizontal = length(Vec2(velocity.x, velocity.z)); horizontal >= 0.01f) {
-        const Vec3 forward = body.forward();
-        const Vec3 heading = length(forward) > 1e-5f ? forward / length(forward) : Vec3(0);
+        const Vec3 heading = normalized(body.forward());
         const float align = clamp(_directionAlignSpeed * dt, 0, 1);
         velocity.x += (horizontal * heading.x - velocity.x) * align;
         velocity.z += (horizontal * heading.z - velocity.z) * align;

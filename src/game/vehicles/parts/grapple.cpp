@@ -71,7 +71,7 @@ void GrappleEffect::drawRope() {
     const Vec3 origin = transform().position();
     const Vec3 toAnchor = grapplePoint - origin;
     const float length = glm::length(toAnchor);
-    const Vec3 direction = length > 0.00001f ? toAnchor / length : Vec3(0);
+    const Vec3 direction = normalized(toAnchor);
 
     const float reached = std::clamp(scaledTimeOffset * DistanceSpeed, 0.f, 1.f);
     scaledTimeOffset += Speed * Time::delta();

@@ -157,11 +157,11 @@ void TurretShot::recoil() {
     Vec3 along = muzzle.forward();
     if (dot(along, along) < std::numeric_limits<float>::min())
         along = transform().forward();
-    const Vec3 direction = length(along) > 1e-5f ? normalize(along) : Vec3(0);
+    const Vec3 direction = normalized(along);
     _tankRigidbody->addForceAtPosition(-direction * _recoilImpulse, muzzle.position(), ForceMode::Impulse);
 
     const Vec3 across = cross(_tankRigidbody->transform().up(), along);
-    Vec3 pitchAxis = length(across) > 1e-5f ? normalize(across) : Vec3(0);
+    Vec3 pitchAxis = normalized(across);
     if (dot(pitchAxis, pitchAxis) < std::numeric_limits<float>::min())
         pitchAxis = muzzle.right();
     const float roll = Random::global().range(-_rollTorqueImpulse, _rollTorqueImpulse);
