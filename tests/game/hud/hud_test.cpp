@@ -1,5 +1,6 @@
 #include "content/screens/theme.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/core/time.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
@@ -242,6 +243,23 @@ TEST_F(Hud, NoControlLeavesTheScreenOrLiesOnTheBannersPlace) {
             EXPECT_TRUE(area.min.y >= banner.y || area.max.x <= (size.x - banner.x) / 2 ||
                         area.min.x >= (size.x + banner.x) / 2);
         }
+    }
+}
+
+/// The map's frame doubles as the pause button; where a scene has no map it is a button like the others.
+TEST(HudPauseButton, IsTheMapsFrameWhereThereIsAMapAndAnOrdinaryButtonWhereThereIsNone) {
+    for (const auto& [scene, showsMap] : {std::pair{"one gridmap", true}, std::pair{"EndlesRoadNight", false}}) {
+        SCOPED_TRACE(scene);
+        Game game({.scene = scene});
+        game.run(1s);
+        const auto sizeOf = [](std::string_view name) {
+            return Object::findByName(name)->require<RectTransform>().boundsIn(nullptr).size();
+        };
+        EXPECT_EQ(Object::findByName("Map window") != nullptr, showsMap);
+        EXPECT_EQ(sizeOf("Minimap").x > sizeOf("Respawn").x * 1.5f, showsMap);
+        click("Minimap");
+        game.runFrames(2);
+        EXPECT_EQ(Time::scale(), 0);
     }
 }
 

@@ -55,11 +55,16 @@ Widget<Button> recorderButton(const Widget<Button>& button, bool recorderBtn::*f
 
 void addMinimapFrame(const Hud& hud) {
     constexpr float pauseScale = 0.36f; // Of the icon, in the corner of a frame that shows a map.
-    const auto frame = hud.minimap.iconButton("pause", Hud::minimapSize, Theme::hudPanel).named("Minimap");
+    // Where the scene has no map the frame is only the pause button, as big as the HUD's other buttons.
+    const bool showsMap = MinimapScenePreset::exists(Scene::active().name());
+    const auto frame = hud.minimap.iconButton("pause", showsMap ? Hud::minimapSize : Hud::buttonSize, Theme::hudPanel)
+                           .named("Minimap");
     hud.holder.MinimapView = frame.add<MinimapView>();
     hud.holder.MinimapView->_button = frame;
-    if (!MinimapScenePreset::exists(Scene::active().name()))
+    if (!showsMap) {
+        frame.at(Anchor::TopLeft); // In line with the toolbar.
         return;
+    }
     addMapPicture(frame);
     // The frame still opens the pause menu, as its icon in the corner says.
     Transform& pause = frame.object().getInChildren<Text>()->transform();
