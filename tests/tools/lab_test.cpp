@@ -41,11 +41,12 @@ TEST(Lab, TheFirstCarMeetsItsFiguresOnTheProvingGround) {
 /// A blow off the car's middle turns it as well as stopping it, so that less of a push stops the side that was hit than
 /// the car's mass alone would take: all of that threw this short car back off the wall at 30 km/h. A nose wrapped round
 /// a pole off its middle touches it from the front and the side at once: stopping it along the mean of those threw
-/// the car sideways at 26 km/h.
+/// the car sideways at 26 km/h. The lab disarms a flying car, which took off before the wall and met it climbing.
 TEST(Lab, ACrashDoesNotThrowTheCarBack) {
     const struct {
         const char *car, *test, *kmh, *off, *epm;
-    } cases[] = {{"77", "side", "50", "0", "1"}, {"44", "pole-front", "100", "0.6", "0"}};
+    } cases[] = {
+        {"77", "side", "50", "0", "1"}, {"77", "frontal", "56", "0", "1"}, {"44", "pole-front", "100", "0.6", "0"}};
     for (const auto& [car, test, kmh, off, epm] : cases) {
         SCOPED_TRACE(testing::Message() << "car " << car << ", " << test << " at " << kmh << ", " << off << " m off");
         support::ChildProcess lab([&] {

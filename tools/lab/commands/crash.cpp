@@ -10,6 +10,7 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/flying/flying_car.hpp"
 #include "game/vehicles/parts/airbags.hpp"
 #include "game/vehicles/parts/door_joint.hpp"
 #include "game/vehicles/parts/engine_joint.hpp"
@@ -223,6 +224,10 @@ void crash(const Options& options, const CrashOptions& own) {
         gameplayManager::instance->loadNewCar(options.car);
         rig.run(2);
     }
+    // Armed, a flying car takes off above its take-off speed and meets the obstacle in the air; the fly button disarms
+    // it, and its wings fold while the car settles.
+    if (FlyingCar* flight = rig.car().object().get<FlyingCar>())
+        flight->SetFlightEnabled(false);
     rig.place(start);
     const Pose standing = rig.car().transform().pose();
     const std::vector<Vec3> restNodes = nodePlaces(rig.car().transform());
