@@ -384,9 +384,9 @@ TEST(Repair, AndCrashesWorkAsBeforeAfterACarChange) {
     EXPECT_LT(yard.changeSince(asNew), 0.001f);
 }
 
-TEST(Skinners, LeaveACarWithoutAHubInShapeAndTakeARepairBeforeTheirStart) {
+TEST(Skinners, WithoutAHubLeaveTheCarInShapeTakeARepairBeforeTheirStartAndFollowEveryMove) {
     std::vector<std::pair<Ref<MeshFilter>, std::vector<Vec3>>> built;
-    const support::TestTrack track({.adjust = [&](QVL_CarControllerV3& car) {
+    support::TestTrack track({.adjust = [&](QVL_CarControllerV3& car) {
         for (fastNode* skinner : car.object().getAllInChildren<fastNode>()) {
             skinner->repair();
             if (MeshFilter* filter = skinner->object().get<MeshFilter>())
@@ -397,6 +397,14 @@ TEST(Skinners, LeaveACarWithoutAHubInShapeAndTakeARepairBeforeTheirStart) {
     ASSERT_FALSE(built.empty());
     for (const auto& [filter, vertices] : built)
         EXPECT_TRUE(filter->mesh()->vertices() == vertices) << filter->name();
+
+    // With no hull to tell when the car touches something, a skinner follows its nodes whenever they move.
+    const auto parts = track.car->object().getAllInChildren<SimulateCloth>(Inactive::Include);
+    const fastNode& hood = *(*std::ranges::find(parts, "hood", &SimulateCloth::name))->nodeController;
+    const std::vector<Vec3> unbent = hood.mesh()->vertices();
+    hood.controlPoints[5]->translate(-Axis::up * 0.2f);
+    track.runFrames();
+    EXPECT_FALSE(hood.mesh()->vertices() == unbent);
 }
 
 TEST(Skinners, CanHandOverToOneWhosePullEndsAtHalfAMetre) {
