@@ -16,7 +16,6 @@
 #include "content/project_settings.hpp"
 #include "content/screens/ad_placeholders.hpp"
 #include "content/screens/fade_screen.hpp"
-#include "content/screens/flags.hpp"
 #include "content/screens/hud/hud.hpp"
 #include "content/screens/loading_screen.hpp"
 #include "content/screens/menus/garage_screen.hpp"
@@ -37,9 +36,9 @@ constexpr void (*registrars[])() = {
     &registerMainMenuScene,   &registerGameContext,     &registerGarageTables,   &registerFadeScreen,
     &registerLanguageTables,  &registerLoadingScreen,   &registerMaps,           &registerDriverAnchor,
     &registerDrivingAssets,   &registerPlayerCars,      &registerBotCars,        &registerGarageCars,
-    &registerServicePanels,   &registerFlags,           &registerSounds,         &registerHudMessages,
-    &registerGarageScreen,    &registerPauseMenu,       &registerSettingsScreen, &arena::registerArena,
-    &registerReplayRecords,   &registerPaintShop,       &registerVariantTiles,   &registerScenarios,
+    &registerServicePanels,   &registerSounds,          &registerHudMessages,    &registerGarageScreen,
+    &registerPauseMenu,       &registerSettingsScreen,  &arena::registerArena,   &registerReplayRecords,
+    &registerPaintShop,       &registerVariantTiles,    &registerScenarios,
 };
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/quality.hpp"
+#include "framework/dialogs/buttons/button_handlers.hpp"
 #include "framework/dialogs/buttons/link_buttons.hpp"
 #include "framework/dialogs/ordered_objects.hpp"
 #include "framework/dialogs/panels/dialogue_panel.hpp"
+#include "framework/dialogs/panels/pause_panel.hpp"
 #include "framework/dialogs/panels/quality_settings_menu.hpp"
 #include "framework/services/pause_manager.hpp"
 #include "framework/services/qtx_settings.hpp"
@@ -80,7 +82,14 @@ TEST_F(StandardPanels, AViewOnTopClosesADialogueOrOnlyHidesIt) {
 }
 
 TEST_F(StandardPanels, ThePausePanelFollowsThePauseAndResumesWhenItGoes) {
-    const content::DialogFrame frame = content::addPausePanel(menu);
+    const content::DialogFrame frame = menu.dialog("Paused");
+    frame.close.add<PauseButton>();
+    frame.buttons.primaryButton("Resume").add<PauseButton>();
+    assemble([&] {
+        auto& panel = frame.root.add<PausePanel>();
+        panel.pannel = frame.panel.object().transform();
+        panel.blocker = frame.blocker.object();
+    });
     const auto pauseByKey = [&] {
         press(game, Key::Escape);
         game.run(0.3s);

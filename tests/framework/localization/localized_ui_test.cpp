@@ -3,7 +3,9 @@
 #include "engine/render/effects/text_mesh.hpp"
 #include "framework/localization/languages.hpp"
 #include "framework/localization/ui/lang_button.hpp"
+#include "framework/localization/ui/lang_toggle.hpp"
 #include "framework/localization/ui/localized_texts.hpp"
+#include "framework/localization/ui/sliding_panel.hpp"
 #include "framework/services/qtx_settings.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
@@ -15,9 +17,51 @@ using namespace engine;
 using namespace support;
 using enum Languages::Language;
 
+void buildFlagToggle(Object& root) {
+    const content::Box cell = content::becoming(root).box().size(84, 40);
+    cell.add<SpriteImage>(nullptr, Color::clear);
+    const auto flag = cell.image(nullptr).named("Flag").size(60, 40);
+    Toggle& toggle = cell.add<Toggle>();
+    toggle.targetGraphic = flag;
+    toggle.checkmark = flag.image(nullptr, content::Theme::accent).named("Selection").fill(-6);
+    cell.add<LangToggle>();
+}
+
 class LocalizedUi : public testing::Test {
 protected:
     LocalizedUi() { game.runFrames(); }
+
+    /// A row with the current language's flag, from behind which the others slide out of a window two flags wide.
+    content::Box addLanguageFlags() {
+        const content::Box row = card.row().named("Language setting").height(content::Theme::controlHeight);
+        assemble([&] {
+            const auto caption = row.label("").grow();
+            const content::Box window = row.box("Drawer window").size(168, 40);
+            window->setPivot(toShare(Anchor::Right));
+            window.add<Mask>();
+            const content::Box drawer = window.box("Drawer");
+            drawer->place(Anchor::Right, {}, Vec2(168, 40)).setPivot(toShare(Anchor::Left));
+            const auto list = drawer.scrollRow(0).fill();
+            list.part("Viewport").fill();
+            list->content->object().add<ToggleGroup>();
+            auto& slide = drawer.add<SlidingPanel>();
+            slide.scroller = list;
+            slide.slide_direction = {-1, 0};
+            slide.sliderDeuration = 0.2f;
+
+            const auto opener = row.button("").named("Language");
+            opener->clicked.add(&slide, &SlidingPanel::ShowMenu);
+            auto& flag = opener.image(nullptr).named("Flag").size(60, 40).add<LangButton>();
+            for (const char* language : {"English", "Russian"})
+                flag.lang_array.push_back(std::make_shared<Sprite>(Sprite{.name = language}));
+            flag.parentSettings = row.object();
+            flag.language_text = caption;
+            flag.toggles_parrent = list->content->transform();
+            flag.toggle_prefab = {"Flag", &buildFlagToggle};
+            flag.SpawnToggles();
+        });
+        return row;
+    }
 
     Game game;
     content::Box card = content::screen("Settings").panel().at(Anchor::Center).width(640);
@@ -57,7 +101,7 @@ TEST_F(LocalizedUi, PickingALanguageChangesEveryKindOfLabelAtOnce) {
 }
 
 TEST_F(LocalizedUi, TheFlagsSlideOutAndSwitchTheLanguage) {
-    const content::Box row = content::addLanguageFlags(card);
+    const content::Box row = addLanguageFlags();
     const SpriteImage& flag = *row.part("Language").part<SpriteImage>("Flag");
     card.label({"Level", "Level"});
     game.runFrames(2);
@@ -79,7 +123,7 @@ TEST_F(LocalizedUi, TheFlagsSlideOutAndSwitchTheLanguage) {
 
 TEST_F(LocalizedUi, OnlyAvailableLanguagesAreOffered) {
     QTXSettings::settings().available_languages = {Russian, German};
-    const content::Box flags = content::addLanguageFlags(card);
+    const content::Box flags = addLanguageFlags();
     EXPECT_FALSE(flags.part("English").object().isActive());
     const content::Box list = content::addLanguageDropdown(card);
     const Dropdown& dropdown = *list.part<Dropdown>("Dropdown");
@@ -87,11 +131,11 @@ TEST_F(LocalizedUi, OnlyAvailableLanguagesAreOffered) {
     EXPECT_EQ(dropdown.value(), -1);
 
     QTXSettings::settings().available_languages = {English};
-    EXPECT_FALSE(content::addLanguageFlags(card).object().isActive());
+    EXPECT_FALSE(addLanguageFlags().object().isActive());
 }
 
 TEST_F(LocalizedUi, OfTwoFlagsOfALanguageTheLaterCountsAndAMisnamedOneIsReported) {
-    LangButton& button = *content::addLanguageFlags(card).object().getInChildren<LangButton>();
+    LangButton& button = *addLanguageFlags().object().getInChildren<LangButton>();
     button.lang_array.push_back(std::make_shared<Sprite>(Sprite{.name = "Klingon"}));
     button.lang_array.push_back(nullptr);
     button.lang_array.push_back(std::make_shared<Sprite>(Sprite{.name = "english"}));
