@@ -81,7 +81,7 @@ void addArenaModeWindow(const Box& safe, menuController& menu) {
     const Box header = page.row().named("Header");
     header.title({"Maps/Arena", "Arena"}).grow();
     const auto close = header.iconButton("close").named("Close arena");
-    close->clicked.add(&menu, [&menu] { menu.MenuPanelsBase_OnClick(MenuPanelType::Menu); });
+    close.add<MenuPanelsBase>().Setup(MenuPanelType::Menu);
 
     const Box modeRow = page.setting({"ArenaMenu/Mode", "Match"}, "sports_score");
     ValueSelector& mode = addSelector(modeRow, "Mode", static_cast<int>(MatchMode::DeathMatch),

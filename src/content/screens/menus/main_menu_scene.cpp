@@ -67,7 +67,7 @@ void buildMainMenu() {
     const Box heading = page.row().named("Maps heading");
     heading.heading({"Menu/ChooseMap", "Choose where to drive"}).grow();
     const auto scenarios = heading.button({"Menu/Scenarios", "Scenarios"}, "flag").named("Scenarios");
-    scenarios->clicked.add(&menu, [] { MenuPanelsBase::OnClick.raise(MenuPanelType::Scenario); });
+    scenarios.add<MenuPanelsBase>().Setup(MenuPanelType::Scenario);
     const Box maps = addMapButtons(page, true);
     addArenaTile(maps, menu);
     addArenaModeWindow(safe, menu);

@@ -141,7 +141,7 @@ void addScenarioPanel(const Box& parent, menuController& menu) {
     const Box header = page.row().named("Header");
     header.title({"Menu/Scenarios", "Scenarios"}).grow();
     const auto close = header.iconButton("close").named("Close scenarios");
-    close->clicked.add(&menu, [] { MenuPanelsBase::OnClick.raise(MenuPanelType::Menu); });
+    close.add<MenuPanelsBase>().Setup(MenuPanelType::Menu);
     page.note({"Menu/ScenariosNote", "Each starts at your next level, in the car you have."});
     // Two rows and a half show, so that it is plain that the list scrolls.
     const auto scroller = page.scrollList(Theme::gap).named("Scenario list").height(2.5f * tileSize.y + 2 * Theme::gap);
