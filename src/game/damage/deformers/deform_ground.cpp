@@ -24,42 +24,14 @@ constexpr float shortestBeam = 1e-5f; // Metres.
 
 // ---- The grid.
 
-Transform& DeformGround::addNode(Vec3 localPlace) {
-    Transform& node = object().addChild("controlPoint" + std::to_string(nodeCount())).transform();
-    node.setLocalPosition(localPlace);
-    vertIndicesSorted.push_back(nodeCount());
-    controlPoints.push_back(node);
-    return node;
-}
-
 void DeformGround::createNet() {
-    for (const Ref<Transform>& node : std::exchange(controlPoints, {}))
-        if (node)
-            node->object().destroyNow();
-    vertIndicesSorted.clear();
-    selectedNodeHandle = 0;
-    const float step = width / static_cast<float>(blockSize - 1);
-    for (int i = 0; i < blockSize * blockSize; ++i)
-        addNode(Vec3(i / blockSize, 0, i % blockSize) * step - Vec3(width, 0, width) / 2.f);
+    replaceNodes(gridPlaces(blockSize, width));
 }
 
 void DeformGround::prepareNet() {
-    positions.clear();
-    for (const Ref<Transform>& node : controlPoints)
-        positions.push_back(node->position());
+    NodeNet::prepareNet();
     oldPositions = positions;
-    sqrtVertCount = static_cast<int>(std::sqrt(nodeCount()));
-    restLength = std::abs(transform().directionToLocal(positions.at(1) - positions.at(0)).z);
     restLengthDiagonal = restLength * std::sqrt(2.f);
-}
-
-void DeformGround::prepareInitSort() {
-    const float half = restLength * static_cast<float>(sqrtVertCount) / 2;
-    for (int node = 0; node < nodeCount(); ++node) {
-        const Vec3 cell = (transform().directionToLocal(positions[node] - transform().position()) + half) / restLength;
-        vertIndicesSorted.at(static_cast<int>(cell.x) + sqrtVertCount * static_cast<int>(cell.z)) = node;
-    }
-    renameBySort();
 }
 
 void DeformGround::calculateBeams() {
@@ -67,105 +39,10 @@ void DeformGround::calculateBeams() {
         beams.push_back({row});
 }
 
-void DeformGround::calculateInitDistances() {
-    positions.clear();
-    for (const Ref<Transform>& node : controlPoints)
-        positions.push_back(node->position());
-    initDist.clear();
-    for (int slot = 0; slot < std::ssize(beams); ++slot)
-        nodesDistCalculate(slot);
-}
-
-void DeformGround::nodesDistCalculate(int slot) {
-    dst& lengths = initDist.emplace_back();
-    for (const int other : beams.at(slot).b)
-        lengths.d.push_back(distIds(slot, other));
-}
-
-float DeformGround::distIds(int a, int b) const {
-    return distance(positions.at(nodeOfSlot(a)), positions.at(nodeOfSlot(b)));
-}
-
 void DeformGround::createMeshFromTriangles() {
-    trianglesMesh = std::make_shared<Mesh>();
-    std::vector<int> indices;
-    for (const TriangleSoft& triangle : triangles)
-        for (const int slot : triangle.p) {
-            indices.push_back(trianglesMesh->vertexCount());
-            trianglesMesh->editVertices().push_back(controlPoints.at(nodeOfSlot(slot))->localPosition());
-        }
-    trianglesMesh->setTriangles(indices);
-    trianglesMesh->recalculateNormals();
+    trianglesMesh = meshOfTriangles();
     if (colSoft)
         colSoft->setMesh(trianglesMesh);
-}
-
-// ---- Editing.
-
-void DeformGround::minusNodeToLatest(int slot) {
-    if (const auto pick = std::ranges::find(nodeToLatest, slot); pick != nodeToLatest.end())
-        nodeToLatest.erase(pick);
-}
-
-void DeformGround::AddBeamToLatestNode() {
-    beams.push_back({nodeToLatest});
-    for (const int slot : std::exchange(nodeToLatest, {}))
-        beams.at(slot).b.push_back(nodeCount() - 1);
-}
-
-void DeformGround::deleteBeams() {
-    if (nodeToLatest.size() == 2)
-        deleteBeamBetween(nodeToLatest[0], nodeToLatest[1], beams, initDist);
-    nodeToLatest.clear();
-}
-
-void DeformGround::createConstraint() {
-    if (nodeToLatest.empty() || !mainSoft)
-        return;
-    constraintSoft link{nodeToLatest[0], std::exchange(mainSoft->nodeToLatest, {})};
-    for (const int bodySlot : link.connectedNodes)
-        link.connectedNodesDistInit.push_back(
-            distance(controlPoints.at(nodeOfSlot(link.node))->position(), mainSoft->nodeInSlot(bodySlot).position()));
-    constraintsConnect.push_back(link);
-    nodeToLatest.clear();
-}
-
-void DeformGround::createTriangle() {
-    if (nodeToLatest.size() != 3)
-        return;
-    triangles.push_back({{nodeToLatest[0], nodeToLatest[1], nodeToLatest[2]}});
-    nodeToLatest.clear();
-}
-
-void DeformGround::createSingleNode() {
-    addNode({}).setPosition(sceneCamPos);
-}
-
-void DeformGround::createSingleNodeToSelectNode() {
-    const Vec3 place = controlPoints.at(nodeOfSlot(selectedNodeHandle))->position();
-    addNode({}).setPosition(place);
-}
-
-void DeformGround::saveY() {
-    ySave = controlPoints.at(nodeOfSlot(selectedNodeHandle))->localPosition().y;
-}
-
-void DeformGround::applyY() {
-    Transform& node = *controlPoints.at(nodeOfSlot(selectedNodeHandle));
-    node.setLocalPosition({node.localPosition().x, ySave, node.localPosition().z});
-}
-
-void DeformGround::saveInverted() {
-    invertedCopy = controlPoints.at(nodeOfSlot(selectedNodeHandle))->localPosition();
-}
-
-void DeformGround::applyInverted() {
-    controlPoints.at(nodeOfSlot(selectedNodeHandle))->setLocalPosition(invertedCopy * Vec3(-1, 1, 1));
-}
-
-void DeformGround::renameBySort() {
-    for (int i = 0; i < nodeCount(); ++i)
-        controlPoints[i]->object().name = "controlPoint" + std::to_string(vertIndicesSorted.at(i));
 }
 
 // ---- Running.

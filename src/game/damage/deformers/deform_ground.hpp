@@ -19,21 +19,17 @@ class fastNode;
 /// main thread every frame while `playerInside` is set. Nodes are pushed out of listed spheres and boxes (the first box
 /// being the player's car), the beams pull the net back together, and the patch's skinner bends the ground mesh after
 /// the nodes. The dents stay unless `autoRepair` is on.
-class DeformGround final : public engine::Component {
+class DeformGround final : public engine::Component, public NodeNet {
 public:
-    float TOLERANCE = 0;                ///< Metres by which a beam may be off before it is corrected.
-    int iterations = 100;               ///< Sweeps a frame.
-    bool autoRepair = false;            ///< Nodes creep back to rest.
-    std::vector<engine::Vec3> refVerts; ///< The creep's speed of each node.
-    float dampRepair = 0.1f;            ///< Seconds: the creep's smoothing time.
-    std::vector<int> vertIndicesSorted; ///< For each slot, its node.
-    std::vector<engine::Ref<engine::Transform>> controlPoints; ///< The nodes.
-    std::vector<engine::Vec3> initVertices;                    ///< At rest, in the patch's space.
-    std::vector<engine::Vec3> vertices;                        ///< Now, in the patch's space.
-    std::vector<engine::Vec3> positions;                       ///< Now, in the world: what the solver works on.
+    float TOLERANCE = 0;                    ///< Metres by which a beam may be off before it is corrected.
+    int iterations = 100;                   ///< Sweeps a frame.
+    bool autoRepair = false;                ///< Nodes creep back to rest.
+    std::vector<engine::Vec3> refVerts;     ///< The creep's speed of each node.
+    float dampRepair = 0.1f;                ///< Seconds: the creep's smoothing time.
+    std::vector<engine::Vec3> initVertices; ///< At rest, in the patch's space.
+    std::vector<engine::Vec3> vertices;     ///< Now, in the patch's space.
     std::vector<engine::Vec3> oldPositions;
-    float restLength = 0, restLengthDiagonal = 0; ///< Metres: the grid's step, straight and across.
-    int sqrtVertCount = 0;                        ///< Nodes in a row.
+    float restLengthDiagonal = 0; ///< Metres: the grid's step across.
     std::vector<engine::Ref<engine::SphereCollider>> spheres;
     std::vector<engine::Ref<engine::BoxCollider>> boxes;    ///< The first becomes the player car's at start.
     std::vector<std::vector<engine::Vec3>> boxLatestNormal; ///< Per box, the last way out for each node.
@@ -44,58 +40,26 @@ public:
     engine::Color triangleColor{0, 1, 0, 1};
     std::string iconName = "nodeHandle small";
     bool resizeIcon = true;
-    float f1 = 0.5f; ///< The share of a beam's error by which each end moves.
-    std::vector<dst> initDist;
+    float f1 = 0.5f;   ///< The share of a beam's error by which each end moves.
     int blockSize = 7; ///< Nodes along a side, when the grid is made.
     float width = 3;   ///< Metres: the side.
-    std::vector<bm> beams;
     // Editing.
-    std::vector<int> nodeToLatest;
-    int selectedNodeHandle = 0;
-    engine::Vec3 sceneCamPos;
-    float ySave = 0;
-    engine::Vec3 invertedCopy;
-    std::vector<TriangleSoft> triangles;
     std::shared_ptr<engine::Mesh> trianglesMesh;
     engine::Ref<engine::MeshCollider> colSoft;
     std::vector<engine::Vec3> softCollisionPoint;
-    engine::Ref<SimulateCloth> mainSoft; ///< A car part that links may be made to.
-    std::vector<constraintSoft> constraintsConnect;
     std::vector<int> nodeConnectedToLatest;
     int nodeForConstraint = 0;
     bool calculateLatestNormals = false;
     engine::Ref<fastNode> nodeController; ///< The patch's skinner.
     bool playerInside = false;            ///< The patch works only while this is set.
 
-    int nodeCount() const { return static_cast<int>(controlPoints.size()); }
     int nodeOfSlot(int slot) const { return vertIndicesSorted.at(slot); }
 
-    // The grid, step by step.
+    // The grid, step by step, beside those that every net has.
     void createNet();
-    void buildVars() { initDist.clear(); }
     void prepareNet();
-    void prepareInitSort();
-    void preBeams() { beams.clear(); }
     void calculateBeams();
-    void calculateInitDistances();
-    void nodesDistCalculate(int slot);
-    float distIds(int a, int b) const;
     void createMeshFromTriangles();
-
-    // Editing by hand.
-    void plusNodeToLatest(int slot) { nodeToLatest.push_back(slot); }
-    void minusNodeToLatest(int slot);
-    void AddBeamToLatestNode();
-    void deleteBeams();
-    void createConstraint();
-    void createTriangle();
-    void createSingleNode();
-    void createSingleNodeToSelectNode();
-    void saveY();
-    void applyY();
-    void saveInverted();
-    void applyInverted();
-    void renameBySort();
 
     void pointsToVertices();
     void repair() { vertices = initVertices; }
@@ -106,6 +70,7 @@ public:
     static bool PointInOABB(engine::Vec3 point, const engine::BoxCollider& box);
 
 private:
+    engine::Transform& netOwner() const override { return transform(); }
     void onStart() override;
     void onUpdate() override;
     void onLateUpdate() override;
@@ -115,7 +80,6 @@ private:
     void pushOutOfBoxes(int node);
     void correctBeam(int slotA, int slotB, float rest);
     void holdCorners();
-    engine::Transform& addNode(engine::Vec3 localPlace);
     void drawNet() const;
 };
 

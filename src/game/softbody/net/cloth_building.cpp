@@ -15,14 +15,6 @@ namespace {
 
 using namespace engine;
 
-std::vector<Vec3> gridPlaces(int side, float width) {
-    std::vector<Vec3> places;
-    const float step = width / static_cast<float>(side - 1);
-    for (int i = 0; i < side * side; ++i)
-        places.push_back(Vec3(i / side, 0, i % side) * step - Vec3(width, 0, width) / 2.f);
-    return places;
-}
-
 /// The top row, then the bottom one.
 std::vector<Vec3> stripPlaces(int columns, float width) {
     std::vector<Vec3> places;
@@ -175,46 +167,13 @@ std::vector<Vec3> SimulateCloth::newNodePlaces() const {
     return isFender() ? stripPlaces(4, sizeXBumper) : gridPlaces(blockSize, width);
 }
 
-Transform& SimulateCloth::addNode(Vec3 place, std::string_view namePrefix) {
-    Transform& node = object().addChild(std::string(namePrefix) + std::to_string(nodeCount())).transform();
-    node.setLocalPosition(place);
-    vertIndicesSorted.push_back(nodeCount());
-    controlPoints.push_back(node);
-    return node;
-}
-
 void SimulateCloth::createNet() {
-    for (const Ref<Transform>& node : std::exchange(controlPoints, {}))
-        if (node)
-            node->object().destroyNow();
-    vertIndicesSorted.clear();
-    selectedNodeHandle = 0;
-    for (const Vec3 place : newNodePlaces())
-        addNode(place);
-}
-
-void SimulateCloth::notePositions() {
-    positions.clear();
-    for (const Ref<Transform>& node : controlPoints)
-        positions.push_back(node->position());
-}
-
-void SimulateCloth::prepareNet() {
-    notePositions();
-    sqrtVertCount = static_cast<int>(std::sqrt(nodeCount()));
-    restLength = std::abs(transform().directionToLocal(positions.at(1) - positions.at(0)).z);
+    replaceNodes(newNodePlaces());
 }
 
 void SimulateCloth::prepareInitSort() {
-    if (!isGrid())
-        return;
-    notePositions();
-    const float half = restLength * static_cast<float>(sqrtVertCount) / 2;
-    for (int node = 0; node < nodeCount(); ++node) {
-        const Vec3 cell = (transform().directionToLocal(positions[node] - transform().position()) + half) / restLength;
-        vertIndicesSorted.at(truncateToInt(cell.x) + sqrtVertCount * truncateToInt(cell.z)) = node;
-    }
-    renameBySort();
+    if (isGrid())
+        NodeNet::prepareInitSort();
 }
 
 void SimulateCloth::calculateBeams() {
@@ -229,23 +188,6 @@ void SimulateCloth::calculateBeams() {
 void SimulateCloth::addBeamsNs(int slot, const std::vector<int>& list, bool newRow) {
     std::vector<int>& row = (newRow ? beams.emplace_back() : beams.at(slot)).b;
     row.insert(row.end(), list.begin(), list.end());
-}
-
-void SimulateCloth::calculateInitDistances() {
-    notePositions();
-    initDist.clear();
-    for (int slot = 0; slot < nodeCount(); ++slot)
-        nodesDistCalculate(slot);
-}
-
-void SimulateCloth::nodesDistCalculate(int slot) {
-    dst& lengths = initDist.emplace_back();
-    for (const int other : beams.at(slot).b)
-        lengths.d.push_back(distIds(slot, other));
-}
-
-float SimulateCloth::distIds(int a, int b) const {
-    return distance(positions.at(vertIndicesSorted.at(a)), positions.at(vertIndicesSorted.at(b)));
 }
 
 } // namespace game

@@ -55,16 +55,7 @@ void SimulateCloth::lockMounts() {
 }
 
 void SimulateCloth::createMeshFromTriangles() {
-    const auto mesh = std::make_shared<Mesh>();
-    std::vector<int> indices;
-    for (const TriangleSoft& triangle : triangles)
-        for (const int slot : triangle.p) {
-            indices.push_back(mesh->vertexCount());
-            mesh->editVertices().push_back(nodeInSlot(slot).localPosition());
-        }
-    mesh->setTriangles(indices);
-    mesh->recalculateNormals();
-    colSoft->setMesh(mesh);
+    colSoft->setMesh(meshOfTriangles());
 }
 
 void SimulateCloth::onEnable() {

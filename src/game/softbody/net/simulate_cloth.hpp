@@ -2,6 +2,7 @@
 
 #include "engine/core/object.hpp"
 #include "game/softbody/net/beam_solver.hpp"
+#include "game/softbody/net/node_net.hpp"
 
 #include <array>
 
@@ -17,31 +18,6 @@ class CollisionManager;
 class fastNode;
 class softCollisionChecker;
 
-/// The slots that one slot is joined to. A beam is normally listed from both ends, and so corrected twice a sweep.
-struct bm {
-    std::vector<int> b;
-};
-
-/// The rest lengths of those beams, in metres.
-struct dst {
-    std::vector<float> d;
-};
-
-/// Takes the beam between two slots out of both their lists, with its rest length.
-void deleteBeamBetween(int a, int b, std::vector<bm>& beams, std::vector<dst>& initDist);
-
-/// Links from a slot of one part to slots of the body. They are drawn, and hold nothing.
-struct constraintSoft {
-    int node = 0;
-    std::vector<int> connectedNodes;
-    std::vector<float> connectedNodesDistInit;
-};
-
-/// Three slots of the body's hull.
-struct TriangleSoft {
-    std::array<int, 3> p{};
-};
-
 /// The resource "trianglesSet": the hull of a finished body net.
 struct trianglesSet {
     std::vector<TriangleSoft> triangles;
@@ -50,9 +26,8 @@ struct trianglesSet {
 /// One deformable part of the player's car: a net of nodes, which are its children, joined by beams.
 ///
 /// The collision manager pushes the nodes out of what the car hits; this relaxes the net again, and its skinner bends
-/// the mesh. Beams and triangles are indexed by slot, everything else by node; `vertIndicesSorted` maps one to the
-/// other.
-class SimulateCloth final : public engine::Component {
+/// the mesh.
+class SimulateCloth final : public engine::Component, public NodeNet {
 public:
     /// For each node that a glass check looks at: its distance from rest, and the force.
     static inline engine::StaticEvent<float, float> OnMeshDeform;
@@ -63,12 +38,7 @@ public:
     bool boxSoft = false;      ///< A box of 26 nodes, which only collisions move.
     bool boxSoftSmall = false; ///< With `boxSoft`: one of 8.
 
-    std::vector<engine::Ref<engine::Transform>> controlPoints; ///< The nodes.
-    std::vector<int> vertIndicesSorted;                        ///< For each slot, its node.
-    std::vector<bm> beams;
-    std::vector<dst> initDist;
-    std::vector<TriangleSoft> triangles; ///< Only the body has any.
-    std::vector<bool> isPositionLocked;  ///< Nodes that neither solver nor wave moves; empty for none.
+    std::vector<bool> isPositionLocked; ///< Nodes that neither solver nor wave moves; empty for none.
 
     float TOLERANCE = 0.1f;              ///< Metres by which a beam may be off before it is corrected.
     bool useRelativeDeformation = false; ///< The tolerance is a share of each beam's length instead.
@@ -93,11 +63,8 @@ public:
     engine::Ref<softCollisionChecker> collisionChecker;
     engine::Ref<engine::MeshCollider> colSoft; ///< The hull's collider; only the body has it.
     engine::Ref<fastNode> nodeController;
-    engine::Ref<SimulateCloth> mainSoft; ///< The body of the same car.
-    int pointStartInColManager = 0;      ///< Where its nodes begin in the manager's list.
+    int pointStartInColManager = 0; ///< Where its nodes begin in the manager's list.
 
-    int nodeCount() const { return static_cast<int>(controlPoints.size()); }
-    engine::Transform& nodeInSlot(int slot) const { return *controlPoints.at(vertIndicesSorted.at(slot)); }
     /// How far a node lies from its rest position, in the part's space.
     float displacement(int node) const;
 
@@ -133,27 +100,17 @@ public:
     engine::Ref<engine::SphereCollider> singleSphere;
     engine::Ref<SimulateCloth> copyInvertPointsHolder; ///< The part that this one mirrors.
 
-    std::vector<engine::Vec3> positions; ///< The nodes in the world, as last noted; rest lengths are measured on these.
-    float restLength = 0;                ///< A grid's step.
-    int sqrtVertCount = 0;               ///< Nodes in a grid's row.
     std::vector<std::vector<engine::Ref<engine::Transform>>> pointsLines; ///< Rows of nodes, rear to front.
 
     // The steps, in their order.
     void prepareModelForNodes();
     void createNet();
-    void buildVars() { initDist.clear(); }
-    void prepareNet();
     /// Does nothing to a net that is not a grid.
     void prepareInitSort();
-    void preBeams() { beams.clear(); }
     void calculateBeams();
-    /// Measures the nodes where they are now.
-    void calculateInitDistances();
 
     /// A new row goes to the end, whatever `slot` is.
     void addBeamsNs(int slot, const std::vector<int>& list, bool newRow);
-    void nodesDistCalculate(int slot);
-    float distIds(int a, int b) const;
 
     // Growing a 7 x 7 body to its 74 nodes, and shaping it.
     void assignPointLines();
@@ -181,28 +138,9 @@ public:
 
     // ---- Editing by hand.
 
-    std::vector<int> nodeToLatest; ///< The picked slots.
-    int selectedNodeHandle = 0;    ///< The slot under edit.
-    engine::Vec3 sceneCamPos;      ///< Where `createSingleNode` puts its node.
-    float ySave = 0;
-    engine::Vec3 invertedCopy;
-    std::vector<constraintSoft> constraintsConnect;
     bool drawGizmos = false; ///< Shows the net as debug lines.
 
-    void plusNodeToLatest(int slot) { nodeToLatest.push_back(slot); }
-    void minusNodeToLatest(int slot);
-    void AddBeamToLatestNode();
-    void deleteBeams();
-    void createSingleNode() { addNode().setPosition(sceneCamPos); }
-    void createSingleNodeToSelectNode();
-    void saveY() { ySave = nodeInSlot(selectedNodeHandle).localPosition().y; }
-    void applyY();
-    void saveInverted() { invertedCopy = nodeInSlot(selectedNodeHandle).localPosition(); }
-    void applyInverted() { nodeInSlot(selectedNodeHandle).setLocalPosition(invertedCopy * engine::Vec3(-1, 1, 1)); }
-    void renameBySort();
     void makeLightBeams();
-    void createTriangle();
-    void createConstraint();
     void createHoodConstraints();
     void enableGizmos() { drawGizmos = true; }
 
@@ -229,14 +167,11 @@ private:
     void recogniseKind();
     void chooseRayCollider();
     void createHull();
+    engine::Transform& netOwner() const override { return transform(); }
     std::vector<engine::Vec3> newNodePlaces() const;
-    /// Appends a node, in a slot of the same number.
-    engine::Transform& addNode(engine::Vec3 place = {}, std::string_view namePrefix = "controlPoint");
-    void notePositions();
     std::optional<engine::Vec3> castAtMesh(engine::Vec3 origin, engine::Vec3 direction) const;
     void dropOntoMesh(engine::Transform& node) const;
     void copyFromHolder(engine::Vec3 mirror);
-    void linkToBody(int slot, const std::vector<int>& bodySlots);
     void drawNet() const;
 
     engine::Ref<CollisionManager> colManager;
