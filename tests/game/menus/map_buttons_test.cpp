@@ -12,6 +12,7 @@
 #include "game/state/session_data_manager.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/player_input.hpp"
 
 namespace game {
 namespace {
@@ -100,6 +101,23 @@ TEST(MapButtons, LeavingTheGarageOfAPauseScreenChoiceGivesTheLevelItsRunBack) {
     click("Resume");
     game.run(0.5s);
     EXPECT_EQ(gameplayManager::instance->ScenarioLevelIndex(), 0);
+}
+
+TEST(MapButtons, TheBackKeyInTheGarageOfAPauseScreenChoiceGivesTheLevelItsRunBack) {
+    Game game({.scene = "one gridmap"});
+    game.run(1.5s);
+    const std::shared_ptr<ScenarioArgs> run = game.session().ScenarioArgs;
+    ASSERT_TRUE(run);
+    click("Minimap");
+    game.runFrames(2);
+    click("Utah");
+    game.runFrames(2);
+    press(game, Key::Escape);
+    game.runFrames(2);
+    EXPECT_FALSE(isTextVisible("Garage"));
+    EXPECT_TRUE(gameplayManager::instance->IsPaused) << "back in the pause menu";
+    EXPECT_EQ(game.session().ScenarioArgs, run);
+    EXPECT_FALSE(game.session().FreeroamData);
 }
 
 TEST(MapButtons, AScenarioButtonShowsItsProgressAndReadiesItsRun) {
