@@ -1,5 +1,6 @@
 #include "engine/core/time.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/cameras/camera_shake.hpp"
 #include "game/cameras/free/drone_camera.hpp"
 #include "game/cameras/free/look_pad.hpp"
@@ -72,8 +73,13 @@ TEST_F(Drone, FliesThroughTheFrozenSceneByItsControlsAndHandsBack) {
     EXPECT_NEAR(drone().transform().euler().x, 360 - 89, 0.1f);
     EXPECT_EQ(rig().orbitX, 0) << "the drags were the drone's alone";
 
+    // Hidden, the controls still take touches where they were, so the same button brings them back.
     support::click("Hide drone controls");
     EXPECT_TRUE(support::isTextVisible("DENTWORKS"));
+    support::click("Hide drone controls");
+    EXPECT_FALSE(support::isTextVisible("DENTWORKS"));
+    EXPECT_EQ(hub().droneGroup->alpha(), 1);
+    support::click("Hide drone controls");
     support::click("Close drone");
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_EQ(Camera::main(), &camera());
