@@ -6,9 +6,12 @@
 #include "engine/math/random.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/platform/wall_clock.hpp"
+#include "engine/text/strings.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_system.hpp"
 #include "engine/ui/controls/control.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/pointers.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/ads/ads_interop.hpp"
@@ -36,10 +39,11 @@ using namespace engine;
 using namespace game;
 
 constexpr std::string_view mainMenu = "MainMenu";
-constexpr float settleInMenu = 5;    ///< Game seconds for the main menu to fade in and finish its first work.
-constexpr float quietLimit = 30;     ///< Game seconds of one unchanged screen before the soak looks for a way out.
-constexpr float checkInterval = 1;   ///< Game seconds between looks at the screen and at the positions.
-constexpr int probedWidgetsMax = 40; ///< Widgets tried one by one in a search for a way out.
+constexpr float settleInMenu = 5;     ///< Game seconds for the main menu to fade in and finish its first work.
+constexpr float quietLimit = 30;      ///< Game seconds of one unchanged screen before the soak looks for a way out.
+constexpr float checkInterval = 1;    ///< Game seconds between looks at the screen and at the positions.
+constexpr int probedWidgetsMax = 40;  ///< Widgets tried one by one in a search for a way out.
+constexpr std::size_t waysInKept = 3; ///< Taps that brought up a screen, remembered as ways that may lead back.
 
 /// The keys of the game's controls on a keyboard.
 constexpr Key drivingKeys[] = {Key::W,         Key::A,         Key::S,          Key::D,    Key::UpArrow,
@@ -62,6 +66,13 @@ struct Widget {
     bool inWorld; ///< On a canvas in the scene, which moves with the camera, rather than on the screen.
     /// What holds it, such as a grid of tiles or a row of buttons.
     const Object* group() const { return object->parent(); }
+    /// The list that it scrolls with, if any.
+    const ScrollView* list() const {
+        for (const Object* at = object->parent(); at; at = at->parent())
+            if (const auto* scroller = at->get<ScrollView>())
+                return scroller;
+        return nullptr;
+    }
 };
 
 /// The visible, enabled widgets of the live screens, each where a tap lands on it, from the bottom up.
@@ -90,6 +101,19 @@ std::vector<Widget> widgetsOnShow() {
         return Pointers::controlAt(widget.point) != widget.object;
     });
     return found;
+}
+
+/// The outermost active controls under something, such as the entries of a list, wherever they are scrolled to.
+void collectControls(const Transform& under, std::vector<Ref<Object>>& found) {
+    for (const Transform* child : under.children()) {
+        Object& object = child->object();
+        if (!object.isActiveInHierarchy())
+            continue;
+        if (Pointers::controlOf(&object) == &object)
+            found.emplace_back(object);
+        else
+            collectControls(*child, found);
+    }
 }
 
 /// What the player can do here: the scene and the widgets on the screen. A change of it is a change of screen; what
@@ -138,7 +162,8 @@ std::optional<std::string> firstNonFinite() {
 /// of game time, with a watch for screens that give no way out.
 class Soak {
 public:
-    Soak(Rig& rig, std::uint64_t seed, bool trace) : rig_(rig), random_(seed), trace_(trace) {}
+    Soak(Rig& rig, std::uint64_t seed, bool trace, bool pictures)
+        : rig_(rig), random_(seed), trace_(trace), pictures_(pictures) {}
 
     /// Runs until the main menu has come up and settled; false if it never does.
     bool reachMainMenu(float limit) {
@@ -214,6 +239,7 @@ private:
     }
 
     void tap(Vec2 point) {
+        lastTap_ = {point, now_};
         const Object* hit = Pointers::objectAt(point);
         say("tap {:.0f}, {:.0f} on \"{}\"", point.x, point.y, hit ? hit->name : "");
         InputFeed::touch(0, point);
@@ -222,15 +248,34 @@ private:
         frame();
     }
 
-    /// A finger drawn across the screen from a widget, as through a row of tiles or a list, over a fifth of a second.
+    /// A finger drawn across the screen from a widget over a fifth of a second. Half the time, where a list is on
+    /// show, it browses the list: along the way the list scrolls, and mostly on in the direction of the last such
+    /// swipe, as a player looks for what lies further on.
     void swipe() {
-        const std::vector<Widget> widgets = widgetsOnShow();
+        std::vector<Widget> widgets = widgetsOnShow();
+        const bool browses = std::ranges::any_of(widgets, &Widget::list) && random_.value() < 0.5f;
+        if (browses)
+            std::erase_if(widgets, [](const Widget& widget) { return !widget.list(); });
         if (widgets.empty())
             return;
-        const Vec2 from = widgets[random_.range(0, static_cast<int>(widgets.size()))].point;
-        const float reach = random_.range(-0.6f, 0.6f);
-        const Vec2 to = from + (random_.value() < 0.5f ? Vec2(reach * static_cast<float>(Screen::width()), 0)
-                                                       : Vec2(0, reach * static_cast<float>(Screen::height())));
+        const Widget& start = widgets[random_.range(0, static_cast<int>(widgets.size()))];
+        const ScrollView* list = browses ? start.list() : nullptr;
+        const bool across =
+            list ? list->horizontal && (!list->vertical || random_.value() < 0.5f) : random_.value() < 0.5f;
+        float reach = random_.range(-0.6f, 0.6f);
+        if (list) {
+            if (browsed_ != list || random_.value() < 0.25f)
+                browseWay_ = random_.value() < 0.5f ? -1.f : 1.f;
+            // A finger drawn right or up brings the list toward its start, at 0; at an end the player turns back.
+            const float position = list->normalizedPosition()[across ? 0 : 1];
+            if ((browseWay_ > 0 && position <= 0.01f) || (browseWay_ < 0 && position >= 0.99f))
+                browseWay_ = -browseWay_;
+            browsed_ = list;
+            reach = browseWay_ * random_.range(0.2f, 0.6f);
+        }
+        const Vec2 from = start.point;
+        const Vec2 to = from + (across ? Vec2(reach * static_cast<float>(Screen::width()), 0)
+                                       : Vec2(0, reach * static_cast<float>(Screen::height())));
         say("swipe {:.0f}, {:.0f} to {:.0f}, {:.0f}", from.x, from.y, to.x, to.y);
         constexpr int steps = 12;
         for (int step = 0; step <= steps; ++step) {
@@ -239,6 +284,47 @@ private:
         }
         InputFeed::liftTouch(0);
         frame();
+    }
+
+    /// Picks an entry of a list on show, such as a map further along the row, drags the list slowly until the entry
+    /// is in view, and taps it, as a player who looks for something does.
+    void seekInList() {
+        std::vector<const ScrollView*> lists;
+        for (const Widget& widget : widgetsOnShow())
+            if (const ScrollView* list = widget.list(); list && std::ranges::find(lists, list) == lists.end())
+                lists.push_back(list);
+        if (lists.empty())
+            return tapSomething();
+        const Ref<const ScrollView> list = lists[random_.range(0, static_cast<int>(lists.size()))];
+        std::vector<Ref<Object>> entries;
+        if (list->content)
+            collectControls(list->content->transform(), entries);
+        if (entries.empty())
+            return tapSomething();
+        const Ref<Object> entry = entries[random_.range(0, static_cast<int>(entries.size()))];
+        say("look for \"{}\" in the list", entry->name);
+        for (int drag = 0; drag < 10 && list && entry; ++drag) {
+            const std::vector<Widget> widgets = widgetsOnShow();
+            if (const auto shown = std::ranges::find(widgets, entry.get(), &Widget::object); shown != widgets.end())
+                return tap(shown->point);
+            const RectTransform& view = list->viewport ? *list->viewport : list->rect();
+            const auto* rect = entry->get<RectTransform>();
+            if (!rect)
+                return;
+            const Vec2 middle = view.localToScreen(view.bounds().min + view.size() * 0.5f);
+            const Vec2 limit = 0.6f * Vec2(Screen::size());
+            const Vec2 way = glm::clamp((middle - rect->localToScreen(rect->bounds().min + rect->size() * 0.5f)) *
+                                            Vec2(list->horizontal, list->vertical),
+                                        -limit, limit);
+            // Slowly, and held still at the end, so that the list does not fly on.
+            constexpr int steps = 20, still = 15;
+            for (int step = 0; step <= steps + still; ++step) {
+                InputFeed::touch(0, middle + way * std::min(1.f, static_cast<float>(step) / steps));
+                frame();
+            }
+            InputFeed::liftTouch(0);
+            run(0.5f);
+        }
     }
 
     void press(Key key, float seconds) {
@@ -283,8 +369,10 @@ private:
     void act() {
         ++actions_;
         const float roll = random_.value() * 100;
-        if (roll < 34)
+        if (roll < 30)
             tapSomething();
+        else if (roll < 34)
+            seekInList();
         else if (roll < 40)
             swipe();
         else if (roll < 62)
@@ -305,6 +393,13 @@ private:
             say("to the background");
             Runtime::current().setPaused(true);
             run(random_.range(0.2f, 3.f));
+            // Now and then the player comes back hours or days later, when the day's reward and the live event may
+            // have moved on.
+            if (random_.value() < 0.3f) {
+                const float hours = random_.range(1.f, 60.f);
+                say("away for {:.0f} hours", hours);
+                WallClock::set(WallClock::now() + fromSeconds(hours * 3600.));
+            }
             Runtime::current().setPaused(false);
         } else if (roll < 90)
             press(Key::Escape, 0.1f);
@@ -318,52 +413,98 @@ private:
 
     void check() {
         checkFinite();
+        // A fullscreen ad is no screen of the game's, and the game's comes back when it has gone.
+        if (adOnShow_)
+            return;
         if (scenes_.insert(Scene::active().name()).second || Scene::active().name() != lastScene_)
             say("in the scene");
         lastScene_ = Scene::active().name();
+        if (const std::string name = pictures_ ? screenName() : ""; pictures_ && screensSeen_.insert(name).second)
+            rig_.shoot(fmt::format("{:05.0f} {}", now_, replaceAll(name, "/", "-")));
         if (std::string signature = screenSignature(); signature != lastSignature_) {
+            noteWayIn(signature);
             lastSignature_ = std::move(signature);
             lastChange_ = now_;
-        } else if (now_ - lastChange_ > quietLimit && !findWayOut()) {
-            stuckScreens_.push_back(screenName());
-            say("stuck on {}", stuckScreens_.back());
-            leave();
-            reachMainMenu(30);
+        } else if (now_ - lastChange_ > quietLimit) {
+            const std::string name = screenName();
+            if (const WayOut way = findWayOut(); way != WayOut::Seen) {
+                stuckScreens_.push_back(way == WayOut::None ? name : name + " (left only by feel)");
+                say("stuck on {}", stuckScreens_.back());
+                if (way == WayOut::None) {
+                    leave();
+                    reachMainMenu(30);
+                }
+            }
             lastChange_ = now_;
         }
     }
 
-    /// Tries the back key, each widget in turn, and then taps all over; true once the screen changes.
-    bool findWayOut() {
+    /// Remembers the tap that brought up this screen, if there was one a moment ago.
+    void noteWayIn(const std::string& signature) {
+        if (!lastTap_ || now_ - lastTap_->second > checkInterval + 2)
+            return;
+        std::vector<Vec2>& ways = waysIn_[signature];
+        std::erase(ways, lastTap_->first);
+        ways.insert(ways.begin(), lastTap_->first);
+        if (ways.size() > waysInKept)
+            ways.pop_back();
+    }
+
+    /// Whether the screen has changed since it showed `before`, once any fullscreen ad that came up has gone.
+    bool leftScreen(const std::string& before) {
+        for (const float deadline = now_ + 10; qtx::AdsInterop::isFullscreenAdVisible() && now_ < deadline;)
+            frame();
+        const std::string now = screenSignature();
+        if (now == before)
+            return false;
+        noteWayIn(now);
+        return true;
+    }
+
+    enum class WayOut {
+        Seen, ///< The back key, a control on show, or the tap that led here, where a player would look for one.
+        Felt, ///< Only a control that is not seen, found by tapping all over.
+        None,
+    };
+
+    /// Tries the back key, each widget in turn, the spot tapped to come here, and then taps all over.
+    WayOut findWayOut() {
         letGo();
         const std::string before = screenSignature();
         press(Key::Escape, 0.1f);
         run(2);
-        if (screenSignature() != before)
-            return true;
+        if (leftScreen(before))
+            return WayOut::Seen;
         std::vector<Widget> widgets = widgetsOnShow();
         for (int tried = 0; tried < std::min<int>(probedWidgetsMax, static_cast<int>(widgets.size())); ++tried) {
             // Each tap may move the others.
             const std::vector<Widget> now = widgetsOnShow();
             const auto still = std::ranges::find(now, widgets[tried].object, &Widget::object);
             if (still == now.end())
-                return true;
+                return WayOut::Seen;
             tap(still->point);
             run(1.5f);
-            if (screenSignature() != before)
-                return true;
+            if (leftScreen(before))
+                return WayOut::Seen;
         }
-        // Controls may take touches though they are not seen: a player feels for them.
+        // A control that hid the others, say, brings them back at the same place.
+        for (const Vec2 wayIn : waysIn_[before]) {
+            tap(wayIn);
+            run(1.5f);
+            if (leftScreen(before))
+                return WayOut::Seen;
+        }
+        // Controls may take touches though they are not seen.
         constexpr int columns = 24, rows = 14;
         for (int row = 0; row < rows; ++row)
             for (int column = 0; column < columns; ++column) {
                 tap({(static_cast<float>(column) + 0.5f) * static_cast<float>(Screen::width()) / columns,
                      (static_cast<float>(row) + 0.5f) * static_cast<float>(Screen::height()) / rows});
                 run(0.25f);
-                if (screenSignature() != before)
-                    return true;
+                if (leftScreen(before))
+                    return WayOut::Felt;
             }
-        return false;
+        return WayOut::None;
     }
 
     template <class... Args>
@@ -376,13 +517,19 @@ private:
     Rig& rig_;
     Random random_;
     bool trace_;
+    bool pictures_; ///< Of each screen as it first shows.
     float now_ = 0;
     int actions_ = 0;
     std::vector<std::pair<Key, float>> held_; ///< With the game time at which each is let go.
     std::string lastSignature_;
     float lastChange_ = 0;
+    std::optional<std::pair<Vec2, float>> lastTap_;   ///< Where, and at what game time.
+    std::map<std::string, std::vector<Vec2>> waysIn_; ///< By screen signature, the last taps that brought it up.
+    Ref<const ScrollView> browsed_;                   ///< The list that was last browsed.
+    float browseWay_ = 1;                             ///< Which way along it.
     std::vector<std::string> stuckScreens_;
     std::set<std::string> scenes_;
+    std::set<std::string> screensSeen_; ///< With pictures.
     std::string lastScene_;
     std::optional<std::string> nonFinite_;
     bool adOnShow_ = false;
@@ -423,7 +570,7 @@ void sayChangedRoots(const std::map<std::string, int>& start, const std::map<std
 void soak(Options options, const SoakOptions& own) {
     options.testersSave = own.open;
     Rig rig(options, "InitScene");
-    Soak hands(rig, options.seed, own.trace);
+    Soak hands(rig, options.seed, own.trace, !options.shots.empty());
     if (!hands.reachMainMenu(60))
         throw std::runtime_error(fmt::format("The game never reached the main menu from {}", Scene::active().name()));
     const std::size_t objectsStart = Object::count();
