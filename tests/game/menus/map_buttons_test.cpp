@@ -83,41 +83,33 @@ TEST(MapButtons, ALockedButtonSaysInThePlayersLanguageWhatLevelItNeeds) {
 }
 
 TEST(MapButtons, LeavingTheGarageOfAPauseScreenChoiceGivesTheLevelItsRunBack) {
-    Game game({.scene = "one gridmap"});
-    game.run(1.5s);
-    const std::shared_ptr<ScenarioArgs> run = game.session().ScenarioArgs;
-    ASSERT_TRUE(run);
-    click("Minimap");
-    game.runFrames(2);
-    click("Utah");
-    game.runFrames(2);
-    EXPECT_TRUE(GameAnalytics::TapSpawnFromPause);
-    EXPECT_FALSE(game.session().ScenarioArgs);
-    click("Close garage");
-    game.runFrames(2);
-    EXPECT_EQ(game.session().ScenarioArgs, run);
-    EXPECT_FALSE(game.session().FreeroamData);
+    const std::pair<const char*, void (*)(Game&)> waysOut[] = {
+        {"its close button", [](Game&) { click("Close garage"); }},
+        {"the back key", [](Game& game) { press(game, Key::Escape); }},
+    };
+    for (const auto& [way, leave] : waysOut) {
+        SCOPED_TRACE(way);
+        Game game({.scene = "one gridmap"});
+        game.run(1.5s);
+        const std::shared_ptr<ScenarioArgs> run = game.session().ScenarioArgs;
+        ASSERT_TRUE(run);
+        click("Minimap");
+        game.runFrames(2);
+        click("Utah");
+        game.runFrames(2);
+        EXPECT_TRUE(GameAnalytics::TapSpawnFromPause);
+        EXPECT_FALSE(game.session().ScenarioArgs);
+        leave(game);
+        game.runFrames(2);
+        EXPECT_FALSE(isTextVisible("Garage"));
+        EXPECT_TRUE(gameplayManager::instance->IsPaused) << "back in the pause menu";
+        EXPECT_EQ(game.session().ScenarioArgs, run);
+        EXPECT_FALSE(game.session().FreeroamData);
 
-    click("Resume");
-    game.run(0.5s);
-    EXPECT_EQ(gameplayManager::instance->ScenarioLevelIndex(), 0);
-}
-
-TEST(MapButtons, TheBackKeyInTheGarageOfAPauseScreenChoiceGivesTheLevelItsRunBack) {
-    Game game({.scene = "one gridmap"});
-    game.run(1.5s);
-    const std::shared_ptr<ScenarioArgs> run = game.session().ScenarioArgs;
-    ASSERT_TRUE(run);
-    click("Minimap");
-    game.runFrames(2);
-    click("Utah");
-    game.runFrames(2);
-    press(game, Key::Escape);
-    game.runFrames(2);
-    EXPECT_FALSE(isTextVisible("Garage"));
-    EXPECT_TRUE(gameplayManager::instance->IsPaused) << "back in the pause menu";
-    EXPECT_EQ(game.session().ScenarioArgs, run);
-    EXPECT_FALSE(game.session().FreeroamData);
+        click("Resume");
+        game.run(0.5s);
+        EXPECT_EQ(gameplayManager::instance->ScenarioLevelIndex(), 0);
+    }
 }
 
 TEST(MapButtons, AScenarioButtonShowsItsProgressAndReadiesItsRun) {
