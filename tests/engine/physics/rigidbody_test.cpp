@@ -176,19 +176,26 @@ TEST_P(Bodies, AContinuousOneCannotSkipAThinWall) {
 }
 
 /// Steps long enough for a small fast body to reach into a wall within one.
-class BodiesAtLongSteps : public AtEachStep {};
+class BodiesAtLongSteps : public AtEachStep {
+protected:
+    /// A weightless ball of 0.1 m.
+    static Rigidbody& addBall(Vec3 place, Vec3 velocity, std::shared_ptr<PhysicsMaterial> material = nullptr) {
+        Object& object = Object::create("Ball");
+        object.transform().setPosition(place);
+        object.add<SphereCollider>(0.1f).material = std::move(material);
+        Rigidbody& ball = object.add<Rigidbody>();
+        ball.useGravity = false;
+        ball.setVelocity(velocity);
+        return ball;
+    }
+};
 INSTANTIATE_TEST_SUITE_P(, BodiesAtLongSteps, testing::Values(0.02f), stepName);
 
 TEST_P(BodiesAtLongSteps, ThatMeetAWallAslantSlideOnAlongIt) {
     using enum PhysicsMaterial::Combine;
     const auto ice = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.friction = 0, .frictionCombine = Minimum});
     addBlock({1, 0, 0}, {2, 9, 1000}).material = ice;
-    Object& object = Object::create("Ball");
-    object.transform().setPosition({-0.5f, 0, 0});
-    object.add<SphereCollider>(0.1f).material = ice;
-    Rigidbody& ball = object.add<Rigidbody>();
-    ball.useGravity = false;
-    ball.setVelocity({40, 0, 40});
+    const Rigidbody& ball = addBall({-0.5f, 0, 0}, {40, 0, 40}, ice);
     world.run(100ms);
     EXPECT_GT(ball.transform().position().z, 3.9f) << "metres along the wall in 0.1 s";
     EXPECT_LT(ball.transform().position().x, 0) << "its middle stays out of the wall";
@@ -197,11 +204,7 @@ TEST_P(BodiesAtLongSteps, ThatMeetAWallAslantSlideOnAlongIt) {
 TEST_P(BodiesAtLongSteps, ThatMeetACornerOfThinWallsAslantGoThroughNeither) {
     addBlock({1, 0, 0}, {0.05f, 9, 9});
     addBlock({0, 0, 1}, {9, 9, 0.05f});
-    Object& object = Object::create("Ball");
-    object.add<SphereCollider>(0.1f);
-    Rigidbody& ball = object.add<Rigidbody>();
-    ball.useGravity = false;
-    ball.setVelocity({100, 0, 100});
+    const Rigidbody& ball = addBall({}, {100, 0, 100});
     world.run(100ms);
     EXPECT_LT(ball.transform().position().x, 1);
     EXPECT_LT(ball.transform().position().z, 1);
@@ -211,11 +214,7 @@ TEST_P(BodiesAtLongSteps, ThatMeetACornerOfThinWallsAslantGoThroughNeither) {
 TEST_P(BodiesAtLongSteps, ThatSlideAlongOneWallIntoAnotherGoThroughNeither) {
     addBlock({1.5f, 0, 0}, {2, 9, 9});
     addBlock({-0.5f, 0, 1.5f}, {1.9f, 9, 0.05f});
-    Object& object = Object::create("Ball");
-    object.add<SphereCollider>(0.1f);
-    Rigidbody& ball = object.add<Rigidbody>();
-    ball.useGravity = false;
-    ball.setVelocity({100, 0, 100});
+    const Rigidbody& ball = addBall({}, {100, 0, 100});
     world.run(100ms);
     EXPECT_LT(ball.transform().position().x, 0.5f);
     EXPECT_LT(ball.transform().position().z, 1.5f);
