@@ -428,6 +428,26 @@ TEST(Skinners, CanHandOverToOneWhosePullEndsAtHalfAMetre) {
                 ElementsAre(IsNear(Vec3(0, 0.5f, 0)), Vec3(2, 0, 0), Vec3(2, 0, 1)));
 }
 
+TEST(Skinners, TheRearBumperIsBentByLinearWeightsInACrashAndPutBackByARepair) {
+    CrashYard yard;
+    const Object& bumper = yard.part("backBumper").object();
+    ASSERT_TRUE(bumper.get<NodeVertexUpdater>());
+    EXPECT_FALSE(bumper.require<fastNode>().isEnabled());
+    const std::vector<Vec3> asNew = bumper.require<MeshFilter>().mesh()->vertices();
+    const auto furthest = [&] {
+        float most = 0;
+        const std::vector<Vec3>& now = bumper.require<MeshFilter>().mesh()->vertices();
+        for (std::size_t i = 0; i < now.size(); ++i)
+            most = std::max(most, distance(now[i], asNew[i]));
+        return most;
+    };
+    yard.crash(25, 180);
+    EXPECT_GT(furthest(), 0.05f);
+    yard.repair();
+    yard.run(0.5s);
+    EXPECT_LT(furthest(), 1e-4f);
+}
+
 } // namespace
 
 TEST(LicencePlate, IsANodeOfTheTailThatARearCrashPushesInAndARepairPutsBack) {

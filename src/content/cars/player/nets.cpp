@@ -187,11 +187,15 @@ void addWingNet(Object& wing, const CarModel& model) {
 void addBumperNet(Object& bumper, const CarModel& model) {
     const Bounds box = boundsOf(model.part(bumper.name));
     const Vec3 inwards = -Axis::forward * signOf(box.center().z);
-    addNet(bumper, [&](int node) {
+    SimulateCloth& cloth = addNet(bumper, [&](int node) {
         const float x = lerp(box.min.x, box.max.x, lerp(0.06f, 0.94f, share(node % 7, 7)));
         const float y = lerp(box.min.y, box.max.y, node < 7 ? 0.85f : 0.42f);
         return underSkin(model.skin, {x, y, box.center().z}, inwards, panelNodeDepth);
     });
+    // The rear bumper is plastic: it gives in broad, even hollows, which linear weights draw better than pulls that
+    // grow near each node.
+    if (bumper.name == "backBumper")
+        cloth.nodeController->useNodeVertexUpdater = true;
 }
 
 /// The slot of a node of the finished body, by its row from the rear and its place round the car from the left sill.
