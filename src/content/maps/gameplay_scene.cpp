@@ -11,6 +11,7 @@
 #include "content/screens/hud/hud.hpp"
 #include "content/screens/menus/menu_pictures.hpp"
 #include "content/screens/menus/showcase_screen.hpp"
+#include "content/screens/menus/showroom.hpp"
 #include "content/sounds/scene_sound.hpp"
 #include "engine/audio/listener.hpp"
 #include "engine/core/scene.hpp"
@@ -87,6 +88,8 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     addReplayTools(hub, setting.replay);
     addWeather(hub, setting.weather);
     addShowcase();
+    // A game started straight in a scene has drawn no car pictures in the menu.
+    addPictureStudio(Object::create("Picture studio"), PictureTimes::WhilePaused);
     const auto map = std::ranges::find(freeroamMaps(), Scene::active().name(), &FreeroamMap::sceneName);
     if (map != freeroamMaps().end())
         addMapPhotographer(map->starts.front());

@@ -168,6 +168,44 @@ TEST(GarageScreenPictures, PicturesStillMissingAreDrawnWhenTheMenuIsLeft) {
         EXPECT_NE(car->PreviewSprite, placeholder) << "car " << car->ID;
 }
 
+/// The mean difference of two pictures of one size, over all channels, 0..255.
+double meanDifference(const Image& a, const Image& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        sum += std::abs(a.pixels[i].r - b.pixels[i].r) + std::abs(a.pixels[i].g - b.pixels[i].g) +
+               std::abs(a.pixels[i].b - b.pixels[i].b);
+    return sum / (3.0 * static_cast<double>(a.pixels.size()));
+}
+
+TEST(GarageScreenPictures, AGameStartedInASceneDrawsThePicturesWhilePausedInTheMenusLight) {
+    Game game{{.scene = "MainMenu"}};
+    startGraphics();
+    CarData& car = game.context().CarsData->GetCarData(0);
+    const std::shared_ptr<Sprite> placeholder = content::carPicturePlaceholder();
+    ASSERT_TRUE(game.runUntil([&] { return car.PreviewSprite != placeholder; }, 20s));
+    const Image inTheMenu = car.PreviewSprite->texture->read();
+
+    // As a game started straight in the scene has them: none drawn. The scene's sun is not the menu's.
+    Scene::load("one gridmap");
+    ASSERT_TRUE(game.reachScene("one gridmap"));
+    for (const auto& each : game.context().CarsData->_carsData)
+        each->PreviewSprite = placeholder;
+    game.run(3s);
+    EXPECT_EQ(car.PreviewSprite, placeholder) << "pictures take no frames from a drive";
+
+    gameplayManager::instance->clickPause();
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            return std::ranges::none_of(game.context().CarsData->_carsData,
+                                        [&](const auto& each) { return each->PreviewSprite == placeholder; });
+        },
+        20s));
+    const Image inPlay = car.PreviewSprite->texture->read();
+    ASSERT_EQ(inPlay.pixels.size(), inTheMenu.pixels.size());
+    EXPECT_LT(meanDifference(inPlay, inTheMenu), 2.0);
+    EXPECT_GT(markedPixels(inPlay, 24), inPlay.width * inPlay.height / 20);
+}
+
 TEST_F(GarageScreen, ALockedCarIsShownButNotKeptAndOnlyItsOwnButtonsShow) {
     button(levelCar).Select();
     game.runFrames();

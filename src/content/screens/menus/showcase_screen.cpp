@@ -2,6 +2,7 @@
 
 #include "content/maps/maps.hpp"
 #include "content/screens/menus/garage_screen.hpp"
+#include "content/screens/results/car_picture.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/material.hpp"
@@ -47,6 +48,9 @@ void addTiles(const Box& body, showcaseStats& show, ShowcaseWindow& window) {
         view._unselectedColor = Theme::panel;
         view._lockedColor = Theme::danger.withAlpha(0.5f);
         view.Initialize(car->ID, car->PreviewSprite, car->GetCarFullName());
+        auto& picture = tile.add<CarPicture>();
+        picture.image = view._carImage;
+        picture.carId = car->ID;
         show._carElements[car->ID] = view;
         tile->clicked.add(&replacer, [&replacer, stand] { replacer.selectCar(stand); });
         ++stand;

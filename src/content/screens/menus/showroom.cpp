@@ -13,6 +13,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/environment.hpp"
 #include "engine/render/graphics.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
@@ -42,6 +43,8 @@ constexpr Vec2i pictureSize{480, 270};   // Pixels.
 constexpr int pictureSamples = 4;
 constexpr float floorSize = 2000;   // Metres, so that its edge lies in the haze.
 constexpr float studioDelay = 1.5f; // Real seconds for the menu to come up before the pictures take frames from it.
+constexpr Daylight studioDaylight = Daylight::Dusk; // The menu's own light, wherever a picture is drawn.
+constexpr float studioSunBearing = 210;
 
 /// Turns the stand, whatever the time scale, with the car last chosen in the garage on it.
 class Turntable final : public Component {
@@ -88,11 +91,14 @@ std::size_t lookOf(int id) {
 }
 
 /// Draws the garage's picture of each car that has none, or whose look the player has changed since, one a frame while
-/// the menu is up, and all that are still missing at once when the menu is left, behind the loading screen.
+/// it may, and all that are still missing at once when the scene is left, behind the loading screen. Every picture is
+/// lit by the studio's own sun and sky, so that a car looks the same in the garage whichever scene drew it.
 class CarPictureStudio final : public Component {
 public:
     Ref<Camera> camera;
     Ref<Object> stand;
+    Ref<Object> light; ///< Inactive but while a picture is taken.
+    PictureTimes when = PictureTimes::WhileUp;
 
 private:
     /// The look that each car's picture shows, by car id.
@@ -114,7 +120,7 @@ private:
             }
             return;
         }
-        if (Time::unscaled() - startedAt_ < studioDelay)
+        if (Time::unscaled() - startedAt_ < studioDelay || (when == PictureTimes::WhilePaused && Time::scale() != 0))
             return;
         if (!drawMissing() && !changed_.empty()) {
             show(*GameContext::Instance->CarsData->findCarData(changed_.back()));
@@ -152,10 +158,25 @@ private:
         Object& car = stand->addChild("Car");
         addPlayersCar(car, *carModel(id));
         car.setLayerWithChildren(layers::picture);
-        camera->render();
+        renderInStudioLight();
         car.destroyNow();
         auto picture = std::make_shared<Texture>(camera->target->read());
         return Sprite::from(std::move(picture));
+    }
+
+    /// The scene's suns are put out for the moment of the picture, and the studio's sky is the newest.
+    void renderInStudioLight() {
+        std::vector<Light*> suns;
+        for (Light* sun : Object::findAll<Light>())
+            if (sun->type == Light::Type::Sun && sun->isEnabled()) {
+                sun->setEnabled(false);
+                suns.push_back(sun);
+            }
+        light->setActive(true);
+        camera->render();
+        light->setActive(false);
+        for (Light* sun : suns)
+            sun->setEnabled(true);
     }
 
     /// Puts the camera where the car's own rig has it, so that a small car fills its tile as well as a van.
@@ -188,7 +209,9 @@ void addFloor(Object& parent) {
     addMesh(floor, plane(Vec2(floorSize)).build(), material);
 }
 
-void addPictureStudio(Object& root) {
+} // namespace
+
+void addPictureStudio(Object& root, PictureTimes when) {
     Object& stand = root.addChild("Picture stand");
     stand.transform().setPosition(pictureStand);
     Camera& camera = addCarCamera(stand, 30);
@@ -197,12 +220,15 @@ void addPictureStudio(Object& root) {
     camera.background = Color::hex(0x2A3242);
     camera.target = std::make_shared<RenderTexture>(pictureSize.x, pictureSize.y, pictureSamples);
     camera.setEnabled(false);
+    Object& light = stand.addChild("Studio light");
+    addDaylight(light, studioDaylight, studioSunBearing);
+    light.setActive(false);
     auto& studio = root.add<CarPictureStudio>();
     studio.camera = camera;
     studio.stand = stand;
+    studio.light = light;
+    studio.when = when;
 }
-
-} // namespace
 
 std::shared_ptr<Sprite> carPicturePlaceholder() {
     // The picture's own backdrop, without the car.
@@ -215,7 +241,7 @@ std::shared_ptr<Sprite> carPicturePlaceholder() {
 
 void addShowroom() {
     Object& root = Object::create("Showroom");
-    addDaylight(root.addChild("Sun"), Daylight::Dusk, 210);
+    addDaylight(root.addChild("Sun"), studioDaylight, studioSunBearing);
     addFloor(root);
     auto& turntable = root.addChild("Turntable").add<Turntable>();
     const GameContext& context = *GameContext::Instance;
@@ -229,7 +255,7 @@ void addShowroom() {
     camera.object().tag = Camera::mainTag;
     // The car stands right of the middle, clear of the map list.
     view.transform().setLocalPosition({2.2f, 0.22f, 0.3f});
-    addPictureStudio(root);
+    addPictureStudio(root, PictureTimes::WhileUp);
 }
 
 } // namespace content

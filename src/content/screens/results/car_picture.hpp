@@ -8,7 +8,8 @@ class SpriteImage;
 
 namespace content {
 
-/// Shows a car's garage picture. Those are drawn one by one while the main menu is up, so it follows the car's.
+/// Shows a car's garage picture. Those are drawn one by one while the game may spare the frames, so it follows the
+/// car's.
 class CarPicture final : public engine::Component {
 public:
     engine::Ref<engine::SpriteImage> image;
