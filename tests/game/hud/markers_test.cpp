@@ -106,6 +106,15 @@ TEST_F(Markers, TheBotMarkerFollowsTheFirstOfTheLeadersAndGivesWholeMetres) {
     const Vec3 at = pointer.transform().localPosition();
     EXPECT_TRUE(at.x >= area.min.x && at.x <= area.max.x && at.y >= area.min.y && at.y <= area.max.y);
     EXPECT_NEAR(length(Vec2(arrow.localPosition())), marker.pointerRadius, 0.01f) << "a pointer of no size";
+
+    // Both fall behind the camera, where the mirrored point would lie over the player's car.
+    first.setPosition({3, 0, -30});
+    second.setPosition({-3, 0, -40});
+    world.run(0.1s);
+    EXPECT_FALSE(pointer.object().isActive());
+    first.setPosition({3, 0, 30});
+    world.run(0.1s);
+    EXPECT_TRUE(pointer.object().isActive());
 }
 
 } // namespace
