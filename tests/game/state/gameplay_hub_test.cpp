@@ -108,6 +108,7 @@ TEST_F(Hub, TheCarSelectionStopsTheGameAndPutsTheNewCarInTheOldOnesPlace) {
     EXPECT_NEAR(hub().car->transform().euler().y, 200, 0.1f);
     game.run(2s);
     EXPECT_FALSE(oldCar);
+    EXPECT_THAT(carPosition(), IsWithin(1, Vec3(30, 0, 40))) << "its first placement left it there";
     EXPECT_THAT(hub().camMain->transform().position(), IsWithin(12, carPosition()));
     EXPECT_EQ(hub().camMain->farClip, 5000);
 

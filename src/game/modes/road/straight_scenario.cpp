@@ -33,6 +33,18 @@ void RestartScenarioMediator::onDestroy() {
     wipeOutScenario::OnAutoRspawn.remove(this, &RestartScenarioMediator::Restart);
 }
 
+void RestartScenarioMediator::onCarChanged(QVL_CarControllerV3&) {
+    // The new car's parts start, and it is first placed, within this frame; a respawn before that would meet them
+    // unstarted.
+    startRoutine(respawnOnceTheCarIsPlaced());
+}
+
+Routine RestartScenarioMediator::respawnOnceTheCarIsPlaced() {
+    co_await nextFrame();
+    if (resetButton::instance)
+        resetButton::instance->reset(InterstitialSource::none, false);
+}
+
 void RestartScenarioMediator::Initialize(EndlesRoadSpawn& endlesRoadSpawn, std::vector<Ref<Enemy>> enemies) {
     _endlesRoadSpawn = endlesRoadSpawn;
     _enemies = std::move(enemies);

@@ -21,7 +21,9 @@ class TimeTrackController;
 class TrafficSystem;
 
 /// Starts a level of the straight road again after every respawn of the player's car, until the level is over: the
-/// road, the traffic, the bonuses and countdown, the wrong-way watch and the bots.
+/// road, the traffic, the bonuses and countdown, the wrong-way watch and the bots. A car change starts it again as a
+/// respawn does, so that the new car sets off from the start with the bots rather than standing where the old one
+/// stood while the road is laid again from the start.
 class RestartScenarioMediator : public engine::Component {
 public:
     engine::Ref<TrafficSystem> _trafficSystem;
@@ -39,7 +41,8 @@ public:
 private:
     void onCreate() override;
     void onDestroy() override;
-    void onCarChanged(QVL_CarControllerV3&) { Restart(); }
+    void onCarChanged(QVL_CarControllerV3&);
+    engine::Routine respawnOnceTheCarIsPlaced();
 };
 
 /// Starts a level of a straight run: its track length, the road, the traffic, the countdown and bonuses where the

@@ -192,6 +192,7 @@ void gameplayManager::ChangeCar() {
     loadedcar->destroy();
     CollisionManager::instance->initAwake();
     LoadCar(place.position, place.euler);
+    loadedNewCar = true; // Its first placement leaves it there.
     CollisionManager::instance->initStart(true);
     reloadEngineSound();
     if (const auto features = CollisionManager::instance->funStaff; features && features->openablesShow)

@@ -122,6 +122,29 @@ TEST(Duel, StandingStillLosesAndTheRaceStartsAgainTwoSecondsLater) {
     EXPECT_EQ(game.savedProgress(), 0);
 }
 
+TEST(Duel, ACarChangeStartsTheRaceAgainWithTheNewCarSettingOffBesideTheBot) {
+    ScenarioGame game(duel, 0);
+    game.enterFromMenu();
+    const Enemy& bot = *Object::findAny<Enemy>();
+    InputFeed::key(Key::W, true);
+    game.run(8s);
+    InputFeed::key(Key::W, false);
+    ASSERT_GT(carPosition().z, 150);
+
+    constexpr int newCar = 8;
+    gameplayManager::instance->OpenCarSelection();
+    game.runFrames(2);
+    gameplayManager::instance->loadNewCar(newCar);
+    game.run(0.5s);
+    EXPECT_EQ(game.session().CurCar, newCar);
+    EXPECT_LT(carPosition().z, 15) << "back at the start";
+    EXPECT_GT(carPosition().y, -1) << "on the road";
+    const float kmh = length(gameplayManager::instance->car->rigid->velocity()) * 3.6f;
+    EXPECT_GT(kmh, 50) << "launched as after a respawn, as the bot is";
+    EXPECT_LT(bot.transform().position().z, 25);
+    EXPECT_FALSE(defeatShows());
+}
+
 TEST(Duel, TheLastLevelIsWonToo) {
     ScenarioGame game(duel, races::duelLevels - 1);
     game.enterFromMenu();
