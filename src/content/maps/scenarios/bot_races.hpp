@@ -14,7 +14,7 @@ inline constexpr const char* duelSceneName = "EndlesRaceBot";
 inline constexpr const char* packSceneName = "EndlesRace2Bots";
 inline constexpr int duelLevels = 10;
 inline constexpr int packLevels = 25;
-inline constexpr float duelPlayerSeconds = 12; ///< The player's budget of time behind the bot.
+inline constexpr float duelPlayerSeconds = 20; ///< The player's budget of time behind the bot: time to find the keys.
 inline constexpr float duelBotSeconds = 10;    ///< The bot's budget of time behind the player.
 inline constexpr float endlessBudget = -1;     ///< A budget that never runs out, for the race decided at its finish.
 
