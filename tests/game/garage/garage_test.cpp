@@ -193,7 +193,8 @@ TEST(GarageScreenPictures, AGameStartedInASceneDrawsThePicturesWhilePausedInTheM
     game.run(3s);
     EXPECT_EQ(car.PreviewSprite, placeholder) << "pictures take no frames from a drive";
 
-    gameplayManager::instance->clickPause();
+    // The showroom stands the game still, as the pause menu does.
+    click("Showroom");
     ASSERT_TRUE(game.runUntil(
         [&] {
             return std::ranges::none_of(game.context().CarsData->_carsData,
@@ -204,6 +205,10 @@ TEST(GarageScreenPictures, AGameStartedInASceneDrawsThePicturesWhilePausedInTheM
     ASSERT_EQ(inPlay.pixels.size(), inTheMenu.pixels.size());
     EXPECT_LT(meanDifference(inPlay, inTheMenu), 2.0);
     EXPECT_GT(markedPixels(inPlay, 24), inPlay.width * inPlay.height / 20);
+    const auto& showroom = *Object::findAny<showcaseStats>();
+    EXPECT_EQ(showroom._carInfoView->carImg->sprite(),
+              game.context().CarsData->GetCarData(showroom.curCar).PreviewSprite)
+        << "the sheet of the car on show";
 }
 
 TEST_F(GarageScreen, ALockedCarIsShownButNotKeptAndOnlyItsOwnButtonsShow) {

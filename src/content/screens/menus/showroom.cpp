@@ -21,6 +21,7 @@
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "game/damage/body_mesh.hpp"
 #include "game/garage/garage_manager.hpp"
+#include "game/garage/showcase_stats.hpp"
 #include "game/layers.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
@@ -151,6 +152,10 @@ private:
             if (sheet && sheet->_carIamge && garage->SelectedCar().get() == &car)
                 sheet->_carIamge->setSprite(car.PreviewSprite);
         }
+        // And so does the showroom's sheet of the car on show.
+        for (showcaseStats* showroom : Object::findAll<showcaseStats>(Inactive::Include))
+            if (showroom->curCar == car.ID && showroom->_carInfoView && showroom->_carInfoView->carImg)
+                showroom->_carInfoView->carImg->setSprite(car.PreviewSprite);
     }
 
     std::shared_ptr<Sprite> draw(int id) {
