@@ -35,6 +35,27 @@ constexpr float partMass = 12;      ///< kg, of each part on a hinge.
 constexpr float hullSampling = 3;   ///< Every so many vertices feed the collider's hull.
 constexpr int wheelCount = 4;
 
+/// Draws a part of the distant make with the materials that the same part of the near one has now, as the bot's views
+/// light its brake lights, crack its glass or repaint it.
+class SameLooks final : public Component {
+public:
+    /// `slots` gives, for each sub-mesh of the far renderer, the near renderer's slot of the same surface, or -1.
+    SameLooks(MeshRenderer& near, MeshRenderer& far, std::vector<int> slots)
+        : near_(near), far_(far), slots_(std::move(slots)) {}
+
+private:
+    void onLateUpdate() override {
+        for (int slot = 0; slot < std::ssize(slots_); ++slot)
+            if (slots_[slot] >= 0)
+                if (std::shared_ptr<Material> material = near_->material(slots_[slot]);
+                    material && material != far_->material(slot))
+                    far_->setMaterial(std::move(material), slot);
+    }
+
+    Ref<MeshRenderer> near_, far_;
+    std::vector<int> slots_;
+};
+
 /// Nodes spread through a box at most `spacing` apart, as children of the part, which stands for the mesh's frame.
 std::vector<Ref<Transform>> addNodes(Object& part, const Bounds& box, float spacing) {
     const glm::ivec3 counts = glm::max(glm::ivec3(2), glm::ivec3(glm::ceil(box.size() / spacing)) + 1);
@@ -58,6 +79,23 @@ fastNode& addSkinner(Object& part, std::vector<Ref<Transform>> nodes) {
     return skinner;
 }
 
+/// Beyond `distantReach` the part `near` of `object`, whose renderer is `shown`, is drawn from `afar`, which bends with
+/// it after `skinner`. Returns the far renderer.
+MeshRenderer& addFarLevel(Object& object, MeshRenderer& shown, const CarPart& near, const CarPart& afar,
+                          const CarMaterials& materials, fastNode& skinner) {
+    const CarPart far = inFrameOf(near, afar);
+    Object& level = addCarPart(object, far, materials);
+    auto& renderer = level.require<MeshRenderer>();
+    renderer.casterDetail = shown.casterDetail;
+    fastNode& follower = addSkinner(level, skinner.controlPoints);
+    skinner.followers.push_back(follower);
+    std::vector<int> slots;
+    for (const Surface surface : far.surfaces)
+        slots.push_back(near.slotOf(surface));
+    level.add<SameLooks>(shown, renderer, std::move(slots));
+    return renderer;
+}
+
 /// One solid hull round the pieces that a crash meets first.
 void addBodyCollider(Object& root, const CarModel& model) {
     const auto points = std::make_shared<Mesh>();
@@ -79,8 +117,8 @@ Hinge edgeHinge(const CarPart& part) {
     return {part.pose.toWorld({0, box.max.y, towardsBody}), Axis::right, 0};
 }
 
-void addHingedPart(Object& root, const CarMaterials& materials, const CarPart& part, SoftDeformation& damage,
-                   BotManager& manager) {
+void addHingedPart(Object& root, const CarMaterials& materials, const CarPart& part, const CarPart* afar,
+                   SoftDeformation& damage, BotManager& manager) {
     Object& object = addCarPart(root, part, materials);
     auto& body = object.add<Rigidbody>();
     body.setMass(partMass);
@@ -98,6 +136,10 @@ void addHingedPart(Object& root, const CarMaterials& materials, const CarPart& p
 
     fastNode& skinner = addSkinner(object, addNodes(object, part.mesh->bounds(), nodeSpacing));
     addCoarseShadow(object, skinner, skinner.controlPoints);
+    if (afar) {
+        auto& shown = object.require<MeshRenderer>();
+        addDistantLevels(object, {&shown}, {&addFarLevel(object, shown, part, *afar, materials, skinner)});
+    }
     damage._fastNode.push_back(skinner);
     auto& breakable = object.add<JointController>();
     breakable._softDeformation = damage;
@@ -107,13 +149,16 @@ void addHingedPart(Object& root, const CarMaterials& materials, const CarPart& p
 }
 
 /// The skinned body, and the glass that bends with it.
-fastNode& addBody(Object& root, const CarModel& model, const CarMaterials& materials, GlassView& glass,
-                  BacklightsView& lights) {
+fastNode& addBody(Object& root, const CarModel& model, const CarModel* afar, const CarMaterials& materials,
+                  GlassView& glass, BacklightsView& lights) {
     const CarPart& part = model.part("body");
     Object& body = addCarPart(root, part, materials);
     fastNode& skinner = addSkinner(body, addNodes(body, part.mesh->bounds(), nodeSpacing));
     addCoarseShadow(body, skinner, skinner.controlPoints);
     auto& renderer = body.require<MeshRenderer>();
+    std::vector<Renderer*> near{&renderer}, far;
+    if (afar)
+        far.push_back(&addFarLevel(body, renderer, part, afar->part("body"), materials, skinner));
     lights._meshRenderer = renderer;
     lights._materialIndex = part.slotOf(Surface::BrakeLight);
     if (const int side = part.slotOf(Surface::SideGlass); side >= 0)
@@ -130,9 +175,19 @@ fastNode& addBody(Object& root, const CarModel& model, const CarMaterials& mater
         Object& pane = addCarPart(body, inBodyFrame, materials);
         fastNode& follower = addSkinner(pane, skinner.controlPoints);
         skinner.followers.push_back(follower);
-        glass._frontGlassMeshRenderer = pane.require<MeshRenderer>();
+        auto& shown = pane.require<MeshRenderer>();
+        glass._frontGlassMeshRenderer = shown;
         glass._frontGlassMaterialIndex = std::max(0, screen->slotOf(Surface::Windscreen));
+        near.push_back(&shown);
+        if (const CarPart* farScreen = afar ? afar->find("glass") : nullptr) {
+            MeshRenderer& farPane =
+                addFarLevel(body, shown, inBodyFrame, inFrameOf(part, *farScreen), materials, skinner);
+            farPane.object().name = "glass from afar";
+            far.push_back(&farPane);
+        }
     }
+    if (afar)
+        addDistantLevels(body, near, far);
     return skinner;
 }
 
@@ -161,7 +216,7 @@ void addWheels(Object& root, const CarModel& model, const CarMaterials& material
 
 } // namespace
 
-void buildBotCar(Object& root, const CarModel& model) {
+void buildBotCar(Object& root, const CarModel& model, const CarModel* afar) {
     const CarMaterials materials(model);
     auto& body = root.add<Rigidbody>();
     body.setMass(model.record->driving.mass);
@@ -178,10 +233,10 @@ void buildBotCar(Object& root, const CarModel& model) {
     auto& glass = root.add<GlassView>();
     auto& lights = root.add<BacklightsView>();
 
-    damage._fastNode.push_back(addBody(root, model, materials, glass, lights));
+    damage._fastNode.push_back(addBody(root, model, afar, materials, glass, lights));
     for (const char* name : {"hood", "frontBumper", "backBumper"})
         if (const CarPart* part = model.find(name))
-            addHingedPart(root, materials, *part, damage, manager);
+            addHingedPart(root, materials, *part, afar ? afar->find(name) : nullptr, damage, manager);
     addWheels(root, model, materials, drive, wheels);
 
     root.add<CarWheelStabilitySettings>().carController = drive;
@@ -195,10 +250,13 @@ void buildBotCar(Object& root, const CarModel& model) {
     view._healthController = health;
 }
 
+void buildBotCar(Object& root, int id) {
+    buildBotCar(root, *carModel(id, CarDetail::Traffic), carModel(id, CarDetail::Distant).get());
+}
+
 void registerBotCars() {
     for (const int id : carIds())
-        Resources::addPrefab(fmt::format("bots/car{}", id),
-                             [id](Object& root) { buildBotCar(root, *carModel(id, CarDetail::Traffic)); });
+        Resources::addPrefab(fmt::format("bots/car{}", id), [id](Object& root) { buildBotCar(root, id); });
 }
 
 } // namespace content

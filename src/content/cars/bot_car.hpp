@@ -17,7 +17,12 @@ struct CarModel;
 ///                           parts on hinges, each skinned on nodes of its own, that a hard hit tears off
 ///       "Wheel Models"      front left, front right, rear left, rear right
 ///       "Wheel Colliders"   in the same order
-void buildBotCar(engine::Object& root, const CarModel& model);
+///
+/// With `afar`, the car's distant model, each part and the glass are drawn from it beyond some tens of metres, bent
+/// by the same nodes and with the same materials.
+void buildBotCar(engine::Object& root, const CarModel& model, const CarModel* afar = nullptr);
+/// From the traffic and distant models of the car with that id.
+void buildBotCar(engine::Object& root, int id);
 
 /// The resource "bots/car" + id, for each car that has a record.
 void registerBotCars();

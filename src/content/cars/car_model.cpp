@@ -92,8 +92,10 @@ void addBodywork(CarModel& model, Panels& panels, const Chassis& chassis) {
     MeshBuilder body = bothHalves(panels[Panel::Body].add(panels[Panel::BootLid]).add(chassis.structure()));
     MeshBuilder backBumper = bothHalves(panels[Panel::BackBumper]);
     (car.plateHeight < car.shape.tail.bumperTop ? backBumper : body).add(plateShape().place(model.landmarks.plate));
-    body.add(model.detail == CarDetail::Full ? wipers(car, model.skin)
-                                             : furnishCabin(car, model.skin, chassis, model.detail));
+    // From afar, the glass hides the cabin.
+    if (model.detail != CarDetail::Distant)
+        body.add(model.detail == CarDetail::Full ? wipers(car, model.skin)
+                                                 : furnishCabin(car, model.skin, chassis, model.detail));
 
     const Hinge hoodHinge{model.skin.top(0, car.shape.cowl().x - car.shape.nose.screenBow / 2) * Vec3(1, 0, 1) +
                               Axis::up * car.shape.cowl().y,

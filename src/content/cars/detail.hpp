@@ -2,7 +2,8 @@
 
 namespace content {
 
-/// How finely a car is made: for the player, or for one of many in traffic.
-enum class CarDetail { Full, Traffic };
+/// How finely a car is made: for the player, for one of many in traffic, or for such a car seen from afar, which has
+/// the same parts as in traffic, made more coarsely.
+enum class CarDetail { Full, Traffic, Distant };
 
 } // namespace content

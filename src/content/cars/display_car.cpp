@@ -24,10 +24,24 @@ constexpr float trafficWheelReach = 40;
 
 } // namespace
 
-void addDisplayCar(Object& root, const CarModel& model, const CarMaterials& materials) {
-    for (const CarPart& part : model.parts)
-        if (!part.spare)
-            addCarPart(root, part, materials);
+void addDisplayCar(Object& root, const CarModel& model, const CarMaterials& materials, const CarModel* afar) {
+    for (const CarPart& part : model.parts) {
+        if (part.spare)
+            continue;
+        Object& object = addCarPart(root, part, materials);
+        if (const CarPart* far = afar ? afar->find(part.name) : nullptr) {
+            const CarPart moved = inFrameOf(part, *far);
+            auto& near = object.require<MeshRenderer>();
+            auto& level = addCarPart(object, moved, materials).require<MeshRenderer>();
+            addDistantLevels(object, {&near}, {&level});
+            // Where the quality asks for coarse casters, the distant make casts the shadow of both.
+            if (near.castsShadows) {
+                addMesh(object.addChild("Shadow"), moved.mesh, Material::create()).casterDetail =
+                    Renderer::CasterDetail::Coarse;
+                near.casterDetail = level.casterDetail = Renderer::CasterDetail::Fine;
+            }
+        }
+    }
     if (model.detail == CarDetail::Full)
         addPlateText(root, model, toUpper(model.record->model));
     Object& wheels = root.addChild("Wheel Models");
@@ -79,6 +93,25 @@ void addPlayersCar(Object& root, const CarModel& model) {
             saved && !saved->plate.empty() ? saved->plate : game::CarCustomizationData::defaultPlate);
 }
 
+CarPart inFrameOf(const CarPart& near, const CarPart& afar) {
+    CarPart moved = afar;
+    moved.name = "From afar";
+    moved.pose = {};
+    const auto mesh = std::make_shared<Mesh>();
+    const Mat4 toNear = near.pose.inverse().matrix() * afar.pose.matrix();
+    for (int slot = 0; slot < afar.mesh->subMeshCount(); ++slot)
+        mesh->append(*afar.mesh, slot, toNear, slot);
+    mesh->name = afar.mesh->name;
+    moved.mesh = mesh;
+    return moved;
+}
+
+void addDistantLevels(Object& object, const std::vector<Renderer*>& near, const std::vector<Renderer*>& far) {
+    auto& levels = object.add<LodGroup>();
+    levels.addLevel(distantReach, near);
+    levels.addLevel(std::numeric_limits<float>::infinity(), far);
+}
+
 Object& addCarPart(Object& parent, const CarPart& part, const CarMaterials& materials) {
     Object& object = parent.addChild(part.name);
     object.transform().setLocalPose(part.pose);
@@ -113,7 +146,7 @@ Object& addWheelModel(Object& parent, const CarModel& model, const CarMaterials&
         addMesh(tire.addChild("Shadow"), distantWheelMesh(), materials[Surface::Matte]).casterDetail =
             Renderer::CasterDetail::Coarse;
     };
-    if (model.detail == CarDetail::Traffic) {
+    if (model.detail != CarDetail::Full) {
         MeshRenderer& near = addMesh(tire, trafficWheelMesh(), materials[Surface::Matte]);
         MeshRenderer& afar = addMesh(tire.addChild("From afar"), distantWheelMesh(), materials[Surface::Matte]);
         near.casterDetail = afar.casterDetail = Renderer::CasterDetail::Fine;

@@ -208,7 +208,8 @@ MeshBuilder distantWheel() {
     constexpr float radius = stockWheelRadius, bead = 0.225f;
     MeshBuilder mesh =
         lathe({{0, -halfWidth}, {radius, -halfWidth}, {radius, halfWidth}, {bead, halfWidth}}, sides).tint(grey(0.13f));
-    return mesh.add(lathe({{bead, halfWidth}, {0, halfWidth + 0.005f}}, sides).tint(grey(0.7f)));
+    // As bright as a rim and the dark gaps between its spokes, blurred together.
+    return mesh.add(lathe({{bead, halfWidth}, {0, halfWidth + 0.005f}}, sides).tint(grey(0.5f)));
 }
 
 } // namespace

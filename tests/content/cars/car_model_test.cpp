@@ -3,6 +3,7 @@
 #include "content/meshes/shapes.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/quality.hpp"
 #include "support/world.hpp"
 
 namespace content {
@@ -45,11 +46,13 @@ std::array<int, 3> paintCoverage(const CarModel& model) {
 TEST(CarModels, EveryCarIsSoundAndWithinItsBudget) {
     ASSERT_THAT(carIds(), testing::Contains(0));
     for (const int id : carIds())
-        for (const CarDetail detail : {CarDetail::Full, CarDetail::Traffic}) {
+        for (const CarDetail detail : {CarDetail::Full, CarDetail::Traffic, CarDetail::Distant}) {
             const CarModel& model = *carModel(id, detail);
-            const bool full = detail == CarDetail::Full;
-            SCOPED_TRACE(model.record->model + (full ? "" : " in traffic"));
-            EXPECT_THAT(model.triangleCount(), full ? IsBetween(12'000, 25'000) : IsBetween(1'000, 3'000));
+            constexpr std::array<const char*, 3> names{"", " in traffic", " from afar"};
+            SCOPED_TRACE(model.record->model + names[static_cast<int>(detail)]);
+            constexpr std::array<std::pair<int, int>, 3> budgets{{{12'000, 25'000}, {1'000, 3'000}, {600, 1'800}}};
+            const auto [least, most] = budgets[static_cast<int>(detail)];
+            EXPECT_THAT(model.triangleCount(), IsBetween(least, most));
             for (const CarPart& part : model.parts) {
                 const Mesh& mesh = *part.mesh;
                 EXPECT_TRUE(mesh.isValid() && mesh.triangleCount() > 0) << part.name;
@@ -64,6 +67,24 @@ TEST(CarModels, EveryCarIsSoundAndWithinItsBudget) {
             EXPECT_GT(once, bare / 4);
             EXPECT_EQ(overlapping, 0);
         }
+}
+
+TEST(CarModels, FromAfarACarHasTheSamePartsInTheirPlacesWithFewerTriangles) {
+    for (const int id : carIds()) {
+        const CarModel& near = *carModel(id, CarDetail::Traffic);
+        const CarModel& afar = *carModel(id, CarDetail::Distant);
+        SCOPED_TRACE(near.record->model);
+        EXPECT_LT(afar.triangleCount() * 4, near.triangleCount() * 3);
+        ASSERT_EQ(afar.parts.size(), near.parts.size());
+        for (std::size_t i = 0; i < near.parts.size(); ++i) {
+            EXPECT_EQ(afar.parts[i].name, near.parts[i].name);
+            const Bounds far = boundsInCar(afar.parts[i]), close = boundsInCar(near.parts[i]);
+            // Within about a pixel where the distant make is first drawn.
+            EXPECT_LT(maxComponent(max(abs(far.min - close.min), abs(far.max - close.max))), 0.06f)
+                << near.parts[i].name;
+        }
+        EXPECT_EQ(afar.landmarks.wheels, near.landmarks.wheels);
+    }
 }
 
 TEST(CarModels, PanelsAreMeshedFinelyEnoughToDent) {
@@ -138,6 +159,31 @@ TEST(DisplayCar, StandsOnItsTyresWithItsRimsOutsideAndItsMaterialsNamed) {
         EXPECT_NEAR(boundsOfChild(0).min.y, 0, 0.003f);
         EXPECT_LT(boundsOfChild(1).center().z, wheel->position().z);
         EXPECT_GT(std::abs(boundsOfChild(2).center().x), std::abs(wheel->position().x));
+    }
+}
+
+TEST(DisplayCar, InTrafficIsDrawnFromAfarByItsDistantModelWhichCastsItsShadow) {
+    support::World world;
+    const CarModel& model = *carModel(0, CarDetail::Traffic);
+    Object& car = Object::create();
+    addDisplayCar(car, model, CarMaterials(model), carModel(0, CarDetail::Distant).get());
+
+    const float reach = distantReach * Quality::current().detailReach;
+    for (const CarPart& part : model.parts) {
+        const Transform& object = *car.transform().find(part.name);
+        const MeshRenderer& near = object.object().require<MeshRenderer>();
+        const MeshRenderer& afar = object.find("From afar")->object().require<MeshRenderer>();
+        const MeshRenderer& shadow = object.find("Shadow")->object().require<MeshRenderer>();
+        EXPECT_EQ(near.casterDetail, Renderer::CasterDetail::Fine) << part.name;
+        EXPECT_EQ(afar.casterDetail, Renderer::CasterDetail::Fine) << part.name;
+        EXPECT_EQ(shadow.casterDetail, Renderer::CasterDetail::Coarse) << part.name;
+        EXPECT_LT(maxComponent(abs(afar.bounds().center() - near.bounds().center())), 0.06f) << "in its place";
+        const auto shown = [&](float away) {
+            const Vec3 eye = object.position() + Vec3(away, 2, 0);
+            return std::pair(near.isShownFrom(eye), afar.isShownFrom(eye));
+        };
+        EXPECT_EQ(shown(reach - 2), std::pair(true, false)) << part.name;
+        EXPECT_EQ(shown(reach + 2), std::pair(false, true)) << part.name;
     }
 }
 

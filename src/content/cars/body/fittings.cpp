@@ -37,7 +37,7 @@ MeshBuilder pod(Vec3 size, int sides) {
 
 MeshBuilder doorMirror(const CarRecord& car, const BodySkin& skin, CarDetail detail) {
     const Vec3 foot = skin.onColumn(skin.lines().windowFoot, car.glazing.sideFront - 0.13f);
-    if (detail == CarDetail::Traffic)
+    if (detail != CarDetail::Full)
         return blackGloss(roundedBox({0.18f, 0.1f, 0.07f}, 0.03f, 0).move(foot + Vec3(0.08f, 0.06f, 0)));
 
     MeshBuilder head = paint(pod({0.19f, 0.112f, 0.085f}, 16).fitUvs(mirrorUvs).turn({0, 180, 0}));
@@ -164,7 +164,7 @@ void addFittings(Panels& panels, const CarRecord& car, const BodySkin& skin, Car
     panels[detail == CarDetail::Full ? Panel::FrontDoor : Panel::Body].add(doorMirror(car, skin, detail));
     if (car.wing)
         panels[Panel::Body].add(rearWing(*car.wing, skin));
-    if (detail == CarDetail::Traffic)
+    if (detail != CarDetail::Full)
         return;
 
     for (const Feature& feature : car.features)

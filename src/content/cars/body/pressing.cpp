@@ -18,6 +18,7 @@ constexpr Coat undersideCoat = matte(0x2B2C2F);
 constexpr Sheet::Tolerance outerTolerance{.longestEdge = 0.15f, .surface = 0.001f, .border = 0.0007f, .degrees = 1};
 constexpr Sheet::Tolerance innerTolerance{.longestEdge = 0.3f, .surface = 0.007f, .border = 0.002f, .degrees = 150};
 constexpr Sheet::Tolerance trafficTolerance{.longestEdge = 0.5f, .surface = 0.005f, .border = 0.004f, .degrees = 8};
+constexpr Sheet::Tolerance distantTolerance{.longestEdge = 0.8f, .surface = 0.012f, .border = 0.01f, .degrees = 12};
 
 bool isCap(Zone zone) {
     return zone == Zone::NoseCap || zone == Zone::TailCap;
@@ -178,12 +179,12 @@ Sheet innerSheet(Sheet sheet) {
 
 Panels pressPanels(Sheet sheet, const CarRecord& record, CarDetail detail) {
     Panels panels;
-    if (detail == CarDetail::Traffic) {
+    if (detail != CarDetail::Full) {
         sheet.relabel([](Label& label) {
             label.depth = 0;
             forgetZone(label);
         });
-        sheet.simplify(trafficTolerance);
+        sheet.simplify(detail == CarDetail::Traffic ? trafficTolerance : distantTolerance);
         Press(sheet, panels).addOuterFaces();
         return panels;
     }

@@ -32,15 +32,19 @@ struct Density {
 // The close pair is the crease along the raised middle of the hood.
 constexpr std::array fullRoof{1.f, 0.9f, 0.8f, 0.632f, 0.608f, 0.47f, 0.32f, 0.16f, 0.f};
 constexpr std::array trafficRoof{1.f, 0.8f, 0.6f, 0.3f, 0.f};
+constexpr std::array distantRoof{1.f, 0.6f, 0.f};
 constexpr Density fullDensity{0.1f, 5, 4, 4, fullRoof, true};
 constexpr Density trafficDensity{0.17f, 3, 2, 2, trafficRoof, false};
+constexpr Density distantDensity{0.3f, 2, 1, 1, distantRoof, false};
 /// Length times height of a mid-size saloon, in square metres. A larger body is meshed more coarsely, so that a van
 /// keeps to the same triangle budget, but by no more than `coarsestShare`.
 constexpr float referenceSideArea = 6.7f;
 constexpr float coarsestShare = 1.2f;
 
 Density densityFor(const BodyShape& shape, CarDetail detail) {
-    Density density = detail == CarDetail::Full ? fullDensity : trafficDensity;
+    Density density = detail == CarDetail::Full      ? fullDensity
+                      : detail == CarDetail::Traffic ? trafficDensity
+                                                     : distantDensity;
     const float sideArea = (shape.noseZ() - shape.tailZ()) * boundsOf(shape.roof).max.y;
     density.spacing *= std::clamp(std::sqrt(sideArea / referenceSideArea), 1.f, coarsestShare);
     return density;

@@ -136,7 +136,7 @@ void addBrain(Object& root, const BotKind& look) {
 
 void buildArenaBot(Object& root, const BotKind& look) {
     const std::shared_ptr<const CarModel> model = carModel(look.car, CarDetail::Traffic);
-    buildBotCar(root, *model);
+    buildBotCar(root, look.car);
     repaint(root, look);
     root.setLayerWithChildren(layers::bot);
     if (Transform* body = root.transform().find("Body Collider"))

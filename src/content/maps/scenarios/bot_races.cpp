@@ -88,7 +88,7 @@ RaceLevel packLevel(int level) {
 }
 
 void buildRaceBot(Object& root, int id, BotBuild build) {
-    buildBotCar(root, *carModel(id, CarDetail::Traffic));
+    buildBotCar(root, id);
     // The record's motor torques are tuned for a car of a full car's weight, and the bot feels the air.
     auto& body = root.require<Rigidbody>();
     body.setMass(build.mass);

@@ -293,7 +293,7 @@ Prefab trafficPrefab(int index) {
             paint->setColor(trafficPaints[index]);
             materials[Surface::Paint] = paint;
             Object& looks = root.addChild("Looks");
-            addDisplayCar(looks, *model, materials);
+            addDisplayCar(looks, *model, materials, carModel(id, CarDetail::Distant).get());
 
             const Bounds body = model->find("body") ? model->find("body")->mesh->bounds()
                                                     : Bounds::fromCenter({0, 0.7f, 0}, {1.8f, 1.4f, 4.4f});

@@ -1,4 +1,5 @@
 #include "content/cars/bot_car.hpp"
+#include "content/cars/display_car.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel.hpp"
@@ -76,16 +77,26 @@ TEST_F(BotCar, SettlesOnItsFourWheelsAndDrivesWhereItsBrainSteers) {
 TEST_F(BotCar, APlayerThatRamsItDentsItCostsItHitPointsAndTearsOffAPart) {
     const std::vector<Vec3> before = nodes();
     JointController& bumper = bot.transform().find("frontBumper")->object().require<JointController>();
-    const Mesh& shadow = *bot.transform().find("body")->find("Shadow")->object().require<MeshRenderer>().drawnMesh();
-    const std::vector<Vec3> shadowBefore = shadow.vertices();
+    const auto meshOf = [&](const char* path) -> const Mesh& {
+        return *bot.transform().find(path)->object().require<MeshRenderer>().drawnMesh();
+    };
+    // Its coarse shadow, and the panels that are drawn from afar.
+    const std::array copies{&meshOf("body/Shadow"), &meshOf("body/From afar"), &meshOf("frontBumper/From afar")};
+    std::vector<std::vector<Vec3>> copiesBefore;
+    for (const Mesh* copy : copies)
+        copiesBefore.push_back(copy->vertices());
+    const auto copyDent = [&](std::size_t copy) {
+        float most = 0;
+        for (std::size_t i = 0; i < copiesBefore[copy].size(); ++i)
+            most = std::max(most, distance(copies[copy]->vertices()[i], copiesBefore[copy][i]));
+        return most;
+    };
     yard.launch(Axis::forward * (60 / 3.6f));
     yard.run(1.5s);
 
     EXPECT_GT(dentSince(before), 0.05f);
-    float shadowDent = 0;
-    for (std::size_t i = 0; i < shadowBefore.size(); ++i)
-        shadowDent = std::max(shadowDent, distance(shadow.vertices()[i], shadowBefore[i]));
-    EXPECT_GT(shadowDent, 0.02f) << "its coarse shadow dents with it";
+    for (std::size_t copy = 0; copy < copies.size(); ++copy)
+        EXPECT_GT(copyDent(copy), 0.02f) << copies[copy]->name << " dents with its panel";
     EXPECT_LT(health.CurrentHealth(), 90);
     EXPECT_TRUE(bumper.isBroken());
 
@@ -95,6 +106,8 @@ TEST_F(BotCar, APlayerThatRamsItDentsItCostsItHitPointsAndTearsOffAPart) {
     bot.require<BotManager>().Repair(true);
     yard.runFrames(2);
     EXPECT_EQ(dentSince(before), 0);
+    for (std::size_t copy = 0; copy < copies.size(); ++copy)
+        EXPECT_LT(copyDent(copy), 1e-4f) << copies[copy]->name << " is repaired with its panel";
     EXPECT_EQ(health.CurrentHealth(), 100);
     EXPECT_FALSE(bumper.isBroken());
 }
@@ -130,6 +143,44 @@ TEST_F(BotCar, ItsBrakeLightsGlassAndWheelsShowWhatItDoes) {
     const Transform& frontLeft = bot.transform().find("Wheel Models")->child(0);
     EXPECT_LT(angleBetween(frontLeft.rotation(), drive.FrontLeftWheel()->worldPose().rotation), 0.5f)
         << "Steered and spun as its wheel";
+}
+
+TEST_F(BotCar, FromAfarItIsDrawnFromACoarserMakeWithTheLightsAndGlassOfTheNearOne) {
+    const Transform& body = *bot.transform().find("body");
+    const MeshRenderer& near = body.object().require<MeshRenderer>();
+    const MeshRenderer& afar = body.find("From afar")->object().require<MeshRenderer>();
+    const MeshRenderer& farGlass = body.find("glass from afar")->object().require<MeshRenderer>();
+    EXPECT_LT(afar.drawnMesh()->triangleCount() * 3, near.drawnMesh()->triangleCount() * 2);
+    EXPECT_LT(maxComponent(abs(afar.bounds().size() - near.bounds().size())), 0.05f) << "the same shape";
+    EXPECT_EQ(afar.casterDetail, near.casterDetail);
+
+    const float reach = content::distantReach * Quality::current().detailReach;
+    for (const char* part : {"body", "hood", "frontBumper", "backBumper"}) {
+        const Transform& fine = *bot.transform().find(part);
+        const auto shown = [&](float away) {
+            const Vec3 eye = fine.position() + Vec3(0, 1, away);
+            return std::pair(fine.object().require<MeshRenderer>().isShownFrom(eye),
+                             fine.find("From afar")->object().require<MeshRenderer>().isShownFrom(eye));
+        };
+        EXPECT_EQ(shown(reach - 2), std::pair(true, false)) << part;
+        EXPECT_EQ(shown(reach + 2), std::pair(false, true)) << part;
+    }
+    EXPECT_TRUE(farGlass.isShownFrom(body.position() + Vec3(0, 1, reach + 2)));
+
+    const int lamp = bot.require<BacklightsView>()._materialIndex;
+    const int farLamp =
+        static_cast<int>(std::ranges::find(afar.materials(), near.material(lamp)) - afar.materials().begin());
+    ASSERT_LT(farLamp, std::ssize(afar.materials())) << "the brake lights share their material";
+    drive.brakeInput = 1;
+    yard.runFrames(2);
+    EXPECT_EQ(afar.material(farLamp)->mainTexture(), yard.context().CarsData->bloomTexture);
+    EXPECT_EQ(afar.material(farLamp), near.material(lamp));
+    health.TakeDamage(60, nullptr);
+    yard.runFrames(2);
+    EXPECT_EQ(farGlass.material()->getFloat("_CrackVal"), 1) << "it cracks with the near windscreen";
+
+    support::shootIfAsked("bot_near", body.position() + Vec3(4, 3, reach - 1), body.position());
+    support::shootIfAsked("bot_afar", body.position() + Vec3(4, 3, reach + 1), body.position());
 }
 
 TEST_F(BotCar, ItsWheelsLoseTheirTreadFromAfarAndCastThroughACoarseDrum) {
