@@ -152,14 +152,32 @@ void RewardListLevelTransitionPlayer::appendStep(const std::vector<Ref<RewardEle
     if (!animator)
         return;
     if (k == 0) {
-        _sequence.append(animator->AnimateTopFirstUnlocked()).append(animator->AnimatePresentUnlock());
+        _sequence.append(animator->AnimateTopFirstUnlocked());
+        appendSwap(*elements[k], *animator);
         return;
     }
     if (RewardConnectorFillAnimator* above = animatorOf(k - 1))
         _sequence.append(above->AnimateBottomUnlocked());
-    _sequence.append(animator->AnimateTopThisUnlocked()).append(animator->AnimatePresentUnlock());
+    _sequence.append(animator->AnimateTopThisUnlocked());
+    appendSwap(*elements[k], *animator);
     if (k == static_cast<int>(elements.size()) - 1)
         _sequence.append(animator->AnimateBottomLastUnlocked());
+}
+
+void RewardListLevelTransitionPlayer::appendSwap(RewardElement& element, RewardConnectorFillAnimator& animator) {
+    // The element takes its unlocked look as its gift turns green, so that its race button never shows beside the
+    // level it asks for; the rebinding at the end of the transition keeps that look.
+    const auto unlock = [ref = Ref<RewardElement>(element)] {
+        if (ref && ref->_lockedStateMachine)
+            ref->_lockedStateMachine->EnterState(RewardUnlockState::Unlocked);
+    };
+    const Tween swap = animator.AnimatePresentUnlock();
+    if (!swap.isActive()) {
+        _sequence.appendCallback(unlock);
+        return;
+    }
+    _sequence.append(swap).join(
+        Sequence::create().appendInterval(animator._presentShrinkDuration).appendCallback(unlock));
 }
 
 } // namespace game

@@ -127,6 +127,7 @@ private:
     void onDestroy() override { Kill(); }
 
     void appendStep(const std::vector<engine::Ref<RewardElement>>& elements, int to);
+    void appendSwap(RewardElement& element, RewardConnectorFillAnimator& animator);
 
     engine::Sequence _sequence;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
+#include "engine/ui/text/text.hpp"
 #include "framework/localization/localization_manager.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
@@ -111,6 +112,20 @@ TEST_F(RewardTrackAtLevel5, PlaysEachNewUnlockInTurnAndThenShowsIt) {
     EXPECT_EQ(looks()[5], (Look{State::Unlocked, Variant::None, Variant::ThisUnlockedBottomLocked}));
     EXPECT_TRUE(seventh._presentGreen->isActive());
     EXPECT_FALSE(seventh._presentGrey->isActive());
+}
+
+TEST_F(RewardTrackAtLevel5, ARewardReadsUnlockedFromTheMomentItsGiftTurnsGreen) {
+    levels().AddFinishPoints(2);
+    for (int frame = 0; frame < 200 && levels().LastAnimatedRewardLevelIndex < 7; ++frame) {
+        game.runFrames(1);
+        for (const int index : {4, 5}) {
+            const RewardElement& element = *list().elements().at(index);
+            const bool green = animator(index)._presentGreen->isActive();
+            EXPECT_EQ(element._levelRequiredText->object().isActive(), !green) << "element " << index;
+            EXPECT_FALSE(element._raceButton->object().isActive() && !green) << "element " << index;
+        }
+    }
+    EXPECT_EQ(levels().LastAnimatedRewardLevelIndex, 7);
 }
 
 TEST_F(RewardTrackAtLevel5, ClosingMidwayPlaysTheSameUnlocksNextTime) {
