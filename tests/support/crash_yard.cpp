@@ -32,7 +32,7 @@ GameOptions gameOptions(const CrashYardOptions& options) {
     return {.scene = options.scene,
             .build = [options] { buildYard(options); },
             .save = [options](PlayerProgress& record) { record.SettingsData.EPM = options.performanceMode; },
-            .car = 0};
+            .car = options.car};
 }
 
 } // namespace

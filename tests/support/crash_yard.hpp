@@ -12,12 +12,14 @@ namespace support {
 
 struct CrashYardOptions {
     std::string scene = "Crash yard";
+    int car = 0;
     bool performanceMode = true;
     std::function<void(game::CarDamageSettingsData&)> damage; ///< Changes the player's damage settings.
     std::function<void()> build;                              ///< Adds to the scene.
 };
 
-/// A gameplay scene of a floor and a wall. Car 0 stands settled at the origin, facing the wall along +z.
+/// A gameplay scene of a floor and a wall. The car, 0 unless the options say, stands settled at the origin, facing the
+/// wall along +z.
 class CrashYard : public Game {
 public:
     static constexpr float wallFace = 12; ///< Its z; it is 2 m thick.

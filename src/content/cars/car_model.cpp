@@ -147,6 +147,23 @@ void addInnards(CarModel& model, const Chassis& chassis) {
     model.parts.push_back(asSpare(makePart("licensePlate", plateShape(), model.landmarks.plate)));
 }
 
+/// A crate on the left by the tailgate, and a toolbox along the right side beside it.
+void addLoad(CarModel& model) {
+    constexpr float gap = 0.03f;   // m from the bed's walls.
+    constexpr float ribs = 0.015f; // m that the bed's floor rises to its ribs.
+    constexpr Vec3 toolboxSize{0.34f, 0.3f, 0.74f};
+    const LoadBed& bed = *model.record->bed;
+    const float half = loadCrateSize / 2;
+    // The hull that lists what is near the car falls away behind the cab: on a long bed the crate stays near the cab.
+    constexpr float crateBehindCab = 1.3f; // m, at most, to its middle.
+    const Vec3 crateAt{half + gap - bed.halfWidth, bed.floor + ribs + half,
+                       std::max(bed.rear + gap + half, bed.front - crateBehindCab)};
+    model.parts.push_back(makePart("crate", loadCrate(), Pose{crateAt, {}}));
+    const Vec3 toolboxAt{bed.halfWidth - gap - toolboxSize.x / 2, bed.floor + ribs + toolboxSize.y / 2,
+                         bed.rear + gap + toolboxSize.z / 2};
+    model.parts.push_back(makePart("toolbox", toolbox(toolboxSize), Pose{toolboxAt, {}}));
+}
+
 CarLandmarks findLandmarks(const CarRecord& car, const BodySkin& skin) {
     const auto pairAt = [&](BodyView view, Vec2 point) {
         const Vec3 right = skin.locate(view, point).position;
@@ -211,6 +228,8 @@ CarModel generateCar(std::shared_ptr<const CarRecord> record, CarDetail detail) 
         if (car.flight)
             addWings(model);
         addInnards(model, chassis);
+        if (car.bed)
+            addLoad(model);
     }
     return model;
 }

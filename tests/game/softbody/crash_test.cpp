@@ -14,8 +14,11 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "support/crash_yard.hpp"
 #include "support/physics_rig.hpp"
+#include "support/picture.hpp"
 #include "support/test_track.hpp"
 #include "support/world.hpp"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -382,6 +385,52 @@ TEST(Repair, AndCrashesWorkAsBeforeAfterACarChange) {
     yard.repair();
     yard.run(1s);
     EXPECT_LT(yard.changeSince(asNew), 0.001f);
+}
+
+struct Bed {
+    int car;
+    std::vector<const char*> dentedFromBehind; ///< At 56 km/h; the rest of the load is left alone.
+};
+
+/// The pickup, whose short bed puts its crate within reach of a wall behind, and the six-wheeled truck.
+class Load : public testing::TestWithParam<Bed> {};
+INSTANTIATE_TEST_SUITE_P(Beds, Load, testing::Values(Bed{26, {"crate", "toolbox"}}, Bed{37, {"toolbox"}}));
+
+TEST_P(Load, InTheBedLiesWithinTheHullDentsWhereItIsHitAndComesBackWhole) {
+    CrashYard yard{{.car = GetParam().car}};
+    support::startGraphicsForShots();
+    const SimulateCloth &crate = yard.part("crate"), &toolbox = yard.part("toolbox");
+    for (const auto& [box, nodes] : {std::pair(&crate, 26), std::pair(&toolbox, 8)}) {
+        SCOPED_TRACE(box->name());
+        EXPECT_EQ(box->nodeCount(), nodes);
+        EXPECT_EQ(box->iterations, 0);
+        EXPECT_EQ(box->mainSoft.get(), &yard.part("body"));
+        const float radius = yard.manager().radiuses.at(box->pointStartInColManager);
+        for (const Ref<Transform>& node : box->controlPoints) {
+            const auto inHull = yard.hull().colSoft->penetration(node->position(), radius);
+            ASSERT_TRUE(inHull);
+            EXPECT_GT(inHull->depth, 2 * radius) << node->object().name;
+        }
+    }
+
+    // Into the tailgate, and nose first, which leaves the load alone.
+    const std::vector<Vec3> asNew = yard.vertices();
+    for (const float turn : {180.f, 0.f}) {
+        SCOPED_TRACE(turn);
+        yard.crash(56, turn);
+        const Transform& car = yard.body().transform();
+        support::shootIfAsked(fmt::format("load_car{}_{}", GetParam().car, turn), car.pointToWorld({2.2f, 2.6f, -4.8f}),
+                              car.pointToWorld({0, 1, -2}));
+        for (const char* box : {"crate", "toolbox"}) {
+            if (turn == 180 && std::ranges::count(GetParam().dentedFromBehind, std::string_view(box)) > 0)
+                EXPECT_THAT(yard.dent(box), IsBetween(0.1f, 0.5f)) << box;
+            else
+                EXPECT_LT(yard.dent(box), 0.01f) << box;
+        }
+        yard.repair();
+        yard.run(1s);
+        EXPECT_LT(yard.changeSince(asNew), 0.001f);
+    }
 }
 
 TEST(Skinners, WithoutAHubLeaveTheCarInShapeTakeARepairBeforeTheirStartAndFollowEveryMove) {

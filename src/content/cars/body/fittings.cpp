@@ -158,6 +158,38 @@ MeshBuilder rearWing(const RearWing& wing, const BodySkin& skin) {
     return blackGloss(mesh.turn({0, -90, 0}).move({0, wing.height, wing.z}));
 }
 
+/// A box without a floor, whose sides are cut into cells at `cuts` (on each axis, from one side to the other), each
+/// coloured as `paint` says for its middle. Cells keep vertices of their own, so their colours do not run.
+MeshBuilder cellBox(const std::array<std::vector<float>, 3>& cuts, FunctionRef<Color(Vec3 middle)> paint) {
+    MeshBuilder mesh;
+    for (int axis = 0; axis < 3; ++axis)
+        for (const float side : {-1.f, 1.f}) {
+            if (axis == 1 && side < 0)
+                continue;
+            const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            Vec3 outwards;
+            outwards[axis] = side;
+            const auto corner = [&](std::size_t i, std::size_t j) {
+                Vec3 point;
+                point[axis] = side > 0 ? cuts[axis].back() : cuts[axis].front();
+                point[u] = cuts[u][i];
+                point[v] = cuts[v][j];
+                return point;
+            };
+            for (std::size_t i = 0; i + 1 < cuts[u].size(); ++i)
+                for (std::size_t j = 0; j + 1 < cuts[v].size(); ++j) {
+                    const Vec3 a = corner(i, j), b = corner(i, j + 1), c = corner(i + 1, j + 1), d = corner(i + 1, j);
+                    MeshBuilder cell;
+                    if (dot(cross(b - a, c - a), outwards) > 0)
+                        cell.addFacet({a, b, c, d});
+                    else
+                        cell.addFacet({a, d, c, b});
+                    mesh.add(cell.tint(paint((a + c) / 2.f)));
+                }
+        }
+    return mesh.projectUvs();
+}
+
 } // namespace
 
 void addFittings(Panels& panels, const CarRecord& car, const BodySkin& skin, CarDetail detail) {
@@ -193,6 +225,24 @@ MeshBuilder plateShape() {
     const Outline outline = rounded(rectangle({0.5f, 0.11f}), 0.012f, 1);
     return Coat{Surface::Plate}(polygon(outline).fitUvs())
         .add(blackPlastic(extrusion(grown(outline, 0.006f), 0.03f).move({0, 0, 0.016f})));
+}
+
+MeshBuilder loadCrate() {
+    constexpr float half = loadCrateSize / 2, batten = 0.11f; // m
+    const std::vector<float> cuts{-half, batten - half, 0, half - batten, half};
+    return Coat{Surface::Matte}(cellBox({cuts, cuts, cuts}, [&](Vec3 middle) {
+        const int outer = std::ranges::count_if(std::array{middle.x, middle.y, middle.z},
+                                                [&](float at) { return std::abs(at) > half - batten; });
+        return Color::hex(outer > 1 ? 0xC99D66 : 0xA9794A);
+    }));
+}
+
+MeshBuilder toolbox(Vec3 size) {
+    constexpr float lidDepth = 0.08f; // m
+    const Vec3 half = size / 2.f;
+    return Coat{Surface::Gloss}(
+        cellBox({std::vector{-half.x, 0.f, half.x}, {-half.y, half.y - lidDepth, half.y}, {-half.z, 0.f, half.z}},
+                [&](Vec3 middle) { return Color::hex(middle.y > 0 ? 0x7A1713 : 0xA3211B); }));
 }
 
 Pose platePose(const CarRecord& car, const BodySkin& skin) {

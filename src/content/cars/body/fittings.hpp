@@ -13,6 +13,11 @@ MeshBuilder plateShape();
 /// Where the plate is fixed to the tail.
 engine::Pose platePose(const CarRecord& car, const BodySkin& skin);
 
+// What a load bed carries, each centred on the origin and meshed finely enough to dent.
+inline constexpr float loadCrateSize = 0.9f; ///< m along each edge.
+MeshBuilder loadCrate();
+MeshBuilder toolbox(engine::Vec3 size);
+
 /// They lie along the foot of the windscreen.
 MeshBuilder wipers(const CarRecord& car, const BodySkin& skin);
 

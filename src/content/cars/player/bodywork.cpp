@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/text/strings.hpp"
 #include "game/damage/body_mesh.hpp"
+#include "game/damage/deformation_test.hpp"
 #include "game/layers.hpp"
 #include "game/modes/road/endless_road.hpp"
 #include "game/vehicles/car/car_controller.hpp"
@@ -83,6 +84,7 @@ void addBodyTrigger(Object& body, const Bounds& shell) {
 
 void addAppearance(const PlayerCar& car) {
     auto& appearance = car.part("body").add<bodyMesh>();
+    car.root.require<deformationTest>().meshBody = appearance; // Where a load finds the body.
     appearance.curCar = car.model.record->id;
     for (const CarPart& part : car.model.parts) {
         if (part.slotOf(Surface::Paint) < 0)

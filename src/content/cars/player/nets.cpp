@@ -50,8 +50,7 @@ void smoothSkinning(fastNode& skinner) {
 }
 
 /// The first seven steps, which need the grid still flat.
-SimulateCloth& beginNet(Object& part) {
-    SimulateCloth& cloth = part.add<SimulateCloth>();
+SimulateCloth& beginNet(SimulateCloth& cloth) {
     cloth.prepareModelForNodes();
     smoothSkinning(*cloth.nodeController);
     cloth.createNet();
@@ -61,6 +60,10 @@ SimulateCloth& beginNet(Object& part) {
     cloth.preBeams();
     cloth.calculateBeams();
     return cloth;
+}
+
+SimulateCloth& beginNet(Object& part) {
+    return beginNet(part.add<SimulateCloth>());
 }
 
 void finishNet(SimulateCloth& cloth) {
@@ -198,6 +201,31 @@ void addBumperNet(Object& bumper, const CarModel& model) {
         cloth.nodeController->useNodeVertexUpdater = true;
 }
 
+/// A load that only what the car hits bends: a box of 26 nodes round its middle, or a small one with a node in each
+/// corner.
+void addBoxNet(Object& part, bool small) {
+    constexpr float smallNodeRadius = 0.08f; // m
+    SimulateCloth& cloth = part.add<SimulateCloth>();
+    cloth.boxSoft = true;
+    cloth.boxSoftSmall = small;
+    beginNet(cloth);
+    if (small) {
+        cloth.assignSoftSmallBounds();
+        // Drawn in by their radius, so that they meet a wall where the box's own sides do.
+        Vec3 middle;
+        for (const Ref<Transform>& node : cloth.controlPoints)
+            middle += node->localPosition() / static_cast<float>(cloth.nodeCount());
+        for (const Ref<Transform>& node : cloth.controlPoints) {
+            const Vec3 out = node->localPosition() - middle;
+            node->setLocalPosition(node->localPosition() -
+                                   Vec3(signOf(out.x), signOf(out.y), signOf(out.z)) * smallNodeRadius);
+        }
+        cloth.useInspectorSettings = true;
+        cloth.rangeNode = smallNodeRadius;
+    }
+    finishNet(cloth);
+}
+
 /// The slot of a node of the finished body, by its row from the rear and its place round the car from the left sill.
 int bodySlot(int row, int around) {
     constexpr int firstOfNose[] = {61, 59, 57, 49, 51, 53, 55};
@@ -274,6 +302,10 @@ void addNets(const PlayerCar& car) {
     for (const char* name : {"wing_L", "wing_R"})
         if (Object* wing = part(name))
             addWingNet(*wing, model);
+    if (Object* crate = part("crate"))
+        addBoxNet(*crate, false);
+    if (Object* toolbox = part("toolbox"))
+        addBoxNet(*toolbox, true);
 
     // The lettering goes with the panel that carries the plate.
     const CarRecord& record = *model.record;

@@ -3,6 +3,8 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/text/strings.hpp"
+#include "game/damage/body_mesh.hpp"
+#include "game/damage/deformation_test.hpp"
 #include "game/layers.hpp"
 #include "game/softbody/collision/render_mesh_collider.hpp"
 #include "game/softbody/collision/soft_collision_checker.hpp"
@@ -73,13 +75,19 @@ void SimulateCloth::prepareModelForNodes() {
         width = isGlass ? 0.25f : 1;
     }
 
-    // A box may sit anywhere in the car; every other part lies beside the body.
-    const auto parts =
-        (boxSoft ? transform().root() : *transform().parent()).object().getAllInChildren<SimulateCloth>();
-    if (const auto body = std::ranges::find(parts, "body", &SimulateCloth::name); body != parts.end()) {
-        mainSoft = *body;
+    mainSoft = findBody();
+    if (mainSoft)
         collisionChecker = mainSoft->collisionChecker;
+}
+
+SimulateCloth* SimulateCloth::findBody() const {
+    // A box may sit anywhere in the car, so it asks the car's damage controller for the body's looks.
+    if (boxSoft) {
+        const deformationTest* damage = object().getInParents<deformationTest>(Inactive::Include);
+        return damage && damage->meshBody ? damage->meshBody->object().get<SimulateCloth>() : nullptr;
     }
+    const Transform* body = transform().parent() ? transform().parent()->find("body") : nullptr;
+    return body ? body->object().get<SimulateCloth>() : nullptr;
 }
 
 void SimulateCloth::recogniseKind() {

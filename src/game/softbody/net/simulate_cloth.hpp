@@ -166,6 +166,8 @@ private:
 
     void recogniseKind();
     void chooseRayCollider();
+    /// Of the same car, or null.
+    SimulateCloth* findBody() const;
     void createHull();
     engine::Transform& netOwner() const override { return transform(); }
     std::vector<engine::Vec3> newNodePlaces() const;
