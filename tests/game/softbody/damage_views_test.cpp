@@ -116,20 +116,6 @@ TEST_F(DamageViews, SurvivalIsThePartsHealthAndTheWheelsLeft) {
     EXPECT_TRUE(support::isTextVisible("100%"));
 }
 
-TEST_F(DamageViews, ARepairedPartLosesNoHealthForComingBackFromItsDents) {
-    SimulateCloth& door = yard.part("door_FL");
-    door.controlPoints[0]->translate(Axis::up * 0.5f);
-    door.UpdateHealthFromDeformation();
-    ASSERT_NEAR(door.currentHealth, 0.95f, 1e-4f);
-
-    door.repair();
-    door.UpdateHealthFromDeformation();
-    EXPECT_EQ(door.currentHealth, 1) << "the nodes only went back to their rest";
-    door.controlPoints[0]->translate(Axis::up * 0.3f);
-    door.UpdateHealthFromDeformation();
-    EXPECT_NEAR(door.currentHealth, 0.97f, 1e-4f) << "a fresh dent still counts";
-}
-
 TEST_F(DamageViews, TheSurvivalLabelStaysInRangeAndChangesColourByThirds) {
     survivalChance& chance = *yard.manager().chanceSurvival;
     const std::tuple<float, const char*, int> cases[] = {

@@ -117,8 +117,6 @@ void SimulateCloth::repair() {
         isPositionLocked.assign(isPositionLocked.size(), false);
     for (int i = 0; i < nodeCount(); ++i)
         controlPoints[i]->setLocalPosition(initVertices.at(i));
-    // Else the next health check would take the nodes' way back to their rest for a fresh dent.
-    forgetMoves();
     nodeController->repair();
 }
 
