@@ -12,6 +12,7 @@
 #include "game/softbody/skinning/node_vertex_updater.hpp"
 #include "game/softbody/views/interior_holder.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/vehicles/parts/engine_joint.hpp"
 #include "support/crash_yard.hpp"
 #include "support/physics_rig.hpp"
 #include "support/picture.hpp"
@@ -246,6 +247,22 @@ TEST(Crash, EachWheelCastsThroughACoarseDrumThatLeavesWithTheWheel) {
     EXPECT_TRUE(shadowOf(1).isActiveInHierarchy());
     yard.repair();
     EXPECT_TRUE(shadowOf(0).isActiveInHierarchy());
+}
+
+TEST(Crash, TheEngineBlockCastsThroughACoarseCopyThatFallsOutWithIt) {
+    CrashYard yard;
+    engineJoint& mount = *engineJoint::instance;
+    const MeshRenderer& block = mount.object().require<MeshRenderer>();
+    const MeshRenderer& coarse = mount.transform().find("Shadow")->object().require<MeshRenderer>();
+    EXPECT_EQ(block.casterDetail, Renderer::CasterDetail::Fine);
+    EXPECT_EQ(coarse.casterDetail, Renderer::CasterDetail::Coarse);
+    EXPECT_LT(coarse.drawnMesh()->triangleCount() * 3, block.drawnMesh()->triangleCount());
+
+    const float height = block.bounds().center().y;
+    mount.breakJoint();
+    yard.run(1s);
+    ASSERT_LT(block.bounds().center().y, height - 0.1f) << "it has dropped out";
+    EXPECT_LT(distance(coarse.bounds().center(), block.bounds().center()), 0.05f);
 }
 
 TEST(Crash, RattlesEvenTheNodeAtThePointOfImpactByCentimetresOnly) {

@@ -1,5 +1,6 @@
 #include "content/cars/display_car.hpp"
 #include "content/cars/player/player_car.hpp"
+#include "content/meshes/coarse_copy.hpp"
 #include "content/meshes/shapes.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -10,6 +11,8 @@
 #include "game/state/game_context.hpp"
 #include "game/vehicles/parts/door_joint.hpp"
 #include "game/vehicles/parts/engine_joint.hpp"
+
+#include <numeric>
 
 namespace content {
 namespace {
@@ -118,7 +121,15 @@ void addEngineMount(const PlayerCar& car) {
     Object& block = addCarPart(car.part("Engine"), part, car.materials);
     block.name = "Block";
     block.transform().setLocalPose({});
-    block.require<MeshRenderer>().castsShadows = true; // It falls out of a crushed nose.
+    MeshRenderer& shown = block.require<MeshRenderer>();
+    shown.castsShadows = true; // It falls out of a crushed nose.
+    // Where the quality asks for coarse casters, a copy a few times coarser casts for it, and goes where it goes.
+    constexpr float shadowCell = 0.16f; // m
+    std::vector<int> slots(part.mesh->subMeshCount());
+    std::iota(slots.begin(), slots.end(), 0);
+    addMesh(block.addChild("Shadow"), coarseCopy(*part.mesh, slots, shadowCell), Material::create()).casterDetail =
+        Renderer::CasterDetail::Coarse;
+    shown.casterDetail = Renderer::CasterDetail::Fine;
     addBody(block, mass, size).setKinematic(true);
     block.add<MeshCollider>(box(size - Axis::up * headroom).move(-Axis::up * (headroom / 2)).build(), true);
     block.add<engineShaking>();
