@@ -235,15 +235,17 @@ void addTunnelMouth(Object& map, const Place& place, float width, float height, 
     entry.Clouds_OnChangeMaxRainParticles(static_cast<int>(*clouds::wet * clouds::fullRainParticles));
 }
 
-void addTunnelEcho(Object& map, const Place& place, Vec3 size) {
+Collider& addTunnelEcho(Object& map, const Place& place, Vec3 size) {
     Object& inside = map.addChild("Tunnel echo");
     inside.transform().setPose(place.pose());
     inside.setLayer(layers::triggers);
     // The car's trigger hull finds the tag and turns the tunnel reverb of its sound on; the player's body, entering,
     // turns on the scene's own.
     inside.tag = reverbZone::triggerTag;
-    inside.add<BoxCollider>(size, Vec3(0, size.y / 2, size.z / 2)).setTrigger(true);
+    auto& trigger = inside.add<BoxCollider>(size, Vec3(0, size.y / 2, size.z / 2));
+    trigger.setTrigger(true);
     inside.add<reverbZoneTrigger>();
+    return trigger;
 }
 
 } // namespace content

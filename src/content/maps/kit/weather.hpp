@@ -3,8 +3,9 @@
 #include "content/maps/kit/place.hpp"
 
 namespace engine {
+class Collider;
 class Object;
-}
+} // namespace engine
 
 namespace game {
 class clouds;
@@ -28,7 +29,7 @@ game::clouds& addWeather(game::gameplayManager& hub, const WeatherSetting& setti
 void addTunnelMouth(engine::Object& map, const Place& place, float width, float height, engine::Vec3 inside);
 
 /// The inside of a tunnel, `size` across, high and long from the place: while the car is in it, its sound and the
-/// scene's echo as in a tunnel.
-void addTunnelEcho(engine::Object& map, const Place& place, engine::Vec3 size);
+/// scene's echo as in a tunnel. Returns its trigger.
+engine::Collider& addTunnelEcho(engine::Object& map, const Place& place, engine::Vec3 size);
 
 } // namespace content

@@ -11,10 +11,12 @@
 #include "content/maps/scenarios/chase.hpp"
 #include "content/maps/scenarios/scenario_kit.hpp"
 #include "engine/math/random.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/static_batch.hpp"
 #include "game/modes/challenges/fall_rocks.hpp"
 #include "game/modes/challenges/scenario_manager.hpp"
+#include "game/sound/reverb_zones.hpp"
 
 namespace content::stones {
 
@@ -45,6 +47,99 @@ GroundCover coverAt(Vec3 point, float slopeDegrees) {
             .dirt = 0.5f * inverseLerp(0.2f, 0.6f, landNoise(ground, 30)),
             .rock = std::max(inverseLerp(18, 30, slopeDegrees), inverseLerp(90, 140, point.y)),
             .shade = 0};
+}
+
+constexpr float holeWidth = 7;
+constexpr float holeHeight = 4.2f;
+constexpr float holeWall = 1.5f;
+constexpr Color holeRock = Color::hex(0xB4AEA6);
+
+/// A garden gnome a little larger than life, standing on the ground of its place and looking along it.
+MeshBuilder gnomeFigure() {
+    constexpr Color coat = Color::hex(0x2F5FA8);
+    constexpr Color hat = Color::hex(0xC8302A);
+    constexpr Color skin = Color::hex(0xE8B898);
+    constexpr Color beard = Color::hex(0xEEEDE6);
+    constexpr Color boots = Color::hex(0x4A3424);
+    MeshBuilder figure;
+    for (const float side : {-1.f, 1.f}) {
+        figure.add(
+            madeOf(Stuff::Matte, boots, roundedBox({0.2f, 0.14f, 0.3f}, 0.05f).move({side * 0.13f, 0.07f, 0.04f})));
+        figure.add(madeOf(Stuff::Paint, coat, sphere(0.085f, 8).move({side * 0.3f, 0.45f, 0.12f})));
+        figure.add(madeOf(Stuff::Matte, skin, sphere(0.07f, 8).move({side * 0.33f, 0.36f, 0.16f})));
+        figure.add(madeOf(Stuff::Paint, Livery::black, sphere(0.025f, 6).move({side * 0.065f, 0.98f, 0.16f})));
+    }
+    figure.add(madeOf(Stuff::Paint, coat, cone(0.34f, 0.2f, 0.6f).move({0, 0.12f, 0})));
+    figure.add(madeOf(Stuff::Matte, boots, cylinder(0.3f, 0.07f).move({0, 0.42f, 0})));
+    figure.add(madeOf(Stuff::Matte, skin, sphere(0.19f, 12).move({0, 0.95f, 0})));
+    figure.add(madeOf(Stuff::Matte, skin, sphere(0.06f, 8).move({0, 0.92f, 0.19f})));
+    figure.add(madeOf(Stuff::Matte, beard, cone(0.03f, 0.22f, 0.42f).move({0, 0.5f, 0.09f})));
+    figure.add(madeOf(Stuff::Paint, hat, cone(0.22f, 0.01f, 0.62f).turn({-12, 0, 0}).move({0, 1.04f, -0.02f})));
+    return figure;
+}
+
+/// An old mine working in the rocks at the foot of the slope: a dead end that echoes, with a gnome at the back who
+/// speaks now and then to whoever waits inside. Returns the trigger that marks it.
+Collider& addGnomeHole(Object& map, const Terrain& land, Random& random) {
+    constexpr float roof = 1.4f;
+    constexpr float sunk = 0.6f; // Below the ground, where the land dips.
+    constexpr float depth = gnomeHoleDepth;
+    constexpr float recess = 0.8f; // Of the lining behind the timber frame, which the boulders hide.
+    const Place& mouth = gnomeHole;
+    const auto addStone = [&](const Place& middle, Vec3 size) {
+        const Vec3 foot(0, -sunk, 0);
+        const Vec3 whole = size + Axis::up * sunk;
+        addScenery(map, "Mine rock", madeOf(Stuff::Stone, holeRock, block(whole, foot)), middle)
+            .add<BoxCollider>(whole, foot + Axis::up * (whole.y / 2));
+    };
+    const float lined = depth - recess;
+    for (const float side : {-1.f, 1.f})
+        addStone(mouth.moved({side * (holeWidth + holeWall) / 2, 0, recess + lined / 2}),
+                 {holeWall, holeHeight, lined});
+    addStone(mouth.moved({0, 0, depth + holeWall / 2}), {holeWidth + 2 * holeWall, holeHeight, holeWall});
+    addStone(mouth.moved({0, holeHeight, recess + (lined + holeWall) / 2}),
+             {holeWidth + 2 * holeWall, roof - sunk, lined + holeWall});
+    // A ledge of rock at the back, for the gnome to stand on out of the way of the car's nose.
+    addStone(mouth.moved({0, 0, depth - 0.6f}), {holeWidth, 0.7f, 1.2f});
+    addScenery(map, "Gnome", gnomeFigure().scale(Vec3(1.3f)), mouth.moved({0.4f, 0.7f, depth - 0.7f}, 175));
+
+    // Trodden gravel from the verge to the back, over the lie of the land.
+    const Vec3 verge = mouth.moved({0, 0, -3.5f}).position;
+    const Vec3 back = mouth.moved({0, 0, depth}).position;
+    const Rect floorArea{{std::min(verge.x, back.x), mouth.position.z - holeWidth / 2},
+                         {std::max(verge.x, back.x), mouth.position.z + holeWidth / 2}};
+    const MeshBuilder floor = heightGrid(floorArea, {10, 4}, [&](float x, float z) {
+        return land.surfaceAt({x, z}).y + 0.03f;
+    });
+    addFlatScenery(map, "Mine floor", madeOf(Stuff::Gravel, Color::white, floor));
+
+    // The timber frame of the way in.
+    constexpr Color timber = Color::hex(0x6B4A2E);
+    constexpr float post = 0.35f;
+    for (const float side : {-1.f, 1.f}) {
+        const Place foot = mouth.moved({side * (holeWidth / 2 - post / 2), 0, 0.4f});
+        addScenery(map, "Mine post", madeOf(Stuff::Matte, timber, block({post, holeHeight, post})), foot)
+            .add<BoxCollider>(Vec3(post, holeHeight, post), Vec3(0, holeHeight / 2, 0));
+    }
+    addScenery(map, "Mine lintel", madeOf(Stuff::Matte, timber, block({holeWidth + 0.6f, 0.45f, 0.45f})),
+               mouth.moved({0, holeHeight - 0.45f, 0.4f}));
+
+    // Boulders heaped over it and round it, each clear of the way in: the largest reaches 0.55 of its size across and
+    // 0.26 of it below its place.
+    const auto addBoulder = [&](Vec3 offset, float size) {
+        addRock(map, {mouth.moved(offset).position, random.range(0.f, 360.f)}, size, random.next());
+    };
+    for (float along = -0.6f; along < depth + holeWall; along += 2.6f) {
+        for (const float side : {-1.f, 1.f}) {
+            const float low = random.range(4.5f, 6.5f);
+            addBoulder({side * (holeWidth / 2 + 0.56f * low), -0.2f, along + random.range(0.f, 1.f)}, low);
+            const float high = random.range(4.f, 6.f);
+            addBoulder({side * (holeWidth / 2 + 0.6f * high + 0.5f), 2.4f, along + 1.3f}, high);
+            const float top = random.range(4.5f, 6.f);
+            addBoulder({side * random.range(0.5f, 2.5f), holeHeight + 0.27f * top, along + 1}, top);
+        }
+    }
+    return addTunnelEcho(map, mouth, {holeWidth, holeHeight, depth});
 }
 
 void addRoadAndRails(Object& map, Object& props, Terrain& land, std::vector<Pose>& respawns) {
@@ -123,8 +218,11 @@ game::gameplayManager& buildMountainRoad() {
     addBoundary(scenery, drivable);
     addLandscape(scenery, land);
     addRockFall(props, land);
+    Random random(29);
+    Collider& gnomeZone = addGnomeHole(scenery, land, random);
     batchStatic(scenery, batchSize);
     game::gameplayManager& hub = addGameplay(setting);
+    Object::findAny<game::reverbZone>()->gnomeZones.push_back(gnomeZone);
     addWeather(hub, {.clouds = 150});
     return hub;
 }

@@ -29,6 +29,10 @@ inline constexpr std::array<Place, 4> starts{{
     {{roadX - 3, 0, roadLength - 20}, 180},
 }};
 
+/// The mouth of the old mine working in the rocks east of the road, facing into it.
+inline constexpr Place gnomeHole{{roadX + 9, 0, 620}, 90};
+inline constexpr float gnomeHoleDepth = 16; ///< From the mouth to the back wall.
+
 /// What its minimap shows.
 inline constexpr MinimapLook minimap{.area = {{-300, -150}, {260, 1350}}, .land = engine::Color::hex(0x5F7A45)};
 
