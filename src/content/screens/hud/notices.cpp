@@ -63,7 +63,7 @@ void addStraightRaceBar(const Hud& hud, const Box& clock) {
     hud.holder.StraightRaceProgressBar = bar;
 }
 
-/// The duel's two budgets of time behind the other, under the toolbar.
+/// The race's two sliders, the player's and the bots', under the toolbar.
 void addRaceSliders(const Hud& hud, const Box& clock) {
     constexpr float length = 200; // Units.
     const Box plate = clock.hudPlate("Race budgets").height(Hud::buttonSize).hidden();
@@ -71,7 +71,12 @@ void addRaceSliders(const Hud& hud, const Box& clock) {
     const auto budget = [&](std::string_view icon, Color color) {
         plate.icon(icon, 30, color);
         const auto slider = plate.slider(1).width(length);
+        // A gauge, not a control: no knob to grab, and the side's own colour undimmed.
         slider->setInteractable(false);
+        slider->tints.disabled = Color::white;
+        slider->refreshLook();
+        slider->handle->object().setActive(false);
+        slider->fill->object().get<SpriteImage>()->setColor(color);
         return slider;
     };
     view.sliderPlayer = *budget("person", Theme::accent);

@@ -170,15 +170,18 @@ void RaceLeadTracker::onUpdate() {
     if (_stopRace || _bots.empty() || !_car)
         return;
     const float startZ = _startPoint ? _startPoint->position().z : 0;
-    _playerLead = botLead() < std::abs(_car->position().z - startZ);
-    const auto left = [](const Ref<TimerPlaytime>& timer) {
-        return timer && timer->TargetTime() != 0 ? 1 - timer->CurrentTime() / timer->TargetTime() : 1.f;
-    };
+    const float lead = botLead();
+    const float covered = std::abs(_car->position().z - startZ);
+    _playerLead = lead < covered;
     if (auto* view = sliders()) {
+        const float way = _finish && _finish->object().isActive() ? std::abs(_finish->position().z - startZ) : 0;
+        const auto left = [](const Ref<TimerPlaytime>& timer) {
+            return timer && timer->TargetTime() != 0 ? 1 - timer->CurrentTime() / timer->TargetTime() : 1.f;
+        };
         if (view->sliderPlayer)
-            view->sliderPlayer->setValue(left(_timerPlayer));
+            view->sliderPlayer->setValue(way > 0 ? covered / way : left(_timerPlayer));
         if (view->sliderBot)
-            view->sliderBot->setValue(left(_timerBot));
+            view->sliderBot->setValue(way > 0 ? lead / way : left(_timerBot));
     }
     const Ref<TimerPlaytime>& running = _playerLead ? _timerBot : _timerPlayer;
     const Ref<TimerPlaytime>& paused = _playerLead ? _timerPlayer : _timerBot;

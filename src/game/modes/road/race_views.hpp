@@ -21,7 +21,8 @@ public:
     engine::Ref<engine::Object> victory;
 };
 
-/// The two time budgets of a duel, full at 1.
+/// The race's two sliders, the player's and the bots': in the duel the time budgets, full at 1; in the race to a
+/// finish the way there, full at the finish.
 class RaceWithBotScenarioSlidersView : public engine::Component {
 public:
     engine::Ref<engine::Slider> sliderPlayer;

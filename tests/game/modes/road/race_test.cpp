@@ -5,6 +5,7 @@
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/controls/slider.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/damage/bots/health_controller.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
@@ -165,6 +166,15 @@ TEST(RaceAgainstSeveral, TheFirstLevelIsWonAtItsFinish) {
     EXPECT_TRUE(hud.BotMarkerView->object().isActive());
     ASSERT_TRUE(hud.CheckpointMarkerView->object().isActive());
     EXPECT_EQ(hud.CheckpointMarkerView->_marker->target.get(), &finish->transform()) << "the arrow points at it";
+    // Its budgets never run out, so the sliders show the way to the finish: the player's, and the leading bot's.
+    ASSERT_TRUE(driveUntil(
+        game, [] { return carPosition().z > 400; }, 30s));
+    float leader = 0;
+    for (const Enemy* bot : Object::findAll<Enemy>())
+        leader = std::max(leader, bot->transform().position().z);
+    EXPECT_NEAR(hud.RaceWithBotScenarioSlidersView->sliderPlayer->value(), carPosition().z / 1000, 0.01f);
+    EXPECT_NEAR(hud.RaceWithBotScenarioSlidersView->sliderBot->value(), leader / 1000, 0.01f);
+    EXPECT_LT(hud.RaceWithBotScenarioSlidersView->sliderBot->value(), 0.4f) << "the bots are behind";
     ASSERT_TRUE(driveUntil(
         game, [&] { return game.savedProgress() > 0 || defeatShows(); }, 90s));
     EXPECT_EQ(game.savedProgress(), 1) << "won, not lost at the finish";
