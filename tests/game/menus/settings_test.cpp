@@ -22,6 +22,7 @@
 #include "game/vehicles/car/driving_settings.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/picture.hpp"
 
 namespace game {
 namespace {
@@ -129,6 +130,29 @@ TEST_F(MenuSettings, TheScreenOpensOnGraphicsAndClosingItBringsTheMenuBack) {
     game.runFrames(2);
     EXPECT_EQ(Object::findAny<SettingsController>(Inactive::Include)->selectedPanelType(),
               MenuPanelType::CameraSettings);
+}
+
+// The tab of the page on show stands out from the others, on opening and after a switch.
+TEST_F(MenuSettings, TheTabOfThePageOnShowIsMarked) {
+    const auto marked = [](std::string_view tab) {
+        const Transform* bar = Object::findByName("Tabs")->transform().find(fmt::format("{}/Selected", tab));
+        return bar && bar->object().isActiveInHierarchy();
+    };
+    click("Settings");
+    game.runFrames(2);
+    shootIfAsked("settings_graphics");
+    EXPECT_TRUE(marked("Graphics"));
+    EXPECT_FALSE(marked("Sound"));
+    click("Camera");
+    game.runFrames(2);
+    EXPECT_TRUE(marked("Camera"));
+    EXPECT_FALSE(marked("Graphics"));
+    click("Close settings");
+    game.runFrames(2);
+    click("Settings");
+    game.runFrames(2);
+    EXPECT_TRUE(marked("Camera")) << "it opens again on the page used last";
+    EXPECT_FALSE(marked("Controls"));
 }
 
 class DriveSettings : public testing::Test {

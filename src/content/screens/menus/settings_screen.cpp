@@ -54,7 +54,8 @@ void addAudio(const Box& page, SettingsManager& manager) {
 void addDamage(const Box& page) {
     auto& window = page.add<CarDamageSettingsWindow>();
     const Box line = page.row().named("Damage setting").height(Theme::controlHeight - Theme::small);
-    window._carDamageText = line.label("").width(crashLabelWidth);
+    line.icon("compress", Theme::iconSize, Theme::mutedText);
+    window._carDamageText = line.label("").width(crashLabelWidth - Theme::iconSize - Theme::gap);
     window._carDamageSlider = line.slider(1).grow();
     window._wheelsDamageToggle = page.toggle({"Settings/Wheels", "Wheels can be torn off"}, true, "car_crash");
 }
@@ -181,6 +182,33 @@ void addCamera(const Box& page, SettingsManager& manager) {
     manager.modifiedCamBtnImg = own.caption();
 }
 
+/// Marks the tab of the page on show: its words in the accent colour, over a bar.
+class SettingsTabMarks : public Component {
+public:
+    struct Tab {
+        Ref<Object> button;
+        Ref<Object> page;
+        Ref<Object> bar;
+    };
+    std::vector<Tab> tabs;
+
+private:
+    void onEnable() override {
+        SettingsController::OnChangeMenuPanel.add(this, &SettingsTabMarks::onChange);
+        mark();
+    }
+    void onDisable() override { SettingsController::OnChangeMenuPanel.remove(this, &SettingsTabMarks::onChange); }
+    void onChange(MenuPanelType) { mark(); }
+    void mark() {
+        for (const Tab& tab : tabs) {
+            const bool on = tab.page && tab.page->isActive();
+            for (Text* text : tab.button->getAllInChildren<Text>())
+                text->setColor(on ? Theme::accent : Theme::text);
+            tab.bar->setActive(on);
+        }
+    }
+};
+
 } // namespace
 
 SettingsController& addSettingsScreen(Object& root, bool mainMenu) {
@@ -200,10 +228,20 @@ SettingsController& addSettingsScreen(Object& root, bool mainMenu) {
     controller._backButtons.push_back(header.iconButton("close").named("Close settings"));
 
     const Box tabs = window.row(Theme::small).named("Tabs");
-    controller._audioButtons.push_back(tabs.button({"Settings/Audio", "Sound"}, "volume_up").grow());
-    controller._graphicsButtons.push_back(tabs.button({"Settings/Graphics", "Graphics"}, "image").grow());
-    controller._interfaceButtons.push_back(tabs.button({"Settings/Interface", "Controls"}, "touch_app").grow());
-    controller._cameraButtons.push_back(tabs.button({"Settings/Camera", "Camera"}, "videocam").grow());
+    auto& marks = tabs.add<SettingsTabMarks>();
+    const auto tab = [&](std::vector<Ref<Button>>& buttons, const Words& words, std::string_view icon) {
+        const auto button = tabs.button(words, icon).grow();
+        buttons.push_back(button);
+        const auto bar = button.image(roundedSprite(2), Theme::accent)
+                             .named("Selected")
+                             .fill({0, 0}, {1, 0}, {Theme::margin, Theme::margin, -10, 6})
+                             .hidden();
+        marks.tabs.push_back({.button = button->object(), .bar = bar->object()});
+    };
+    tab(controller._audioButtons, {"Settings/Audio", "Sound"}, "volume_up");
+    tab(controller._graphicsButtons, {"Settings/Graphics", "Graphics"}, "image");
+    tab(controller._interfaceButtons, {"Settings/Interface", "Controls"}, "touch_app");
+    tab(controller._cameraButtons, {"Settings/Camera", "Camera"}, "videocam");
     window.divider();
 
     const Box pages = window.box("Pages").grow();
@@ -212,6 +250,8 @@ SettingsController& addSettingsScreen(Object& root, bool mainMenu) {
     graphics.object().setActive(true);
     const Box interface = addPanel(pages, "Interface settings");
     const Box camera = addPanel(pages, "Camera settings");
+    for (int n = 0; const Box& page : {audio, graphics, interface, camera})
+        marks.tabs[static_cast<std::size_t>(n++)].page = page.object();
     addAudio(audio, manager);
     addGraphics(graphics, manager);
     addInterface(interface, manager);
