@@ -16,6 +16,7 @@
 #include "game/damage/body_mesh.hpp"
 #include "game/garage/garage_manager.hpp"
 #include "game/garage/showcase_stats.hpp"
+#include "game/paint/paint_manager.hpp"
 #include "game/progress/seven_day_reward.hpp"
 #include "game/services/rewarded_ad_counter_view.hpp"
 #include "game/state/catalogue/cars_data.hpp"
@@ -209,6 +210,38 @@ TEST(GarageScreenPictures, AGameStartedInASceneDrawsThePicturesWhilePausedInTheM
     EXPECT_EQ(showroom._carInfoView->carImg->sprite(),
               game.context().CarsData->GetCarData(showroom.curCar).PreviewSprite)
         << "the sheet of the car on show";
+}
+
+/// The pixels of a picture that are plainly red.
+long redPixels(const Image& picture) {
+    return std::ranges::count_if(picture.pixels, [](Color32 pixel) { return pixel.r > 120 && pixel.r > 2 * pixel.g; });
+}
+
+// The pause menu's garage in the level shows the paint that the player has just saved.
+TEST(GarageScreenPictures, ACarRepaintedInThePaintShopIsDrawnAgainForThePauseMenu) {
+    Game game{{.scene = "MainMenu"}};
+    startGraphics();
+    const CarData& car = game.context().CarsData->GetCarData(0);
+    const std::shared_ptr<Sprite> placeholder = content::carPicturePlaceholder();
+    ASSERT_TRUE(game.runUntil([&] { return car.PreviewSprite != placeholder; }, 20s));
+    const std::shared_ptr<Sprite> before = car.PreviewSprite;
+    click("Utah");
+    game.runFrames(2);
+    click("Tuning");
+    ASSERT_TRUE(game.reachScene(paintManager::sceneName));
+    game.run(0.5s);
+    click("Colour");
+    game.runFrames(2);
+    clickAt(screenPoint(findOnScreen("Hue"), {0.5f, 0})); // Red, at the foot of the strip.
+    game.runFrames(2);
+    clickAt(screenPoint(findOnScreen("Palette"), {0.9f, 0.9f}));
+    game.runFrames(2);
+    click("Save");
+    ASSERT_TRUE(game.reachScene("one utah"));
+    game.run(2s);
+    click("Minimap");
+    ASSERT_TRUE(game.runUntil([&] { return car.PreviewSprite != before; }, 5s));
+    EXPECT_GT(redPixels(car.PreviewSprite->texture->read()), redPixels(before->texture->read()) + 2000);
 }
 
 TEST_F(GarageScreen, ALockedCarIsShownButNotKeptAndOnlyItsOwnButtonsShow) {
