@@ -24,7 +24,10 @@ constexpr float trafficWheelReach = 40;
 
 } // namespace
 
-void addDisplayCar(Object& root, const CarModel& model, const CarMaterials& materials, const CarModel* afar) {
+void addDisplayCar(Object& root, const CarModel& model, const CarMaterials& materials, const CarModel* afar,
+                   std::optional<WheelStyle> wheelStyle) {
+    const WheelLayout& layout = model.record->wheels;
+    const WheelStyle style = wheelStyle.value_or(WheelStyle{.rim = layout.rim, .tyre = layout.tyre});
     for (const CarPart& part : model.parts) {
         if (part.spare)
             continue;
@@ -48,7 +51,7 @@ void addDisplayCar(Object& root, const CarModel& model, const CarMaterials& mate
     for (int wheel = 0; wheel < std::ssize(model.landmarks.wheels); ++wheel) {
         Object& hub = wheels.addChild("Wheel");
         hub.transform().setLocalPosition(model.landmarks.wheels[wheel]);
-        addWheelModel(hub, model, materials, wheel);
+        addWheelModel(hub, model, materials, wheel, style);
     }
     if (model.record->tank)
         addTrackBelts(root, model, materials, {}, false);
@@ -87,7 +90,15 @@ void addPlayersCar(Object& root, const CarModel& model) {
             if (const Color rims = saved->colorRim.valueOr(Color::clear); rims != Color::clear)
                 (materials.rim = materials.rim->copy())->setColor(rims);
         }
-    addDisplayCar(root, model, materials);
+    // As on the road, the saved rims and tyres count without any picture.
+    const WheelLayout& layout = model.record->wheels;
+    const auto chosen = [](game::CarCustomizationData::OptionalInt saved, int factory, std::size_t count) {
+        const int choice = saved.valueOr(factory);
+        return choice >= 0 && choice < static_cast<int>(count) ? choice : factory;
+    };
+    const WheelStyle wheels{.rim = saved ? chosen(saved->rimsN, layout.rim, rimStyles().size()) : layout.rim,
+                            .tyre = saved ? chosen(saved->tireN, layout.tyre, tyreStyles().size()) : layout.tyre};
+    addDisplayCar(root, model, materials, nullptr, wheels);
     if (Transform* plate = root.transform().find("plate text"))
         plate->object().require<TextMesh>().setText(
             saved && !saved->plate.empty() ? saved->plate : game::CarCustomizationData::defaultPlate);
@@ -135,6 +146,12 @@ TextMesh& addPlateText(Object& parent, const CarModel& model, std::string text) 
 
 Object& addWheelModel(Object& parent, const CarModel& model, const CarMaterials& materials, int wheel) {
     const WheelLayout& layout = model.record->wheels;
+    return addWheelModel(parent, model, materials, wheel, {.rim = layout.rim, .tyre = layout.tyre});
+}
+
+Object& addWheelModel(Object& parent, const CarModel& model, const CarMaterials& materials, int wheel,
+                      WheelStyle style) {
+    const WheelLayout& layout = model.record->wheels;
     Object& tire = parent.addChild("Tire");
     tire.transform().setLocalScale({layout.width / stockWheelWidth, Vec2(layout.radius / stockWheelRadius)});
     // Rolled over rather than turned round, so that the caliper stays behind the axle.
@@ -157,17 +174,17 @@ Object& addWheelModel(Object& parent, const CarModel& model, const CarMaterials&
         return tire;
     }
 
-    addMesh(tire.addChild("tyre"), tyreMesh(layout.tyre), tyreMaterial(layout.tyre)).casterDetail =
+    addMesh(tire.addChild("tyre"), tyreMesh(style.tyre), tyreMaterial(style.tyre)).casterDetail =
         Renderer::CasterDetail::Fine;
     const auto addInside = [&](std::string name, std::shared_ptr<Mesh> mesh, MaterialPtr material) -> MeshRenderer& {
         Object& object = tire.addChild(std::move(name));
-        object.transform().setLocalScale({1, Vec2(tyreStyles()[layout.tyre].rimScale)});
+        object.transform().setLocalScale({1, Vec2(tyreStyles()[style.tyre].rimScale)});
         return addMesh(object, std::move(mesh), std::move(material));
     };
     // The brake sits within the tyre and behind the rim, whose shadows cover its own.
     addInside("caliper", caliperMesh(), materials.caliper).castsShadows = false;
     addInside("disc", brakeDiscMesh(), brakeDiscMaterial()).castsShadows = false;
-    addInside("rim", rimMesh(layout.rim), materials.rim).casterDetail = Renderer::CasterDetail::Fine;
+    addInside("rim", rimMesh(style.rim), materials.rim).casterDetail = Renderer::CasterDetail::Fine;
     addShadow();
     return tire;
 }

@@ -3,6 +3,8 @@
 #include "content/cars/car_materials.hpp"
 #include "engine/core/object.hpp"
 
+#include <optional>
+
 namespace engine {
 class Renderer;
 class TextMesh;
@@ -17,15 +19,21 @@ namespace content {
 /// Metres, before the quality's reach, beyond which a car in traffic is drawn from its distant model.
 inline constexpr float distantReach = 50;
 
+/// Which of `rimStyles` and `tyreStyles` a car's wheels wear.
+struct WheelStyle {
+    int rim = 0;
+    int tyre = 0;
+};
+
 /// Adds a car to look at, without physics or scripts: a child for each part under its name, "plate text" with the
-/// model's name, and "Wheel Models" with a child for each wheel. With `afar`, the car's distant model, each part
-/// beyond `distantReach` is drawn from the same part of that, a child "From afar", which also casts the part's shadow
-/// where the quality asks for coarse casters.
+/// model's name, and "Wheel Models" with a child for each wheel, on the factory's wheels unless `wheels` says others.
+/// With `afar`, the car's distant model, each part beyond `distantReach` is drawn from the same part of that, a child
+/// "From afar", which also casts the part's shadow where the quality asks for coarse casters.
 void addDisplayCar(engine::Object& root, const CarModel& model, const CarMaterials& materials,
-                   const CarModel* afar = nullptr);
+                   const CarModel* afar = nullptr, std::optional<WheelStyle> wheels = {});
 void addDisplayCar(engine::Object& root, const CarModel& model);
-/// The same, as the player last saved the car's first look: its plate, and its paint, decals and rim colour when a
-/// picture of its decals was saved. The rims keep their shape.
+/// The same, as the player last saved the car's first look: its plate, rims and tyres, and its paint, decals and rim
+/// colour when a picture of its decals was saved.
 void addPlayersCar(engine::Object& root, const CarModel& model);
 
 /// What the player last saved of the car's first look, or null.
@@ -47,5 +55,7 @@ engine::TextMesh& addPlateText(engine::Object& parent, const CarModel& model, st
 /// A new child "Tire", scaled to the car and turned to face outwards, for the wheel with that number. Its children are
 /// the tyre, the caliper, the disc and the rim; on traffic it has none and is one mesh itself.
 engine::Object& addWheelModel(engine::Object& parent, const CarModel& model, const CarMaterials& materials, int wheel);
+engine::Object& addWheelModel(engine::Object& parent, const CarModel& model, const CarMaterials& materials, int wheel,
+                              WheelStyle style);
 
 } // namespace content

@@ -1,3 +1,5 @@
+#include "content/cars/car_record.hpp"
+#include "content/cars/wheels.hpp"
 #include "content/screens/menus/showroom.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
@@ -127,20 +129,25 @@ Color paintOf(const Object& car) {
     throw std::logic_error("The car has no paint");
 }
 
-TEST(GarageScreenPictures, TheMenuShowsThePlayersPaintAndPlateAndDrawsAChangedCarAgain) {
+TEST(GarageScreenPictures, TheMenuShowsThePlayersPaintPlateAndRimsAndDrawsAChangedCarAgain) {
     const Color green = Color::hex(0x30C040);
-    Game game{{.scene = "MainMenu",
-               .save =
-                   [&](PlayerProgress& record) {
-                       record.CarCustomizationHolder.push_back(
-                           {.carIndex = 0, .CarCustomizations = {{.colorPaint0 = green, .plate = "DENTED"}}});
-                   },
-               .beforeStart =
-                   [] { Preferences::setString(bodyMesh::decalKey(0, 0), encodeBase64(encodePng(Image(8, 8)))); }}};
+    const int factoryRim = content::carRecord(0)->wheels.rim;
+    const int rim = (factoryRim + 1) % static_cast<int>(content::rimStyles().size());
+    Game game{
+        {.scene = "MainMenu",
+         .save =
+             [&](PlayerProgress& record) {
+                 record.CarCustomizationHolder.push_back(
+                     {.carIndex = 0, .CarCustomizations = {{.rimsN = rim, .colorPaint0 = green, .plate = "DENTED"}}});
+             },
+         .beforeStart =
+             [] { Preferences::setString(bodyMesh::decalKey(0, 0), encodeBase64(encodePng(Image(8, 8)))); }}};
     startGraphics();
     const Object& turntable = Object::findByName("Turntable")->transform().find("Car")->object();
     EXPECT_EQ(turntable.transform().find("plate text")->object().require<TextMesh>().text(), "DENTED");
     EXPECT_EQ(paintOf(turntable), green);
+    for (const Transform* wheel : turntable.transform().find("Wheel Models")->children())
+        EXPECT_EQ(wheel->find("Tire/rim")->object().require<MeshFilter>().mesh(), content::rimMesh(rim));
 
     CarData& painted = game.context().CarsData->GetCarData(0);
     const CarData& other = game.context().CarsData->GetCarData(levelCar);

@@ -84,8 +84,9 @@ std::size_t lookOf(int id) {
     };
     std::string look = saved->plate + ";" + color(saved->colorPaint0) + color(saved->colorPaint1) +
                        color(saved->colorRim) +
-                       fmt::format("{} {} {} {};", saved->metal.valueOr(-1), saved->gloss.valueOr(-1),
-                                   saved->shinesIntensity.valueOr(-1), saved->shinesVisible.valueOr(-1));
+                       fmt::format("{} {} {} {};{} {};", saved->metal.valueOr(-1), saved->gloss.valueOr(-1),
+                                   saved->shinesIntensity.valueOr(-1), saved->shinesVisible.valueOr(-1),
+                                   saved->rimsN.valueOr(-1), saved->tireN.valueOr(-1));
     if (const std::string key = bodyMesh::decalKey(id, 0); Preferences::has(key))
         look += Preferences::getString(key);
     return std::hash<std::string>{}(look);
