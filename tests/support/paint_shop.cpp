@@ -5,6 +5,8 @@
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "game/paint/decal_paint.hpp"
+#include "support/interface.hpp"
+#include "support/world.hpp"
 
 #include <stdexcept>
 
@@ -25,6 +27,15 @@ Vec2 onTheCar(float height, int skip) {
             return pixel;
     }
     throw std::runtime_error("No paint to touch there");
+}
+
+void pickRedPaint(World& world) {
+    click("Colour");
+    world.runFrames(2);
+    clickAt(screenPoint(findOnScreen("Hue"), {0.5f, 0})); // Red, at the foot of the strip.
+    world.runFrames(2);
+    clickAt(screenPoint(findOnScreen("Palette"), {0.9f, 0.9f}));
+    world.runFrames(2);
 }
 
 } // namespace support

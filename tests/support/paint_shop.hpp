@@ -8,4 +8,8 @@ namespace support {
 /// at a share of its height. Scanning from the left it takes the `skip`th such place; none is an exception.
 engine::Vec2 onTheCar(float height, int skip = 0);
 
+class World;
+/// In the paint shop: opens the colour panel and picks a strong red for the body, by clicks.
+void pickRedPaint(World& world);
+
 } // namespace support

@@ -26,6 +26,7 @@
 #include "game/state/scene_loader_service.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/paint_shop.hpp"
 #include "support/picture.hpp"
 
 #include <set>
@@ -237,12 +238,7 @@ TEST(GarageScreenPictures, ACarRepaintedInThePaintShopIsDrawnAgainForThePauseMen
     click("Tuning");
     ASSERT_TRUE(game.reachScene(paintManager::sceneName));
     game.run(0.5s);
-    click("Colour");
-    game.runFrames(2);
-    clickAt(screenPoint(findOnScreen("Hue"), {0.5f, 0})); // Red, at the foot of the strip.
-    game.runFrames(2);
-    clickAt(screenPoint(findOnScreen("Palette"), {0.9f, 0.9f}));
-    game.runFrames(2);
+    pickRedPaint(game);
     click("Save");
     ASSERT_TRUE(game.reachScene("one utah"));
     game.run(2s);

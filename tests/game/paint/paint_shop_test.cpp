@@ -63,12 +63,7 @@ TEST(PaintShop, ByClicksAPaintedCarDrivesWithTheSameLookAfterARestart) {
         ASSERT_TRUE(game.reachScene(paintManager::sceneName));
         game.run(0.5s);
 
-        click("Colour");
-        game.runFrames(2);
-        clickAt(screenPoint(findOnScreen("Hue"), {0.5f, 0})); // Red, at the foot of the strip.
-        game.runFrames(2);
-        clickAt(screenPoint(findOnScreen("Palette"), {0.9f, 0.9f}));
-        game.runFrames(2);
+        pickRedPaint(game);
 
         click("Decals");
         game.runFrames(2);

@@ -8,6 +8,7 @@
 #include "game/paint/texture_saver.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/paint_shop.hpp"
 #include "support/screen_fit.hpp"
 
 namespace game {
@@ -38,12 +39,7 @@ TEST(VariantRoad, ASecondSlotPaintedFromTheShowroomKeepsItsOwnLook) {
     ASSERT_TRUE(game.reachScene(paintManager::sceneName));
     game.run(0.5s);
     EXPECT_EQ(game.session().CurCarSlot, 1);
-    click("Colour");
-    game.runFrames(2);
-    clickAt(screenPoint(findOnScreen("Hue"), {0.5f, 0})); // Red, at the foot of the strip.
-    game.runFrames(2);
-    clickAt(screenPoint(findOnScreen("Palette"), {0.9f, 0.9f}));
-    game.runFrames(2);
+    pickRedPaint(game);
     click("Save");
     ASSERT_TRUE(game.reachScene("one utah"));
     game.run(1s);
