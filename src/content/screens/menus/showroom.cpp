@@ -46,16 +46,28 @@ constexpr float floorSize = 2000;   // Metres, so that its edge lies in the haze
 constexpr float studioDelay = 1.5f; // Real seconds for the menu to come up before the pictures take frames from it.
 constexpr Daylight studioDaylight = Daylight::Dusk; // The menu's own light, wherever a picture is drawn.
 constexpr float studioSunBearing = 210;
+constexpr Vec3 carEye{3.6f, 1.5f, 5.2f}; // Of the cameras that look at a car, from its front quarter.
+constexpr Vec3 carTarget{0, 0.55f, 0};
+constexpr float wholeLength = 3.5f; // Metres of car that the menu's camera shows whole side-on, right of the maps.
 
 /// Turns the stand, whatever the time scale, with the car last chosen in the garage on it.
 class Turntable final : public Component {
 public:
+    /// The menu's camera, which steps back from a long car so that it stays whole on the screen side-on too.
+    Ref<Camera> camera;
+
     void show(int id) {
         if (car_)
             car_->destroy();
         shown_ = id;
         car_ = object().addChild("Car");
-        addPlayersCar(*car_, *carModel(id));
+        const CarModel& model = *carModel(id);
+        addPlayersCar(*car_, model);
+        if (camera) {
+            const BodyShape& shape = model.record->shape;
+            const float away = std::max(1.f, (shape.noseZ() - shape.tailZ()) / wholeLength);
+            camera->transform().setLocalPosition(carTarget + (carEye - carTarget) * away);
+        }
     }
 
 private:
@@ -200,9 +212,7 @@ private:
 /// A camera that looks at a car standing at the origin of `stand` from its front quarter.
 Camera& addCarCamera(Object& parent, float fieldOfView) {
     Object& object = parent.addChild("Camera");
-    const Vec3 eye{3.6f, 1.5f, 5.2f};
-    const Vec3 target{0, 0.55f, 0};
-    object.transform().setLocalPose({eye, lookRotation(target - eye)});
+    object.transform().setLocalPose({carEye, lookRotation(carTarget - carEye)});
     auto& camera = object.add<Camera>();
     camera.fieldOfView = fieldOfView;
     camera.farClip = 200;
@@ -249,18 +259,19 @@ void addShowroom() {
     Object& root = Object::create("Showroom");
     addDaylight(root.addChild("Sun"), studioDaylight, studioSunBearing);
     addFloor(root);
-    auto& turntable = root.addChild("Turntable").add<Turntable>();
-    const GameContext& context = *GameContext::Instance;
-    const int shown = context.CarsData->findCarData(context.PlayerProgress().SelectedCar)
-                          ? context.PlayerProgress().SelectedCar
-                          : context.CarsData->_carsData.front()->ID;
-    turntable.show(shown);
-
     Object& view = root.addChild("View");
     Camera& camera = addCarCamera(view, 34);
     camera.object().tag = Camera::mainTag;
     // The car stands right of the middle, clear of the map list.
     view.transform().setLocalPosition({2.2f, 0.22f, 0.3f});
+
+    auto& turntable = root.addChild("Turntable").add<Turntable>();
+    turntable.camera = camera;
+    const GameContext& context = *GameContext::Instance;
+    const int shown = context.CarsData->findCarData(context.PlayerProgress().SelectedCar)
+                          ? context.PlayerProgress().SelectedCar
+                          : context.CarsData->_carsData.front()->ID;
+    turntable.show(shown);
     addPictureStudio(root, PictureTimes::WhileUp);
 }
 
