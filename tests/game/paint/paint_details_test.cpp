@@ -1,3 +1,4 @@
+#include "content/cars/car_record.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/physics/collider.hpp"
@@ -126,9 +127,9 @@ TEST_F(WithSavedColours, TheDrivenCarTakesADamagedPictureForNoneAndKeepsItsFacto
     EXPECT_EQ(saved().colorPaint0.Value(), green);
 }
 
-/// Whether the body's picker shows that colour, give or take what its square can show.
-void expectPickerShows(const BodyCustomization& body, Color color) {
-    const Color shown = body._colorPicker->SelectedColor();
+/// Whether a picker shows that colour, give or take what its square can show.
+void expectPickerShows(const QuadPaletteColorPicker& picker, Color color) {
+    const Color shown = picker.SelectedColor();
     EXPECT_NEAR(shown.r, color.r, 0.06f);
     EXPECT_NEAR(shown.g, color.g, 0.06f);
     EXPECT_NEAR(shown.b, color.b, 0.06f);
@@ -137,7 +138,7 @@ void expectPickerShows(const BodyCustomization& body, Color color) {
 TEST_F(PaintShopParts, TheBodysPickerStartsAtTheCarsOwnColourAndChangesNothingByIt) {
     const Color factory = manager().holderPaint->bodyPaint->color();
     tab("Colour");
-    expectPickerShows(body(), factory);
+    expectPickerShows(*body()._colorPicker, factory);
     EXPECT_EQ(body().drawMat->color(), factory);
 }
 
@@ -145,8 +146,18 @@ TEST_F(WithSavedColours, TheBodysPickerStartsAtTheSavedColourThatGoesWithASavedP
     Preferences::setString(TextureSaver::decalKey(0, 0), encodeBase64(encodePng(Image(8, 8))));
     reopen();
     tab("Colour");
-    expectPickerShows(body(), green);
+    expectPickerShows(*body()._colorPicker, green);
     EXPECT_EQ(body().drawMat->color(), green);
+}
+
+TEST_F(PaintShopParts, TheRimsPickerStartsAtTheRimsOwnColourFactoryOrSaved) {
+    tab("Wheels");
+    expectPickerShows(*wheels()._colorPicker, content::carRecord(0)->wheels.rimColor);
+    const Color bronze = Color::hex(0xA06030);
+    game.context().GetCarCustomizationData(0, 0).colorRim = bronze;
+    reopen();
+    tab("Wheels");
+    expectPickerShows(*wheels()._colorPicker, bronze);
 }
 
 TEST_F(PaintShopParts, ThePalettesStartIsIgnoredAndLaterPicksPaintTheChosenColour) {

@@ -182,6 +182,13 @@ Color startingColour() {
         .colorPaint0.valueOr(factory);
 }
 
+/// The rims' colour as the shop starts with it, saved or the factory's.
+Color startingRimColour() {
+    const SessionData& session = GameContext::Instance->SessionData;
+    return GameContext::Instance->GetOrDefaultCarCustomizationData(session.CurCar, session.CurCarSlot)
+        .colorRim.valueOr(carRecord(session.CurCar)->wheels.rimColor);
+}
+
 /// Previous, current and next, with arrows that step down and up.
 template <class Piece>
 std::array<Ref<Piece>, 3> addCarousel(const Box& parent, const std::string& name, Delegate<> down, Delegate<> up,
@@ -407,7 +414,9 @@ void addRimsTab(const Box& side, Shop& shop) {
     for (const TyreStyle& tyre : tyreStyles())
         shop.wheels->tireName.push_back(tyreName(tyre));
     panel.label({"Paint/RimColour", "Rim colour"}, Theme::mutedText);
-    shop.wheels->_colorPicker = *addPicker(panel, "Rim colour").palette;
+    const Picker picker = addPicker(panel, "Rim colour");
+    startAt(picker, startingRimColour());
+    shop.wheels->_colorPicker = *picker.palette;
     shop.panels->_paintPanelsHolders.push_back({PaintType::Rims, {panel.object()}});
 }
 
