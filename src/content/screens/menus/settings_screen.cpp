@@ -3,6 +3,7 @@
 #include "content/screens/standard_panels.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/ui/layout/layout_group.hpp"
 #include "framework/localization/ui/localized_texts.hpp"
 #include "game/menus/settings_controller.hpp"
 #include "game/menus/settings_manager.hpp"
@@ -231,6 +232,10 @@ SettingsController& addSettingsScreen(Object& root, bool mainMenu) {
     auto& marks = tabs.add<SettingsTabMarks>();
     const auto tab = [&](std::vector<Ref<Button>>& buttons, const Words& words, std::string_view icon) {
         const auto button = tabs.button(words, icon).grow();
+        // A quarter of the window is narrow for a button's margins: smaller ones keep every tab's words full size.
+        LineLayout& inside = button->object().require<LineLayout>();
+        inside.padding = {Theme::small, 0};
+        inside.spacing = Theme::small;
         buttons.push_back(button);
         const auto bar = button.image(roundedSprite(2), Theme::accent)
                              .named("Selected")
