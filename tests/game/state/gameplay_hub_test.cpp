@@ -153,6 +153,22 @@ TEST_F(Hub, EscapePausesADriveAndResumesItButNotFromTheSettings) {
     EXPECT_TRUE(hub().IsPaused) << "the settings stay open over the pause";
 }
 
+// The arena's window over the pause menu closes by Escape, back to the pause menu, and the next Escape resumes.
+TEST_F(Hub, EscapeClosesTheArenaWindowOverThePauseFirst) {
+    support::press(game, Key::Escape);
+    support::click("Arena");
+    game.runFrames(2);
+    ASSERT_TRUE(support::isTextVisible("Fight"));
+    support::press(game, Key::Escape);
+    EXPECT_TRUE(hub().IsPaused);
+    EXPECT_FALSE(support::isTextVisible("Fight"));
+    EXPECT_TRUE(support::isTextVisible("Resume"));
+    support::press(game, Key::Escape);
+    EXPECT_FALSE(hub().IsPaused);
+    support::press(game, Key::Escape);
+    EXPECT_FALSE(support::isTextVisible("Fight")) << "the next pause opens on its own menu";
+}
+
 TEST_F(Hub, TheSlowMotionKeyNeitherEndsAPauseNorBringsItIntoTheNextScene) {
     hub().clickPause();
     enter("Quarry");

@@ -1,6 +1,7 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
 
 #include "game/garage/car_selection_view.hpp"
+#include "game/menus/menu_controller.hpp"
 #include "game/menus/settings_controller.hpp"
 #include "game/menus/settings_manager.hpp"
 
@@ -146,13 +147,17 @@ void gameplayManager::onUpdate() {
 
 /// On a keyboard, Escape does what the pause button does, and in the pause menu what its resume button does. The
 /// settings hide the pause menu while they are open, and keep the pause. The garage that a map of the pause menu opens
-/// lies over it: Escape shuts that first, as its close button does, which gives the level its run back.
+/// lies over it, and the arena's window takes its place: Escape shuts either first, as its close button does.
 void gameplayManager::readPauseKey() {
     if (!Input::wasPressed(Key::Escape))
         return;
     if (IsPaused && pauseCanvas && pauseCanvas->isActiveInHierarchy()) {
         if (auto* garage = Object::findAny<CarSelectionView>(); garage && garage->_isOpen())
             garage->Close();
+        else if (auto* menu = pauseCanvas->get<menuController>(); menu &&
+                                                                  menu->selectedPanelType() != MenuPanelType::None &&
+                                                                  menu->selectedPanelType() != MenuPanelType::Menu)
+            menu->MenuPanelsBase_OnClick(MenuPanelType::Menu);
         else
             clickResume();
     } else if (!IsPaused && gameplayCanvas && gameplayCanvas->isActiveInHierarchy() && TimeManager::GetTimeScale() != 0)
