@@ -52,7 +52,8 @@ struct CarLandmarks {
 ///
 /// In full detail its parts are "body", "hood", "glass" (the windscreen), "frontBumper", "backBumper", "door_FL",
 /// "door_FR", on a four-door car "door_RL" and "door_RR", "fender_FL", "fender_FR", "interior", "steeringWheel",
-/// "Engine", "Radiator", and the spares "gasTank" and "licensePlate". For traffic they are the first five only.
+/// "Engine", "Radiator", and the spares "gasTank" and "licensePlate"; a car with a load bed also has "crate" and
+/// "toolbox". For traffic they are the first five only.
 struct CarModel {
     std::shared_ptr<const CarRecord> record;
     CarDetail detail = CarDetail::Full;
