@@ -5,6 +5,8 @@
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "game/paint/decal_paint.hpp"
+#include "game/paint/paint_manager.hpp"
+#include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/world.hpp"
 
@@ -27,6 +29,16 @@ Vec2 onTheCar(float height, int skip) {
             return pixel;
     }
     throw std::runtime_error("No paint to touch there");
+}
+
+bool enterPaintShopFromUtah(Game& game) {
+    click("Utah");
+    game.runFrames(2);
+    click("Tuning");
+    if (!game.reachScene(game::paintManager::sceneName))
+        return false;
+    game.run(Seconds(0.5));
+    return true;
 }
 
 void pickRedPaint(World& world) {

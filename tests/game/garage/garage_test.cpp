@@ -272,11 +272,7 @@ TEST(GarageScreenPictures, ACarRepaintedInThePaintShopIsDrawnAgainForThePauseMen
     const std::shared_ptr<Sprite> placeholder = content::carPicturePlaceholder();
     ASSERT_TRUE(game.runUntil([&] { return car.PreviewSprite != placeholder; }, 20s));
     const std::shared_ptr<Sprite> before = car.PreviewSprite;
-    click("Utah");
-    game.runFrames(2);
-    click("Tuning");
-    ASSERT_TRUE(game.reachScene(paintManager::sceneName));
-    game.run(0.5s);
+    ASSERT_TRUE(enterPaintShopFromUtah(game));
     pickRedPaint(game);
     click("Save");
     ASSERT_TRUE(game.reachScene("one utah"));

@@ -57,11 +57,7 @@ TEST(PaintShop, ByClicksAPaintedCarDrivesWithTheSameLookAfterARestart) {
     {
         Game game({.scene = "MainMenu", .dataFolder = data.path()});
         game.run(1s);
-        click("Utah");
-        game.runFrames(2);
-        click("Tuning");
-        ASSERT_TRUE(game.reachScene(paintManager::sceneName));
-        game.run(0.5s);
+        ASSERT_TRUE(enterPaintShopFromUtah(game));
 
         pickRedPaint(game);
 
