@@ -3,6 +3,8 @@
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/ui/controls/slider.hpp"
+#include "game/environment/clouds.hpp"
 #include "game/modes/challenges/fall_rocks.hpp"
 #include "game/sound/audio_controller.hpp"
 #include "game/sound/bus.hpp"
@@ -43,10 +45,11 @@ TEST(Stones, EveryRespawnHurlsTheRocksDownTheSlopeAtTheRoad) {
     }
 }
 
-TEST(Stones, ACarThatWaitsInTheMineWorkingHearsTheGnomeAndItsEchoEndsOutside) {
+TEST(Stones, ACarThatWaitsInTheMineWorkingHearsTheGnomeAndItsEchoAndShelterEndOutside) {
     support::Game game({.scene = stones::sceneName});
     support::startGraphicsForShots();
     game.run(2s);
+    game::clouds::instance->wetnessSlider->setValue(400);
     const Place mouth = stones::gnomeHole;
     support::shootIfAsked("gnome_hole", mouth.moved({-5, 2.5f, -16}).position, mouth.moved({0, 2, 4}).position);
     const auto echoes = [] {
@@ -67,6 +70,7 @@ TEST(Stones, ACarThatWaitsInTheMineWorkingHearsTheGnomeAndItsEchoEndsOutside) {
     InputFeed::key(Key::Space, true);
     EXPECT_FALSE(game.runUntil(speaks, 9.5s)) << "the first voice comes ten seconds in at the soonest";
     EXPECT_TRUE(echoes());
+    EXPECT_TRUE(game::clouds::GetInTunnel()) << "out of the rain";
     EXPECT_GT(support::playerCar().transform().position().x, mouth.position.x + 2) << "inside, at rest";
     support::shootIfAsked("gnome_hole_inside", mouth.moved({1.5f, 1.6f, 3}).position,
                           mouth.moved({0.8f, 1.4f, stones::gnomeHoleDepth}).position);
@@ -79,6 +83,7 @@ TEST(Stones, ACarThatWaitsInTheMineWorkingHearsTheGnomeAndItsEchoEndsOutside) {
     InputFeed::key(Key::S, false);
     game.run(0.5s);
     EXPECT_FALSE(echoes());
+    EXPECT_FALSE(game::clouds::GetInTunnel());
 }
 
 } // namespace

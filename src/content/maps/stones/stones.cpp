@@ -139,6 +139,8 @@ Collider& addGnomeHole(Object& map, const Terrain& land, Random& random) {
             addBoulder({side * random.range(0.5f, 2.5f), holeHeight + 0.27f * top, along + 1}, top);
         }
     }
+    // Rain stops at the way in, and keeps falling outside it; the car comes out backwards.
+    addTunnelMouth(map, mouth.moved({0, 0, -3}), holeWidth, holeHeight, {0, 0, 10});
     return addTunnelEcho(map, mouth, {holeWidth, holeHeight, depth});
 }
 
