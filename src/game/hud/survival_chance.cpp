@@ -24,7 +24,8 @@ void survivalChance::repair() {
 }
 
 void survivalChance::onCreate() {
-    SetCurrentChance(certain);
+    // A car starts whole, so the label starts at full rather than climbing to it from nothing when it first shows.
+    repair();
 }
 
 void survivalChance::onStart() {

@@ -62,6 +62,18 @@ TEST_F(Chase, TheFirstLevelIsWonByOutrunningThePolice) {
     EXPECT_EQ(game.savedProgress(), 1);
 }
 
+TEST_F(Chase, TheCarComesOutOfTheFlightWholeOnTheHud) {
+    enterFromMenu();
+    for (int frame = 0; frame < 30; ++frame) {
+        std::vector<std::string> readings;
+        for (const std::string& text : visibleTexts())
+            if (text.ends_with("%"))
+                readings.push_back(text);
+        EXPECT_EQ(readings, std::vector<std::string>{"100%"}) << "frame " << frame << " of the HUD";
+        game.runFrames(1);
+    }
+}
+
 TEST_F(Chase, AWreckSendsThePoliceBackWithTheCar) {
     enterFromMenu();
     const Vec3 start = playerCar().transform().position();
