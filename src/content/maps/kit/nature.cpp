@@ -118,6 +118,19 @@ void addTree(Object& map, const Place& place, TreeKind kind, float scale, Color 
     levels.addLevel(farReach, {&addTreeModel(tree.addChild("From afar"), kind, Distance::Far, tint)});
 }
 
+float crownReach(TreeKind kind) {
+    // The widest tier or clump, and what roughening it pushes outwards.
+    switch (kind) {
+    case TreeKind::Oak:
+        return 4.3f * (0.62f + 0.52f);
+    case TreeKind::Poplar:
+        return 2.1f * (0.62f + 0.52f);
+    case TreeKind::Spruce:
+        break;
+    }
+    return 3.3f * 1.2f;
+}
+
 void addTreeGroup(Object& map, const Place& place, TreeKind kind, const std::array<Vec2, 4>& spots) {
     constexpr float treeReach = 2.6f; // Metres round a trunk within which the car reaches its tree.
     constexpr float groupMargin = 9;  // Metres round the group within which its trees part.

@@ -15,6 +15,8 @@ enum class TreeKind { Spruce, Oak, Poplar };
 /// At scale 1 it is 9 to 14 m tall. All trees of a kind share their meshes, and only the trunk is solid.
 void addTree(engine::Object& map, const Place& place, TreeKind kind, float scale = 1,
              engine::Color tint = engine::Color::white);
+/// Metres from the trunk to the outermost needles or leaves of a tree of scale 1, at its widest.
+float crownReach(TreeKind kind);
 /// Four trees that are drawn as one model until the car comes near, when each becomes a tree of its own, and a
 /// detailed one when the car reaches it. `spots` are where they stand, from the place. Its models move, so keep it out
 /// from under what `batchStatic` merges.

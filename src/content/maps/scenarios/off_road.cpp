@@ -272,24 +272,27 @@ void addWetGround(Object& scenery, const Course& course, const Route& track) {
     }
 }
 
-/// Trees close by on both sides, so that a track runs through the woods rather than over a clearing.
+/// Trees close by on both sides, so that a track runs through the woods rather than over a clearing. Their crowns
+/// stay clear of the air over the track and beside it, where the chase camera swings out behind a car in the bends.
 void lineWithTrees(Object& scenery, const Terrain& land, const Route& track, float width, Random& random) {
     constexpr float spacing = 14;   // Metres along the track, on each side.
     constexpr float ends = 25;      // Metres kept clear at the start and at the finish.
-    constexpr float nearest = 4.5f; // Metres from the track's edge.
-    constexpr float farthest = 9;
-    constexpr float least = 4; // Metres from any paving, other tracks' too.
+    constexpr float cameraRoom = 3; // Metres beyond the track's edge kept clear of crowns.
+    constexpr float deepest = 4.5f; // Metres further into the woods that a tree may stand.
+    constexpr float least = 4;      // Metres from any paving, other tracks' too.
     for (float along = ends; along < track.length() - ends; along += spacing)
         for (const float side : {-1.f, 1.f}) {
             if (random.value() < 0.4f)
                 continue;
-            const Place at =
-                track.at(along + random.range(-3.f, 3.f), side * (width / 2 + random.range(nearest, farthest)));
+            const TreeKind kind = random.value() < 0.75f ? TreeKind::Spruce : TreeKind::Poplar;
+            const float scale = random.range(0.8f, 1.3f);
+            const float nearest = crownReach(kind) * scale + cameraRoom;
+            const Place at = track.at(along + random.range(-3.f, 3.f),
+                                      side * (width / 2 + random.range(nearest, nearest + deepest)));
             const Vec2 ground(at.position.x, at.position.z);
             if (land.clearanceAt(ground) < least)
                 continue;
-            const TreeKind kind = random.value() < 0.75f ? TreeKind::Spruce : TreeKind::Poplar;
-            addTree(scenery, {land.surfaceAt(ground), random.range(0.f, 360.f)}, kind, random.range(0.8f, 1.3f),
+            addTree(scenery, {land.surfaceAt(ground), random.range(0.f, 360.f)}, kind, scale,
                     {random.range(0.75f, 0.95f), random.range(0.85f, 1.f), random.range(0.7f, 0.9f)});
         }
 }

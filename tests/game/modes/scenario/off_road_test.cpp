@@ -1,6 +1,9 @@
 #include "content/maps/scenarios/off_road.hpp"
 #include "engine/core/object.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/lod_group.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/views/panel_views.hpp"
@@ -70,12 +73,14 @@ protected:
     int place() const { return game.session().ScenarioArgs->LevelIndex; }
     int level() const { return content::off_road::levelAt(place()); }
 
-    /// Drives the course until the level is completed; false if `limit` passes first.
-    [[nodiscard]] bool driveToFinish(CourseDriver& driver, Seconds limit) {
+    /// Drives the course until the level is completed; false if `limit` passes first. `eachFrame` looks on.
+    [[nodiscard]] bool driveToFinish(CourseDriver& driver, Seconds limit, const std::function<void()>& eachFrame = {}) {
         const int before = savedProgress(game, scenarioName);
         const bool won = game.runUntil(
             [&] {
                 driver.drive();
+                if (eachFrame)
+                    eachFrame();
                 return savedProgress(game, scenarioName) > before;
             },
             limit);
@@ -99,9 +104,39 @@ TEST_F(OffRoad, TheFirstCourseIsWonByTheKeysAlongItsTrack) {
     EXPECT_LT(distance(Vec2(start.x, start.z), Vec2(line.at(8).position.x, line.at(8).position.z)), 2)
         << "the car waits at the start of the course";
 
+    // The crowns of the trees that line the track, each as an upright cylinder round its trunk.
+    struct Crown {
+        Vec2 trunk;
+        float radius;
+        float bottom;
+        float top;
+    };
+    std::vector<Crown> crowns;
+    for (const LodGroup* tree : Object::findAll<LodGroup>())
+        if (tree->object().name == "Tree")
+            if (const auto* renderer = tree->object().get<MeshRenderer>()) {
+                const Bounds box = renderer->bounds();
+                const Vec3 foot = tree->transform().position();
+                const float scale = tree->transform().localScale().y;
+                crowns.push_back(
+                    {{foot.x, foot.z}, std::min(box.extents().x, box.extents().z), foot.y + scale, box.max.y});
+            }
+    ASSERT_GT(crowns.size(), 100u) << "the woods are lined with trees";
+    // Metres between the chase camera and the nearest crown at its height, driving down the middle: a car driven
+    // along either edge of the 7 m track instead must still keep it out of the needles.
+    constexpr float halfTrack = 3.5f;
+    float clearance = infinity;
+    const auto lookFromCamera = [&] {
+        const Vec3 eye = Camera::main()->transform().position();
+        for (const Crown& crown : crowns)
+            if (eye.y > crown.bottom && eye.y < crown.top)
+                clearance = std::min(clearance, distance(Vec2(eye.x, eye.z), crown.trunk) - crown.radius);
+    };
+
     CourseDriver driver = driverOf(level());
-    ASSERT_TRUE(driveToFinish(driver, 90s));
+    ASSERT_TRUE(driveToFinish(driver, 90s, lookFromCamera));
     EXPECT_GT(driver.along(), line.length() - 30);
+    EXPECT_GT(clearance, halfTrack + 1) << "the chase camera rides clear of the trees' crowns";
     shootIfAsked("off_road_finish1");
     EXPECT_EQ(savedProgress(game, scenarioName), 1);
     game.run(4s);
