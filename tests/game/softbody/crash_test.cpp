@@ -514,6 +514,34 @@ TEST(Skinners, TheRearBumperIsBentByLinearWeightsInACrashAndPutBackByARepair) {
     EXPECT_LT(furthest(), 1e-4f);
 }
 
+/// A replay puts the nodes where they were and asks every skinner to redraw, also while the car hangs in the air.
+TEST(Skinners, TheRearBumperRedrawsWhenAReplayMovesItsNodesInTheAir) {
+    CrashYard yard;
+    SimulateCloth& bumper = yard.part("backBumper");
+    const std::vector<Vec3> asNew = bumper.object().require<MeshFilter>().mesh()->vertices();
+    std::vector<Vec3> rest;
+    for (const Ref<Transform>& node : bumper.controlPoints)
+        rest.push_back(node->localPosition());
+    yard.crash(25, 180);
+    const std::vector<Vec3> dented = bumper.object().require<MeshFilter>().mesh()->vertices();
+    ASSERT_NE(dented, asNew);
+
+    yard.body().setKinematic(true);
+    yard.body().transform().translate(Axis::up * 20.f);
+    yard.runFrames(3);
+    ASSERT_FALSE(yard.hull().penetrating);
+    for (int i = 0; i < bumper.nodeCount(); ++i)
+        bumper.controlPoints[i]->setLocalPosition(rest.at(i));
+    for (const Ref<fastNode>& skinner : yard.manager().allFastNodes)
+        skinner->forceRedraw();
+    yard.runFrames(2);
+    const std::vector<Vec3>& now = bumper.object().require<MeshFilter>().mesh()->vertices();
+    float furthest = 0;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        furthest = std::max(furthest, distance(now[i], asNew[i]));
+    EXPECT_LT(furthest, 1e-4f);
+}
+
 } // namespace
 
 TEST(LicencePlate, IsANodeOfTheTailThatARearCrashPushesInAndARepairPutsBack) {

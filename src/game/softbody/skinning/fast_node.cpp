@@ -132,6 +132,9 @@ void fastNode::lateJobsDoing() {
 
 void fastNode::forceRedraw() {
     forceUpd = true;
+    // A skinner that has handed its work over passes the request on.
+    if (NodeVertexUpdater* updater = useNodeVertexUpdater ? object().get<NodeVertexUpdater>() : nullptr)
+        updater->redraw();
     for (const Ref<fastNode>& follower : followers)
         follower->forceRedraw();
 }

@@ -9,6 +9,7 @@
 #include "game/state/game_context.hpp"
 
 #include <numeric>
+#include <utility>
 
 namespace game {
 namespace {
@@ -58,8 +59,9 @@ void NodeVertexUpdater::bind() {
     }
 }
 
-bool NodeVertexUpdater::isDue() const {
-    return forceUpdate || (alwaysUpdate && (!softness || softness->nowSoftness)) ||
+bool NodeVertexUpdater::isDue() {
+    return std::exchange(redrawPending_, false) || forceUpdate ||
+           (alwaysUpdate && (!softness || softness->nowSoftness)) ||
            (softCollisionChecker::instance && softCollisionChecker::instance->penetrating);
 }
 

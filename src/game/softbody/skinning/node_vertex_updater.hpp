@@ -20,12 +20,15 @@ public:
     bool forceUpdate = false;  ///< Works in every frame.
     bool ready = false;        ///< The mesh is bound.
 
+    /// Bends the mesh in the next frame, whatever the hull touches.
+    void redraw() { redrawPending_ = true; }
+
 private:
     void onStart() override;
     void onUpdate() override;
 
     void bind();
-    bool isDue() const;
+    bool isDue();
     void UpdateVerticesJob();
 
     engine::Ref<springSoftness> softness;
@@ -34,6 +37,7 @@ private:
     std::vector<engine::Vec3> initialNodePositions;
     std::vector<engine::Vec3> nodeDisplacements;
     std::vector<float> weights; ///< A row of all the nodes for each vertex.
+    bool redrawPending_ = false;
 };
 
 } // namespace game
