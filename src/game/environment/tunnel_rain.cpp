@@ -50,10 +50,13 @@ void RainEnteringTunnel::checkTunnel() {
         isInsideTrigger = false;
     if (!isInsideTrigger || !target)
         return;
-    const Vec3 inwards = normalized(target->position() - transform().position());
+    // A car at rest, or barely creeping as a hull settles back into the trigger, shows no way it is going: it keeps
+    // what it last did, so that one stopped in the mouth stays dry.
     const Rigidbody* body = car->colSoft ? car->colSoft->body() : nullptr;
-    const Vec3 heading = body ? normalized(body->velocity()) : Vec3{};
-    const bool entering = dot(inwards, heading) > enteringDot;
+    if (!body || body->speed() <= decidingSpeed)
+        return;
+    const Vec3 inwards = normalized(target->position() - transform().position());
+    const bool entering = dot(inwards, normalized(body->velocity())) > enteringDot;
     if (entering == clouds::GetInTunnel())
         return;
     clouds::SetInTunnel(entering);

@@ -74,7 +74,10 @@ protected:
         support::playerCar().placeAtRest({Axis::up * 0.05f, {}});
         game.run(1s);
     }
-    ~EnvironmentKit() override { InputFeed::key(Key::W, false); }
+    ~EnvironmentKit() override {
+        InputFeed::key(Key::W, false);
+        InputFeed::key(Key::S, false);
+    }
 
     static Rigidbody& body() { return *support::playerCar().rigid; }
     static float kmh() { return body().speed() * 3.6f; }
@@ -301,7 +304,7 @@ TEST_F(RainyKit, TheSkyTurnsGreyAndTheSunDimsInTheRainAndClearWhenItStops) {
     EXPECT_EQ(light.cloudLook->color(), Color::white);
 }
 
-TEST_F(RainyKit, RainStopsInATunnelAndStandingInItsMouthCountsAsComingOut) {
+TEST_F(RainyKit, RainStopsInATunnelAndStaysOffACarAtRestInItsMouthUntilItBacksOut) {
     const ParticleSystem& rain = *clouds::instance->rainParticle;
     const RainEnteringTunnel& mouth = *Object::findAny<RainEnteringTunnel>();
     EXPECT_EQ(mouth.rain->maxParticles, clouds::fullRainParticles);
@@ -319,7 +322,14 @@ TEST_F(RainyKit, RainStopsInATunnelAndStandingInItsMouthCountsAsComingOut) {
     EXPECT_GT(clouds::GetWet(), 0.9f);
 
     support::playerCar().placeAtRest({{30, 0.05f, 80}, {}});
-    ASSERT_TRUE(game.runUntil([] { return !clouds::GetInTunnel(); }, 2s)) << "a car at a standstill is not going in";
+    game.run(1s);
+    ASSERT_TRUE(mouth.isInsideTrigger);
+    EXPECT_TRUE(clouds::GetInTunnel()) << "a car at a standstill keeps the way it last went";
+    EXPECT_EQ(rain.maxParticles, 0);
+
+    InputFeed::key(Key::S, true);
+    ASSERT_TRUE(game.runUntil([] { return !clouds::GetInTunnel(); }, 4s)) << "backing out is coming out";
+    InputFeed::key(Key::S, false);
     EXPECT_EQ(rain.maxParticles, clouds::fullRainParticles);
 }
 

@@ -15,6 +15,7 @@
 #include "game/environment/contact_effects.hpp"
 #include "game/environment/river_flow.hpp"
 #include "game/environment/trees.hpp"
+#include "game/environment/tunnel_rain.hpp"
 #include "game/hud/markers.hpp"
 #include "game/layers.hpp"
 #include "game/modes/challenges/missions.hpp"
@@ -62,6 +63,19 @@ TEST(DesertTunnel, ItKeepsTheRainOffTheCarAndEchoesUntilTheCarComesOut) {
     game.run(0.5s);
     EXPECT_EQ(weather.rainParticle->maxParticles, 0);
     EXPECT_TRUE(echoes());
+
+    // Stopped just inside the portal, its hull still in the mouth: it is in, not coming out.
+    InputFeed::key(Key::W, false);
+    support::playerCar().placeAtRest(support::playerCar().transform().pose());
+    const auto inMouth = [] {
+        return std::ranges::any_of(Object::findAll<game::RainEnteringTunnel>(),
+                                   [](const game::RainEnteringTunnel* mouth) { return mouth->isInsideTrigger; });
+    };
+    game.run(2s);
+    ASSERT_TRUE(inMouth());
+    EXPECT_TRUE(game::clouds::GetInTunnel());
+    EXPECT_EQ(weather.rainParticle->maxParticles, 0) << "no rain on a car at rest in the tunnel";
+    InputFeed::key(Key::W, true);
     ASSERT_TRUE(game.runUntil([] { return !game::clouds::GetInTunnel(); }, 15s)) << "out at the other end";
     InputFeed::key(Key::W, false);
     game.run(0.5s);
