@@ -67,8 +67,15 @@ bool NodeVertexUpdater::isDue() {
 
 void NodeVertexUpdater::UpdateVerticesJob() {
     const std::size_t nodeCount = nodeDisplacements.size();
-    for (std::size_t node = 0; node < nodeCount; ++node)
-        nodeDisplacements[node] = (nodes.at(node)->localPosition() - initialNodePositions[node]) * damageMultiplier();
+    // The hull touches the road all the time, but the nodes move only in a crash: the same shape is not drawn again.
+    bool moved = !drawn_;
+    for (std::size_t node = 0; node < nodeCount; ++node) {
+        const Vec3 displacement = (nodes.at(node)->localPosition() - initialNodePositions[node]) * damageMultiplier();
+        moved |= std::exchange(nodeDisplacements[node], displacement) != displacement;
+    }
+    if (!moved)
+        return;
+    drawn_ = true;
     std::vector<Vec3>& vertices = mesh->editVertices();
     parallelFor(static_cast<int>(originalVertices.size()), batchSize, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {

@@ -21,7 +21,10 @@ public:
     bool ready = false;        ///< The mesh is bound.
 
     /// Bends the mesh in the next frame, whatever the hull touches.
-    void redraw() { redrawPending_ = true; }
+    void redraw() {
+        redrawPending_ = true;
+        drawn_ = false;
+    }
 
 private:
     void onStart() override;
@@ -38,6 +41,7 @@ private:
     std::vector<engine::Vec3> nodeDisplacements;
     std::vector<float> weights; ///< A row of all the nodes for each vertex.
     bool redrawPending_ = false;
+    bool drawn_ = false; ///< The mesh shows `nodeDisplacements`.
 };
 
 } // namespace game
