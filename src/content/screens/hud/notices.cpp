@@ -9,6 +9,8 @@
 #include "game/modes/arena/arena_scenario_views.hpp"
 #include "game/modes/road/race_views.hpp"
 
+#include <algorithm>
+
 namespace content {
 
 using namespace engine;
@@ -188,7 +190,11 @@ void addRaceMarkers(const Hud& hud) {
     constexpr float aside = 200; // Units from the left and right.
     constexpr float above = 180; // And from the top and bottom.
     constexpr float plateSize = 76;
-    const Box area = hud.area.box("Bot marker").fill({aside, above, aside, above}).hidden();
+    // A bot or a finish far ahead lies on the horizon, where the race's plates at the head of the notices are: the
+    // marks keep below those, so that neither hides the other.
+    constexpr float underPlates = Hud::noticesDepth + Hud::buttonSize + Theme::small; // Units from the top.
+    constexpr float raisedPointerTop = underPlates + plateSize / 2 + plateSize;
+    const Box area = hud.area.box("Bot marker").fill({aside, aside, std::max(above, raisedPointerTop), above}).hidden();
     auto& marker = area.add<BotMarker>();
     marker.holder = area.rect();
     // The pointer floats above the bot, with its arrow down to it, so that it hides none of the car. It waits while
@@ -211,7 +217,8 @@ void addRaceMarkers(const Hud& hud) {
     hud.holder.BotMarkerView = view;
 
     // The arrow to a checkpoint, with the metres to it, held inside the screen's edges.
-    const Box checkpoint = hud.area.box("Checkpoint marker").fill().hidden();
+    constexpr float edgeOffset = aside / 2;
+    const Box checkpoint = hud.area.box("Checkpoint marker").fill({0, 0, underPlates - edgeOffset, 0}).hidden();
     auto& pointTo = checkpoint.add<CheckpointMarker>();
     // A finish ahead lies where the level's title and the notices under it are: the mark waits until it has gone.
     const Box clear = checkpoint.box("Clear of the level title").fill();
@@ -223,7 +230,7 @@ void addRaceMarkers(const Hud& hud) {
     pointTo._markerDefaultColor = Theme::text;
     pointTo._markerForwardColor = Theme::accent;
     pointTo.distanceText = mark.hudText("", 20).named("Distance").at(Anchor::Bottom).size(plateSize * 2, 24);
-    pointTo.edgeOffset = aside / 2;
+    pointTo.edgeOffset = edgeOffset;
     pointTo.rotateTowardsTarget = false; // The arrow stands over the place, which the modes' checkpoints are ahead of.
     auto& checkpointView = checkpoint.add<CheckpointMarkerView>();
     checkpointView._marker = pointTo;

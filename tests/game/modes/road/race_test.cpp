@@ -268,5 +268,51 @@ TEST_P(RaceOpening, TheLevelTitleTheSlidersAndTheMarksDoNotOverlap) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RaceOpening, testing::ValuesIn(screenShapes), shapeName);
 
+/// Once a race is under way, on every shape of screen: the marks over the finish and over the leading bot stay clear
+/// of the race's plates, though both lie on the horizon.
+class RaceMarks : public testing::TestWithParam<ScreenShape> {
+protected:
+    /// Over three seconds after the level's title has gone, the frames in which the mark shows beside the plates.
+    void expectClearOfThePlates(const ScenarioEntry& race, std::string_view name,
+                                FunctionRef<const Object&(const GameplayUiHolder&)> mark) {
+        ScenarioGame game(race, 0);
+        fitScreen(GetParam());
+        game.enterFromMenu();
+        const GameplayUiHolder& hud = *GameplayUiHolder::Instance;
+        const Object& title = *hud.ScenarioLevelTextView->_textRoot;
+        const Object& sliders = hud.RaceWithBotScenarioSlidersView->object();
+        const Object& marker = mark(hud);
+        ASSERT_TRUE(game.runUntil([&] { return title.isActive(); }, 2s));
+        ASSERT_TRUE(game.runUntil([&] { return !title.isActive(); }, 10s));
+        int shown = 0;
+        int overlapping = 0;
+        for (int frame = 0; frame < 180; ++frame) {
+            game.runFrames(1);
+            const bool both = marker.isActiveInHierarchy() && sliders.isActiveInHierarchy();
+            const Rect a = marker.require<RectTransform>().boundsIn(nullptr);
+            const Rect b = sliders.require<RectTransform>().boundsIn(nullptr);
+            shown += both;
+            overlapping += both && a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+        }
+        EXPECT_GT(shown, 120);
+        EXPECT_EQ(overlapping, 0) << "of " << shown << " frames";
+        expectTextsFit(name, GetParam());
+    }
+};
+
+TEST_P(RaceMarks, TheDuelsBotPulledAheadOfAStandingCar) {
+    expectClearOfThePlates(duel, "race_marks_duel", [](const GameplayUiHolder& hud) -> const Object& {
+        return hud.BotMarkerView->_marker->pointer->object();
+    });
+}
+
+TEST_P(RaceMarks, ThePacksFinishStraightAhead) {
+    expectClearOfThePlates(pack, "race_marks_pack", [](const GameplayUiHolder& hud) -> const Object& {
+        return hud.CheckpointMarkerView->_marker->markerRoot->object();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RaceMarks, testing::ValuesIn(screenShapes), shapeName);
+
 } // namespace
 } // namespace game
