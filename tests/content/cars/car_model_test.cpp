@@ -6,6 +6,8 @@
 #include "engine/render/quality.hpp"
 #include "support/world.hpp"
 
+#include <limits>
+
 namespace content {
 namespace {
 
@@ -114,6 +116,47 @@ TEST(CarModels, PanelsLieWhereTheirNamesSayAndOpenOutwards) {
         EXPECT_GT(dot(rotationAbout(part.hinge->axis, part.hinge->openAngle) * arm - arm, opening), 0.05f) << name;
     }
     EXPECT_EQ(carModel(0)->part("door_FL").slotOf(Surface::SideGlass), 1);
+}
+
+/// How far a ray gets before it meets a face turned towards it, of any of the parts; each part moved by its own shift.
+float reach(const CarModel& model, const std::vector<std::pair<const char*, Vec3>>& parts, Vec3 from, Vec3 direction) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const auto& [name, shift] : parts) {
+        const CarPart& part = model.part(name);
+        const std::vector<Vec3>& at = part.mesh->vertices();
+        const std::vector<int>& corners = part.mesh->triangles();
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+            const Vec3 a = part.pose.toWorld(at[corners[i]]) + shift, b = part.pose.toWorld(at[corners[i + 1]]) + shift,
+                       c = part.pose.toWorld(at[corners[i + 2]]) + shift;
+            const Vec3 ab = b - a, ac = c - a, p = cross(direction, ac);
+            const float det = dot(ab, p);
+            if (det <= 1e-12f) // Turned away, or edge on.
+                continue;
+            const Vec3 s = from - a;
+            const float u = dot(s, p) / det;
+            const Vec3 q = cross(s, ab);
+            const float v = dot(direction, q) / det;
+            const float t = dot(ac, q) / det;
+            if (u >= 0 && v >= 0 && u + v <= 1 && t > 0)
+                nearest = std::min(nearest, t);
+        }
+    }
+    return nearest;
+}
+
+TEST(CarModels, TheGapBetweenTwoDoorsStaysShutBelowThePaintWhenTheySitAHairApart) {
+    const CarModel& model = *carModel(0);
+    const Outline& seam = model.record->doorLines[1];
+    const Vec2 middle = (seam[seam.size() / 2] + seam[seam.size() / 2 - 1]) / 2.f; // (z, y)
+    const float outside = model.skin.halfWidth(middle.y, middle.x) + 1;
+    // Each door a millimetre off its place, away from the other, as hinges and dents leave them.
+    const std::vector<std::pair<const char*, Vec3>> parts{
+        {"door_FR", Axis::forward * 0.001f}, {"door_RR", -Axis::forward * 0.001f}, {"body", {}}};
+    ASSERT_LT(reach(model, parts, {outside, middle.y, middle.x + 0.3f}, -Axis::right), 1.01f) << "the door's paint";
+    float deepest = 0;
+    for (float z = middle.x - 0.015f; z <= middle.x + 0.015f; z += 0.0002f)
+        deepest = std::max(deepest, reach(model, parts, {outside, middle.y, z}, -Axis::right) - 1);
+    EXPECT_LT(deepest, 0.045f) << "metres past the paint, where the gap should stop what looks in";
 }
 
 TEST(CarModels, TheSkinCanBeSampledAndEnclosesWhatIsInside) {

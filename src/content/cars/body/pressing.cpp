@@ -63,20 +63,22 @@ public:
 
     /// Steps between features, and the turned edge round each panel and window.
     void addWalls() {
-        Panels walls;
+        Panels walls, gaps;
         forEachBorder([&](const Label& label, const Label* other, int from, int to) {
             if (isSeeThrough(label.finish))
                 return;
             const MeshBuilder::Vertex a = outerVertex(label, from), b = outerVertex(label, to);
-            if (!other || other->panel != label.panel || isSeeThrough(other->finish))
+            if (!other || isSeeThrough(other->finish))
                 addWall(walls[label.panel], edgeCoat, a, b, innerPosition(from), innerPosition(to));
+            else if (other->panel != label.panel)
+                addGapWall(gaps[label.panel], a, b, underNeighbour(label, from), underNeighbour(label, to));
             else if (other->depth > label.depth)
                 addWall(walls[label.panel],
                         other->finish == Finish::Paint || label.depth < 0 ? coatFor(label) : edgeCoat, a, b,
                         outerVertex(*other, from).position, outerVertex(*other, to).position);
         });
         for (std::size_t panel = 0; panel < walls.halves.size(); ++panel)
-            panels_.halves[panel].add(walls.halves[panel].smooth(50));
+            panels_.halves[panel].add(walls.halves[panel].smooth(50)).add(gaps.halves[panel]);
     }
 
     void addInnerFaces(const CabinLayout& cabin) {
@@ -127,6 +129,14 @@ private:
                      mesh.addVertex({belowB, {}, b.uv, coat.color}), static_cast<int>(coat.surface));
     }
 
+    /// A wall of the gap between two panels is shaded as if it faced out with the paint: it is nearly always seen
+    /// edge on, where its own normal would take a bright reflection of the sky.
+    static void addGapWall(MeshBuilder& mesh, MeshBuilder::Vertex a, MeshBuilder::Vertex b, Vec3 belowA, Vec3 belowB) {
+        a.color = b.color = edgeCoat.color;
+        mesh.addQuad(mesh.addVertex(b), mesh.addVertex(a), mesh.addVertex({belowA, a.normal, a.uv, edgeCoat.color}),
+                     mesh.addVertex({belowB, b.normal, b.uv, edgeCoat.color}), static_cast<int>(edgeCoat.surface));
+    }
+
     MeshBuilder::Vertex outerVertex(const Label& label, int index) const {
         const Sheet::Point& point = sheet_.points()[index];
         const Vec3 normal = normalize(point.normal);
@@ -142,6 +152,14 @@ private:
     }
 
     Vec3 innerPosition(int index) const { return sheet_.points()[index].position + sheet_.points()[index].inwards; }
+
+    /// The foot of a seam's wall reaches past the middle of the gap, so that the walls of the two panels cross below
+    /// the paint: panels that move apart by a hair, each on its own nodes and hinge, leave no crack to see through.
+    Vec3 underNeighbour(const Label& label, int index) const {
+        const auto shift = seamShifts_.find({label.panel, index});
+        const Vec3 across = shift == seamShifts_.end() ? Vec3() : normalized(shift->second);
+        return innerPosition(index) - across * (2 * seamHalfWidth);
+    }
 
     Vec2 uvFor(const Label& label, const Sheet::Point& point) const {
         constexpr float capLength = 0.135f; // Of the UV square, beyond either end of the body's own area.
