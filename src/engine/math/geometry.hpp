@@ -25,6 +25,8 @@ struct Rect {
     float width() const { return max.x - min.x; }
     float height() const { return max.y - min.y; }
     bool contains(Vec2 point) const { return all(greaterThanEqual(point, min)) && all(lessThan(point, max)); }
+    /// Whether the two share some area; rectangles that only touch do not.
+    bool overlaps(const Rect& other) const { return all(lessThan(min, other.max)) && all(lessThan(other.min, max)); }
     bool operator==(const Rect&) const = default;
 };
 

@@ -54,6 +54,18 @@ TEST(Geometry, TheClosestPointOfATriangleIsOnItsFaceEdgeOrCorner) {
         EXPECT_THAT(closestPointOnTriangle(point, {0, 0, 0}, {4, 0, 0}, {0, 4, 0}), IsNear(closest));
 }
 
+TEST(Geometry, RectanglesOverlapWhenTheyShareAreaNotWhenTheyOnlyTouch) {
+    const Rect square{{0, 0}, {2, 2}};
+    const std::pair<Rect, bool> cases[] = {
+        {{{1, 1}, {3, 3}}, true},  {{{0.5f, 0.5f}, {1, 1}}, true}, {{{-1, -1}, {3, 3}}, true},
+        {{{2, 0}, {3, 2}}, false}, {{{0, 2}, {2, 3}}, false},      {{{3, 3}, {4, 4}}, false},
+    };
+    for (const auto& [other, overlapping] : cases) {
+        EXPECT_EQ(square.overlaps(other), overlapping);
+        EXPECT_EQ(other.overlaps(square), overlapping);
+    }
+}
+
 TEST(Curves, InterpolateClampAndLoop) {
     EXPECT_EQ(Curve().evaluate(1), 0);
     EXPECT_FLOAT_EQ((Curve{{0, 0}, {2, 8}}).evaluate(0.5f), 1.25f);

@@ -244,10 +244,8 @@ TEST_P(RaceOpening, TheLevelTitleTheSlidersAndTheMarksDoNotOverlap) {
     const Object& botPointer = hud.BotMarkerView->_marker->pointer->object();
     ASSERT_TRUE(game.runUntil([&] { return title.isActive(); }, 2s));
     const auto overlapsTitle = [&](const Object& view) {
-        const Rect a = title.require<RectTransform>().boundsIn(nullptr);
-        const Rect b = view.require<RectTransform>().boundsIn(nullptr);
-        return view.isActiveInHierarchy() && a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y &&
-               b.min.y < a.max.y;
+        return view.isActiveInHierarchy() && title.require<RectTransform>().boundsIn(nullptr).overlaps(
+                                                 view.require<RectTransform>().boundsIn(nullptr));
     };
     int overlapping = 0;
     int frames = 0;
@@ -289,10 +287,9 @@ protected:
         for (int frame = 0; frame < 180; ++frame) {
             game.runFrames(1);
             const bool both = marker.isActiveInHierarchy() && sliders.isActiveInHierarchy();
-            const Rect a = marker.require<RectTransform>().boundsIn(nullptr);
-            const Rect b = sliders.require<RectTransform>().boundsIn(nullptr);
             shown += both;
-            overlapping += both && a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+            overlapping += both && marker.require<RectTransform>().boundsIn(nullptr).overlaps(
+                                       sliders.require<RectTransform>().boundsIn(nullptr));
         }
         EXPECT_GT(shown, 120);
         EXPECT_EQ(overlapping, 0) << "of " << shown << " frames";
