@@ -111,6 +111,27 @@ void SettingsManager::onStart() {
         bus = Bus::instance;
     externalChange = true;
     loadSettings();
+    // The saved shake and the labels are shown from the start, not only once a slider is moved.
+    if (shakeIntensitySlider)
+        shakeIntensitySlider->setValueSilently(settings().shakingValue);
+    showCameraValues();
+    tintCameraPreset(qvlCam && qvlCam->isCustomCameraPreset);
+}
+
+void SettingsManager::showCameraValues() {
+    label(minFovText, "Min Fov: ", valueOf(minFovSlider, 0), "F0");
+    label(maxFovText, "Max Fov: ", valueOf(maxFovSlider, 0), "F0");
+    label(cameraDistanceText, "Camera Distance: ", valueOf(cameraDistanceSlider, 0), "0.0");
+    label(cameraHeightText, "Camera Height: ", valueOf(cameraHeightSlider, 0), "0.0");
+    label(cameraShakeText, "Shake intensity: ", valueOf(shakeIntensitySlider, 1), "0.0");
+    label(cameraGForceText, "G-Forces Affect: ", valueOf(gForceAffectSlider, 1), "0.0");
+}
+
+void SettingsManager::tintCameraPreset(bool custom) {
+    if (defaultCamBtnImg)
+        defaultCamBtnImg->setColor(custom ? offColor : onColor);
+    if (modifiedCamBtnImg)
+        modifiedCamBtnImg->setColor(custom ? onColor : offColor);
 }
 
 void SettingsManager::loadSettings() {
@@ -304,7 +325,7 @@ void SettingsManager::changeFovMinCam() {
     const float value = valueOf(minFovSlider, 0);
     if (qvlCam)
         qvlCam->customCameraPresetMinFov = value;
-    label(minFovText, "Min Fov: ", value, "F0");
+    showCameraValues();
     if (!cameraChangeExternal)
         clickModifiedCam();
 }
@@ -313,7 +334,7 @@ void SettingsManager::changeFowMaxCam() {
     const float value = valueOf(maxFovSlider, 0);
     if (qvlCam)
         qvlCam->customCameraPresetMaxFov = value;
-    label(maxFovText, "Max Fov: ", value, "F0");
+    showCameraValues();
     if (!cameraChangeExternal)
         clickModifiedCam();
 }
@@ -324,7 +345,7 @@ void SettingsManager::changeDistCam() {
     const float value = valueOf(cameraDistanceSlider, 0);
     if (qvlCam)
         qvlCam->customCameraPresetDistance = value;
-    label(cameraDistanceText, "Camera Distance: ", value, "0.0");
+    showCameraValues();
     clickModifiedCam();
 }
 
@@ -334,20 +355,20 @@ void SettingsManager::changeHeightCam() {
     const float value = valueOf(cameraHeightSlider, 0);
     if (qvlCam)
         qvlCam->customCameraPresetHeight = value;
-    label(cameraHeightText, "Camera Height: ", value, "0.0");
+    showCameraValues();
     clickModifiedCam();
 }
 
 void SettingsManager::changeShakingCam() {
     const float value = valueOf(shakeIntensitySlider, 1);
     settings().shakingValue = value;
-    label(cameraShakeText, "Shake intensity: ", value, "0.0");
+    showCameraValues();
     clickModifiedCam();
 }
 
 void SettingsManager::changeGforceCam() {
     const float value = valueOf(gForceAffectSlider, 1);
-    label(cameraGForceText, "G-Forces Affect: ", value, "0.0");
+    showCameraValues();
     if (qvlCam)
         qvlCam->customCameraPresetGforceAffect = value;
     clickModifiedCam();
@@ -356,19 +377,13 @@ void SettingsManager::changeGforceCam() {
 void SettingsManager::clickModifiedCam() {
     if (qvlCam)
         qvlCam->isCustomCameraPreset = true;
-    if (defaultCamBtnImg)
-        defaultCamBtnImg->setColor(offColor);
-    if (modifiedCamBtnImg)
-        modifiedCamBtnImg->setColor(onColor);
+    tintCameraPreset(true);
 }
 
 void SettingsManager::clickDefaultCam() {
     if (qvlCam)
         qvlCam->isCustomCameraPreset = false;
-    if (defaultCamBtnImg)
-        defaultCamBtnImg->setColor(onColor);
-    if (modifiedCamBtnImg)
-        modifiedCamBtnImg->setColor(offColor);
+    tintCameraPreset(false);
 }
 
 void SettingsManager::changeExperementMode() {

@@ -107,6 +107,9 @@ private:
     bool mayApply() const;
     void afterGraphicsChange();
     void onMenuPanel(MenuPanelType type);
+    /// Writes every camera slider's value into its label.
+    void showCameraValues();
+    void tintCameraPreset(bool custom);
     static void tint(const std::vector<engine::Ref<engine::Graphic>>& images, engine::Color color);
 
     float _maxWidthGameplayUI = 3560;

@@ -155,6 +155,32 @@ TEST_F(MenuSettings, TheTabOfThePageOnShowIsMarked) {
     EXPECT_FALSE(marked("Controls"));
 }
 
+TEST(CameraSettingsPage, NamesEverySliderWithItsValueAndMarksTheViewInUseFromTheStart) {
+    Game game{{.scene = "MainMenu", .save = [](PlayerProgress& record) { record.SettingsData.shakingValue = 0.5f; }}};
+    game.run(0.5s);
+    click("Settings");
+    click("Camera");
+    game.runFrames(2);
+    const SettingsManager& manager = settingsManager();
+    const auto labels = [&] {
+        std::vector<std::string> texts;
+        for (const Ref<Text>& text : {manager.minFovText, manager.maxFovText, manager.cameraDistanceText,
+                                      manager.cameraHeightText, manager.cameraShakeText, manager.cameraGForceText})
+            texts.push_back(text->text());
+        return texts;
+    };
+    EXPECT_THAT(labels(), testing::ElementsAre("Min Fov: 50", "Max Fov: 70", "Camera Distance: 0.0",
+                                               "Camera Height: 0.0", "Shake intensity: 0.5", "G-Forces Affect: 1.0"));
+    EXPECT_EQ(manager.defaultCamBtnImg->color(), manager.onColor);
+    EXPECT_EQ(manager.modifiedCamBtnImg->color(), manager.offColor);
+
+    manager.cameraHeightSlider->setValue(1.5f);
+    EXPECT_EQ(labels()[3], "Camera Height: 1.5");
+    EXPECT_EQ(labels()[4], "Shake intensity: 0.5");
+    EXPECT_EQ(manager.modifiedCamBtnImg->color(), manager.onColor);
+    EXPECT_FLOAT_EQ(game.progress().SettingsData.shakingValue, 0.5f) << "showing the saved shake does not change it";
+}
+
 class DriveSettings : public testing::Test {
 protected:
     DriveSettings() {
