@@ -193,6 +193,8 @@ private:
     void chase();
     float chaseYaw(float carYaw);
     float rigYaw() const;
+    void riseOverPassersBy(engine::Vec3 eye);
+    bool passerByInSight(engine::Vec3 eye) const;
     std::optional<engine::RayHit> obstacleInSight(engine::LayerMask mask) const;
 
     // driving_camera_modes.cpp
@@ -209,6 +211,8 @@ private:
     float refAdditionDistanceGas = 0;
     engine::Vec3 velocity{0};         ///< Of the sway.
     engine::Vec3 previousVelocity{0}; ///< The car's, a frame ago.
+    float passerLift = 0;             ///< Metres that the chase has risen to see the car over what passes.
+    float passerLiftSpeed = 0;
 };
 
 } // namespace game

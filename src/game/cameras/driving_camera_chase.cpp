@@ -177,11 +177,16 @@ void QVL_Camera::chase() {
     const Pose car = playerCar->transform().drawnPose();
     const float pitch = useOrbitInTPSCameraMode && orbitY != 0 ? orbitY_Smoothed : 0;
     const Quat bearing = fromEuler(pitch, chaseYaw(toEuler(car.rotation).y), 0);
-    transform().setRotation(bearing * fromEuler(TPSPitch, 0, TPSYaw));
-    if (TimeManager::GetTimeScale() != 0) {
-        const Vec3 followed = (nowStunt ? savePos : car.position) + car.rotation * TPSOffset;
-        transform().setPosition(followed - bearing * Axis::forward * TPSDistance + Axis::up * TPSHeight);
-    }
+    const Vec3 followed = (nowStunt ? savePos : car.position) + car.rotation * TPSOffset;
+    const Vec3 behind = followed - bearing * Axis::forward * TPSDistance + Axis::up * TPSHeight;
+    const bool running = TimeManager::GetTimeScale() != 0;
+    if (running)
+        riseOverPassersBy(behind);
+    // Tipped down by as much as it rose, so that the car keeps its place in the picture.
+    const float tilt = std::atan2(passerLift, std::max(TPSDistance, 0.1f)) * radToDeg;
+    transform().setRotation(bearing * fromEuler(TPSPitch + tilt, 0, TPSYaw));
+    if (running)
+        transform().setPosition(behind + Axis::up * passerLift);
     targetFieldOfView = lerp(TPSMinimumFOV, TPSMaximumFOV, std::abs(playerSpeed) / widestViewSpeed);
 
     if (const auto obstacle = obstacleInSight(occlusionLayerMask))
@@ -201,8 +206,43 @@ float QVL_Camera::rigYaw() const {
     return std::atan2(-side.z, side.x) * radToDeg;
 }
 
+/// A bot, a crate or a torn-off panel that comes between, or stands where the camera would be, moves on soon: the
+/// camera rises until it sees the car over it, and settles back once it has gone.
+void QVL_Camera::riseOverPassersBy(Vec3 eye) {
+    constexpr float step = 0.5f;     // Metres between the heights that it tries.
+    constexpr float highest = 4;     // Metres: over the tallest bot.
+    constexpr float riseLag = 0.05f; // Seconds.
+    constexpr float settleLag = 0.6f;
+    float needed = 0;
+    while (useOcclusion && needed < highest && passerByInSight(eye + Axis::up * needed))
+        needed += step;
+    passerLift = smoothDamp(passerLift, needed, passerLiftSpeed, needed > passerLift ? riseLag : settleLag,
+                            Time::unscaledDelta());
+}
+
+/// Whether something that moves, and is not the car, hides the car from `eye` or stands so close under it that the
+/// picture would be its roof.
+bool QVL_Camera::passerByInSight(Vec3 eye) const {
+    constexpr float clearance = 1; // Metres.
+    const Transform& car = playerCar->transform();
+    const auto passes = [&car](const Collider& collider) {
+        const Rigidbody* body = collider.body();
+        return body && !body->isKinematic() && !collider.transform().isUnder(car);
+    };
+    for (const Collider* near : Physics::overlapSphere(eye, clearance, occlusionLayerMask, Triggers::Ignore))
+        if (passes(*near))
+            return true;
+    const Vec3 from = car.drawnPose().toWorld(Axis::up * sightHeight);
+    const Vec3 line = eye - from;
+    for (const RayHit& hit :
+         Physics::raycastAll({from, normalized(line)}, length(line), occlusionLayerMask, Triggers::Ignore))
+        if (passes(*hit.collider))
+            return true;
+    return false;
+}
+
 /// Only what stands still hides the car. A bot, a crate or a torn-off panel that passes between moves on at once, and a
-/// camera that leapt in front of it would land on the car's roof.
+/// camera that leapt in front of it would land on the car's roof: the chase rises over those instead.
 std::optional<RayHit> QVL_Camera::obstacleInSight(LayerMask mask) const {
     if (!useOcclusion)
         return std::nullopt;

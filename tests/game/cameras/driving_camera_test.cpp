@@ -104,15 +104,27 @@ TEST_F(ChaseCamera, StaysInFrontOfAWallButLooksThroughTriggers) {
     EXPECT_THAT(eye(), IsNear(behind(7), 0.01f));
 }
 
-TEST_F(ChaseCamera, DoesNotLeapOntoACarOrACrateThatComesBetween) {
-    // A heavy crate on the ground 3 m behind the car, across the line from the car to the camera.
+TEST_F(ChaseCamera, RisesOverACarOrACrateThatComesBetweenRatherThanLeapOntoIt) {
+    // A heavy crate 3 m tall on the ground 3 m behind the car, across the line from the car to the camera.
     Rigidbody& crate = support::addCrate(start + Vec3(0, 1.5f, -3), {4, 3, 1}, 1500);
     run(2s);
     EXPECT_LT(eye().z, -5.5f) << "a thing that moves is no wall: the camera stays back, if a little nearer";
+    // Seen from 6 m back, the car's middle shows over the crate's far edge from 4.5 m up.
+    EXPECT_GT(eye().y, 4.5f);
+    const Vec3 middle = camera().worldToViewport(car().transform().pose().toWorld({0, 0.9f, 0}));
+    EXPECT_THAT(middle.x, IsBetween(0.4f, 0.6f)) << "and looks down on the car where it was";
+    EXPECT_THAT(middle.y, IsBetween(0.2f, 0.6f));
+    EXPECT_GT(middle.z, 0);
 
+    crate.transform().setPosition(start + Vec3(30, 1.5f, 0));
+    run(3s);
+    EXPECT_THAT(eye(), IsNear(behind(7), 0.05f)) << "once it has gone, the camera settles back";
+
+    crate.transform().setPosition(start + Vec3(0, 1.5f, -3));
     crate.setKinematic(true);
-    runFrames();
+    run(2s);
     EXPECT_NEAR(eye().z, -2.3f, 0.05f) << "held still, it hides the car as a wall does";
+    EXPECT_NEAR(eye().y, 1.2f, 0.3f) << "and the camera stays in front of it";
 }
 
 TEST_F(ChaseCamera, RisesOnASlopeOfMoreThanFiveDegrees) {

@@ -1,6 +1,10 @@
 #include "content/maps/scenarios/chase.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
+#include "game/cameras/driving_camera.hpp"
+#include "game/layers.hpp"
 #include "game/modes/brains/ai_car_controller.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
@@ -88,6 +92,34 @@ TEST_F(Chase, AWreckSendsThePoliceBackWithTheCar) {
     EXPECT_LT(distance(police().front()->transform().position(), parked), 1) << "and the police where they waited";
     game.run(3s);
     EXPECT_GT(distance(police().front()->transform().position(), parked), 10) << "and off again";
+}
+
+/// What stands between the camera and the middle of the car, or round the camera itself, if anything does.
+const Collider* blockingTheView() {
+    const gameplayManager& hub = *gameplayManager::instance;
+    const Transform& car = hub.car->transform();
+    const Vec3 eye = hub.camMain->transform().drawnPose().position;
+    const auto notTheCar = [&car](const Collider* collider) { return !collider->transform().isUnder(car); };
+    for (const Collider* around : Physics::overlapSphere(eye, 0.3f, layers::solidWorld, Triggers::Ignore))
+        if (notTheCar(around))
+            return around;
+    const Vec3 line = car.drawnPose().toWorld({0, 0.9f, 0}) - eye;
+    for (const RayHit& hit :
+         Physics::raycastAll({eye, normalized(line)}, length(line), layers::solidWorld, Triggers::Ignore))
+        if (notTheCar(hit.collider.get()))
+            return hit.collider.get();
+    return nullptr;
+}
+
+TEST_F(Chase, APoliceCarThatPushesTheCarAlongNeverHidesItFromTheCamera) {
+    enterFromMenu();
+    const Vec3 start = playerCar().transform().position();
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        game.runFrames(1);
+        const Collider* blocker = blockingTheView();
+        ASSERT_EQ(blocker, nullptr) << blocker->object().name << " at frame " << frame;
+    }
+    EXPECT_GT(distance(playerCar().transform().position(), start), 20) << "it was pushed a long way";
 }
 
 using ChaseLastLevel = ChaseAt<content::chase::levelCount - 1>;
