@@ -193,6 +193,7 @@ private:
     void chase();
     float chaseYaw(float carYaw);
     float rigYaw() const;
+    void keepInFrontOfWalls();
     void riseOverPassersBy(engine::Vec3 eye);
     bool passerByInSight(engine::Vec3 eye) const;
     std::optional<engine::RayHit> obstacleInSight(engine::LayerMask mask) const;

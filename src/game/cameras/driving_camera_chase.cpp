@@ -177,18 +177,23 @@ void QVL_Camera::chase() {
     const Pose car = playerCar->transform().drawnPose();
     const float pitch = useOrbitInTPSCameraMode && orbitY != 0 ? orbitY_Smoothed : 0;
     const Quat bearing = fromEuler(pitch, chaseYaw(toEuler(car.rotation).y), 0);
-    const Vec3 followed = (nowStunt ? savePos : car.position) + car.rotation * TPSOffset;
-    const Vec3 behind = followed - bearing * Axis::forward * TPSDistance + Axis::up * TPSHeight;
-    const bool running = TimeManager::GetTimeScale() != 0;
-    if (running)
-        riseOverPassersBy(behind);
+    if (TimeManager::GetTimeScale() != 0) {
+        const Vec3 followed = (nowStunt ? savePos : car.position) + car.rotation * TPSOffset;
+        transform().setPosition(followed - bearing * Axis::forward * TPSDistance + Axis::up * TPSHeight);
+        // Where a wall has drawn it in is where something that moves may stand in the way.
+        keepInFrontOfWalls();
+        riseOverPassersBy(transform().position());
+        transform().setPosition(transform().position() + Axis::up * passerLift);
+    }
+    keepInFrontOfWalls();
     // Tipped down by as much as it rose, so that the car keeps its place in the picture.
-    const float tilt = std::atan2(passerLift, std::max(TPSDistance, 0.1f)) * radToDeg;
+    const Vec3 away = transform().position() - car.position;
+    const float tilt = std::atan2(passerLift, std::max(glm::length(Vec2(away.x, away.z)), 0.1f)) * radToDeg;
     transform().setRotation(bearing * fromEuler(TPSPitch + tilt, 0, TPSYaw));
-    if (running)
-        transform().setPosition(behind + Axis::up * passerLift);
     targetFieldOfView = lerp(TPSMinimumFOV, TPSMaximumFOV, std::abs(playerSpeed) / widestViewSpeed);
+}
 
+void QVL_Camera::keepInFrontOfWalls() {
     if (const auto obstacle = obstacleInSight(occlusionLayerMask))
         transform().setPosition(obstacle->point + obstacle->normal * wallClearance);
 }
