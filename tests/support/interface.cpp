@@ -2,6 +2,8 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/ui/canvas_system.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/pointers.hpp"
@@ -158,6 +160,34 @@ std::vector<std::string> misplacedTexts() {
             faults.push_back(fmt::format("\"{}\" is wider than its box", text->plainText()));
     }
     return faults;
+}
+
+std::optional<Rect> seenOnScreen(const Bounds& box) {
+    const Camera* camera = Camera::main();
+    if (!camera)
+        return std::nullopt;
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const Vec3 pixel = camera->worldToScreen(point);
+        if (pixel.z <= 0)
+            return std::nullopt;
+        seen.min = min(seen.min, Vec2(pixel));
+        seen.max = max(seen.max, Vec2(pixel));
+    }
+    return seen;
+}
+
+std::optional<Rect> seenOnScreen(const Object& object) {
+    std::optional<Rect> seen;
+    for (const Renderer* renderer : object.getAllInChildren<Renderer>()) {
+        const std::optional<Rect> part = seenOnScreen(renderer->bounds());
+        if (!part)
+            return std::nullopt;
+        seen = seen ? Rect{min(seen->min, part->min), max(seen->max, part->max)} : part;
+    }
+    return seen;
 }
 
 } // namespace support

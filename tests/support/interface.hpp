@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/input/input.hpp"
+#include "engine/math/geometry.hpp"
 #include "engine/ui/rect_transform.hpp"
+
+#include <optional>
 
 namespace support {
 
@@ -29,6 +32,11 @@ void drag(engine::Vec2 from, engine::Vec2 to, int steps = 10);
 void drag(std::string_view labelOrName, engine::Vec2 offset, int steps = 10);
 
 void typeText(std::string text);
+
+/// The pixels round what the main camera sees of a box of the world; nothing when it is not wholly in front of it.
+std::optional<engine::Rect> seenOnScreen(const engine::Bounds& box);
+/// The same for all that is drawn of an object and its children.
+std::optional<engine::Rect> seenOnScreen(const engine::Object& object);
 
 /// What can be read now, without tags and icons, in drawing order.
 std::vector<std::string> visibleTexts();

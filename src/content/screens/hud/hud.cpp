@@ -41,6 +41,7 @@ Hud layOut(Object& root) {
     const Box area = screen(root);
     const Box backdrop = inside(root).box("Backdrop");
     backdrop->transform().setAsFirstSibling();
+    const Box tray = centredColumn(area, "Tray").at(Anchor::Bottom, {0, Hud::trayHeight});
     return {
         .holder = root.add<GameplayUiHolder>(),
         .backdrop = backdrop,
@@ -56,7 +57,8 @@ Hud layOut(Object& root) {
         .actions =
             area.row(buttonGap).named("Actions").at(Anchor::TopRight, {-edge, -edge - Hud::dialSize - Theme::large}),
         .notices = centredColumn(area, std::string(noticesName)).at(Anchor::Top, {0, -Hud::noticesDepth}),
-        .tray = centredColumn(area, "Tray").at(Anchor::Bottom, {0, Theme::bannerSize.y + Theme::small}),
+        .tray = tray,
+        .clock = centredColumn(tray, "Clock"),
     };
 }
 
@@ -87,6 +89,8 @@ void buildHud(Object& root) {
     hud.holder.CanvasGroup->setEnabled(false);
     for (const auto addPart : parts)
         addPart(hud);
+    // Lowest, so that what comes and goes in the tray moves none of it.
+    hud.clock->transform().setAsLastSibling();
     addCutOutPlaces(hud);
 }
 

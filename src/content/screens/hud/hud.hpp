@@ -12,10 +12,11 @@ namespace content {
 /// The places of the HUD that is being built. Its bottom corners belong to the driving controls, and its middle and the
 /// banner's place stay clear.
 ///
-///     minimap   toolbar ...        clock        ... readings   dial
+///     minimap   toolbar ...                     ... readings   dial
 ///     features                    notices                   actions
 ///     ...
 ///     steering                     tray                      pedals
+///                                  clock
 ///                                (banner)
 ///
 /// To add something, write a function that builds it in one of these, and list that in hud.cpp.
@@ -28,6 +29,10 @@ struct Hud {
     /// Units from the top: under the readings as deep as the damage plan makes them, which reach past the middle of a
     /// narrow screen, so that nothing moves when the plan comes and goes.
     static constexpr float noticesDepth = Theme::margin + damagePlanSize.y + Theme::gap;
+    /// Units from the top: under the toolbar.
+    static constexpr float toolbarDepth = Theme::margin + buttonSize + Theme::small;
+    /// Units from the bottom: over the banner.
+    static constexpr float trayHeight = Theme::bannerSize.y + Theme::small;
 
     game::GameplayUiHolder& holder;
     Box backdrop; ///< The whole screen, behind everything else.
@@ -39,6 +44,7 @@ struct Hud {
     Box actions;  ///< A row of round buttons near the right thumb, which grows to the left.
     Box notices;  ///< A column of warnings and offers.
     Box tray;     ///< A column that grows upwards.
+    Box clock;    ///< The foot of the tray, for the figures of a race that the horizon must not be hidden behind.
 };
 
 /// A round button for the toolbar, the features or the actions.

@@ -65,7 +65,7 @@ void addStraightRaceBar(const Hud& hud, const Box& clock) {
     hud.holder.StraightRaceProgressBar = bar;
 }
 
-/// The race's two sliders, the player's and the bots', under the toolbar.
+/// The race's two sliders, the player's and the bots'.
 void addRaceSliders(const Hud& hud, const Box& clock) {
     constexpr float length = 200; // Units.
     const Box plate = clock.hudPlate("Race budgets").height(Hud::buttonSize).hidden();
@@ -107,8 +107,9 @@ void addWarnings(const Hud& hud) {
 }
 
 void addCountdown(const Hud& hud) {
-    // At the head of the notices, which follow below it.
-    const Box clock = hud.notices.row(Theme::small).named("Clock");
+    // Low in the middle, where the road is near: the horizon, where a time bonus or a bot far ahead is seen, stays
+    // clear. One or two plates a race, one over the other.
+    const Box& clock = hud.clock;
     const Box endless = clock.hudPlate("Endless road").height(Hud::buttonSize).hidden();
     endless.icon("all_inclusive", 40, Theme::accent);
     hud.holder.InfinityIcon = endless.object();
@@ -190,11 +191,15 @@ void addRaceMarkers(const Hud& hud) {
     constexpr float aside = 200; // Units from the left and right.
     constexpr float above = 180; // And from the top and bottom.
     constexpr float plateSize = 76;
-    // A bot or a finish far ahead lies on the horizon, where the race's plates at the head of the notices are: the
-    // marks keep below those, so that neither hides the other.
-    constexpr float underPlates = Hud::noticesDepth + Hud::buttonSize + Theme::small; // Units from the top.
-    constexpr float raisedPointerTop = underPlates + plateSize / 2 + plateSize;
-    const Box area = hud.area.box("Bot marker").fill({aside, aside, std::max(above, raisedPointerTop), above}).hidden();
+    // The marks keep between the toolbar and the race's plates low in the middle, so that none hides another. A bot or
+    // a finish far ahead lies on the horizon, between the two.
+    constexpr float overPlates = Hud::trayHeight + 2 * Hud::buttonSize + 2 * Theme::small; // Units from the bottom.
+    // The pointer floats a plate above its place in the area.
+    constexpr float raisedPointerTop = Hud::toolbarDepth + plateSize / 2 + plateSize; // Units from the top.
+    constexpr float raisedPointerFoot = overPlates - plateSize / 2;                   // And from the bottom.
+    const Box area = hud.area.box("Bot marker")
+                         .fill({aside, aside, std::max(above, raisedPointerTop), std::max(above, raisedPointerFoot)})
+                         .hidden();
     auto& marker = area.add<BotMarker>();
     marker.holder = area.rect();
     // The pointer floats above the bot, with its arrow down to it, so that it hides none of the car. It waits while
@@ -216,22 +221,27 @@ void addRaceMarkers(const Hud& hud) {
     view._marker = marker;
     hud.holder.BotMarkerView = view;
 
-    // The arrow to a checkpoint, with the metres to it, held inside the screen's edges.
+    // The pin over a checkpoint, with the metres to it, held inside the screen's edges. It stands on the place, so
+    // that it and its figure hide nothing of the road on the near side of it, where the car is.
     constexpr float edgeOffset = aside / 2;
-    const Box checkpoint = hud.area.box("Checkpoint marker").fill({0, 0, underPlates - edgeOffset, 0}).hidden();
+    constexpr float markHeight = plateSize + 24;
+    constexpr float markTop = Hud::toolbarDepth - edgeOffset + markHeight / 2; // Units from the top.
+    constexpr float markFoot = overPlates - edgeOffset - markHeight / 2;       // And from the bottom.
+    const Box checkpoint = hud.area.box("Checkpoint marker").fill({0, 0, markTop, markFoot}).hidden();
     auto& pointTo = checkpoint.add<CheckpointMarker>();
     // A finish ahead lies where the level's title and the notices under it are: the mark waits until it has gone.
     const Box clear = checkpoint.box("Clear of the level title").fill();
     giveWayToTitle(hud, clear.object());
-    const Box mark = clear.box("Mark").size(plateSize, plateSize + 24);
+    const Box standing = clear.box("On the place").fill({0, 0, -markHeight / 2, markHeight / 2});
+    const Box mark = standing.box("Mark").size(plateSize, markHeight);
     pointTo.markerRoot = mark.rect();
-    const auto arrow = mark.icon("navigation", 56, Theme::accent).named("Arrow").at(Anchor::Top);
-    pointTo.markerImage = *arrow;
+    const auto pin = mark.icon("location_on", 56, Theme::accent).named("Pin").at(Anchor::Bottom);
+    pointTo.markerImage = *pin;
     pointTo._markerDefaultColor = Theme::text;
     pointTo._markerForwardColor = Theme::accent;
-    pointTo.distanceText = mark.hudText("", 20).named("Distance").at(Anchor::Bottom).size(plateSize * 2, 24);
+    pointTo.distanceText = mark.hudText("", 20).named("Distance").at(Anchor::Top).size(plateSize * 2, 24);
     pointTo.edgeOffset = edgeOffset;
-    pointTo.rotateTowardsTarget = false; // The arrow stands over the place, which the modes' checkpoints are ahead of.
+    pointTo.rotateTowardsTarget = false; // The pin stands on the place, which the modes' checkpoints are ahead of.
     auto& checkpointView = checkpoint.add<CheckpointMarkerView>();
     checkpointView._marker = pointTo;
     hud.holder.CheckpointMarkerView = checkpointView;

@@ -267,12 +267,12 @@ TEST_P(RaceOpening, TheLevelTitleTheSlidersAndTheMarksDoNotOverlap) {
 INSTANTIATE_TEST_SUITE_P(Shapes, RaceOpening, testing::ValuesIn(screenShapes), shapeName);
 
 /// Once a race is under way, on every shape of screen: the marks over the finish and over the leading bot stay clear
-/// of the race's plates, though both lie on the horizon.
+/// of the race's plates and of the player's car.
 class RaceMarks : public testing::TestWithParam<ScreenShape> {
 protected:
     /// Over three seconds after the level's title has gone, the frames in which the mark shows beside the plates.
-    void expectClearOfThePlates(const ScenarioEntry& race, std::string_view name,
-                                FunctionRef<const Object&(const GameplayUiHolder&)> mark) {
+    void expectClearOfThePlatesAndTheCar(const ScenarioEntry& race, std::string_view name,
+                                         FunctionRef<const Object&(const GameplayUiHolder&)> mark) {
         ScenarioGame game(race, 0);
         fitScreen(GetParam());
         game.enterFromMenu();
@@ -283,28 +283,32 @@ protected:
         ASSERT_TRUE(game.runUntil([&] { return title.isActive(); }, 2s));
         ASSERT_TRUE(game.runUntil([&] { return !title.isActive(); }, 10s));
         int shown = 0;
-        int overlapping = 0;
+        int overPlates = 0;
+        int overCar = 0;
         for (int frame = 0; frame < 180; ++frame) {
             game.runFrames(1);
             const bool both = marker.isActiveInHierarchy() && sliders.isActiveInHierarchy();
+            const Rect markRect = marker.require<RectTransform>().boundsIn(nullptr);
             shown += both;
-            overlapping += both && marker.require<RectTransform>().boundsIn(nullptr).overlaps(
-                                       sliders.require<RectTransform>().boundsIn(nullptr));
+            overPlates += both && markRect.overlaps(sliders.require<RectTransform>().boundsIn(nullptr));
+            const std::optional<Rect> car = seenOnScreen(playerCar().object());
+            overCar += both && car && markRect.overlaps(*car);
         }
         EXPECT_GT(shown, 120);
-        EXPECT_EQ(overlapping, 0) << "of " << shown << " frames";
+        EXPECT_EQ(overPlates, 0) << "of " << shown << " frames";
+        EXPECT_EQ(overCar, 0) << "of " << shown << " frames";
         expectTextsFit(name, GetParam());
     }
 };
 
 TEST_P(RaceMarks, TheDuelsBotPulledAheadOfAStandingCar) {
-    expectClearOfThePlates(duel, "race_marks_duel", [](const GameplayUiHolder& hud) -> const Object& {
+    expectClearOfThePlatesAndTheCar(duel, "race_marks_duel", [](const GameplayUiHolder& hud) -> const Object& {
         return hud.BotMarkerView->_marker->pointer->object();
     });
 }
 
 TEST_P(RaceMarks, ThePacksFinishStraightAhead) {
-    expectClearOfThePlates(pack, "race_marks_pack", [](const GameplayUiHolder& hud) -> const Object& {
+    expectClearOfThePlatesAndTheCar(pack, "race_marks_pack", [](const GameplayUiHolder& hud) -> const Object& {
         return hud.CheckpointMarkerView->_marker->markerRoot->object();
     });
 }

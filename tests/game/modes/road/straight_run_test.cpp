@@ -3,6 +3,8 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/views/panel_views.hpp"
 #include "game/modes/road/endless_road.hpp"
@@ -20,6 +22,7 @@
 #include "support/interface.hpp"
 #include "support/picture.hpp"
 #include "support/scenario_game.hpp"
+#include "support/screen_fit.hpp"
 
 namespace game {
 namespace {
@@ -253,6 +256,46 @@ TEST(NightRoad, RunningOutOfTimeRespawnsTheCarAndStartsTheClockAgain) {
     EXPECT_FALSE(view.HurryUpPanel->isActive());
     EXPECT_EQ(game.savedProgress(), 0);
 }
+
+/// On every shape of screen, the bonuses ahead on the road are seen beside the countdown and the way to the finish,
+/// never behind them, from when they come out of the distance until the car is upon them.
+class NightRoadShapes : public testing::TestWithParam<ScreenShape> {};
+
+TEST_P(NightRoadShapes, TheBonusesAheadAreSeenClearOfTheCountdownAndTheWayToTheFinish) {
+    ScenarioGame game(night, 0);
+    fitScreen(GetParam());
+    game.enterFromMenu();
+    const GameplayUiHolder& hud = *GameplayUiHolder::Instance;
+    const Object* plates[] = {hud.TimeTrackScenarioView->TimeRoot.get(), &hud.StraightRaceProgressBar->object()};
+    for (const Object* plate : plates)
+        ASSERT_TRUE(plate->isActiveInHierarchy()) << plate->name;
+    constexpr float near = 20, far = 250; // Metres ahead of the camera.
+    int seen = 0;
+    int hidden = 0;
+    Driver driver;
+    driver.start();
+    for (int frame = 0; frame < 600; ++frame) { // Ten seconds, past the first few bonuses.
+        driver.steer();
+        game.runFrames(1);
+        const Transform& eye = Camera::main()->transform();
+        for (const TimeBonus* bonus : Object::findAll<TimeBonus>()) {
+            const float ahead = dot(bonus->transform().position() - eye.position(), eye.forward());
+            const std::optional<Rect> clock = seenOnScreen(bonus->object());
+            if (ahead < near || ahead > far || !clock)
+                continue;
+            ++seen;
+            for (const Object* plate : plates)
+                hidden += clock->overlaps(plate->require<RectTransform>().boundsIn(nullptr));
+        }
+        if (frame == 300)
+            expectTextsFit("night_road_bonuses", GetParam());
+    }
+    driver.stop();
+    EXPECT_GT(seen, 1000) << "several bonuses in every frame";
+    EXPECT_EQ(hidden, 0) << "of " << seen << " sightings";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NightRoadShapes, testing::ValuesIn(screenShapes), shapeName);
 
 TEST(EndlessCity, TheRunStartsAtSpeedAndARespawnSendsTheCarOffAgain) {
     ScenarioGame game(city, 0);
