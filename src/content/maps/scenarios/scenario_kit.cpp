@@ -182,7 +182,7 @@ ScenarioFrame addScenarioFrame(gameplayManager& hub, ScenarioEntryPoint& entryPo
 
 void addStartLights(ScenarioFrame& frame, const Place& place) {
     constexpr int lampCount = 3;
-    constexpr float lampRadius = 0.22f, spacing = 0.55f, height = 3.2f; // Metres.
+    constexpr float lampRadius = 0.22f, spacing = 0.55f, height = 2.2f; // Metres.
     static const SceneryModel post(
         madeOf(Stuff::Steel, Livery::grey, cylinder(0.1f, height, 8))
             .add(madeOf(Stuff::Paint, Livery::black, block({0.6f, spacing * lampCount + 0.2f, 0.3f}, {0, height, 0}))));

@@ -75,7 +75,8 @@ ScenarioFrame addScenarioFrame(game::gameplayManager& hub, game::ScenarioEntryPo
 void addIntroFlight(ScenarioFrame& frame, int level, std::vector<engine::Vec3> path, std::vector<engine::Vec3> sights);
 
 /// A post of start lights at `place`, in the frame of the level's start, which follows it from level to level: red
-/// until the flight is over (or at once without one), then green.
+/// until the flight is over (or at once without one), then green. Some 20 m ahead of the car its lamps are seen
+/// over the horizon, under the HUD's toolbar.
 void addStartLights(ScenarioFrame& frame, const Place& place);
 
 /// A patch of thorn bushes, `size` metres across and along, that respawns the car 3 s after it first touches it. A

@@ -81,7 +81,7 @@ TEST_F(ExtremeTrack, TheStartLightsTurnGreenAsTheFlightEnds) {
     game.enterFromMenu([] { EXPECT_FALSE(greenLight()) << "red while the flight plays"; });
     EXPECT_TRUE(greenLight());
     const Vec3 lights = Object::findByName("Start lights")->transform().position();
-    EXPECT_LT(distance(lights, playerCar().transform().position()), 12) << "beside the level's start";
+    EXPECT_LT(distance(lights, playerCar().transform().position()), 25) << "ahead of the level's start";
     shootIfAsked("extreme_start_lights");
 }
 

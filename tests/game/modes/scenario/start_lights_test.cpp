@@ -1,0 +1,64 @@
+#include "content/maps/scenarios/cistern.hpp"
+#include "content/maps/scenarios/extreme_track.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
+#include "support/interface.hpp"
+#include "support/scenario_game.hpp"
+#include "support/screen_fit.hpp"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+
+const ScenarioEntry extremeTrack{
+    .scenario = "Extreme Track", .tile = "Extreme Track", .scene = content::extreme_track::sceneName, .flight = 3s};
+const ScenarioEntry fuelTanks{
+    .scenario = "Cistern Scenario", .tile = "Cistern Scenario", .scene = content::cistern::sceneName, .flight = 3s};
+
+struct LightsCase {
+    const ScenarioEntry* scenario;
+    const char* name;
+    ScreenShape shape;
+};
+
+std::vector<LightsCase> lightsCases() {
+    std::vector<LightsCase> cases;
+    for (const auto& [scenario, name] : {std::pair{&extremeTrack, "Extreme"}, std::pair{&fuelTanks, "FuelTanks"}})
+        for (const ScreenShape& shape : screenShapes)
+            cases.push_back({scenario, name, shape});
+    return cases;
+}
+
+/// Where a level with start lights begins, on every shape of screen.
+class StartLights : public testing::TestWithParam<LightsCase> {};
+
+TEST_P(StartLights, AreSeenClearOfTheHudsButtonsOnceTheCameraIsBehindTheCar) {
+    const LightsCase& param = GetParam();
+    ScenarioGame game(*param.scenario, 0);
+    fitScreen(param.shape);
+    game.enterFromMenu();
+    game.run(2s); // The camera comes down from the flight to its place behind the car.
+    const Object& lamps = Object::findByName("Start lights")->transform().find("Green")->object();
+    ASSERT_TRUE(lamps.isActiveInHierarchy());
+    const std::optional<Rect> seen = seenOnScreen(lamps);
+    ASSERT_TRUE(seen) << "in front of the camera";
+    EXPECT_TRUE(seen->min.x >= 0 && seen->min.y >= 0 && seen->max.x <= Screen::width() &&
+                seen->max.y <= Screen::height())
+        << "wholly on the screen";
+    for (const Button* button : GameplayUiHolder::Instance->object().getAllInChildren<Button>())
+        EXPECT_FALSE(seen->overlaps(button->object().require<RectTransform>().boundsIn(nullptr)))
+            << button->object().name;
+    expectTextsFit("start_lights_" + std::string(param.name), param.shape);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, StartLights, testing::ValuesIn(lightsCases()),
+                         [](const testing::TestParamInfo<LightsCase>& info) {
+                             return std::string(info.param.name) + "_" + info.param.shape.name;
+                         });
+
+} // namespace
+} // namespace game
