@@ -125,6 +125,13 @@ TEST_F(Inputs, NamedButtonsFollowKeysAndGamepads) {
     EXPECT_TRUE(Input::wasButtonReleased("Pad South"));
     EXPECT_TRUE(Input::isButtonHeld("Cancel"));
     EXPECT_FALSE(Input::wasButtonPressed("Cancel"));
+
+    // Each way of the pad's cross is a button of its own, and both ways together are an axis.
+    GamepadFeed::press(GamepadControl::DPadRight, 1);
+    world.runFrames();
+    EXPECT_TRUE(Input::wasButtonPressed("Pad DPad Right"));
+    EXPECT_FALSE(Input::isButtonHeld("Pad DPad Left"));
+    EXPECT_EQ(Input::axis("Pad DPad X"), 1);
 }
 
 } // namespace
