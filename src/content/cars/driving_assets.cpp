@@ -85,23 +85,21 @@ std::vector<FrictionPreset> makeFrictionPresets() {
 }
 
 void nameGamepadControls(QVL_Settings& settings) {
-    // The engine gives every gamepad one layout.
-    settings.Xbox_horizontalInput = settings.PS4_horizontalInput = "Pad Left X";
-    settings.Xbox_verticalInput = settings.PS4_verticalInput = "Pad Left Y";
-    settings.Xbox_mouseXInput = settings.PS4_mouseXInput = "Pad Right X";
-    settings.Xbox_mouseYInput = settings.PS4_mouseYInput = "Pad Right Y";
-    settings.Xbox_triggerLeftInput = settings.PS4_triggerLeftInput = "Pad Left Trigger";
-    settings.Xbox_triggerRightInput = settings.PS4_triggerRightInput = "Pad Right Trigger";
-    settings.Xbox_handbrakeKB = settings.PS4_handbrakeKB = "Pad East";
+    // The engine gives every gamepad one layout. The car reads the sticks, the triggers and the handbrake button
+    // through its own action map whatever the controller type, so the named axes leave them out: read twice, they would
+    // give twice the throttle, the steering and the orbit.
     settings.Xbox_boostKB = settings.PS4_boostKB = "Pad Left Stick";
     settings.Xbox_lookBackKB = settings.PS4_lookBackKB = "Pad Right Stick";
     settings.Xbox_startEngineKB = settings.PS4_startEngineKB = "Pad Select";
+    // The one way of the cross that the action map leaves free.
+    settings.Xbox_changeCameraKB = settings.PS4_changeCameraKB = "Pad DPad Right";
 }
 
 QVL_Settings makeSettings() {
     QVL_Settings settings;
     settings.behaviorTypes = {{.behaviorName = "Street", .ABS = true, .ESP = true, .TCS = true}};
-    // The on-screen controls answer to the keys too, and the mouse must be free to reach them.
+    // The on-screen controls answer to the keys too, and the mouse must be free to reach them. A gamepad takes over
+    // while it is in use (`DeviceInUse`).
     settings.controllerType = QVL_Settings::ControllerType::Mobile;
     settings.controllerSelectedIndex = static_cast<int>(settings.controllerType);
     settings.lockAndUnlockCursor = false;

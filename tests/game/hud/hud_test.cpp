@@ -110,14 +110,14 @@ TEST_F(Hud, ItsButtonsAndTheGamepadsRespawnChangeTheViewAndShift) {
     CameraChangeViewController::OnChangeCameraView.add(&hud(), [&](CameraState view) { views.push_back(view); });
 
     click("Respawn");
-    press(world, GamepadControl::DPadLeft, 0.5s);
     click("Camera");
+    click("Gear up");
+    EXPECT_TRUE(world.runUntil([] { return playerCar().currentGear == 1; }, 1s));
+    // The gamepad hides the touch panel, so it comes after the clicks.
+    press(world, GamepadControl::DPadLeft, 0.5s);
     press(world, GamepadControl::North);
     EXPECT_EQ(resets, 2);
     EXPECT_EQ(views, (std::vector{CameraState::FarCamera, CameraState::HoodCamera}));
-
-    click("Gear up");
-    EXPECT_TRUE(world.runUntil([] { return playerCar().currentGear == 1; }, 1s));
 }
 
 TEST_F(Hud, TheRespawnButtonBouncesUntilTheLastCallerLetsGo) {

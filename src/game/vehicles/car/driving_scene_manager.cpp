@@ -106,6 +106,7 @@ void QVL_SceneManager::Transport(const Pose& pose) {
 void QVL_SceneManager::onUpdate() {
     if (std::exchange(lastActivePlayerVehicle, activePlayerVehicle) != activePlayerVehicle)
         OnVehicleChanged.raise();
+    deviceInUse_.update();
     holdSlowMotion();
     if (Input::wasButtonPressed("Cancel"))
         Input::setCursorLocked(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.hpp"
+#include "game/vehicles/input/device_in_use.hpp"
 
 #include <optional>
 
@@ -57,6 +58,7 @@ private:
     static inline engine::Ref<QVL_SceneManager> instance;
 
     engine::Ref<QVL_CarControllerV3> lastActivePlayerVehicle;
+    DeviceInUse deviceInUse_;
     float orgTimeScale = 1; ///< What the slow-motion key goes back to.
     bool slowedByKey_ = false;
 };

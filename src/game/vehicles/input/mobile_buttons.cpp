@@ -93,6 +93,9 @@ void QVL_MobileButtons::EnableButtons() {
     if (canUseNos)
         setShown(true, NOSButton, NOSButtonSteeringWheel);
     setShown(true, joystick, slider);
+    // Hidden with the panel, it must come back with it: a gamepad can hide the panel and a touch bring it back.
+    if (gearButton)
+        gearButton->setActive(true);
 }
 
 void QVL_MobileButtons::DisableButtons() {

@@ -1,3 +1,4 @@
+#include "engine/platform/screen.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -11,6 +12,8 @@
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/player_input.hpp"
+
+#include <functional>
 
 namespace game {
 namespace {
@@ -215,10 +218,47 @@ TEST_F(DrivingInput, TheGamepadDrivesSteersAndReversesAndLetsGoWhenUnplugged) {
     EXPECT_EQ(playerCar().handbrakeInput, 1);
 }
 
-TEST_F(DrivingInput, TheCarsOwnStateLimitsWhatTheDriverAsks) {
+TEST_F(DrivingInput, AGamepadTakesOverFromThePanelUntilAKeyOrAFingerIsUsed) {
+    const auto panelShown = [] { return Object::findByName("Gas") && Object::findByName("Gear up"); };
     holdKey(Key::W, 0.2s);
     GamepadFeed::press(GamepadControl::RightTrigger, 1);
     world.runFrames();
+    EXPECT_EQ(settings().controllerType, Source::XBox360One);
+    EXPECT_FALSE(Object::findByName("Gas"));
+    // Read once, not again through named axes, and the panel's last throttle is not left behind.
+    EXPECT_EQ(playerCar().throttleInput, 1);
+    InputFeed::key(Key::W, false);
+    GamepadFeed::press(GamepadControl::RightTrigger, 0);
+    GamepadFeed::press(GamepadControl::East, 1);
+    world.runFrames(2);
+    EXPECT_EQ(playerCar().throttleInput, 0);
+    EXPECT_EQ(playerCar().handbrakeInput, 1);
+
+    GamepadFeed::press(GamepadControl::East, 0);
+    const std::pair<const char*, std::function<void()>> waysBack[] = {
+        {"a key", [&] { press(world, Key::W); }},
+        {"a finger",
+         [&] {
+             tap(world, {Screen::width() / 2.f, Screen::height() / 2.f});
+         }},
+        {"unplugging", [] { GamepadFeed::disconnect(); }},
+    };
+    for (const auto& [name, giveBack] : waysBack) {
+        press(world, GamepadControl::South);
+        EXPECT_EQ(settings().controllerType, Source::XBox360One) << name;
+        giveBack();
+        world.runFrames(2);
+        EXPECT_EQ(settings().controllerType, Source::Mobile) << name;
+        EXPECT_TRUE(panelShown()) << name;
+    }
+}
+
+TEST_F(DrivingInput, TheCarsOwnStateLimitsWhatTheDriverAsks) {
+    // The gamepad first, as a key given afterwards brings the panel back while the trigger stays held.
+    GamepadFeed::press(GamepadControl::RightTrigger, 1);
+    world.runFrames();
+    InputFeed::key(Key::W, true);
+    world.runFrames(6); // The pedal fills in a fifteenth of a second.
     EXPECT_EQ(playerCar().throttleInput, 2);
     GamepadFeed::disconnect();
 
