@@ -1,5 +1,6 @@
 #include "content/cameras/camera_rig.hpp"
 
+#include "content/maps/kit/place.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/audio/listener.hpp"
 #include "engine/core/resources.hpp"
@@ -11,6 +12,7 @@
 #include "game/cameras/driving_camera.hpp"
 #include "game/cameras/helpers/followers.hpp"
 #include "game/cameras/hood_camera.hpp"
+#include "game/cameras/mode_cameras.hpp"
 #include "game/cameras/obstacle_detector.hpp"
 #include "game/cameras/view_switcher.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -62,6 +64,9 @@ QVL_Camera& addChaseRig() {
     rig.TPSMinimumFOV = 35;
     rig.TPSMaximumFOV = 55;
     rig.TPSAutoFocus = false;
+    // The view switcher has the driver's view. The anchor that the rig's own hood mode would stand on is at the car's
+    // origin, so that mode would look out from under the floor.
+    rig.useHoodCameraMode = false;
     rig.orbitReset = true;
     rig.minOrbitY = -12;
     rig.maxOrbitY = 70;
@@ -118,6 +123,21 @@ void addCameraRig(gameplayManager& hub) {
     hub.mainPostCam = hub.camMain->object().get<copyPostCam>();
     addViewSwitcher();
     addOrbitArea(rig);
+}
+
+void addMapCameras(const Place& start) {
+    constexpr Vec3 roadside{6, 2.5f, 20}; // Metres right, up and ahead of the start.
+    Object& fixed = Object::create("Roadside camera");
+    fixed.transform().setPose({start.pose().toWorld(roadside), start.pose().rotation});
+    fixed.add<QVL_FixedCamera>();
+
+    // Its long lens wants some distance, but a wall between it and the car sends the driving camera back to the chase.
+    constexpr Vec3 orbit{0, 2.5f, -12}; // Metres from the car.
+    constexpr Vec3 aim{0, 0.6f, 0};     // Metres above the car's origin.
+    Object& cinematic = Object::create("Cinematic camera");
+    auto& circler = cinematic.add<QVL_CinematicCamera>();
+    circler.pivot = cinematic.addChild("Pivot");
+    circler.pivot->transform().setLocalPose({orbit, lookRotation(aim - orbit)});
 }
 
 void registerDriverAnchor() {

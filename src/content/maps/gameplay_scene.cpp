@@ -91,8 +91,10 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     // A game started straight in a scene has drawn no car pictures in the menu.
     addPictureStudio(Object::create("Picture studio"), PictureTimes::WhilePaused);
     const auto map = std::ranges::find(freeroamMaps(), Scene::active().name(), &FreeroamMap::sceneName);
-    if (map != freeroamMaps().end())
+    if (map != freeroamMaps().end()) {
         addMapPhotographer(map->starts.front());
+        addMapCameras(map->starts.front());
+    }
     addDeveloperTools();
     return hub;
 }

@@ -1,3 +1,5 @@
+#include "content/cars/car_record.hpp"
+#include "content/maps/maps.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -9,6 +11,10 @@
 #include "game/state/time_manager.hpp"
 #include "support/camera_scene.hpp"
 #include "support/interface.hpp"
+#include "support/picture.hpp"
+#include "support/player_input.hpp"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -168,8 +174,16 @@ TEST_F(ChaseCamera, StepsThroughTheModesThatTheSceneOffers) {
         return rig().cameraMode;
     };
 
-    EXPECT_EQ(next(), Mode::FPS);
-    EXPECT_THAT(eye(), IsNear(Vec3(0), 0.01f));
+    EXPECT_EQ(next(), Mode::WHEEL);
+    // Low beside the rear left wheel, with the front one ahead and to the right of the middle of the picture.
+    const Vec3 rearWheel = car().transform().pointToLocal(car().RearLeftWheelTransform->position());
+    EXPECT_LT(eye().x, rearWheel.x - 0.3f);
+    EXPECT_NEAR(eye().z, rearWheel.z, 0.01f);
+    EXPECT_LT(eye().y, 1);
+    const Vec3 frontWheel = camera().worldToViewport(car().FrontLeftWheelTransform->position());
+    EXPECT_THAT(frontWheel.x, IsBetween(0.5f, 1));
+    EXPECT_THAT(frontWheel.y, IsBetween(0, 0.5f));
+    EXPECT_GT(frontWheel.z, 0);
 
     EXPECT_EQ(next(), Mode::FIXED);
     // 45 m ahead, within 15 degrees, and up to 5 m high.
@@ -184,9 +198,44 @@ TEST_F(ChaseCamera, StepsThroughTheModesThatTheSceneOffers) {
     run(3s);
     EXPECT_THAT(eye(), IsNear(behind(7), 0.05f));
 
-    rig().ChangeCamera(Mode::WHEEL);
+    rig().ChangeCamera(Mode::CINEMATIC);
     runFrames();
-    EXPECT_EQ(rig().cameraMode, Mode::TPS) << "this car has no mount for it";
+    EXPECT_EQ(rig().cameraMode, Mode::TPS) << "this scene has no mount for it";
+
+    // The scenes leave the hood mode out of the cycle, as the view switcher has the driver's view; it still works.
+    rig().ChangeCamera(Mode::FPS);
+    run(1s);
+    EXPECT_EQ(rig().cameraMode, Mode::FPS);
+    EXPECT_THAT(eye(), IsNear(Vec3(0), 0.01f));
+}
+
+TEST(MapCameras, APadStepsThroughEveryModeAndEachKeepsTheCarInSight) {
+    support::Game game({.scene = content::freeroamMaps().front().sceneName});
+    support::startGraphicsForShots();
+    game.run(2s);
+    const gameplayManager& hub = *gameplayManager::instance;
+    const auto carInSight = [&] {
+        const Vec3 at = hub.camMain->worldToViewport(hub.car->transform().position() + Axis::up * 0.6f);
+        return at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+    };
+    // The first press both hands the game to the pad and steps on.
+    for (const Mode mode : {Mode::WHEEL, Mode::FIXED, Mode::CINEMATIC, Mode::TPS}) {
+        support::press(game, GamepadControl::DPadRight);
+        game.run(1s);
+        EXPECT_EQ(hub.cam->cameraMode, mode);
+        EXPECT_TRUE(carInSight()) << static_cast<int>(mode);
+        support::shootIfAsked(fmt::format("pad_camera_mode{}", static_cast<int>(mode)));
+        if (mode == Mode::WHEEL) {
+            // The rig rides on the car, and must not go with it.
+            gameplayManager::instance->loadNewCar(content::carIds().back());
+            game.run(1s);
+            ASSERT_TRUE(hub.cam && hub.camMain);
+            EXPECT_EQ(hub.cam->cameraMode, Mode::WHEEL);
+            EXPECT_TRUE(hub.cam->transform().isUnder(hub.car->transform()));
+            EXPECT_TRUE(carInSight());
+            support::shootIfAsked("pad_camera_wheel_of_the_next_car");
+        }
+    }
 }
 
 TEST(DrivenCamera, DropsBackOnTheThrottleClosesInOnTheBrakeAndSwaysInATurn) {

@@ -1,6 +1,8 @@
 #include "content/cars/car_record.hpp"
 #include "content/maps/gridmap/gridmap.hpp"
 #include "game/cameras/camera_change.hpp"
+#include "game/cameras/driving_camera.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
 #include "lab/command.hpp"
 #include "lab/report.hpp"
 #include "lab/rig.hpp"
@@ -53,12 +55,22 @@ void look(const Options& options) {
         game::cameraChange::OnClick.raise();
         rig.run(1);
     }
+
+    // Then the driving camera's modes, as a gamepad steps through them, back to the chase.
+    game::QVL_Camera& camera = *game::gameplayManager::instance->cam;
+    do {
+        camera.ChangeCamera();
+        rig.run(1.5f);
+        report(rig.shoot(fmt::format("car{}_mode{}", options.car, static_cast<int>(camera.cameraMode))));
+    } while (camera.cameraMode != game::QVL_Camera::CameraMode::TPS);
 }
 
 } // namespace
 
 Command lookCommand() {
-    return {"look", "Saves pictures of a car from all sides, and in each of the player's views", &look};
+    return {"look",
+            "Saves pictures of a car from all sides, in each of the player's views and in each of the camera's modes",
+            &look};
 }
 
 } // namespace lab

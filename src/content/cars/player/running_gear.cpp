@@ -5,6 +5,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/cameras/mode_cameras.hpp"
 #include "game/layers.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/extras/stop_rotation.hpp"
@@ -141,11 +142,27 @@ void addWheels(const PlayerCar& car) {
     controller.ExtraRearWheelsCollider.assign(colliders.begin() + cornerCount, colliders.end());
 }
 
+/// Low beside the rear left wheel, looking ahead along the flank, so that the front wheel and the side of the body are
+/// in view.
+void addWheelCamera(const PlayerCar& car) {
+    constexpr float outboard = 0.6f; // Metres beyond the tyre's face.
+    constexpr float raised = 0.05f;  // Metres above the wheel's centre.
+    constexpr float toeIn = 7;       // Degrees towards the body.
+    const CarLandmarks& landmarks = car.model.landmarks;
+    const Vec3 wheel = landmarks.wheels.at(2);
+    const float side = wheel.x < 0 ? -1.f : 1.f;
+    Object& mount = car.root.addChild("Wheel camera");
+    mount.transform().setLocalPose(
+        {wheel + Vec3(side * (landmarks.wheelWidth / 2 + outboard), raised, 0), fromEuler(0, -side * toeIn, 0)});
+    mount.add<QVL_WheelCamera>();
+}
+
 } // namespace
 
 void addRunningGear(const PlayerCar& car) {
     addWheels(car);
     setUpChassis(car);
+    addWheelCamera(car);
 }
 
 } // namespace content
