@@ -7,6 +7,7 @@
 #include "game/state/catalogue/cars_data.hpp"
 #include "support/child_process.hpp"
 #include "support/game.hpp"
+#include "support/matchers.hpp"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -146,14 +147,19 @@ TEST(Lab, HalfAMinuteOfRandomPlayFindsNoErrorNoStuckScreenAndNoBrokenPosition) {
 
 TEST(Lab, PreparesASaveForTestersOnlyWhereThereIsNone) {
     support::TemporaryFolder folder;
-    const auto prepare = [&] {
+    const auto prepare = [&](const char* event = nullptr) {
         support::ChildProcess lab([&] {
             const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
+            if (event)
+                execl(program.c_str(), program.c_str(), "prepare", "--data-dir", folder.path().c_str(), "--event",
+                      event, nullptr);
             execl(program.c_str(), program.c_str(), "prepare", "--data-dir", folder.path().c_str(), nullptr);
         });
         return lab.wait();
     };
+    EXPECT_NE(prepare("HEAVY DELIVERY"), 0) << "it never takes a turn";
     ASSERT_EQ(prepare(), 0);
+    const auto preparedAt = std::chrono::system_clock::now();
     EXPECT_NE(prepare(), 0);
 
     const support::Game game({.dataFolder = folder.path()});
@@ -164,6 +170,18 @@ TEST(Lab, PreparesASaveForTestersOnlyWhereThereIsNone) {
     for (const auto& car : game.context().CarsData->_carsData)
         EXPECT_TRUE(game::CarUnlockResolver::IsCarUnlocked(*car, record.UnlockedCars)) << car->ID;
     EXPECT_TRUE(game.context().SevenDayRewardService->IsFeatureEnabled());
+
+    // The off-road event has begun its turn, which the events give one another every two days.
+    game::PlayerProgress copy = record;
+    const game::TimeLimitedEventsData& events = copy.TimeLimitedEventsData;
+    const engine::Instant then =
+        engine::Instant::fromDate(1970, 1, 1) + std::chrono::floor<engine::Duration>(preparedAt.time_since_epoch());
+    const auto* live = events.GetCurrentEvent(then, true, copy);
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->EventName, "OFF-ROAD");
+    const auto timing = events.GetEventTimingInfo(live, then, true, copy);
+    EXPECT_TRUE(timing.IsActive);
+    EXPECT_THAT(engine::toSeconds(timing.TimeToEnd) / 3600, support::IsBetween(46.9, 47));
 }
 
 } // namespace

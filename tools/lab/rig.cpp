@@ -64,13 +64,14 @@ Rig::Rig(Options options, const std::string& scene, bool drawn) : options_(std::
         Graphics::current()->drawsEveryFrame = false;
     }
     Log::addListener({this, &Rig::noteLogLine});
+    // Before the save is written, as a tester's save starts its events' turns from the present.
+    WallClock::set(Instant::fromDate(2026, 6, 1));
     openScratchData();
 
     // Nothing from outside may make one run differ from the next.
     Http::setStandIn([](const std::string&) { return HttpResponse{.error = "The lab has no network"}; });
     static PhoneStoreReview review;
     StoreReview::setCurrent(&review);
-    WallClock::set(Instant::fromDate(2026, 6, 1));
     Random::global().reseed(options_.seed);
     app::start(launch);
     run(settlingTime);
@@ -106,7 +107,8 @@ void Rig::openScratchData() {
     while (!std::filesystem::create_directory(dataFolder_));
     Files::setDataFolder(dataFolder_).orThrow();
 
-    PlayerProgress record = options_.testersSave ? testersRecord() : PlayerProgress{};
+    PlayerProgress record =
+        options_.testersSave ? testersRecord(WallClock::now(), options_.liveEvent) : PlayerProgress{};
     record.SettingsData.EPM = options_.epm;
     record.SettingsData.graphicPreset = options_.preset;
     Preferences::setString(PlayerProgressService::PREFS_KEY, toJson(record));
