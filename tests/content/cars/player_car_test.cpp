@@ -8,8 +8,10 @@
 #include "game/damage/body_mesh.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
+#include "game/softbody/skinning/fast_node.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "support/crash_yard.hpp"
 #include "support/game.hpp"
 #include "support/matchers.hpp"
 
@@ -17,6 +19,7 @@ namespace {
 
 using namespace engine;
 using namespace game;
+using support::IsBetween;
 using support::IsNear;
 
 TEST(PlayerCar, ItsBrakeLightsFollowThePedalAndStayDarkWhileItIsParked) {
@@ -81,6 +84,23 @@ TEST(PlayerCar, IsLaidOutAsTheGameLooksForIt) {
     EXPECT_TRUE(body.wPhys);
 }
 
+/// Where the plate's lettering lies from the middle of the plate's face as the part that carries the plate draws it
+/// now: in metres in front of the face, and along it.
+Vec2 letteringOnPlate(const Object& carrier) {
+    const auto& materials = carrier.require<MeshRenderer>().materials();
+    const auto plate = std::ranges::find(materials, "plate", [](const auto& material) { return material->name; });
+    if (plate == materials.end())
+        throw std::invalid_argument(carrier.name + " carries no plate");
+    const Mesh& mesh = *carrier.require<MeshFilter>().mesh();
+    const std::span<const int> corners = mesh.triangles(static_cast<int>(plate - materials.begin()));
+    Vec3 middle;
+    for (const int corner : corners)
+        middle += carrier.transform().pointToWorld(mesh.vertices()[corner]) / static_cast<float>(corners.size());
+    const Vec3 out = carrier.transform().directionToWorld(mesh.normals()[corners[0]]);
+    const Vec3 offset = bodyMesh::instance->text->transform().position() - middle;
+    return {dot(offset, out), length(offset - out * dot(offset, out))};
+}
+
 TEST(PlayerCar, ThePlatesLetteringGoesWithTheBumperThatCarriesThePlate) {
     support::Game game({.scene = content::gridmap::sceneName, .car = 8});
     game.runFrames();
@@ -89,9 +109,25 @@ TEST(PlayerCar, ThePlatesLetteringGoesWithTheBumperThatCarriesThePlate) {
     const auto& parts = CollisionManager::instance->allCloth;
     const SimulateCloth& bumper =
         **std::ranges::find(parts, "backBumper", [](const auto& part) { return part->name(); });
+    const Vec2 onPlate = letteringOnPlate(bumper.object());
+    EXPECT_THAT(onPlate.x, IsBetween(0.f, 0.005f)) << "just in front of the plate";
     for (const Ref<Transform>& node : bumper.controlPoints)
         node->translate(Axis::forward * 0.2f);
-    EXPECT_THAT(lettering.position(), IsNear(before + Axis::forward * 0.2f, 0.01f));
+    bumper.nodeController->forceRedraw();
+    game.runFrames();
+    EXPECT_GT(dot(lettering.position() - before, Axis::forward), 0.1f);
+    EXPECT_THAT(letteringOnPlate(bumper.object()), IsNear(onPlate, 0.001f));
+}
+
+TEST(PlayerCar, ThePlatesLetteringStaysOnThePlateWhileTheTailIsCrushedUnderIt) {
+    support::CrashYard yard;
+    const Object& body = yard.part("body").object();
+    const Vec2 asNew = letteringOnPlate(body);
+    yard.crash(30, 180);
+    ASSERT_GT(yard.dent("body"), 0.15f) << "the tail is crushed";
+    const Vec2 crushed = letteringOnPlate(body);
+    EXPECT_THAT(crushed.x, IsBetween(0.f, 0.01f)) << "in front of the plate, not inside the boot";
+    EXPECT_NEAR(crushed.y, asNew.y, 0.005f) << "where it was on the plate";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/effects/text_mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/text/strings.hpp"
+#include "game/damage/appearance/stuck_to_mesh.hpp"
 #include "game/damage/body_mesh.hpp"
 #include "game/softbody/collision/render_mesh_collider.hpp"
 #include "game/softbody/collision/simulate_single.hpp"
@@ -307,11 +308,11 @@ void addNets(const PlayerCar& car) {
     if (Object* toolbox = part("toolbox"))
         addBoxNet(*toolbox, true);
 
-    // The lettering goes with the panel that carries the plate.
+    // The lettering stays on the plate, however the panel that carries it is bent.
     const CarRecord& record = *model.record;
-    const bool plateOnBumper = record.plateHeight < record.shape.tail.bumperTop;
-    hangFromNearestNode(plateOnBumper ? part("backBumper")->require<SimulateCloth>() : body,
-                        car.appearance().text->transform());
+    const char* carrier = record.plateHeight < record.shape.tail.bumperTop ? "backBumper" : "body";
+    car.appearance().text->object().add<StuckToMesh>().stick(part(carrier)->require<MeshFilter>(),
+                                                             model.part(carrier).slotOf(Surface::Plate));
 
     for (const auto& [name, radius] :
          {std::pair("Engine", 0.4f), {"Radiator", 0.2f}, {"steeringWheel", 0.2f}, {"licensePlate", 0.1f}})
