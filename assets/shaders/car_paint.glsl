@@ -1,4 +1,5 @@
-// Metallic paint under a clear coat, with a decal, scratches, dirt and rain on top. Vertex colours darken it.
+// Metallic paint under a clear coat, with a decal, scratches, dirt and rain on top. Vertex colours darken it; their
+// alpha marks the seams between panels.
 
 #property color _Color 0.8 0.1 0.1 1
 #property color _PearlescentColor 0 0 0 1 // A second colour, which shows where the surface turns away.
@@ -82,6 +83,20 @@ vec4 dirtLayer() {
     return vec4(dirt.rgb, dirtAmount(dirt.a, _DirtTransparency));
 }
 
+// How much a gap between panels darkens the paint here, 0..1. The vertex alpha falls to 0 at the paint's edge along a
+// gap. A few metres off the gap is narrower than a pixel and would show only where it happens to hold a pixel's centre,
+// so the paint darkens along that edge for about a pixel, less only once even that would be too bold, and the seam
+// draws as an even line.
+float seamShade() {
+    const float gapPerSide = 0.0026; // Metres, as the body's panels are cut.
+    float perPixel = fwidth(vertexColor.a);
+    if (perPixel <= 0.0)
+        return 0.0;
+    float nearEdge = saturate(1.25 - vertexColor.a / perPixel);
+    vec3 pixel = fwidth(worldPosition);
+    return nearEdge * saturate(8.0 * gapPerSide / max(max(pixel.x, max(pixel.y, pixel.z)), 1e-5));
+}
+
 void main() {
     vec3 normal = surfaceNormal();
     vec3 toEye = directionToEye();
@@ -125,6 +140,7 @@ void main() {
     // The full blue of the sky would turn red paint pink.
     mirrored = mix(mirrored, vec3(luminance(mirrored)), 0.45);
     vec3 light = mix(shade(base, sunShare), mirrored, mirroring) + glints * 0.05 * coat;
+    light *= 1.0 - seamShade();
     fragmentColor = vec4(finishLight(light), 1.0);
 }
 

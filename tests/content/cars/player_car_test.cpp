@@ -1,9 +1,12 @@
+#include "content/cars/car_model.hpp"
 #include "content/maps/gridmap/gridmap.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/effects/lens_flare.hpp"
 #include "engine/render/effects/text_mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/quality.hpp"
 #include "game/cameras/view_switcher.hpp"
 #include "game/damage/body_mesh.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
@@ -14,6 +17,7 @@
 #include "support/crash_yard.hpp"
 #include "support/game.hpp"
 #include "support/matchers.hpp"
+#include "support/picture.hpp"
 
 namespace {
 
@@ -128,6 +132,49 @@ TEST(PlayerCar, ThePlatesLetteringStaysOnThePlateWhileTheTailIsCrushedUnderIt) {
     const Vec2 crushed = letteringOnPlate(body);
     EXPECT_THAT(crushed.x, IsBetween(0.f, 0.01f)) << "in front of the plate, not inside the boot";
     EXPECT_NEAR(crushed.y, asNew.y, 0.005f) << "where it was on the plate";
+}
+
+TEST(PlayerCar, ASeamBetweenDoorsDrawsAsAnUnbrokenLineFromTheChaseDistanceAtTheLowestPreset) {
+    support::Game game({.scene = content::gridmap::sceneName});
+    support::startGraphics();
+    Quality::setLevel(0);
+    game.run(2s);
+    const Transform& car = QVL_CarControllerV3::instance->transform();
+    const content::CarModel& model = *content::carModel(0);
+    // The seam between the right doors, in the car's space, from above the sill to below the belt.
+    std::vector<Vec3> seam;
+    const auto& line = model.record->doorLines.at(1);
+    for (std::size_t i = 1; i < line.size(); ++i)
+        for (float along = 0; along < distance(line[i - 1], line[i]); along += 0.01f) {
+            const Vec2 at = line[i - 1] + normalized(line[i] - line[i - 1]) * along; // (z, y)
+            if (at.y > model.skin.sill(at.x).y + 0.1f && at.y < model.skin.belt(at.x).y - 0.08f)
+                seam.push_back({model.skin.halfWidth(at.y, at.x), at.y, at.x});
+        }
+    ASSERT_GT(seam.size(), 10u);
+    // Side on, as far as the chase view keeps the car: a pixel there is wider than the gap.
+    Camera& camera = Object::create("Seam camera").add<Camera>();
+    camera.depth = 50;
+    const Vec3 middle = car.drawnPose().toWorld(seam[seam.size() / 2]);
+    camera.transform().setPose({middle + car.directionToWorld({6.5f, 0.4f, 0}), lookRotation(-car.right())});
+    const Image picture = support::takePicture();
+    // At each point a pixel across the seam is darker than the door's paint a few pixels off.
+    int unbroken = 0;
+    for (const Vec3 point : seam) {
+        const Vec3 pixel = camera.worldToScreen(car.drawnPose().toWorld(point)) *
+                           Vec3(float(picture.width) / Screen::width(), float(picture.height) / Screen::height(), 1);
+        const auto brightness = [&](int x) {
+            const Color color = picture.at(x, floorToInt(pixel.y)).toColor();
+            return color.r + color.g + color.b;
+        };
+        const int x = floorToInt(pixel.x);
+        float darkest = brightness(x);
+        for (const int across : {-2, -1, 1, 2})
+            darkest = std::min(darkest, brightness(x + across));
+        unbroken += darkest < 0.8f * std::min(brightness(x - 6), brightness(x + 6));
+    }
+    support::shootIfAsked("seam_chase_distance");
+    // Drawn by its gap alone, it showed at 22 of 57 points.
+    EXPECT_GE(unbroken, 0.9f * static_cast<float>(seam.size())) << "points along the seam where it shows";
 }
 
 } // namespace

@@ -141,14 +141,18 @@ private:
         const Sheet::Point& point = sheet_.points()[index];
         const Vec3 normal = normalize(point.normal);
         Vec3 position = point.position - normal * label.depth;
-        if (const auto shift = seamShifts_.find({label.panel, index}); shift != seamShifts_.end())
+        const auto shift = seamShifts_.find({label.panel, index});
+        if (shift != seamShifts_.end())
             position += normalized(shift->second) * seamHalfWidth;
+        // The paint's alpha falls to 0 at the edge of a gap, where the paint darkens for about a pixel: a gap narrower
+        // than a pixel then draws as an even line, not as dots where it happens to hold a pixel's centre.
+        const bool atGap = shift != seamShifts_.end() && label.finish == Finish::Paint;
         if (point.position.x == 0)
             position.x = 0;
         // Little light gets to what is low and looks down.
         const float shade =
             1 - 0.4f * inverseLerp(0.45f * height_, 0, position.y) - 0.3f * inverseLerp(0, -0.6f, normal.y);
-        return {position, normal, uvFor(label, point), (coatFor(label).color * shade).withAlpha(1)};
+        return {position, normal, uvFor(label, point), (coatFor(label).color * shade).withAlpha(atGap ? 0 : 1)};
     }
 
     Vec3 innerPosition(int index) const { return sheet_.points()[index].position + sheet_.points()[index].inwards; }
