@@ -159,6 +159,27 @@ TEST(CarModels, TheGapBetweenTwoDoorsStaysShutBelowThePaintWhenTheySitAHairApart
     EXPECT_LT(deepest, 0.045f) << "metres past the paint, where the gap should stop what looks in";
 }
 
+TEST(CarModels, ATrimThatStandsProudIsLitAlongItsEdgeAsItsFaceIs) {
+    // The black trim along the sill stands 8 mm proud. Had the step at its top edge a normal of its own, facing up, it
+    // would mirror the sky in a row of bright dots.
+    const CarModel& model = *carModel(0);
+    const CarPart& body = model.part("body");
+    const Mesh& mesh = *body.mesh;
+    int checked = 0, turnedAway = 0;
+    for (const int corner : mesh.triangles(body.slotOf(Surface::Gloss))) {
+        const Vec3 place = body.pose.toWorld(mesh.vertices()[corner]);
+        const float sill = model.skin.sill(place.z).y;
+        if (place.x < 0 || std::abs(place.z) > 1 || place.y > sill + 0.1f)
+            continue;
+        const Vec3 out =
+            model.skin.raycast({{3, std::max(place.y, sill + 0.01f), place.z}, -Axis::right}).value().normal;
+        turnedAway += dot(body.pose.rotation * mesh.normals()[corner], out) < 0.7f;
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+    EXPECT_EQ(turnedAway, 0) << "corners of the trim's triangles whose normals turn away from the skin's";
+}
+
 TEST(CarModels, TheSkinCanBeSampledAndEnclosesWhatIsInside) {
     const CarModel& model = *carModel(0);
     const BodySkin& skin = model.skin;

@@ -1,5 +1,6 @@
 #include "content/cars/body/pressing.hpp"
 
+#include <array>
 #include <map>
 
 namespace content {
@@ -64,6 +65,10 @@ public:
     /// Steps between features, and the turned edge round each panel and window.
     void addWalls() {
         Panels walls, gaps;
+        // A step is a few millimetres high, narrower than a pixel but a few metres off. Lit as the face that it edges,
+        // and not by its own normal, it cannot flash the sky's reflection along a trim's edge in dots.
+        std::map<std::array<float, 3>, Vec3> stepNormals;
+        const auto keyOf = [](Vec3 position) { return std::array{position.x, position.y, position.z}; };
         forEachBorder([&](const Label& label, const Label* other, int from, int to) {
             if (isSeeThrough(label.finish))
                 return;
@@ -72,13 +77,23 @@ public:
                 addWall(walls[label.panel], edgeCoat, a, b, innerPosition(from), innerPosition(to));
             else if (other->panel != label.panel)
                 addGapWall(gaps[label.panel], a, b, underNeighbour(label, from), underNeighbour(label, to));
-            else if (other->depth > label.depth)
+            else if (other->depth > label.depth) {
+                const Vec3 belowA = outerVertex(*other, from).position, belowB = outerVertex(*other, to).position;
                 addWall(walls[label.panel],
-                        other->finish == Finish::Paint || label.depth < 0 ? coatFor(label) : edgeCoat, a, b,
-                        outerVertex(*other, from).position, outerVertex(*other, to).position);
+                        other->finish == Finish::Paint || label.depth < 0 ? coatFor(label) : edgeCoat, a, b, belowA,
+                        belowB);
+                for (const auto& [position, normal] :
+                     {std::pair(a.position, a.normal), {belowA, a.normal}, {b.position, b.normal}, {belowB, b.normal}})
+                    stepNormals.try_emplace(keyOf(position), normal);
+            }
         });
-        for (std::size_t panel = 0; panel < walls.halves.size(); ++panel)
-            panels_.halves[panel].add(walls.halves[panel].smooth(50)).add(gaps.halves[panel]);
+        for (std::size_t panel = 0; panel < walls.halves.size(); ++panel) {
+            MeshBuilder& smoothed = walls.halves[panel].smooth(50);
+            for (MeshBuilder::Vertex& vertex : smoothed.vertices)
+                if (const auto step = stepNormals.find(keyOf(vertex.position)); step != stepNormals.end())
+                    vertex.normal = step->second;
+            panels_.halves[panel].add(smoothed).add(gaps.halves[panel]);
+        }
     }
 
     void addInnerFaces(const CabinLayout& cabin) {
