@@ -46,6 +46,40 @@ TEST_P(HandlingAtAnyPace, AcceleratesRunsStraightAndBrakesLikeASaloon) {
 INSTANTIATE_TEST_SUITE_P(Paces, HandlingAtAnyPace,
                          testing::Values(Pace{0.02f, 30}, Pace{0.02f, 120}, Pace{0.002f, 30}, Pace{0.002f, 120}));
 
+/// Seconds of physics from the first step that feels the throttle to the first at which the car does 100 km/h.
+class SprintClock : public Component {
+public:
+    std::optional<double> started, reached;
+
+private:
+    void onPhysicsStep() override {
+        const QVL_CarControllerV3& car = object().require<QVL_CarControllerV3>();
+        if (!started && car.throttleInput > 0)
+            started = Time::now();
+        if (started && !reached && car.speed >= 100)
+            reached = Time::now();
+    }
+};
+
+double secondsTo100(int car, int framesASecond) {
+    TestTrack track({.car = car});
+    track.frameTime = 1.f / static_cast<float>(framesASecond);
+    const SprintClock& clock = track.car->object().add<SprintClock>();
+    track.accelerateTo(100);
+    track.runFrames(2);
+    return *clock.reached - *clock.started;
+}
+
+// The keys reach the car only once a frame, but what the engine, the clutch and the gearbox make of them must not
+// depend on how often that is: a car pulls away as hard at 10 frames a second as at 60.
+TEST(Handling, PullsAwayAsHardAtAnyFrameRate) {
+    for (const int car : {0, 57}) {
+        const double smooth = secondsTo100(car, 60);
+        for (const int framesASecond : {30, 10})
+            EXPECT_NEAR(secondsTo100(car, framesASecond), smooth, 0.1) << "car " << car << " at " << framesASecond;
+    }
+}
+
 TEST(Handling, FullLockNeverSpinsItAtSpeed) {
     TestTrack track;
     track.accelerateTo(180);
