@@ -184,7 +184,7 @@ void addMeteors() {
     Object& holder = Object::create("Meteors");
     auto& pool = holder.addChild("Meteor pool").add<MeteorsPool>();
     pool._meteorPrefab = meteorPrefab();
-    // Now and then one comes down near the player, rather than the Part's steady hail.
+    // Now and then one comes down near the player, rather than a steady hail.
     auto& shower = holder.addChild("Meteor shower").add<MeteorShower>();
     shower._meteorsPool = pool;
     shower._spawnInterval = 2.5f;
