@@ -55,6 +55,7 @@ Prefab impactSparks() {
                              .size = Curve::linear({{0, 0.6f}, {1, 1.8f}}),
                              .color = Gradient::between(dustColor, dustColor.withAlpha(0))};
                 dust.setMaterial(engineSystem<EffectMaterials>().softDot);
+                dust.look.round = true;
 
                 Object& flakes = root.addChild("Paint chips");
                 ParticleSystem& chips = addBurst(flakes, 9, ParticleShape::Kind::Sphere);

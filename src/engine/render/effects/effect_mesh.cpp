@@ -28,6 +28,23 @@ void EffectMesh::addQuad(const Quad& corners, Color left, Color right, const Rec
     indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
+void EffectMesh::addOctagon(const Quad& corners, Color color, float inner) {
+    const Vec3 center = (corners[0] + corners[2]) * 0.5f;
+    const Vec3 right = (corners[3] - corners[0]) * 0.5f;
+    const Vec3 up = (corners[1] - corners[0]) * 0.5f;
+    const float reach = inner / std::cos(pi / 8);
+    const int first = mesh_.vertexCount();
+    for (int corner = 0; corner < 8; ++corner) {
+        const float angle = (static_cast<float>(corner) + 0.5f) * pi / 4;
+        const Vec2 at = Vec2(std::cos(angle), std::sin(angle)) * reach;
+        mesh_.editVertices().push_back(center + right * at.x + up * at.y);
+        mesh_.editUvs().push_back(0.5f + 0.5f * at);
+    }
+    mesh_.editColors().resize(mesh_.vertexCount(), Color32::from(color));
+    for (int corner = 1; corner < 7; ++corner)
+        indices_.insert(indices_.end(), {first, first + corner, first + corner + 1});
+}
+
 void EffectMesh::addMesh(const Mesh& source, const Pose& pose, float scale, Color color) {
     const int first = mesh_.vertexCount();
     const Mat3 rotation = mat3_cast(pose.rotation);

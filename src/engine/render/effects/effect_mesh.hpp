@@ -33,6 +33,10 @@ public:
         addQuad(corners, color, color, uv);
     }
     void addQuad(const Quad& corners, Color left, Color right, const Rect& uv);
+    /// The regular octagon centred in a quad of the whole texture whose sides lie `inner` of the way from the centre to
+    /// the quad's edges (at most the cosine of 22.5 degrees, so that its corners stay inside): a round picture drawn
+    /// without the empty corners of its square.
+    void addOctagon(const Quad& corners, Color color, float inner);
     /// A copy of a valid mesh. Do not mix these with quads if the normals matter.
     void addMesh(const Mesh& source, const Pose& pose, float scale, Color color);
     /// What is added from now on goes into the next sub-mesh.

@@ -1,11 +1,22 @@
 #include "engine/core/transform.hpp"
 #include "engine/render/effects/particle_system.hpp"
+#include "engine/render/quality.hpp"
 
 namespace engine {
 namespace {
 
+/// Of the way from a round picture's centre to its square's edges, where its octagon's sides lie; a soft dot keeps
+/// under 3 % of its alpha beyond it.
+constexpr float roundInner = 0.9f;
+
 float lifeFraction(const ParticleSystem::Particle& particle) {
     return particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
+}
+
+/// Spread evenly over 0..1 in the order of birth, so that any share of a cloud is kept alike throughout it, and a
+/// particle is kept or left out for all its life.
+float rankOf(const ParticleSystem::Particle& particle) {
+    return static_cast<float>((particle.serial * 2654435769u) >> 8) / (1 << 24);
 }
 
 } // namespace
@@ -72,20 +83,31 @@ void ParticleSystem::addQuads(const View& view) {
     const Vec3 right = view.right();
     const Vec3 up = view.up();
     const Vec3 forward = view.forward();
+    // Left-out puffs of a thinned cloud make the others the more opaque, so that it looks as dense.
+    const float share = drawnSoft ? clamp(Quality::current().particleShare, 0.01f, 1) : 1;
     drawOrder_.clear();
     for (int i = 0; i < std::ssize(particles_); ++i)
-        drawOrder_.emplace_back(dot(worldPosition(particles_[i]) - view.position(), forward), i);
+        if (share >= 1 || rankOf(particles_[i]) < share)
+            drawOrder_.emplace_back(dot(worldPosition(particles_[i]) - view.position(), forward), i);
     if (material() && material()->state.blend != Blend::Additive)
         std::ranges::sort(drawOrder_, std::greater());
 
+    const bool octagons = look.round && look.kind == ParticleLook::Kind::Billboard;
     for (const auto [depth, index] : drawOrder_) {
         const Particle& particle = particles_[index];
         Color color = colorOf(particle);
         // A puff that the camera flies into fades away, instead of blotting out the screen and then popping.
         if (const float size = worldSize(particle); !view.orthographic)
             color.a *= inverseLerp(size * 0.5f, size * 1.5f, depth);
-        if (color.a > 0)
-            mesh_.addQuad(quadOf(particle, right, up, towardsEye(view, worldPosition(particle))), color);
+        if (share < 1)
+            color.a = 1 - std::pow(1 - clamp(color.a, 0, 1), 1 / share);
+        if (!(color.a > 0))
+            continue;
+        const Quad corners = quadOf(particle, right, up, towardsEye(view, worldPosition(particle)));
+        if (octagons)
+            mesh_.addOctagon(corners, color, roundInner);
+        else
+            mesh_.addQuad(corners, color);
     }
 }
 

@@ -79,6 +79,10 @@ struct ParticleLook {
     Kind kind = Kind::Billboard;
     float streakTime = 0.03f; ///< A streak is as long as its size plus the way it travels in so many seconds.
     std::shared_ptr<const engine::Mesh> mesh;
+    /// The picture lies within the circle that touches its square's sides and fades out towards it, as a soft dot or a
+    /// puff does: a billboard is then drawn as an octagon that leaves out only the faintest rim, and fills a third
+    /// fewer pixels than the square.
+    bool round = false;
 };
 
 } // namespace engine

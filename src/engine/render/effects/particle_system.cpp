@@ -190,7 +190,8 @@ ParticleSystem::Particle* ParticleSystem::spawn() {
                       .size = draw(start.size),
                       .angle = draw(start.angle),
                       .spin = draw(start.spin),
-                      .color = start.otherColor ? lerp(start.color, *start.otherColor, random_.value()) : start.color};
+                      .color = start.otherColor ? lerp(start.color, *start.otherColor, random_.value()) : start.color,
+                      .serial = born_++};
     if (!localSpace) {
         particle.position = pose_.toWorld(particle.position * scale_);
         particle.velocity = pose_.rotation * particle.velocity * scale_ + velocity_ * start.inheritedVelocity;

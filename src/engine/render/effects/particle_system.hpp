@@ -25,6 +25,7 @@ public:
         float angle = 0;
         float spin = 0;
         Color color;
+        std::uint32_t serial = 0; ///< In the order of birth.
     };
 
     float duration = 1; ///< Seconds of one cycle of emission.
@@ -100,6 +101,7 @@ private:
     bool inCanvas_ = false;
     float cycleTime_ = 0;
     float owed_ = 0; ///< The fraction of a particle left over from the last emission.
+    std::uint32_t born_ = 0;
 
     Pose pose_; ///< Of the emitter, as drawn.
     float scale_ = 1;

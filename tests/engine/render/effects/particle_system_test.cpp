@@ -2,9 +2,12 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/effects/canvas_particles.hpp"
 #include "engine/render/effects/particle_system.hpp"
+#include "engine/render/quality.hpp"
 #include "engine/ui/canvas.hpp"
 #include "support/picture.hpp"
 #include "support/world.hpp"
+
+#include <set>
 
 namespace engine {
 namespace {
@@ -121,6 +124,56 @@ TEST_F(Particles, AreDrawnFarToNearWithTheSizeAndColourOfTheirAge) {
     EXPECT_THAT(mesh->vertices().at(6), IsNear(Vec3(0.75f, 0.75f, 10)));
     EXPECT_EQ(mesh->colors().at(0).a, 191);
     EXPECT_TRUE(effect.bounds().contains(mesh->bounds().min) && effect.bounds().contains(mesh->bounds().max));
+}
+
+TEST_F(Particles, ARoundOneIsAnOctagonThatHoldsItsDot) {
+    effect.look.round = true;
+    effect.transform().setPosition({0, 0, 10});
+    effect.emit(1);
+    world.runFrames();
+    const Mesh* mesh = drawn();
+    ASSERT_TRUE(mesh);
+    ASSERT_THAT(mesh->vertices(), SizeIs(8));
+    EXPECT_THAT(mesh->triangles(), SizeIs(18));
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 offset = mesh->vertices()[i] - Vec3(0, 0, 10);
+        // Its sides lie at 0.9 of the half width of the unit square, and the texture lies as it would on that square.
+        EXPECT_NEAR(length(offset), 0.45f / std::cos(pi / 8), 1e-4f);
+        EXPECT_THAT(mesh->uvs()[i], IsNear(Vec2(0.5f) + Vec2(offset), 1e-4f));
+    }
+}
+
+TEST_F(Particles, ASoftCloudThinsAtTheLowestLevelKeepingTheSameOnesAndItsDensity) {
+    effect.drawnSoft = true;
+    effect.start.color = Color::white.withAlpha(0.5f);
+    for (int i = 0; i < 20; ++i) {
+        effect.start.lifetime = i < 5 ? 1 : 10;
+        effect.transform().setPosition({0, 0, 10.f + static_cast<float>(i)});
+        effect.emit(1);
+    }
+    const auto drawnAt = [this] {
+        std::set<float> depths;
+        if (const Mesh* mesh = drawn())
+            for (int i = 0; i < mesh->vertexCount(); i += 4) {
+                depths.insert(mesh->vertices()[i].z);
+                EXPECT_EQ(mesh->colors()[i].a, effect.drawnSoft && Quality::current().particleShare < 1 ? 191 : 128);
+            }
+        return depths;
+    };
+    world.runFrames();
+    ASSERT_EQ(drawnAt().size(), 20u);
+
+    Quality::setLevel(0);
+    ASSERT_EQ(Quality::current().particleShare, 0.5f);
+    const std::set<float> thinned = drawnAt();
+    EXPECT_THAT(thinned.size(), testing::AllOf(testing::Ge(8u), testing::Le(12u)));
+    world.run(1.5s);
+    std::set<float> left = thinned;
+    std::erase_if(left, [](float z) { return z < 15; });
+    EXPECT_EQ(drawnAt(), left);
+
+    effect.drawnSoft = false;
+    EXPECT_EQ(drawnAt().size(), 15u);
 }
 
 TEST_F(Particles, AStreakTrailsBehindItsParticle) {
