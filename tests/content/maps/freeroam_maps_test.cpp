@@ -1,9 +1,12 @@
 #include "content/maps/maps.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/physics.hpp"
+#include "game/cameras/obstacle_detector.hpp"
 #include "game/layers.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
+#include "game/state/catalogue/car_data.hpp"
+#include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
@@ -35,6 +38,21 @@ TEST_P(FreeroamMaps, EveryStartIsOnTheGroundAndFacesOpenRoad) {
         ASSERT_TRUE(ground) << number;
         EXPECT_NEAR(ground->point.y, start.position.y, 0.3f) << number;
         EXPECT_GT(freeRun(start), 25) << number;
+    }
+}
+
+TEST_P(FreeroamMaps, TheChaseCameraHasRoomBehindTheCarAtEveryStart) {
+    const FreeroamMap& map = GetParam();
+    const support::Game game({.scene = map.sceneName});
+    // Felt for as the camera's wall detector feels for walls, from the car's origin, back and a little up.
+    const auto& detector = *Object::findAny<game::ObsticleDetector>();
+    const float reach = game::currentCarData().distCam;
+    for (std::size_t number = 0; number < map.starts.size(); ++number) {
+        const Pose start = map.starts[number].pose();
+        const Vec3 back = normalize(start.rotation * -Axis::forward + Axis::up * 0.12f);
+        const auto wall =
+            Physics::sphereCast({start.position, back}, detector._sphereRadius, reach, detector.layerMask);
+        EXPECT_FALSE(wall) << number << ": " << wall->collider->object().name << " " << wall->distance << " m behind";
     }
 }
 

@@ -128,7 +128,8 @@ void addHighway(Object& map, Object& props, Terrain& land, std::vector<Pose>& re
     for (float along = 120; along < road.length() - 60; along += 160)
         respawns.push_back(road.at(along, -3).moved({0, 0.15f, 0}).pose());
     addGantry(map, road.at(60), width + 6, "ROUTE 9  CANYONLANDS");
-    addCrashWall(map, road.at(0).moved({0, 0, -6}, 180), width + 4);
+    // Far enough behind the start that the chase camera keeps its distance there.
+    addCrashWall(map, road.at(0).moved({0, 0, -14}, 180), width + 4);
 
     // A roadblock of barrels soon after the start, beside the lane.
     for (int row = 0; row < 3; ++row)
