@@ -15,6 +15,7 @@
 #include "engine/render/texture.hpp"
 #include "engine/text/base64.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "engine/ui/text/text.hpp"
 #include "game/damage/body_mesh.hpp"
@@ -320,6 +321,36 @@ TEST_F(GarageScreen, OneAdUnlocksTheCarOnceAndWithoutAnAdAPopupSaysSo) {
     click("OK");
     game.runFrames(2);
     EXPECT_FALSE(isTextVisible("No ad right now"));
+}
+
+TEST(GarageScreenList, OpensWithTheSavedCarInView) {
+    Game game{{.scene = "MainMenu", .save = [](PlayerProgress& record) {
+                   record.UnlockedCars = {adCar};
+                   record.SelectedCar = adCar; // In the list's sixth row.
+               }}};
+    game.run(0.5s);
+    auto& list = *Object::findAny<GarageCarButtonsSorter>(Inactive::Include)->object().get<ScrollView>();
+    const auto inView = [&] {
+        for (const Ref<CarGarageButtonView>& view : garage()._carButtons)
+            if (view->_carData->ID == adCar) {
+                const RectTransform& port = list.viewport ? *list.viewport : list.rect();
+                const Rect tile = view->object().get<RectTransform>()->boundsIn(&port.transform());
+                const Rect window = port.bounds();
+                return tile.min.y >= window.min.y - 0.5f && tile.max.y <= window.max.y + 0.5f;
+            }
+        return false;
+    };
+    click("Utah");
+    game.runFrames(3);
+    EXPECT_TRUE(inView()) << "on the first opening, after the list's sort";
+
+    list.setVerticalPosition(1);
+    click("Close garage");
+    game.runFrames(2);
+    ASSERT_FALSE(inView());
+    click("Utah");
+    game.runFrames(3);
+    EXPECT_TRUE(inView());
 }
 
 TEST(GarageSorter, PlacesTheTracksCarsInItsOrderAfterThePinnedOneAndTheRestAfterThem) {

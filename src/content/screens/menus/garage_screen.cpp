@@ -3,6 +3,7 @@
 #include "content/screens/widgets.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
 #include "game/garage/car_selection_view.hpp"
 #include "game/garage/garage_buttons.hpp"
 #include "game/garage/garage_manager.hpp"
@@ -27,6 +28,29 @@ constexpr Vec2 carTileSize(212, 132); // Three columns at 16:9, widened to fill 
 constexpr float sheetWidth = 500;
 constexpr Vec2 previewSize(468, 136);
 constexpr Vec2 flagSize(42, 28);
+
+/// Scrolls the list to the chosen car whenever the garage opens, as the saved car may sit far down the list. It waits
+/// a frame, for the list's first sort.
+class ChosenCarInView : public Component {
+public:
+    Ref<GarageManager> garage;
+    Ref<ScrollView> list;
+
+private:
+    void onEnable() override { garage->OnOpenGarage.add(this, &ChosenCarInView::opened); }
+    void onDisable() override { garage->OnOpenGarage.remove(this, &ChosenCarInView::opened); }
+    void opened(bool open) { pending_ = open; }
+
+    void onLateUpdate() override {
+        if (!std::exchange(pending_, false) || !garage->SelectedCar())
+            return;
+        for (const Ref<CarGarageButtonView>& button : garage->_carButtons)
+            if (button && button->CarData() == garage->SelectedCar())
+                list->reveal(button->object().require<RectTransform>());
+    }
+
+    bool pending_ = false;
+};
 
 /// The cars that the level track rewards, whatever the save record's table says later.
 std::set<int> levelRewardCars() {
@@ -152,6 +176,9 @@ void buildGarage(Object& root) {
         else if (rewarded.contains(car->ID))
             sorter._buttonsToSort.push_back(button);
     }
+    auto& inView = root.add<ChosenCarInView>();
+    inView.garage = garage;
+    inView.list = list;
     auto& info = body.add<CarInfoBlock>();
     addSheet(body, info, garage);
     addNoAdPopup(safe, garage);
