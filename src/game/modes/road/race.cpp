@@ -267,7 +267,8 @@ void MultipleBotsFinishManager::onEnterCheckpoint(MultipleBotsFinishTrigger& tri
     if (trigger.WinRace())
         _playerResultHandler->PlayerWin();
     else
-        _playerResultHandler->PlayerLose({}, false);
+        // The race that starts again is the same race: its plate shows the way to the finish again.
+        _playerResultHandler->PlayerLose({}, true);
 }
 
 void FinishDistanceManager::Initialize(int levelIndex) {

@@ -203,6 +203,8 @@ TEST(RaceAgainstSeveral, ABotAtTheFinishFirstMakesItALossAndTheRaceStartsAgain) 
     ASSERT_TRUE(game.runUntil([] { return !defeatShows(); }, 3s));
     game.runFrames(2);
     EXPECT_NEAR(carPosition().z, 0, 2) << "back at the start";
+    EXPECT_TRUE(GameplayUiHolder::Instance->RaceWithBotScenarioSlidersView->object().isActive())
+        << "the way to the finish shows again for the new try";
 }
 
 TEST(RaceAgainstSeveral, TheBotsBehindGoRoundACarThatDawdlesAtTheStart) {
