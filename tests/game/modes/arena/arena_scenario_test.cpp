@@ -19,6 +19,8 @@
 #include "support/picture.hpp"
 #include "support/scenario_game.hpp"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace game {
@@ -283,7 +285,8 @@ TEST_F(ArenaScenarioPlayed, TheFirstLevelIsWonByRammingAndARespawnKeepsTheCount)
     game.run(1s);
     EXPECT_EQ(respawns, before + 1);
     EXPECT_LT(distance(playerCar().transform().position(), Vec3(0, 0, -30)), 3) << "back at the level's start";
-    EXPECT_TRUE(isTextVisible("1 / 10")) << "the count is kept";
+    // Another bot may be wrecked in that second, by a part that the rams tore off or by the others.
+    EXPECT_TRUE(isTextVisible(fmt::format("{} / 10", causes.total()))) << "the count is kept";
 
     ASSERT_TRUE(rammer.driveUntil([&] { return game.savedProgress() > 0; }, 300s)) << "ten bots wrecked";
     // The blow that ends a bot is often the wall it was shoved at, so what counts is that the player hit them.
