@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/localization/localization_manager.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
@@ -18,6 +19,8 @@
 #include "game/state/time_manager.hpp"
 #include "support/analytics_watch.hpp"
 #include "support/game.hpp"
+
+#include <set>
 
 namespace game {
 namespace {
@@ -77,6 +80,38 @@ TEST_F(RewardTrack, HasAnElementForEachRewardAllLockedAtFirst) {
     expected.front().top = Variant::FirstLocked;
     expected.back().bottom = Variant::LastLocked;
     EXPECT_EQ(looks(), expected);
+}
+
+class RewardTrackAtTheTop : public RewardTrack {
+protected:
+    RewardTrackAtTheTop() : RewardTrack(20) {}
+};
+
+TEST_F(RewardTrackAtTheTop, SaysUnlockedAtOneHeightAndSizeUnderNamesOfOneLineAndOfTwo) {
+    std::set<int> nameLines;
+    std::vector<float> heights;
+    std::set<float> sizes;
+    for (const auto& element : list().elements()) {
+        ASSERT_EQ(element->_lockedStateMachine->state(), State::Unlocked);
+        const auto part = [&](std::string_view named) -> Text& {
+            for (Text* text : element->object().getAllInChildren<Text>())
+                if (text->object().name == named)
+                    return *text;
+            throw std::logic_error(std::string(named) + " is not on show");
+        };
+        Text& name = part("Reward name");
+        Text& unlocked = part("Unlocked");
+        std::set<float> baselines;
+        for (const PlacedGlyph& glyph : name.layout().glyphs)
+            baselines.insert(glyph.pen.y);
+        nameLines.insert(static_cast<int>(baselines.size()));
+        heights.push_back(unlocked.object().require<RectTransform>().boundsIn(nullptr).min.y -
+                          element->object().require<RectTransform>().boundsIn(nullptr).min.y);
+        sizes.insert(unlocked.layout().fontSize);
+    }
+    EXPECT_THAT(nameLines, testing::ElementsAre(1, 2)) << "a map's name takes one line, a long car's two";
+    EXPECT_THAT(heights, testing::Each(testing::FloatNear(heights.front(), 0.5f)));
+    EXPECT_EQ(sizes.size(), 1u);
 }
 
 class RewardTrackAtLevel5 : public RewardTrack {

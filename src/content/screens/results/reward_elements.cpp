@@ -27,10 +27,13 @@ constexpr float lineWidth = 8;
 constexpr float nodeSize = 42;
 constexpr Vec2 pictureSize{136, 76};
 constexpr float raceWidth = 120;
-// A long name takes two lines rather than run under the button.
+// A long name takes two lines rather than run under the button. Both lines' room is kept for every name, and a
+// short one sits on the lower line, so that what is said under it stands at one height in every element.
+constexpr float nameHeight = 52;
+constexpr float statusHeight = 20;
 constexpr TextStyle nameStyle{.typeface = Typeface::Medium,
                               .size = 22,
-                              .alignment = Anchor::Left,
+                              .alignment = Anchor::BottomLeft,
                               .wraps = true,
                               .bestFit = true,
                               .minSize = 15,
@@ -147,10 +150,13 @@ void buildElement(Object& root, RewardType type, const std::string& id) {
     padlock.icon("lock", 30, Theme::text).at(Anchor::Center);
 
     const Box words = card.column(Theme::tiny).grow().align(Anchor::Left);
-    words.text(reward.name, nameStyle).named("Reward name");
-    const auto required = words.text("", statusStyle, Theme::mutedText).named("Level required").hidden();
-    const auto unlocked =
-        words.text({"RewardList/Unlocked", "Unlocked"}, statusStyle, Theme::good).named("Unlocked").hidden();
+    words.text(reward.name, nameStyle).named("Reward name").height(nameHeight);
+    const auto required =
+        words.text("", statusStyle, Theme::mutedText).named("Level required").height(statusHeight).hidden();
+    const auto unlocked = words.text({"RewardList/Unlocked", "Unlocked"}, statusStyle, Theme::good)
+                              .named("Unlocked")
+                              .height(statusHeight)
+                              .hidden();
 
     const auto race = card.primaryButton({"RewardList/Race", "Drive"}).named("Race").width(raceWidth).hidden();
 
