@@ -90,4 +90,31 @@ std::shared_ptr<Sprite> iconSprite(std::string_view name) {
     });
 }
 
+std::shared_ptr<Sprite> headingSprite() {
+    return cachedSprite("Heading", [] {
+        constexpr int texels = 128;
+        constexpr float rim = 0.05f * texels;
+        constexpr Color rimColor = Color::hex(0x10141C);
+        // A drop: round at the back, where the car is, and drawn out to a point ahead of it, so that only the point
+        // can be taken for the tip. The two straight sides meet the round back where they touch it.
+        constexpr Vec2 tip{0.5f, 0.96f};
+        constexpr Vec2 centre{0.5f, 0.36f};
+        constexpr float radius = 0.27f;
+        const float reach = length(tip - centre);
+        const Vec2 touch = Vec2(std::sqrt(1 - std::pow(radius / reach, 2.f)), radius / reach) * radius;
+        const std::array<Vec2, 3> corners{tip, centre + touch, centre + Vec2(-touch.x, touch.y)}; // Clockwise.
+        const auto shade = [&](Vec2 uv) {
+            float pastSides = std::numeric_limits<float>::lowest(); // Past the nearest edge's line.
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const Vec2 along = normalize(corners[(i + 1) % corners.size()] - corners[i]);
+                pastSides = std::max(pastSides, dot(uv - corners[i], Vec2(-along.y, along.x)));
+            }
+            const float outside = std::min(pastSides, length(uv - centre) - radius) * texels; // In texels.
+            const Color color = lerp(rimColor, Color::white, coverage(outside + rim));
+            return color.withAlpha(coverage(outside));
+        };
+        return Sprite::from(shadedImage(texels, texels, shade), texels / Theme::iconSize);
+    });
+}
+
 } // namespace content

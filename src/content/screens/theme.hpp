@@ -64,5 +64,7 @@ std::shared_ptr<engine::Sprite> haloSprite(float radius, float reach);
 std::shared_ptr<engine::Sprite> ringSprite(float thickness);
 /// A Material icon, for where the game swaps pictures.
 std::shared_ptr<engine::Sprite> iconSprite(std::string_view name);
+/// A pointer up with a round back and a dark rim: it reads one way only, on light and dark alike.
+std::shared_ptr<engine::Sprite> headingSprite();
 
 } // namespace content

@@ -29,7 +29,7 @@ namespace {
 
 /// The map of the scene under the arrow of the car, masked to the frame's circle.
 void addMapPicture(const Box& frame) {
-    constexpr float arrowSize = 30;
+    constexpr float arrowSize = 36;
     const auto window = frame.image(roundedSprite(Hud::minimapSize / 2 - 2)).named("Map window").fill(2);
     window.add<Mask>(Mask::Shape::Graphic, false);
     auto& map = window.add<miniMapController>();
@@ -39,7 +39,13 @@ void addMapPicture(const Box& frame) {
     const Box arrow = window.box("Arrow");
     arrow.rect().setSize(Vec2(arrowSize));
     // It points down, so that the turn of 180 degrees that a car heading north gets points it up.
-    arrow.icon("navigation", arrowSize, Theme::accent).object().transform().setLocalEuler({0, 0, 180});
+    arrow.image(headingSprite(), Theme::accent)
+        .named("Heading")
+        .at(Anchor::Center)
+        .size(arrowSize, arrowSize)
+        .object()
+        .transform()
+        .setLocalEuler({0, 0, 180});
     map.arrow = arrow.object().transform();
 }
 
