@@ -23,6 +23,7 @@
 #include "lab/command.hpp"
 #include "lab/report.hpp"
 #include "lab/rig.hpp"
+#include "lab/testers_record.hpp"
 
 #include <CLI/App.hpp>
 #include <fmt/format.h>
@@ -287,7 +288,8 @@ private:
     }
 
     /// Picks an entry of a list on show, such as a map further along the row, drags the list slowly until the entry
-    /// is in view, and taps it, as a player who looks for something does.
+    /// is in view, and taps it, as a player who looks for something does. Entries that it has not looked for yet come
+    /// first, as a player looks for what they have not tried.
     void seekInList() {
         std::vector<const ScrollView*> lists;
         for (const Widget& widget : widgetsOnShow())
@@ -301,7 +303,11 @@ private:
             collectControls(list->content->transform(), entries);
         if (entries.empty())
             return tapSomething();
-        const Ref<Object> entry = entries[random_.range(0, static_cast<int>(entries.size()))];
+        std::vector<Ref<Object>> untried = entries;
+        std::erase_if(untried, [&](const Ref<Object>& entry) { return sought_.contains(entry->name); });
+        const std::vector<Ref<Object>>& choice = untried.empty() ? entries : untried;
+        const Ref<Object> entry = choice[random_.range(0, static_cast<int>(choice.size()))];
+        sought_.insert(entry->name);
         say("look for \"{}\" in the list", entry->name);
         for (int drag = 0; drag < 10 && list && entry; ++drag) {
             const std::vector<Widget> widgets = widgetsOnShow();
@@ -347,7 +353,8 @@ private:
     }
 
     /// Real buttons far more often than a tap on nothing in particular. A group of widgets, such as the garage's
-    /// grid of cars, is as likely as a single button, so that a long list does not take most of the taps.
+    /// grid of cars, is as likely as a single button, so that a long list does not take most of the taps. Now and
+    /// then the player tries only what they have not tapped yet.
     void tapSomething(bool topmostOnly = false) {
         std::vector<Widget> widgets = widgetsOnShow();
         if (topmostOnly && !widgets.empty())
@@ -357,17 +364,29 @@ private:
                  random_.range(0.f, static_cast<float>(Screen::height()))});
             return;
         }
+        // Now and then only what has not been tapped yet counts, so that the groups in which it lies come first.
+        if (random_.value() < 0.3f) {
+            std::vector<Widget> untried = widgets;
+            std::erase_if(untried, [&](const Widget& widget) { return tapped_.contains(widget.object->name); });
+            if (!untried.empty())
+                widgets = std::move(untried);
+        }
         std::vector<const Object*> groups;
         for (const Widget& widget : widgets)
             if (std::ranges::find(groups, widget.group()) == groups.end())
                 groups.push_back(widget.group());
         const Object* group = groups[random_.range(0, static_cast<int>(groups.size()))];
         std::erase_if(widgets, [group](const Widget& widget) { return widget.group() != group; });
-        tap(widgets[random_.range(0, static_cast<int>(widgets.size()))].point);
+        const Widget& chosen = widgets[random_.range(0, static_cast<int>(widgets.size()))];
+        tapped_.insert(chosen.object->name);
+        tap(chosen.point);
     }
 
     void act() {
         ++actions_;
+        // Out of play, where the keys do little, the player looks through the menus' lists more.
+        if (!gameplayManager::instance && random_.value() < 0.1f)
+            return seekInList();
         const float roll = random_.value() * 100;
         if (roll < 30)
             tapSomething();
@@ -529,6 +548,8 @@ private:
     float browseWay_ = 1;                             ///< Which way along it.
     std::vector<std::string> stuckScreens_;
     std::set<std::string> scenes_;
+    std::set<std::string> sought_;      ///< The entries of lists that it has looked for.
+    std::set<std::string> tapped_;      ///< The widgets that it has tapped on purpose.
     std::set<std::string> screensSeen_; ///< With pictures.
     std::string lastScene_;
     std::optional<std::string> nonFinite_;
@@ -569,6 +590,9 @@ void sayChangedRoots(const std::map<std::string, int>& start, const std::map<std
 
 void soak(Options options, const SoakOptions& own) {
     options.testersSave = own.open;
+    // The seeds share the events' turns out between them, so that each event is live at the start of some runs.
+    const std::vector<std::string> events = eventsTakingTurns();
+    options.liveEvent = events[options.seed % events.size()];
     Rig rig(options, "InitScene");
     Soak hands(rig, options.seed, own.trace, !options.shots.empty());
     if (!hands.reachMainMenu(60))
@@ -601,6 +625,7 @@ void soak(Options options, const SoakOptions& own) {
         .add("seed", static_cast<std::int64_t>(options.seed))
         .add("minutes", own.minutes)
         .add("save", std::string(own.open ? "tester" : "fresh"))
+        .add("live_event", own.open ? options.liveEvent : std::string())
         .add("actions", hands.actions())
         .add("scenes", fmt::format("{}", fmt::join(hands.scenes(), ",")))
         .add("errors", rig.errors())
