@@ -275,6 +275,8 @@ private:
             reach = browseWay_ * random_.range(0.2f, 0.6f);
         }
         const Vec2 from = start.point;
+        // A button takes a short swipe that ends on it for a tap, so what shows next may have come from here.
+        lastTap_ = {from, now_};
         const Vec2 to = from + (across ? Vec2(reach * static_cast<float>(Screen::width()), 0)
                                        : Vec2(0, reach * static_cast<float>(Screen::height())));
         say("swipe {:.0f}, {:.0f} to {:.0f}, {:.0f}", from.x, from.y, to.x, to.y);
