@@ -17,6 +17,7 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
+#include "engine/ui/layout/layout.hpp"
 #include "engine/ui/text/text.hpp"
 #include "game/damage/body_mesh.hpp"
 #include "game/garage/garage_manager.hpp"
@@ -302,6 +303,22 @@ TEST_F(GarageScreen, ALockedCarIsShownButNotKeptAndOnlyItsOwnButtonsShow) {
     click("Utah");
     game.runFrames(2);
     EXPECT_EQ(garage().SelectedCar()->ID, 0);
+}
+
+TEST_F(GarageScreen, TheSpecSheetKeepsItsPlaceWhicheverCarIsChosen) {
+    const RectTransform& sheet = findOnScreen("Car sheet");
+    const auto place = [&] {
+        Layout::flush();
+        return sheet.boundsIn(nullptr);
+    };
+    const Rect free = place();
+    for (const int car : {levelCar, adCar}) {
+        button(car).Select();
+        game.runFrames();
+        const Rect locked = place();
+        EXPECT_NEAR(locked.min.y, free.min.y, 0.5f) << car;
+        EXPECT_NEAR(locked.max.y, free.max.y, 0.5f) << car;
+    }
 }
 
 TEST_F(GarageScreen, OneAdUnlocksTheCarOnceAndWithoutAnAdAPopupSaysSo) {

@@ -26,7 +26,7 @@ namespace {
 constexpr int sortOrder = 20;         // Above both menus.
 constexpr Vec2 carTileSize(212, 132); // Three columns at 16:9, widened to fill the list.
 constexpr float sheetWidth = 500;
-constexpr Vec2 previewSize(468, 136);
+constexpr Vec2 previewSize(468, 112);
 constexpr Vec2 flagSize(42, 28);
 
 /// Scrolls the list to the chosen car whenever the garage opens, as the saved car may sit far down the list. It waits
@@ -95,7 +95,7 @@ void addSheet(const Box& body, CarInfoBlock& info, GarageManager& garage) {
     info._carName = title.heading("").grow();
 
     const Box specs = sheet.card("Specifications");
-    specs.object().require<LineLayout>().spacing = 2;
+    specs.object().require<LineLayout>().spacing = 0;
     for (Ref<Text>* row :
          {&info._displacementText, &info._maxPowerText, &info._maxTorqueText, &info._lengthText, &info._widthText,
           &info._heightText, &info._waeightText, &info._divetrainText, &info._aspirationText})
