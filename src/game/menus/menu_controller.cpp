@@ -19,6 +19,7 @@
 #include "game/services/levels_analytics.hpp"
 #include "game/services/rate_us_service.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
+#include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/ui_spawn_point.hpp"
@@ -79,6 +80,10 @@ void menuController::onDisable() {
 void menuController::onStart() {
     CarAnalytics::ClearData();
     _settingsData = &context().PlayerProgress().SettingsData;
+    // The main menu shows the player's own car, and a run started from it is driven in that car: not in the car an
+    // event, a reward or the arena lent for the last run.
+    if (ingameMenu && context().CarsData->findCarData(context().PlayerProgress().SelectedCar))
+        context().SessionData.CurCar = context().PlayerProgress().SelectedCar;
     if (!ingameMenu && performanceExperementToggle)
         performanceExperementToggle->setOn(_settingsData->EPM.valueOr(0) == 1);
     LoadingScreen::ShowLoadScreen(false);

@@ -12,6 +12,7 @@
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
+#include "support/player_input.hpp"
 
 namespace game {
 namespace {
@@ -162,6 +163,27 @@ TEST_F(EventsForAnOldHand, BeginInTheirOwnCarAndOrder) {
     EXPECT_THAT(events, Contains(R"(TLE_pre_start_screen Action="close" TLE_name="EndlesRace2Bots" Button="play")"));
     EXPECT_THAT(events, Contains(testing::HasSubstr(R"(Mode="TLE" Location="EndlesRace2Bots" Road="5")")));
     EXPECT_FALSE(shows("PLAY"));
+}
+
+TEST_F(EventsForAnOldHand, LendTheirCarOnlyForTheEventsRun) {
+    game.progress().SelectedCar = 8;
+    open();
+    click(row(0)._beginButton->object());
+    game.runFrames(1);
+    click("PLAY");
+    ASSERT_TRUE(game.reachScene("EndlesRace2Bots"));
+    EXPECT_EQ(game.session().CurCar, 37);
+    game.run(0.5s);
+    support::press(game, Key::Escape);
+    click("Main menu");
+    ASSERT_TRUE(game.reachScene("MainMenu"));
+    game.run(0.5s);
+    // The menu shows the player's own car, and a scenario started from it is driven in that one.
+    click("Scenarios");
+    game.runFrames(2);
+    click("EndlesCity card");
+    ASSERT_TRUE(game.reachScene("EndlesCity"));
+    EXPECT_EQ(game.session().CurCar, 8);
 }
 
 class EventsOffRoad : public EventWindow {
