@@ -134,6 +134,22 @@ TEST_F(ArenaBot, TheAttackerBacksAwayCloseByAndTurnsRoundWhenThePlayerIsBehind) 
     EXPECT_FLOAT_EQ(drive().motorInput, 0.3f) << "out of reach, it keeps what it had";
 }
 
+TEST_F(ArenaBot, GivesAPlayerWhoHasJustRespawnedTwoSecondsToDriveOff) {
+    place({0, 0.2f, -22}, 0);
+    yard.runFrames(3);
+    bot->require<Rigidbody>().setVelocity({0, 0, 10});
+    resetButton::instance->reset(InterstitialSource::respawn_click, false);
+    yard.runFrames(1);
+    EXPECT_EQ(drive().motorInput, 0);
+    EXPECT_EQ(drive().brakeInput, 1) << "it brakes hard";
+    yard.run(1.9s);
+    EXPECT_GT(distance(bot->transform().position(), player().position()), 10) << "and stops well short of the car";
+    EXPECT_LT(bot->require<Rigidbody>().speed(), 0.5f);
+    yard.run(0.3s);
+    EXPECT_EQ(drive().motorInput, 1) << "then goes for it again";
+    EXPECT_EQ(drive().brakeInput, 0);
+}
+
 TEST_F(ArenaBot, TheBlockerAimsAheadOfThePlayerOnItsOwnSide) {
     place({3, 0.2f, -10}, 0, AICarController::BotBehaviourType::Block);
     yard.runFrames(2);
