@@ -30,8 +30,7 @@ ParticleSystem& addSmoke(Object& object, Color color) {
             std::make_shared<Texture>(shadedImage(texels, texels, [](Vec2 uv) { return puffAt(uv); })));
         return material;
     }));
-    smoke.look.round = true;
-    smoke.drawnSoft = true;
+    smoke.look = {.round = true, .thins = true};
     smoke.start.color = color;
     smoke.start.angle = {0, 360};
     smoke.start.spin = {-45, 45};

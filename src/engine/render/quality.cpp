@@ -17,7 +17,6 @@ constexpr std::array<Quality, Quality::levelNames.size()> levels{{
      .detailReach = 0.6f,
      .contactShadowDistance = 20,
      .coarseCasters = true,
-     .softScale = 0.5f,
      .particleShare = 0.5f},
     {.pixelLights = 2,
      .shadows = Quality::Shadows::Hard,

@@ -28,9 +28,7 @@ struct Quality {
     float contactShadowDistance = 0;
     /// Renderers made as coarse shadow casters cast in the place of the finer things that they stand for.
     bool coarseCasters = false;
-    /// Of the cameras' resolution, 0.25..1, at which renderers that are `drawnSoft` are drawn.
-    float softScale = 1;
-    /// Of the particles of a system that is `drawnSoft`, 0..1, that are drawn.
+    /// Of the particles of a system that thins, 0..1, that are drawn.
     float particleShare = 1;
 
     bool isSimple() const { return pixelLights <= 0; }

@@ -29,11 +29,7 @@ public:
     bool receivesShadows = true; ///< Of the sun; other lights cast none.
     bool usesReflections = true; ///< Off: it mirrors only the plain ambient light, as suits a cabin seen from inside.
     int sortingOrder = 0;        ///< Added to its materials' `order`.
-    /// Big, soft and blended, as puffs of smoke are. Where the quality's `softScale` is below 1 it is drawn at that
-    /// share of the camera's resolution, after all else that is blended, and laid over the scene; a particle system
-    /// also thins to the quality's `particleShare`.
-    bool drawnSoft = false;
-    Color tint = Color::white; ///< Multiplies the vertex colours; renderers that differ only in this share a draw.
+    Color tint = Color::white;   ///< Multiplies the vertex colours; renderers that differ only in this share a draw.
 
     /// Shared with whoever else uses them.
     const std::vector<std::shared_ptr<Material>>& materials() const { return materials_; }

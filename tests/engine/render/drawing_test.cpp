@@ -224,24 +224,6 @@ TEST_F(Drawing, CoarseCastersStandInForFineOnesOnlyWhereTheQualityAsksForThem) {
     EXPECT_EQ(graphics.stats().scene.triangles, 2);
 }
 
-TEST_F(Drawing, SoftSurfacesAreDrawnSmallerBehindWhatHidesThemAndLaidOverTheScene) {
-    // Half of the view is opaque blue; a soft green veil stands behind it and a soft red one in front.
-    addCard({-3, 0, 6}, 3, flat(Color::blue));
-    MeshRenderer& behind = addCard({0, 0, 8}, 8, Material::create("unlit_alpha", Color::green.withAlpha(0.5f)));
-    MeshRenderer& before = addCard({0, 0, 4}, 4, Material::create("unlit_alpha", Color::red.withAlpha(0.5f)));
-    behind.drawnSoft = before.drawnSoft = true;
-    const auto expectVeils = [] {
-        const Image picture = takePicture();
-        EXPECT_THAT(colorAt(picture, 0.25f, 0.5f), IsColor(Color{0.5f, 0, 0.5f}, 6));
-        EXPECT_THAT(colorAt(picture, 0.75f, 0.5f), IsColor(Color{0.5f, 0.25f, 0}, 6));
-    };
-    expectVeils();
-    Quality::setLevel(0);
-    ASSERT_LT(Quality::current().softScale, 1);
-    expectVeils();
-    EXPECT_EQ(graphics.stats().scene.drawCalls, 3);
-}
-
 TEST_F(Drawing, LampsLightOnlyTheirRangeAndCone) {
     Environment::current().ambientIntensity = Environment::current().reflectionIntensity = 0;
     addCard({0, 0, 5}, 5, Material::lit(Color::white, 0));

@@ -102,8 +102,7 @@ void addSmoke(Object& root, BotManager& manager, float roof) {
                   .size = Curve::linear({{0, 0.6f}, {1, 2.2f}}),
                   .color = Gradient::between(Color::hex(0x2A2826, 0.75f), Color::hex(0x5A5856, 0))};
     smoke.setMaterial(engineSystem<EffectMaterials>().softDot);
-    smoke.look.round = true;
-    smoke.drawnSoft = true;
+    smoke.look = {.round = true, .thins = true};
     manager._smokeParticle = smoke;
 }
 
@@ -197,8 +196,7 @@ Prefab explosionPrefab() {
                          .size = Curve::linear({{0, 0.7f}, {1, 1.8f}}),
                          .color = Gradient::between(Color::white, Color::hex(0x552211, 0))};
             fire.setMaterial(engineSystem<EffectMaterials>().softDot);
-            fire.look.round = true;
-            fire.drawnSoft = true;
+            fire.look = {.round = true, .thins = true};
             auto& smoke = root.addChild("Smoke").add<ParticleSystem>();
             smoke.duration = 1.2f;
             smoke.loops = false;
@@ -211,8 +209,7 @@ Prefab explosionPrefab() {
                           .size = Curve::linear({{0, 0.7f}, {1, 2.4f}}),
                           .color = Gradient::between(Color::hex(0x3A3836, 0.8f), Color::hex(0x5A5856, 0))};
             smoke.setMaterial(engineSystem<EffectMaterials>().softDot);
-            smoke.look.round = true;
-            smoke.drawnSoft = true;
+            smoke.look = {.round = true, .thins = true};
         }};
 }
 

@@ -127,8 +127,7 @@ Object& addFireball(Object& parent, Vec3 at) {
                  .size = Curve::linear({{0, 0.6f}, {1, 1.6f}}),
                  .color = Gradient::between(Color::white, Color::hex(0x552211, 0))};
     fire.setMaterial(engineSystem<EffectMaterials>().softDot);
-    fire.look.round = true;
-    fire.drawnSoft = true;
+    fire.look = {.round = true, .thins = true};
     ParticleSystem& smoke = blast.addChild("Smoke").add<ParticleSystem>();
     smoke.emission.perSecond = 14;
     smoke.shape = {.kind = ParticleShape::Kind::Hemisphere, .radius = 1.2f};
@@ -139,8 +138,7 @@ Object& addFireball(Object& parent, Vec3 at) {
                   .size = Curve::linear({{0, 0.7f}, {1, 2.4f}}),
                   .color = Gradient::between(Color::hex(0x3A3836, 0.7f), Color::hex(0x5A5856, 0))};
     smoke.setMaterial(engineSystem<EffectMaterials>().softDot);
-    smoke.look.round = true;
-    smoke.drawnSoft = true;
+    smoke.look = {.round = true, .thins = true};
     return blast;
 }
 

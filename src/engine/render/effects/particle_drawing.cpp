@@ -84,7 +84,7 @@ void ParticleSystem::addQuads(const View& view) {
     const Vec3 up = view.up();
     const Vec3 forward = view.forward();
     // Left-out puffs of a thinned cloud make the others the more opaque, so that it looks as dense.
-    const float share = drawnSoft ? clamp(Quality::current().particleShare, 0.01f, 1) : 1;
+    const float share = look.thins ? clamp(Quality::current().particleShare, 0.01f, 1) : 1;
     drawOrder_.clear();
     for (int i = 0; i < std::ssize(particles_); ++i)
         if (share >= 1 || rankOf(particles_[i]) < share)

@@ -83,6 +83,9 @@ struct ParticleLook {
     /// puff does: a billboard is then drawn as an octagon that leaves out only the faintest rim, and fills a third
     /// fewer pixels than the square.
     bool round = false;
+    /// Big soft puffs, which fill the most pixels: at a quality whose `particleShare` is below 1, only that share of
+    /// them is drawn, each the more opaque, so that a cloud looks as dense.
+    bool thins = false;
 };
 
 } // namespace engine

@@ -12,7 +12,6 @@ void CameraPass::draw(const Camera& camera, const Surface& surface, FrameStats& 
     FrameValues frame = frameOf(camera, view);
     features_ = {.simple = Quality::current().isSimple(), .fog = frame.fogRate > 0};
     coarseCasters_ = Quality::current().coarseCasters;
-    drawsSoft_ = Quality::current().softScale < 1 && surface.sharesDepth();
     if (const Light* sun = Light::sun(); camera.drawsShadows && sun && sun->castsShadows && sun->intensity > 0)
         features_.shadows = static_cast<std::uint8_t>(shadowMap_.aim(camera, view, *sun, frame));
     lamps_.gather(view);
@@ -20,7 +19,6 @@ void CameraPass::draw(const Camera& camera, const Surface& surface, FrameStats& 
     shadowsSeen_ = false;
     opaque_.clear();
     blended_.clear();
-    soft_.clear();
     for (Renderer* renderer : engineSystem<RenderLists>().renderers)
         if (camera.cullingMask & layerMask(renderer->object().layer()))
             renderer->guard([&] { collect(*renderer, camera, view); });
@@ -33,31 +31,6 @@ void CameraPass::draw(const Camera& camera, const Surface& surface, FrameStats& 
     if (camera.clear == Camera::Clear::Sky)
         skyLight_.drawSky();
     stats.scene += blended_.drawBlended(device_, &lamps_);
-    if (!soft_.empty())
-        stats.scene += drawSoft(camera, surface);
-}
-
-DrawCount CameraPass::drawSoft(const Camera& camera, const Surface& surface) {
-    const float scale = clamp(Quality::current().softScale, 0.25f, 1);
-    const Vec2i size = max(Vec2i(round(Vec2(surface.size()) * scale)), 1);
-    if (!softPicture_ || softPicture_->size() != size)
-        softPicture_ = std::make_shared<RenderTexture>(size.x, size.y);
-    const Surface& picture = device_.textures.surfaceOf(*softPicture_);
-    surface.copyDepthTo(picture);
-    picture.bind();
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    const Vec2i corner(round(camera.viewport.min * Vec2(size)));
-    const Vec2i extent = max(Vec2i(round(camera.viewport.max * Vec2(size))) - corner, 0);
-    glViewport(corner.x, corner.y, extent.x, extent.y);
-    // Blending from transparent black leaves each colour weighted by its cover, and the cover in alpha.
-    const DrawCount drawn = soft_.drawBlended(device_, &lamps_);
-    device_.textures.finishDrawing(*softPicture_);
-
-    surface.bind();
-    device_.setFrame({});
-    device_.drawCover(copy_, {.blend = Blend::Premultiplied, .depthTest = false}, {}, softPicture_.get());
-    return drawn;
 }
 
 FrameValues CameraPass::frameOf(const Camera& camera, const View& view) const {
@@ -112,9 +85,6 @@ void CameraPass::collect(Renderer& renderer, const Camera& camera, const View& v
         // Going by its far side puts the ground, which hides little, after the things that stand on it.
         if (inView && isOpaque)
             opaque_.add(kind, instance, away + length(bounds.extents()));
-        else if (inView && drawsSoft_ && renderer.drawnSoft &&
-                 (material->state.blend == Blend::Alpha || material->state.blend == Blend::Additive))
-            soft_.add(kind, instance, away);
         else if (inView)
             blended_.add(kind, instance, away);
     }

@@ -21,8 +21,6 @@ private:
     FrameValues frameOf(const Camera& camera, const View& view) const;
     void collect(Renderer& renderer, const Camera& camera, const View& view);
     void prepareSurface(const Camera& camera, const Surface& surface);
-    /// Draws `soft_` into a smaller picture against the scene's depth, and lays that over the scene.
-    DrawCount drawSoft(const Camera& camera, const Surface& surface);
 
     Device& device_;
     const SkyLight& skyLight_;
@@ -30,10 +28,6 @@ private:
     Lamps lamps_;
     DrawQueue opaque_;
     DrawQueue blended_;
-    DrawQueue soft_;
-    std::shared_ptr<RenderTexture> softPicture_; ///< With its colours already weighted by what covers them.
-    Material copy_{"unlit"};
-    bool drawsSoft_ = false; ///< Into a smaller picture, for this camera.
     Features features_;
     bool shadowsSeen_ = false; ///< Something in view receives them.
     bool coarseCasters_ = false;

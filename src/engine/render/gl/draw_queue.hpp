@@ -26,7 +26,6 @@ public:
 
     void add(const Kind& kind, const Instance& instance, float distance);
     void clear();
-    bool empty() const { return items_.empty(); }
 
     // Both empty the queue.
     /// Near things first, so that what they hide is never shaded.

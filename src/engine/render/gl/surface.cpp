@@ -69,13 +69,6 @@ void Surface::copyTo(const Surface& other) const {
     copy(resolvedFramebuffer(), size_, other.resolvedFramebuffer(), other.size_);
 }
 
-void Surface::copyDepthTo(const Surface& other) const {
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFramebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.resolvedFramebuffer());
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, other.size_.x, other.size_.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-}
-
 Image Surface::read() const {
     Image image(size_.x, size_.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFramebuffer());

@@ -29,10 +29,6 @@ public:
     void resolve() const;
     /// Scales its picture into another surface. Neither may be multisampled.
     void copyTo(const Surface& other) const;
-    /// Whether `copyDepthTo` can copy from it: not the window's, nor multisampled.
-    bool sharesDepth() const { return storage_ && samples_ == 1; }
-    /// Scales its depth into another that `sharesDepth`, taking the nearest sample. It changes the binding.
-    void copyDepthTo(const Surface& other) const;
     Image read() const;
 
 private:

@@ -143,8 +143,8 @@ TEST_F(Particles, ARoundOneIsAnOctagonThatHoldsItsDot) {
     }
 }
 
-TEST_F(Particles, ASoftCloudThinsAtTheLowestLevelKeepingTheSameOnesAndItsDensity) {
-    effect.drawnSoft = true;
+TEST_F(Particles, ACloudThinsAtTheLowestLevelKeepingTheSameOnesAndItsDensity) {
+    effect.look.thins = true;
     effect.start.color = Color::white.withAlpha(0.5f);
     for (int i = 0; i < 20; ++i) {
         effect.start.lifetime = i < 5 ? 1 : 10;
@@ -156,7 +156,7 @@ TEST_F(Particles, ASoftCloudThinsAtTheLowestLevelKeepingTheSameOnesAndItsDensity
         if (const Mesh* mesh = drawn())
             for (int i = 0; i < mesh->vertexCount(); i += 4) {
                 depths.insert(mesh->vertices()[i].z);
-                EXPECT_EQ(mesh->colors()[i].a, effect.drawnSoft && Quality::current().particleShare < 1 ? 191 : 128);
+                EXPECT_EQ(mesh->colors()[i].a, effect.look.thins && Quality::current().particleShare < 1 ? 191 : 128);
             }
         return depths;
     };
@@ -172,7 +172,7 @@ TEST_F(Particles, ASoftCloudThinsAtTheLowestLevelKeepingTheSameOnesAndItsDensity
     std::erase_if(left, [](float z) { return z < 15; });
     EXPECT_EQ(drawnAt(), left);
 
-    effect.drawnSoft = false;
+    effect.look.thins = false;
     EXPECT_EQ(drawnAt().size(), 15u);
 }
 
