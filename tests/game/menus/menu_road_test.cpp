@@ -1,13 +1,16 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "game/garage/showcase_window.hpp"
+#include "game/progress/time_limited_events_window.hpp"
 #include "game/sound/bus.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/player_input.hpp"
 
 namespace game {
 namespace {
@@ -136,6 +139,44 @@ TEST(MenuRoad, ByClicksFromTheMenuIntoADriveAndBackAndTheUnlockAndSettingStay) {
     EXPECT_TRUE(isTextVisible("Drive"));
     EXPECT_FALSE(isTextVisible("Unlock"));
     EXPECT_THAT(again.progress().UnlockedCars, testing::UnorderedElementsAre(adCar, showroomCar));
+}
+
+TEST(MenuRoad, EscapeClosesWhatLiesOverTheMenuAndOnlyOverTheMenuItselfAsksToQuit) {
+    constexpr const char* question = "Do you want to quit?";
+    Game game({.scene = "MainMenu"});
+    game.run(0.5s);
+    const auto beginTheRunningEvent = [&] {
+        click("Events");
+        game.runFrames(2);
+        click(Object::findAny<TimeLimitedEventsWindow>()->rows().at(0)->_beginButton->object());
+    };
+    const struct {
+        std::function<void()> open;
+        const char* shows;
+    } windows[] = {
+        {[] { click("Utah"); }, "Garage"},
+        {[] { click("Events"); }, "Each event runs for a few days, then the next one takes its turn."},
+        {beginTheRunningEvent, "The event's own car waits for you."},
+        {[] { click("Settings"); }, "Graphics"},
+        {[] { click("Scenarios"); }, "Each starts at your next level, in the car you have."},
+    };
+    for (const auto& [open, shows] : windows) {
+        SCOPED_TRACE(shows);
+        open();
+        game.runFrames(2);
+        ASSERT_TRUE(isTextVisible(shows));
+        press(game, Key::Escape);
+        game.runFrames(2);
+        EXPECT_FALSE(isTextVisible(shows));
+        EXPECT_FALSE(isTextVisible(question));
+        EXPECT_TRUE(isTextVisible("Choose where to drive"));
+    }
+    press(game, Key::Escape);
+    game.runFrames(2);
+    EXPECT_TRUE(isTextVisible(question));
+    press(game, Key::Escape);
+    game.run(1s); // It shrinks away.
+    EXPECT_FALSE(isTextVisible(question));
 }
 
 TEST(ShowroomRoad, IsOnTheFreeRoamMapsOnlyOutsideAScenarioRun) {

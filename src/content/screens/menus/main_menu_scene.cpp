@@ -9,11 +9,17 @@
 #include "content/screens/widgets.hpp"
 #include "content/sounds/scene_sound.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "framework/dialogs/panels/quit_menu.hpp"
 #include "framework/hidden/hidden_information.hpp"
+#include "game/garage/car_selection_view.hpp"
 #include "game/menus/main_menu_buttons.hpp"
 #include "game/menus/menu_controller.hpp"
 #include "game/menus/settings_controller.hpp"
 #include "game/progress/time_limited_events_window.hpp"
+
+#include <functional>
 
 namespace content {
 
@@ -24,6 +30,57 @@ namespace {
 
 constexpr int sortOrder = 10;
 
+/// On a keyboard, Escape closes what lies over the main menu, as its close button does: the garage, the events and the
+/// car choice they open, the settings, the list of scenarios, the arena's window. Only over the menu itself does it
+/// ask whether to quit.
+class MenuBackKey : public Component {
+public:
+    Ref<menuController> menu;
+    Ref<SettingsController> settings;
+    Ref<TimeLimitedEventsWindow> events;
+    Ref<qtx::QuitMenu> quit;
+
+private:
+    void onUpdate() override {
+        const std::function<void()> close = closerOfTop();
+        // The press that closes a window leaves the question alone; the next one asks.
+        if (close && Input::wasPressed(Key::Escape))
+            close();
+        else if (quit)
+            quit->setEnabled(!close);
+    }
+
+    /// What closes the window on top of the menu; nothing while the menu itself is on top.
+    std::function<void()> closerOfTop() {
+        if (!garage_) // It outlives the scene.
+            garage_ = Object::findAny<CarSelectionView>();
+        if (garage_ && garage_->_isOpen())
+            return [garage = garage_] { garage->Close(); };
+        if (events) {
+            // The car choice of an event takes the place of the list.
+            if (const auto& choice = events->_prestartScreen; choice && choice->object().isActiveInHierarchy())
+                return pressing(choice->_closeButton);
+            if (events->object().isActiveInHierarchy())
+                return pressing(events->_closeButton);
+        }
+        if (settings && settings->_root && settings->_root->isActive())
+            return [settings = settings] { settings->CloseRoot(); };
+        const MenuPanelType panel = menu ? menu->selectedPanelType() : MenuPanelType::None;
+        if (panel != MenuPanelType::None && panel != MenuPanelType::Menu)
+            return [menu = menu] { menu->MenuPanelsBase_OnClick(MenuPanelType::Menu); };
+        return {};
+    }
+
+    static std::function<void()> pressing(const Ref<Button>& button) {
+        return [button] {
+            if (button && button->isInteractable())
+                button->clicked.raise();
+        };
+    }
+
+    Ref<CarSelectionView> garage_;
+};
+
 /// Darkens the bottom of the picture, behind the list of maps.
 void addShade(Object& root) {
     const auto shade = inside(root).image(nullptr, Color::white).named("Shade").fill({0, 0}, {1, 0.55f});
@@ -32,7 +89,7 @@ void addShade(Object& root) {
     shade->transform().setAsFirstSibling();
 }
 
-void addTopBar(const Box& page, TimeLimitedEventsWindow& events) {
+qtx::QuitMenu& addTopBar(const Box& page, TimeLimitedEventsWindow& events) {
     const Box bar = page.row().named("Top bar");
     const Box brand = bar.row(Theme::small).grow();
     // Testers tap the badge to reach the hidden menu.
@@ -47,7 +104,7 @@ void addTopBar(const Box& page, TimeLimitedEventsWindow& events) {
     addEventsButton(bar, events);
     const auto settings = bar.iconButton("settings").named("Settings");
     settings.add<MainMenuSettingsButton>()._settingsButton = settings;
-    addQuitButton(bar);
+    return *addQuitButton(bar).object().get<qtx::QuitMenu>();
 }
 
 void buildMainMenu() {
@@ -62,7 +119,10 @@ void buildMainMenu() {
 
     const Box page = safe.column(Theme::margin).named("Menu").fill(Theme::large);
     menu._menuPanelsContainers.push_back({page.object(), MenuPanelType::Menu});
-    addTopBar(page, addEventsWindow());
+    auto& backKey = Object::create("Menu back key").add<MenuBackKey>();
+    backKey.menu = menu;
+    backKey.events = addEventsWindow();
+    backKey.quit = addTopBar(page, *backKey.events);
     page.spacer();
     const Box heading = page.row().named("Maps heading");
     heading.heading({"Menu/ChooseMap", "Choose where to drive"}).grow();
@@ -77,6 +137,7 @@ void buildMainMenu() {
     SettingsController& settings = addSettingsScreen(settingsRoot, true);
     settings.SetMainMenuObject(root);
     menu.settings = settings._settings;
+    backKey.settings = settings;
 }
 
 } // namespace
