@@ -62,6 +62,11 @@ void ResultScreenIntroPlayer::Play(std::function<void()> onCallback, bool includ
     for (const AnimationStep& step : _steps)
         if (step._kind == StepKind::Animator && step._animator)
             poseAt(*step._animator, hiddenState, 0);
+    // The bar's panel comes in before the bar's own step: it shows the level last shown, not what it held before.
+    if (_levelView) {
+        const auto shown = levels().GetLevelProgress(levels().LastAnimatedFinishPoints);
+        _levelView->SetImmediate(shown.level, shown.progress);
+    }
     _routine = startRoutine(PlayRoutine(std::move(onCallback), includeOptional));
 }
 

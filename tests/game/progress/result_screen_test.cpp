@@ -190,6 +190,19 @@ TEST_F(ResultScreen, PlaysTheLevelUpOnlyWhenTheLevelRose) {
     EXPECT_TRUE(levelUp->isCurrent("Hidden"));
 }
 
+TEST_F(ResultScreen, ShowsTheLevelLastShownWhileItsPanelComesIn) {
+    game.progress().TotalFinishPoints = 12;
+    levels_().MarkLevelViewAnimated();
+    const int shown = levels_().GetCurrentLevel();
+    ASSERT_GT(shown, 1);
+    finish(0);
+    game.runFrames(1);
+    const LevelView& bar = *presenter()._introPlayer->_levelView;
+    EXPECT_EQ(bar._prevLevelText->text(), std::to_string(shown)) << "not the number the bar held before";
+    game.run(introTime);
+    EXPECT_EQ(bar._prevLevelText->text(), std::to_string(levels_().GetCurrentLevel()));
+}
+
 /// When pictures are asked for, frames of the intro are saved on three shapes of screen in both languages.
 TEST_F(ResultScreen, FitsEveryScreenWhileItComesIn) {
     support::startGraphicsForShots();
