@@ -64,7 +64,7 @@ NodePtr AICarController::SetupTree() {
     if (!node)
         return node;
     auto giveWayGate = std::make_unique<FunctionalNode>([this] {
-        if (Time::now() >= heldUntil_ || !_healthController->IsAlive())
+        if (Time::now() >= heldUntil_ || (_healthController && !_healthController->IsAlive()))
             return TaskStatus::Failure;
         _carController->motorInput = _carController->steerInput = 0;
         _carController->brakeInput = 1;
