@@ -343,6 +343,28 @@ TEST(LostWheels, TearOffWhenPushedHalfAMetreAsideAndComeBackWithARepair) {
     EXPECT_EQ(loose.transform().position(), gameplayManager::looseWheelParking);
 }
 
+// What a tyre climbs is no knock: the off-roader keeps its wheels over the event's logs however it meets them.
+TEST(LostWheels, StayOnOverLogsAcrossTheWay) {
+    static constexpr float logZ = -40, logRadius = 0.15f;
+    CrashYard yard({.car = 57, .build = [] {
+                        for (const float z : {logZ, logZ + 7}) {
+                            Object& log = Object::create("Log");
+                            log.transform().setPosition({0, 0, z});
+                            log.add<CapsuleCollider>(logRadius, 9.f, 0, Vec3(0, logRadius * 0.7f, 0));
+                        }
+                    }});
+    for (const float kmh : {40, 70})
+        for (const float turn : {0, 20, -35}) {
+            SCOPED_TRACE(testing::Message() << kmh << " km/h, turned " << turn);
+            yard.launchAtWall(kmh, turn, 0, logZ);
+            yard.run(1.5s);
+            EXPECT_GT(yard.body().transform().position().z, logZ + 8) << "over both";
+            EXPECT_THAT(yard.damage().pooledWheel, Each(false));
+            yard.repair();
+            yard.run(0.5s);
+        }
+}
+
 TEST(Repair, MakesTheCarNewAtAnyMomentOfACrash) {
     CrashYard yard;
     const std::vector<Vec3> asNew = yard.vertices();

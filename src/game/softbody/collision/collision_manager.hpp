@@ -164,7 +164,7 @@ private:
     // The collision tick.
     void fUpdate();
     void meshCollisionConstraints(int index, const Tick& tick);
-    bool isAvaibleCollision(const engine::Collider& collider, engine::Vec3 normal, const Tick& tick) const;
+    bool isAvaibleCollision(const engine::Collider& collider, int index, engine::Vec3 normal, const Tick& tick) const;
     void deform(int index, engine::Vec3 intrusion);
     void pushNode(int index, engine::Vec3 intrusion);
     void showDamageAt(int index);

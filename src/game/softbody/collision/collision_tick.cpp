@@ -91,7 +91,7 @@ void CollisionManager::meshCollisionConstraints(int index, const Tick& tick) {
         const std::optional<Probe> probe = CheckSphereExtra(*collider, point.position(), radius);
         const float reach = radius * radiusesMultiplier;
         const float overlap = probe ? reach - probe->distance : 0;
-        if (overlap <= 0 || !isAvaibleCollision(*collider, probe->normal, tick))
+        if (overlap <= 0 || !isAvaibleCollision(*collider, index, probe->normal, tick))
             continue;
 
         // What the car drives into sends the node back along its way, to where it met the surface, rather than out
@@ -110,10 +110,16 @@ void CollisionManager::meshCollisionConstraints(int index, const Tick& tick) {
         keepHoodOffEngine(index);
 }
 
-/// The ground that the car rides over does not dent it; whatever moves, and whatever it drives into, does.
-bool CollisionManager::isAvaibleCollision(const Collider& collider, Vec3 normal, const Tick& tick) const {
-    return collisionChecker->isMoving(collider) || softCollisionChecker::opposes(normal, tick.heading) ||
-           !softCollisionChecker::carriesCar(normal, tick.up);
+/// The ground that the car rides over does not dent it; whatever moves, and whatever it drives into, does. A wheel
+/// takes no knock from anything that carries the car, even as it drives into it: its tyre climbs that, as it does a log
+/// across the way.
+bool CollisionManager::isAvaibleCollision(const Collider& collider, int index, Vec3 normal, const Tick& tick) const {
+    if (collisionChecker->isMoving(collider))
+        return true;
+    const bool carries = softCollisionChecker::carriesCar(normal, tick.up);
+    if (carries && std::ranges::count(places_.wheelsCPStartID, index) > 0)
+        return false;
+    return softCollisionChecker::opposes(normal, tick.heading) || !carries;
 }
 
 bool CollisionManager::isHoodNode(int index) const {
