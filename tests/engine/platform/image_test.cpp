@@ -83,5 +83,41 @@ TEST(Images, OversizedAndMisshapenPicturesAreRefused) {
     EXPECT_EQ(encodePng(misshapen) + encodeJpeg(misshapen) + encodePng({}), "");
 }
 
+/// Leaves blocks of many sizes filled with `fill` free on the heap, for the next allocations to take.
+void leaveOnTheHeap(char fill) {
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (std::size_t size = 1024; size <= 64 * 1024; size += 1024) {
+        blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+        std::fill_n(blocks.back().get(), size, fill);
+    }
+}
+
+/// Every segment of a JPEG file but its Huffman tables.
+std::string withoutHuffmanTables(const std::string& jpeg) {
+    std::string kept = jpeg.substr(0, 2);
+    std::size_t at = 2;
+    while (at + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[at + 1]) != 0xda) {
+        const std::size_t length =
+            static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]);
+        if (static_cast<unsigned char>(jpeg[at + 1]) != 0xc4)
+            kept += jpeg.substr(at, 2 + length);
+        at += 2 + length;
+    }
+    return kept + jpeg.substr(at);
+}
+
+TEST(Images, AJpegThatNeverDefinesItsHuffmanTablesDecodesTheSameWhateverTheHeapHeld) {
+    const std::string jpeg = withoutHuffmanTables(encodeJpeg(redOverBlue()));
+    ASSERT_EQ(jpeg.find("\xff\xc4"), std::string::npos);
+    std::vector<std::optional<Image>> decoded;
+    for (const char fill : {'\x00', '\x5a', '\xff'}) {
+        leaveOnTheHeap(fill);
+        const Result<Image> image = decodeImage(jpeg);
+        decoded.push_back(image ? std::optional(*image) : std::nullopt);
+    }
+    EXPECT_EQ(decoded[1], decoded[0]);
+    EXPECT_EQ(decoded[2], decoded[0]);
+}
+
 } // namespace
 } // namespace engine
