@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <system_error>
+#include <utility>
 
 namespace fuzz {
 namespace {
@@ -272,14 +274,20 @@ std::vector<std::string> preferenceSeeds() {
 } // namespace
 
 const std::filesystem::path& scratchFolder() {
-    static const std::filesystem::path folder = [] {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / fmt::format("dentworks-fuzz-{}", getpid());
-        std::filesystem::create_directories(path);
-        std::atexit([] { std::filesystem::remove_all(scratchFolder()); });
-        return path;
-    }();
-    return folder;
+    // Removed with the path itself at exit: a separate exit handler, registered before the path's destructor, would run
+    // after it.
+    struct Folder {
+        std::filesystem::path path;
+        explicit Folder(std::filesystem::path at) : path(std::move(at)) { std::filesystem::create_directories(path); }
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder(std::filesystem::temp_directory_path() / fmt::format("dentworks-fuzz-{}", getpid()));
+    return folder.path;
 }
 
 const std::vector<Reader>& readers() {
