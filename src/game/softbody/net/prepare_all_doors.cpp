@@ -30,11 +30,6 @@ void prepareAllDoors::find() {
     }
 }
 
-void prepareAllDoors::onEach(void (SimulateCloth::*step)()) {
-    for (const Ref<SimulateCloth>& part : doors)
-        (*part.*step)();
-}
-
 void prepareAllDoors::calculateNewDistances() {
     for (const Ref<SimulateCloth>& part : doors) {
         part->calculateInitDistances();

@@ -13,18 +13,36 @@ public:
     /// Lists the parts, and tells each right fender which left one it mirrors.
     void find();
 
-    void prepareModel() { onEach(&SimulateCloth::prepareModelForNodes); }
-    void createNet() { onEach(&SimulateCloth::createNet); }
-    void buildVars() { onEach(&SimulateCloth::buildVars); }
-    void prepareNet() { onEach(&SimulateCloth::prepareNet); }
-    void prepareSortIds() { onEach(&SimulateCloth::prepareInitSort); }
-    void preBeams() { onEach(&SimulateCloth::preBeams); }
-    void calculateInitBeams() { onEach(&SimulateCloth::calculateBeams); }
+    void prepareModel() {
+        onEach([](SimulateCloth& part) { part.prepareModelForNodes(); });
+    }
+    void createNet() {
+        onEach([](SimulateCloth& part) { part.createNet(); });
+    }
+    void buildVars() {
+        onEach([](SimulateCloth& part) { part.buildVars(); });
+    }
+    void prepareNet() {
+        onEach([](SimulateCloth& part) { part.prepareNet(); });
+    }
+    void prepareSortIds() {
+        onEach([](SimulateCloth& part) { part.prepareInitSort(); });
+    }
+    void preBeams() {
+        onEach([](SimulateCloth& part) { part.preBeams(); });
+    }
+    void calculateInitBeams() {
+        onEach([](SimulateCloth& part) { part.calculateBeams(); });
+    }
     void calculateNewDistances();
     void copyInvert();
 
 private:
-    void onEach(void (SimulateCloth::*step)());
+    template <class Step>
+    void onEach(Step step) {
+        for (const engine::Ref<SimulateCloth>& part : doors)
+            step(*part);
+    }
 };
 
 } // namespace game
