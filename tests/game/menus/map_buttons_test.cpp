@@ -159,6 +159,9 @@ TEST(MapButtons, TheScenarioListKeepsALockedScenarioShutAndStartsAnOpenOneAtTheN
         EXPECT_FALSE(isTextVisible("Choose where to drive"));
         EXPECT_TRUE(isTextVisible("LEVEL 13 REQUIRED"));
         EXPECT_TRUE(isTextVisible("Level 0/5"));
+        EXPECT_NEAR(findOnScreen("SpeedScenario card").boundsIn(nullptr).min.x,
+                    findOnScreen("Header").boundsIn(nullptr).min.x, 0.5f)
+            << "the cards line up with the title";
         click("SpeedScenario card");
         game.runFrames(2);
         EXPECT_FALSE(game.session().ScenarioArgs);

@@ -136,7 +136,9 @@ void addScenarioCard(const Box& grid, const std::shared_ptr<const ScenarioData>&
 } // namespace
 
 void addScenarioPanel(const Box& parent, menuController& menu) {
-    const Box page = parent.panel("Scenarios").at(Anchor::Center).width(720);
+    // Two columns of cards and the list's scrollbar beside them.
+    const Box page =
+        parent.panel("Scenarios").at(Anchor::Center).width(2 * tileSize.x + 2 * Theme::gap + 2 * Theme::margin);
     menu._menuPanelsContainers.push_back({page.object(), MenuPanelType::Scenario});
     const Box header = page.row().named("Header");
     header.title({"Menu/Scenarios", "Scenarios"}).grow();
@@ -146,6 +148,7 @@ void addScenarioPanel(const Box& parent, menuController& menu) {
     // Two rows and a half show, so that it is plain that the list scrolls.
     const auto scroller = page.scrollList(Theme::gap).named("Scenario list").height(2.5f * tileSize.y + 2 * Theme::gap);
     const Box grid = inside(scroller->content->object()).grid(tileSize, 2, Theme::gap).named("Scenario cards");
+    grid.object().require<GridLayout>().alignment = Anchor::TopLeft; // Under the title, not in from it.
     for (const auto& scenario : GameContext::Instance->Scenarios)
         addScenarioCard(grid, scenario, menu);
     page.object().setActive(false);
