@@ -10,6 +10,21 @@ namespace {
 
 using namespace engine;
 
+TEST(CoarseCasters, AConeCastsThroughAFewSidedCopyOfItsWholeShape) {
+    support::World world;
+    Object& props = Object::create("Props");
+    addCone(props, {{0, 0, 0}});
+    Object& cone = props.transform().find("Cone")->object();
+    const MeshRenderer& fine = cone.require<MeshRenderer>();
+    const MeshRenderer& coarse = cone.transform().find("Shadow")->object().require<MeshRenderer>();
+    EXPECT_EQ(fine.casterDetail, Renderer::CasterDetail::Fine);
+    EXPECT_EQ(coarse.casterDetail, Renderer::CasterDetail::Coarse);
+    EXPECT_LT(coarse.drawnMesh()->triangleCount() * 3, fine.drawnMesh()->triangleCount());
+    const Bounds shape = fine.drawnMesh()->bounds();
+    EXPECT_LT(distance(coarse.drawnMesh()->bounds().min, shape.min), 0.01f);
+    EXPECT_LT(distance(coarse.drawnMesh()->bounds().max, shape.max), 0.01f);
+}
+
 TEST(CoarseCasters, ADentedDrumCastsThroughACoarseCopyThatFollowsEachDentAndItsRepair) {
     support::World world;
     support::addBlock({0, -1, 0}, {10, 2, 10});

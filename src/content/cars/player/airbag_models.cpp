@@ -81,6 +81,8 @@ void addAirbags(const PlayerCar& car) {
         Object& bag = parent.addChild(std::move(name));
         bag.transform().setPose({place, {}});
         set.bags.push_back(addMesh(bag, std::move(mesh), cloth));
+        // Where casters are coarse, the body's shadow stands for the cabin's, and so for the bags in it.
+        set.bags.back()->casterDetail = Renderer::CasterDetail::Fine;
         set.bags.back()->setEnabled(false);
         hangFromNearestNode(body, bag.transform()); // So that a crushed cabin takes it along.
     };

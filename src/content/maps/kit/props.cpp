@@ -28,7 +28,7 @@ struct PropKind {
     float mass; ///< kg.
     SceneryModel model;
     std::shared_ptr<Mesh> hull;
-    bool hullCasts = false; ///< The hull is close enough to the shape to cast its shadow where casters are coarse.
+    std::shared_ptr<Mesh> caster; ///< If set, casts the shadow in the shape's place where casters are coarse.
 };
 
 std::shared_ptr<const PropKind> makeCone() {
@@ -39,9 +39,11 @@ std::shared_ptr<const PropKind> makeCone() {
     };
     MeshBuilder shape = block({0.46f, 0.04f, 0.46f}).tint(Livery::black);
     const auto hull = MeshBuilder(shape).add(block({0.05f, height, 0.05f})).build();
+    // Four sides are as round as its shadow needs: 24 triangles in the place of 82.
+    const auto caster = MeshBuilder(shape).add(lathe({{0.17f, 0}, {0.03f, height}, {0, height}}, 4)).build();
     shape.add(band(0, 0.42f, Livery::orange)).add(band(0.42f, 0.68f, Livery::white));
     shape.add(band(0.68f, 1, Livery::orange)).add(lathe({{0.03f, height}, {0, height}}, 10).tint(Livery::black));
-    return std::make_shared<PropKind>(PropKind{"Cone", 4, SceneryModel(shape), hull});
+    return std::make_shared<PropKind>(PropKind{"Cone", 4, SceneryModel(shape), hull, caster});
 }
 
 /// A drum's side, rolled at its two hoops and its rims.
@@ -59,7 +61,7 @@ std::shared_ptr<const PropKind> makeBarrel() {
     constexpr int sides = 12;
     const Outline profile = barrelProfile();
     const auto hull = cylinder(barrelRadius, barrelHeight, sides).move({0, barrelHeight / 2, 0}).build();
-    return std::make_shared<PropKind>(PropKind{"Barrel", 18, SceneryModel(lathe(profile, sides, 35)), hull, true});
+    return std::make_shared<PropKind>(PropKind{"Barrel", 18, SceneryModel(lathe(profile, sides, 35)), hull, hull});
 }
 
 std::shared_ptr<const PropKind> makeCrate() {
@@ -70,9 +72,9 @@ std::shared_ptr<const PropKind> makeCrate() {
         battens.add(box({crateSize - 2 * batten, batten, batten}).move({0, y, edge}));
     battens.add(box({crateSize * 1.1f, batten, 0.04f}).turn({0, 0, 45}).move({0, 0, edge + 0.02f}));
     MeshBuilder shape = box(Vec3(crateSize - 0.06f)).tint(Color::hex(0xB98A52));
+    const auto hull = block(Vec3(crateSize)).build();
     shape.add(battens.repeatAround(Axis::up, 4).tint(Color::hex(0xD9B076))).move({0, crateSize / 2, 0});
-    return std::make_shared<PropKind>(
-        PropKind{"Crate", 14, SceneryModel(shape.slot(Stuff::Matte)), block(Vec3(crateSize)).build(), true});
+    return std::make_shared<PropKind>(PropKind{"Crate", 14, SceneryModel(shape.slot(Stuff::Matte)), hull, hull});
 }
 
 Object& addProp(Object& props, const Place& place, const PropKind& kind, Color tint = Color::white) {
@@ -80,8 +82,8 @@ Object& addProp(Object& props, const Place& place, const PropKind& kind, Color t
     MeshRenderer& renderer = kind.model.addTo(prop);
     renderer.tint = tint;
     prop.add<LodGroup>().addLevel(seenWithin, {&renderer});
-    if (kind.hullCasts)
-        addShadowCaster(prop, renderer, kind.hull);
+    if (kind.caster)
+        addShadowCaster(prop, renderer, kind.caster);
     prop.add<MeshCollider>(kind.hull, true);
     prop.add<game::dynamicCollider>();
 
