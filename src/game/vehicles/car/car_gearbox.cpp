@@ -143,14 +143,17 @@ float QVL_CarControllerV3::clutchTarget() const {
     return lerp(1, lerp(clutchInertia, 0, meanDrivenRpm() / closedAtRpm), std::abs(throttleInput));
 }
 
-/// Each frame the clutch goes a share of the way, `rate` times the physics step's length for a frame of a sixtieth of a
-/// second and as much more as a longer frame lasts, so that it bites as soon at any frame rate.
+/// Each frame the clutch goes a share of the way: `rate` times the physics step's length in a frame of a sixtieth of a
+/// second, and in a longer frame as far as that many sixtieths would take it one after another, so that it bites as
+/// soon at any frame rate.
 void QVL_CarControllerV3::Clutch() {
     constexpr float rate = 20;
     constexpr float paceFrame = 1 / 60.f; // s
     constexpr float handbrakeTouched = 0.1f;
     const bool heldOpen = cutGas || handbrakeInput >= handbrakeTouched || NGear;
-    const float share = clamp01(Time::stepLength() * rate * (Time::delta() / paceFrame));
+    const float perPaceFrame = clamp01(Time::stepLength() * rate);
+    const float paceFrames = Time::delta() / paceFrame;
+    const float share = paceFrames == 1 ? perPaceFrame : 1 - std::pow(1 - perPaceFrame, paceFrames);
     clutchInput = heldOpen ? 1 : clamp01(lerp(clutchInput, clutchTarget(), share));
 }
 
