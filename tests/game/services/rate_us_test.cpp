@@ -4,6 +4,7 @@
 #include "game/services/rate_us_view.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/picture.hpp"
 
 namespace game {
 namespace {
@@ -74,6 +75,29 @@ TEST_F(RateUs, ThePauseMenuAsksOnceAndClosingSubmitsNothing) {
     record().LevelStartTriggerCount = 5;
     pause();
     EXPECT_FALSE(isTextVisible("Enjoying the crashes?"));
+}
+
+TEST_F(RateUs, TheStarsComeToRestSideBySideUnderTheText) {
+    startGraphicsForShots();
+    pause();
+    game.run(1.5s); // The window and every star in.
+    shootIfAsked("rate_us_window");
+
+    const Vec2 text = screenPoint(findOnScreen("Tap a star to rate the game."));
+    const auto& stars = view()._stars;
+    ASSERT_EQ(stars.size(), 5);
+    std::vector<Vec2> centres;
+    for (const Ref<RateUsStar>& star : stars)
+        centres.push_back(screenPoint(*star->_self));
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        EXPECT_LT(centres[i].y, text.y - 20) << "star " << i << " is not below the text"; // Pixels run up.
+        EXPECT_NEAR(centres[i].y, centres[0].y, 1) << "star " << i;
+        if (i > 0) {
+            EXPECT_GT(centres[i].x - centres[i - 1].x, 40) << "star " << i << " is not right of the one before";
+        }
+    }
+    // The row is centred under the text.
+    EXPECT_NEAR((centres.front().x + centres.back().x) / 2, text.x, 4);
 }
 
 TEST_F(RateUs, ATapMeantForThePauseMenuDoesNotCloseTheWindowAsItFadesIn) {

@@ -16,17 +16,20 @@ constexpr int starCount = 5;
 constexpr float starSize = 72;
 
 Ref<RateUsStar> addStar(const Box& row) {
+    // The row places the cell; the star flies in inside it, so that its resting place is the cell's middle whether
+    // or not the row has been laid out yet.
     const Box cell = row.box("Star").size(starSize, starSize);
     cell.add<SpriteImage>(nullptr, Color::clear);
-    const auto empty = cell.icon("star_border", starSize, Theme::mutedText).fill();
-    const auto full = cell.icon("star", starSize, Theme::accent).named("Selected").fill();
+    const Box face = cell.box("Face");
+    const auto empty = face.icon("star_border", starSize, Theme::mutedText).fill();
+    const auto full = face.icon("star", starSize, Theme::accent).named("Selected").fill();
     Toggle& toggle = cell.add<Toggle>();
     toggle.targetGraphic = empty;
     toggle.checkmark = full;
     auto& star = cell.add<RateUsStar>();
-    star._self = cell.rect();
+    star._self = face.rect();
     star._toggle = toggle;
-    star._canvasGroup = cell.add<CanvasGroup>();
+    star._canvasGroup = face.add<CanvasGroup>();
     star._selected = full;
     return star;
 }
