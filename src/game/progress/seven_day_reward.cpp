@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/time.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text/text.hpp"
@@ -15,6 +16,10 @@ namespace game {
 namespace {
 
 using namespace engine;
+
+// The window opens with the pause menu, in the same frame: a tap in its first moments was aimed at a button of the
+// pause menu before the player could see the window, and closing the window with it would swallow it unnoticed.
+constexpr double closeDeafTime = 0.5; // Real seconds.
 
 PlayerProgress& record() {
     return GameContext::Instance->PlayerProgress();
@@ -253,7 +258,10 @@ void SevenDayRewardWindow::Initialize(SevenDayRewardService& service) {
         _skipDayButton->OnSkipClicked.add(this, [this] { OnSkipClicked.raise(); });
     for (const Ref<Button>& closer : {_closeButton, _fadeButton})
         if (closer)
-            closer->clicked.add(this, &SevenDayRewardWindow::Hide);
+            closer->clicked.add(this, [this] {
+                if (Time::unscaled() - _shownAt >= closeDeafTime)
+                    Hide();
+            });
     if (_noAdCloseButton)
         _noAdCloseButton->clicked.add(this, &SevenDayRewardWindow::CloseNoAdWindow);
     for (std::size_t i = 0; i < _cells.size(); ++i)
@@ -269,6 +277,7 @@ void SevenDayRewardWindow::Show(const std::string& source) {
     if (IsOpen() || !_root)
         return;
     _root->setActive(true);
+    _shownAt = Time::unscaled();
     Refresh();
     GameAnalytics::SendOpenSevenDayRewardPopupEvent(source);
 }

@@ -156,6 +156,7 @@ private:
     void RefreshButtons();
 
     engine::Ref<SevenDayRewardService> _service;
+    double _shownAt = 0; ///< Real seconds.
 };
 
 /// Hides the garage's entry of car 78 while the seven-day reward is switched off and has not given it.

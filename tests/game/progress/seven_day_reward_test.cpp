@@ -8,6 +8,7 @@
 #include "support/analytics_watch.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/picture.hpp"
 
 namespace game {
 namespace {
@@ -123,6 +124,24 @@ TEST_F(SevenDayReward, TheFirstDayIsReadyAndThePauseMenuOffersIt) {
     EXPECT_FLOAT_EQ(window()._maskRect->size().x, window()._maskWidths[1]);
     EXPECT_EQ(window()._cells[2]->_daysText.front()->text(), "3 DAY");
     EXPECT_EQ(button(), "claim");
+}
+
+TEST_F(SevenDayReward, ATapMeantForThePauseMenuAsTheWindowOpensLeavesItOpen) {
+    support::startGraphicsForShots();
+    Object& pause = Resources::prefab("MainMenuCanvas").instantiate();
+    pause.setActive(true);
+    game.runFrames(1);
+    ASSERT_TRUE(isOpen());
+    const Vec2 mainMenu = support::screenPoint(support::findOnScreen("Main menu"));
+    support::clickAt(mainMenu);
+    game.runFrames(2);
+    EXPECT_TRUE(isOpen());
+
+    game.run(1s);
+    support::shootIfAsked("seven_day_over_pause");
+    support::clickAt(mainMenu); // Now that the window has been seen, a tap there is meant for it.
+    game.runFrames(2);
+    EXPECT_FALSE(isOpen());
 }
 
 TEST_F(SevenDayReward, GivesTheTankAfterAWeekOfClaimsAndSkipsAcrossMidnight) {
