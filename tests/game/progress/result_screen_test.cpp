@@ -4,6 +4,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/platform/services/local_ads.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/localization/languages.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
@@ -12,6 +13,7 @@
 #include "game/progress/level_progress_service.hpp"
 #include "game/progress/result_screen.hpp"
 #include "game/progress/result_screen_intro.hpp"
+#include "game/progress/reward_list.hpp"
 #include "game/services/game_analytics.hpp"
 #include "game/state/time_manager.hpp"
 #include "support/analytics_watch.hpp"
@@ -201,6 +203,36 @@ TEST_F(ResultScreen, ShowsTheLevelLastShownWhileItsPanelComesIn) {
     EXPECT_EQ(bar._prevLevelText->text(), std::to_string(shown)) << "not the number the bar held before";
     game.run(introTime);
     EXPECT_EQ(bar._prevLevelText->text(), std::to_string(levels_().GetCurrentLevel()));
+}
+
+TEST_F(ResultScreen, TheRewardTrackAtTheTopLevelShowsWholeRowsOnEveryScreen) {
+    support::startGraphicsForShots();
+    for (const auto& [shape, size] : support::screenShapes) {
+        Screen::setSize(size);
+        game.progress().TotalFinishPoints = 1'000'000;
+        levels_().MarkLevelViewAnimated();
+        levels_().LastAnimatedRewardLevelIndex = levels_().GetCurrentLevel(); // It opens at its last reward.
+        finish(0);
+        game.run(6s);
+        support::shootIfAsked(fmt::format("reward_track_top_{}", shape));
+
+        const RewardListPresenter& list = *presenter()._rewardListPresenter;
+        const ScrollView& view = *list._scroller->_scrollRect;
+        EXPECT_NEAR(view.normalizedPosition().y, 0, 1e-3) << shape;
+        const Rect shown = view.viewport->boundsIn(nullptr);
+        int whole = 0;
+        for (const auto& element : list.elements()) {
+            const Rect row = element->object().require<RectTransform>().boundsIn(nullptr);
+            const float inside = std::max(0.f, std::min(row.max.y, shown.max.y) - std::max(row.min.y, shown.min.y));
+            EXPECT_TRUE(inside < 0.5f || inside > row.size().y - 0.5f)
+                << shape << ": a row shows " << inside << " of " << row.size().y;
+            whole += inside > 0.5f;
+        }
+        EXPECT_GE(whole, 3) << shape;
+        EXPECT_GT(list.elements().back()->object().require<RectTransform>().boundsIn(nullptr).min.y, shown.min.y - 0.5f)
+            << shape << ": the last reward is not in full view";
+        presenter().Close();
+    }
 }
 
 /// When pictures are asked for, frames of the intro are saved on three shapes of screen in both languages.

@@ -8,6 +8,8 @@
 #include "engine/render/effects/canvas_particles.hpp"
 #include "engine/render/effects/effect_materials.hpp"
 #include "engine/render/effects/particle_system.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
+#include "engine/ui/layout/layout.hpp"
 #include "game/menus/tweens/ui_panel_tween.hpp"
 #include "game/progress/result_screen.hpp"
 #include "game/progress/result_screen_intro.hpp"
@@ -151,12 +153,35 @@ Box addNoAdPopup(const Box& safe, ResultScreenWindow& window) {
     return frame.root;
 }
 
+/// Cuts a list's viewport down to whole rows from its top, so that the list at either end, or scrolled to a row's top
+/// as the track is, shows no row in part. The rest of the height is left empty below it.
+class WholeRowsFitter final : public LayoutController {
+public:
+    explicit WholeRowsFitter(float row) : row_(row) {}
+
+private:
+    void fitSelf(int axis) override {
+        const RectTransform* parent = rect().parent();
+        if (axis != 1 || !parent)
+            return;
+        Vec2 min = rect().offsetMin();
+        const Vec2 max = rect().offsetMax();
+        const float room = parent->size().y + max.y; // Below the top margin.
+        const float rows = std::floor(room / row_ + 0.01f);
+        min.y = rows >= 1 ? room - rows * row_ : 0;
+        rect().setOffsets(min, max);
+    }
+
+    float row_;
+};
+
 RewardListPresenter& addRewardTrack(const Box& page) {
     // The panel slides in over its place in the row, from beyond the right edge.
     const Box place = page.box("Rewards").width(rewardsWidth).tall();
     const Box panel = place.panel("Rewards panel").fill();
     panel.heading({"ResultScreen/Rewards", "Level rewards"});
     const auto scroller = panel.scrollList(0).named("Reward list").grow();
+    scroller->viewport->object().add<WholeRowsFitter>(rewardElementHeight);
     auto& presenter = panel.add<RewardListPresenter>();
     presenter._catalog = rewardElementsCatalog();
     presenter._rewardsContainer = scroller->content;

@@ -21,7 +21,6 @@ using namespace game;
 
 namespace {
 
-constexpr float elementHeight = 100;
 constexpr float railWidth = 48;
 constexpr float lineWidth = 8;
 constexpr float nodeSize = 42;
@@ -127,7 +126,7 @@ Reward describe(RewardType type, const std::string& id) {
 }
 
 void buildElement(Object& root, RewardType type, const std::string& id) {
-    const Box element = becoming(root).row(Theme::small).height(elementHeight);
+    const Box element = becoming(root).row(Theme::small).height(rewardElementHeight);
     element.object().require<LineLayout>().padding = {0, Theme::small, 0, 0};
     const Rail rail = addRail(element);
 
