@@ -82,6 +82,8 @@ void StoreReview::setCurrent(StoreReview* review) {
 
 void RateUsStar::onCreate() {
     _initialPosition = _self->anchoredPosition();
+    if (_selected)
+        _selectedColor = _selected->color();
     _toggle->changed.add(this, [this](bool) {
         if (auto* view = object().getInParents<RateUsView>(Inactive::Include)) {
             const auto& stars = view->_stars;
@@ -95,18 +97,18 @@ void RateUsStar::PlayAnimation(float delay) {
     _canvasGroup->setAlpha(0);
     _self->setAnchoredPosition(_initialPosition + _showPosition);
     _self->transform().setLocalScale(Vec3(0));
+    Sequence show = Sequence::create()
+                        .append(tweenAnchoredPosition(*_self, _initialPosition, starArrival).ease(Ease::OutBack))
+                        .join(Tween::scale(_self->transform(), Vec3(1), starArrival).ease(Ease::OutBack))
+                        .join(tweenAlpha(*_canvasGroup, 1, starArrival));
+    // The selected image comes in with the star, in its own colour: left clear, a star that the window holds as
+    // selected would look empty.
     if (_selected) {
         _selected->object().setActive(true);
-        _selected->setColor(Color::white.withAlpha(0));
+        _selected->setColor(_selectedColor.withAlpha(0));
+        show = show.join(tweenColor(*_selected, _selectedColor, starArrival));
     }
-    Sequence::create()
-        .append(tweenAnchoredPosition(*_self, _initialPosition, starArrival).ease(Ease::OutBack))
-        .join(Tween::scale(_self->transform(), Vec3(1), starArrival).ease(Ease::OutBack))
-        .join(tweenAlpha(*_canvasGroup, 1, starArrival))
-        .delay(delay)
-        .unscaled()
-        .target(*this)
-        .id(&_showAnimationId);
+    show.delay(delay).unscaled().target(*this).id(&_showAnimationId);
 }
 
 void RateUsStar::PlaySelectedAnimation() {

@@ -35,7 +35,8 @@ private:
     void onCreate() override;
 
     engine::Vec2 _initialPosition{0};
-    char _showAnimationId = 0; ///< Only its address is used, to name the tweens.
+    engine::Color _selectedColor = engine::Color::white; ///< The selected image's own, read at creation.
+    char _showAnimationId = 0;                           ///< Only its address is used, to name the tweens.
     char _selectedAnimationId = 0;
 };
 

@@ -77,8 +77,8 @@ TEST_F(RateUs, ThePauseMenuAsksOnceAndClosingSubmitsNothing) {
     EXPECT_FALSE(isTextVisible("Enjoying the crashes?"));
 }
 
-TEST_F(RateUs, TheStarsComeToRestSideBySideUnderTheText) {
-    startGraphicsForShots();
+TEST_F(RateUs, TheStarsComeToRestSideBySideAndFilledUnderTheText) {
+    startGraphics();
     pause();
     game.run(1.5s); // The window and every star in.
     shootIfAsked("rate_us_window");
@@ -98,6 +98,19 @@ TEST_F(RateUs, TheStarsComeToRestSideBySideUnderTheText) {
     }
     // The row is centred under the text.
     EXPECT_NEAR((centres.front().x + centres.back().x) / 2, text.x, 4);
+
+    // The window holds every star as selected, and shows them so: filled in the accent, not hollow.
+    const auto filled = [&] {
+        const Image picture = takePicture();
+        std::vector<bool> seen;
+        for (const Vec2 centre : centres)
+            seen.push_back(colorAt(picture, centre.x / picture.width, centre.y / picture.height).toColor().r > 0.6f);
+        return seen;
+    };
+    EXPECT_THAT(filled(), testing::Each(true));
+    view()._stars[1]->Toggle().setOn(false); // The second star, tapped.
+    game.run(1s);
+    EXPECT_THAT(filled(), testing::ElementsAre(true, true, false, false, false));
 }
 
 TEST_F(RateUs, ATapMeantForThePauseMenuDoesNotCloseTheWindowAsItFadesIn) {
