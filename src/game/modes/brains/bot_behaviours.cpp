@@ -83,8 +83,12 @@ bool Retreat::IsCanRetreatFromTarget() const {
 }
 
 TaskStatus Retreat::Evaluate() {
+    // Away from the target: in reverse it would back into one behind it and pin it there with its full throttle.
+    const Transform* target = _botContext ? _botContext->target() : nullptr;
+    const bool targetBehind =
+        target && dot(directionTo(transform().position(), target->position()), transform().forward()) < 0;
     _carController->steerInput = 0;
-    _carController->motorInput = _retreatMotorInput;
+    _carController->motorInput = targetBehind ? -_retreatMotorInput : _retreatMotorInput;
     return TaskStatus::Running;
 }
 

@@ -28,12 +28,12 @@ public:
     TaskStatus Evaluate();
 };
 
-/// Backs straight away from a target that is too close.
+/// Gets straight away from a target that is too close: backs off one ahead, drives off from one behind.
 class Retreat : public engine::Component {
 public:
     engine::Ref<WheelColliderCarController> _carController;
     float _retreatDistanceToTarget = 2; ///< Metres; taken from the bots' settings at start.
-    float _retreatMotorInput = -1;
+    float _retreatMotorInput = -1;      ///< With the target ahead; the other way with it behind.
     engine::Ref<BotContext> _botContext;
 
     bool IsCanRetreatFromTarget() const;

@@ -1,6 +1,7 @@
 #include "content/maps/arena/arena.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
@@ -132,6 +133,21 @@ TEST_F(ArenaBot, TheAttackerBacksAwayCloseByAndTurnsRoundWhenThePlayerIsBehind) 
     drive().motorInput = 0.3f;
     yard.runFrames(2);
     EXPECT_FLOAT_EQ(drive().motorInput, 0.3f) << "out of reach, it keeps what it had";
+}
+
+TEST_F(ArenaBot, TheAttackerDrivesOffFromAPlayerBehindItRatherThanReverseIntoIt) {
+    // Turned away from the yard's wall, with the bot's tail against the car's front corner at a slant.
+    gameplayManager::instance->car->placeAtRest({{0, 0.5f, 0}, fromEuler(0, 180, 0)});
+    yard.run(0.5s);
+    place({-1.2f, 0.2f, -5}, 210);
+    yard.runFrames(3);
+    EXPECT_EQ(drive().motorInput, 1) << "away from the player is forward";
+    EXPECT_EQ(drive().steerInput, 0);
+    // In reverse it pinned the car, its throttle held, at 1 km/h or pushed it backwards.
+    InputFeed::key(Key::W, true);
+    yard.run(6s);
+    InputFeed::key(Key::W, false);
+    EXPECT_LT(player().position().z, -30) << "the player drives on";
 }
 
 TEST_F(ArenaBot, GivesAPlayerWhoHasJustRespawnedTwoSecondsToDriveOff) {
