@@ -8,6 +8,8 @@
 #include "game/state/game_context.hpp"
 #include "game/state/save/player_progress.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/parts/door_joint.hpp"
+#include "game/vehicles/parts/engine_joint.hpp"
 
 #include <fmt/format.h>
 
@@ -25,7 +27,16 @@ void show(const Ref<Text>& text, const std::string& words) {
 } // namespace
 
 bool DamageCalculator::isPlayer(const Transform* source) {
-    return source && source->object().get<QVL_CarControllerV3>();
+    if (!source)
+        return false;
+    const Object& hitter = source->object();
+    if (hitter.get<QVL_CarControllerV3>())
+        return true;
+    // A panel or the engine that the player's car has lost still hits for it: the crash that tore it off threw it.
+    if (const doorJoint* panel = hitter.get<doorJoint>())
+        return panel->car() && panel->car()->object().get<QVL_CarControllerV3>();
+    const engineJoint* block = hitter.get<engineJoint>();
+    return block && block->Car();
 }
 
 ArenaRecord& DamageCalculator::record() {

@@ -33,7 +33,7 @@ public:
     /// Counts the bots whose deaths the end of a death match cuts off.
     void CountAllBotsAsDestroyed();
 
-    /// Whether the damage or death came from the player's car.
+    /// Whether the damage or death came from the player's car, or from a part that it has lost.
     static bool isPlayer(const engine::Transform* source);
 
 private:

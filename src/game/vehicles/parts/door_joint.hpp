@@ -60,6 +60,8 @@ public:
     void setHingeForceHoodMission();
     /// The nearest above its own.
     engine::Rigidbody* GetParentRigidbody() const;
+    /// The root of the car that it hangs on, or came off.
+    engine::Transform* car() const { return saveParent ? &saveParent->root() : nullptr; }
 
 private:
     struct BreakPoint {

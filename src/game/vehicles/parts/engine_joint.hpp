@@ -28,6 +28,8 @@ public:
 
     void breakJoint();
     void repair();
+    /// The car it sits in, or fell out of.
+    QVL_CarControllerV3* Car() const { return car.get(); }
 
 private:
     void onCreate() override;

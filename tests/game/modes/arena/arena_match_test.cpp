@@ -2,6 +2,8 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/joint.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text/text.hpp"
 #include "game/damage/bots/health_controller.hpp"
@@ -16,6 +18,7 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/parts/airbags.hpp"
+#include "game/vehicles/parts/door_joint.hpp"
 #include "support/analytics_watch.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
@@ -175,6 +178,35 @@ TEST_F(Arena, OnlyThePlayersHitsCountAndTheBestsRiseWithThem) {
     all[0]->healthController().Die(&all[1]->transform());
     game->run(3.2s);
     EXPECT_EQ(tally.BotsDestroyed(), 0) << "outside a death match only the player's kills count";
+}
+
+TEST_F(Arena, ABumperTornOffThePlayersCarAndThrownIntoABotIsThePlayersHit) {
+    start({.BotsCount = 1, .MatchMode = MatchMode::TimeMatch});
+    countDown();
+    BotManager& bot = *bots(true).front();
+    bot.object().require<AICarController>().setEnabled(false);
+    Rigidbody& botBody = bot.object().require<Rigidbody>();
+    botBody.setVelocity(Vec3(0));
+    // A hinge that gives way at once tears the bumper off as a hard crash would.
+    const std::vector<doorJoint*> parts = player().object().getAllInChildren<doorJoint>();
+    const auto found = std::ranges::find(parts, "frontBumper", [](const doorJoint* part) { return part->name(); });
+    ASSERT_NE(found, parts.end());
+    Transform& bumper = (*found)->transform();
+    bumper.object().require<HingeJoint>().breakForce = 0;
+    ASSERT_TRUE(game->runUntil([&] { return bumper.parent() == nullptr; }, 3s)) << "it has come off the car";
+    game->runFrames(2);
+
+    bot.healthController().SetHealth(1);
+    const Vec3 target = bot.transform().position() + Vec3(0, 0.8f, 0);
+    const Vec3 from = target + normalized(Vec3(3, 0, 1)) * 3.f;
+    Rigidbody& thrown = bumper.object().require<Rigidbody>();
+    thrown.transform().setPosition(from);
+    thrown.setVelocity(normalized(target - from) * 20.f);
+    ASSERT_TRUE(game->runUntil([&] { return !bot.healthController().IsAlive(); }, 2s)) << "the throw wrecks it";
+    game->run(3.2s);
+    DamageCalculator& tally = *arena()._damageCalculator;
+    EXPECT_GT(tally.DamageDone(), 0);
+    EXPECT_EQ(tally.BotsDestroyed(), 1);
 }
 
 TEST_F(Arena, ATimeMatchClockCutsItsSecondsAndItsEndKeepsAWaitingBotAway) {
