@@ -1,11 +1,14 @@
 #include "game/cameras/driving_camera.hpp"
 
 #include "engine/core/time.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh.hpp"
 #include "game/cameras/get_bounds.hpp"
 #include "game/cameras/mode_cameras.hpp"
 #include "game/cameras/view_switcher.hpp"
+#include "game/layers.hpp"
 #include "game/state/catalogue/car_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -85,6 +88,7 @@ void QVL_Camera::GetTarget() {
     wheelCam = playerCar->object().getInChildren<QVL_WheelCamera>();
     fixedCam = Object::findAny<QVL_FixedCamera>();
     cinematicCam = Object::findAny<QVL_CinematicCamera>();
+    findShell();
     // A scene opens with the camera behind the car, not swinging round to it.
     if (!modeDist)
         transform().setEuler({TPSPitch, playerCar->transform().euler().y, TPSYaw});
@@ -98,6 +102,14 @@ void QVL_Camera::GetTarget() {
     modeFowMax = speedFieldsOfView;
     if (cannonCam)
         modeFowMin = modeFowMax = {cannonFieldOfView, cannonFieldOfView};
+}
+
+void QVL_Camera::findShell() {
+    carShell.reset();
+    const Mat4 toCar = playerCar->transform().worldToLocal();
+    for (const MeshCollider* shell : playerCar->object().getAllInChildren<MeshCollider>())
+        if (shell->object().layer() == layers::carBody && shell->mesh() && !shell->isTrigger())
+            carShell = shell->mesh()->bounds().transformed(toCar * shell->transform().localToWorld());
 }
 
 void QVL_Camera::changeMode() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.hpp"
+#include "engine/math/geometry.hpp"
 #include "game/cameras/camera_state.hpp"
 
 #include <array>
@@ -179,6 +180,7 @@ private:
 
     void noteView(CameraState view) { _cameraState = view; }
     void SetTPSDistance(float metres);
+    void findShell();
     engine::Routine easeFraming(engine::Vec2 distanceAndHeight, float duration);
     engine::Routine restoreFramingLater();
 
@@ -194,6 +196,8 @@ private:
     float chaseYaw(float carYaw);
     float rigYaw() const;
     void keepInFrontOfWalls();
+    void keepOutOfTheCar();
+    float downAtTheCar(engine::Vec3 eye) const;
     void riseOverPassersBy(engine::Vec3 eye);
     bool passerByInSight(engine::Vec3 eye) const;
     std::optional<engine::RayHit> obstacleInSight(engine::LayerMask mask) const;
@@ -214,6 +218,7 @@ private:
     engine::Vec3 previousVelocity{0}; ///< The car's, a frame ago.
     float passerLift = 0;             ///< Metres that the chase has risen to see the car over what passes.
     float passerLiftSpeed = 0;
+    std::optional<engine::Bounds> carShell; ///< The car's own solid shape, in its own space.
 };
 
 } // namespace game

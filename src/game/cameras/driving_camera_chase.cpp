@@ -177,18 +177,23 @@ void QVL_Camera::chase() {
     const Pose car = playerCar->transform().drawnPose();
     const float pitch = useOrbitInTPSCameraMode && orbitY != 0 ? orbitY_Smoothed : 0;
     const Quat bearing = fromEuler(pitch, chaseYaw(toEuler(car.rotation).y), 0);
+    const Vec3 followed = (nowStunt ? savePos : car.position) + car.rotation * TPSOffset;
+    const Vec3 chosen = followed - bearing * Axis::forward * TPSDistance + Axis::up * TPSHeight;
     if (TimeManager::GetTimeScale() != 0) {
-        const Vec3 followed = (nowStunt ? savePos : car.position) + car.rotation * TPSOffset;
-        transform().setPosition(followed - bearing * Axis::forward * TPSDistance + Axis::up * TPSHeight);
+        transform().setPosition(chosen);
         // Where a wall has drawn it in is where something that moves may stand in the way.
         keepInFrontOfWalls();
         riseOverPassersBy(transform().position());
         transform().setPosition(transform().position() + Axis::up * passerLift);
     }
     keepInFrontOfWalls();
-    // Tipped down by as much as it rose, so that the car keeps its place in the picture.
-    const Vec3 away = transform().position() - car.position;
-    const float tilt = std::atan2(passerLift, std::max(glm::length(Vec2(away.x, away.z)), 0.1f)) * radToDeg;
+    // Tipped down by as much as it rose, so that the car keeps its place in the picture; drawn in along the line of
+    // sight, it looks down on the car as steeply as it did. Over the car's roof it looks ahead a little, to the road.
+    constexpr float roofTilt = 0.8f;
+    const Vec3 beside = transform().position();
+    keepOutOfTheCar();
+    const float tilt = downAtTheCar(beside) - downAtTheCar(chosen) +
+                       roofTilt * (downAtTheCar(transform().position()) - downAtTheCar(beside));
     transform().setRotation(bearing * fromEuler(TPSPitch + tilt, 0, TPSYaw));
     targetFieldOfView = lerp(TPSMinimumFOV, TPSMaximumFOV, std::abs(playerSpeed) / widestViewSpeed);
 }
@@ -196,6 +201,40 @@ void QVL_Camera::chase() {
 void QVL_Camera::keepInFrontOfWalls() {
     if (const auto obstacle = obstacleInSight(occlusionLayerMask))
         transform().setPosition(obstacle->point + obstacle->normal * wallClearance);
+}
+
+/// A wall that the car has backed up to draws the camera in along its line of sight, as far as into the car. The nearer
+/// the camera comes to the car's body, the higher it must stand, until right beside it, it looks down over the roof.
+void QVL_Camera::keepOutOfTheCar() {
+    constexpr float roofClearance = 1.5f; // Metres.
+    constexpr float leastUpright = 0.5f;  // Of the car's up along the world's, for a car on its side.
+    if (!carShell)
+        return;
+    const Pose car = playerCar->transform().drawnPose();
+    const Vec3 eye = car.toLocal(transform().position());
+    const Vec2 across(eye.x, eye.z);
+    const Vec2 gap =
+        across - clamp(across, Vec2(carShell->min.x, carShell->min.z), Vec2(carShell->max.x, carShell->max.z));
+    const float lowest = carShell->max.y + roofClearance - length(gap);
+    if (eye.y >= lowest)
+        return;
+
+    const float upright = std::max(dot(car.rotation * Axis::up, Axis::up), leastUpright);
+    float rise = (lowest - eye.y) / upright;
+    // Not through a roof overhead. A swinging hammer or a bot over the car goes by.
+    for (const RayHit& above : Physics::raycastAll({transform().position(), Axis::up}, rise + wallClearance,
+                                                   occlusionLayerMask, Triggers::Ignore))
+        if (!above.collider->body()) {
+            rise = std::max(above.distance - wallClearance, 0.f);
+            break;
+        }
+    transform().setPosition(transform().position() + Axis::up * rise);
+}
+
+/// Degrees below the level, from `eye` to the middle of the car.
+float QVL_Camera::downAtTheCar(Vec3 eye) const {
+    const Vec3 line = eye - playerCar->transform().drawnPose().toWorld(Axis::up * sightHeight);
+    return std::atan2(line.y, glm::length(Vec2(line.x, line.z))) * radToDeg;
 }
 
 float QVL_Camera::chaseYaw(float carYaw) {

@@ -130,7 +130,8 @@ TEST_F(ChaseCamera, RisesOverACarOrACrateThatComesBetweenRatherThanLeapOntoIt) {
     crate.setKinematic(true);
     run(2s);
     EXPECT_NEAR(eye().z, -2.3f, 0.05f) << "held still, it hides the car as a wall does";
-    EXPECT_NEAR(eye().y, 1.2f, 0.3f) << "and the camera stays in front of it";
+    EXPECT_GT(eye().y, 2.5f) << "and the camera, that near the car, looks down on it over its roof";
+    EXPECT_GT(camera().worldToViewport(car().transform().pose().toWorld({0, 0.9f, 0})).y, 0);
 }
 
 TEST_F(ChaseCamera, RisesOnASlopeOfMoreThanFiveDegrees) {

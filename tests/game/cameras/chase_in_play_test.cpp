@@ -1,0 +1,84 @@
+#include "content/maps/deformers/deformers.hpp"
+#include "content/maps/utah/utah.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
+#include "game/cameras/driving_camera.hpp"
+#include "game/layers.hpp"
+#include "game/modes/challenges/wipe_out.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "support/game.hpp"
+#include "support/picture.hpp"
+
+#include <fmt/format.h>
+
+namespace {
+
+using namespace engine;
+using namespace game;
+
+/// What the chase camera showed over a stretch of play.
+struct Watched {
+    float nearest = infinity; ///< Metres from the drawn camera to the car's own solid shell; 0 inside it.
+    int carOutOfPicture = 0;  ///< Frames in which the car's middle was off the screen.
+};
+
+Watched watch(support::Game& game, int frames, const std::string& shots) {
+    const gameplayManager& hub = *gameplayManager::instance;
+    const MeshCollider* shell = nullptr;
+    for (const MeshCollider* collider : hub.car->object().getAllInChildren<MeshCollider>())
+        if (collider->object().layer() == layers::carBody)
+            shell = collider;
+    EXPECT_TRUE(shell);
+    Watched seen;
+    for (int frame = 0; frame < frames && shell; ++frame) {
+        game.runFrames();
+        const Vec3 eye = hub.camMain->transform().drawnPose().position;
+        seen.nearest = std::min(seen.nearest, distance(shell->closestPoint(eye), eye));
+        const Vec3 middle = hub.camMain->worldToViewport(hub.car->transform().drawnPose().toWorld({0, 0.9f, 0}));
+        if (middle.z <= 0 || middle.x < 0 || middle.x > 1 || middle.y < 0 || middle.y > 1)
+            ++seen.carOutOfPicture;
+        if (frame % 30 == 0)
+            support::shootIfAsked(fmt::format("{}{:03}", shots, frame));
+    }
+    return seen;
+}
+
+TEST(ChaseInPlay, ACarBackedIntoAWallIsSeenFromOverItsRoofNotFromInside) {
+    support::Game game({.scene = content::utah::sceneName});
+    support::startGraphicsForShots();
+    game.run(2s);
+    // The crash wall stands 14 m behind the start: reversing, the car hits it at some 25 km/h, and its tail gives.
+    InputFeed::key(Key::S, true);
+    const Watched seen = watch(game, 480, "backed_into_the_wall");
+    EXPECT_GT(seen.nearest, 1);
+    EXPECT_EQ(seen.carOutOfPicture, 0);
+}
+
+TEST(ChaseInPlay, AHammerOrAColumnBehindTheCarLeavesTheCameraOverItsRoof) {
+    support::Game game({.scene = content::deformers::sceneName});
+    support::startGraphicsForShots();
+    game.run(2s);
+    const Vec3 underTheFirstHammer(0, content::deformers::deckHeight + 0.1f, content::deformers::tyresFrom + 20);
+    const struct {
+        const char* name;
+        Vec3 at;
+        float heading;
+    } cases[] = {
+        // Across the deck, the hammer swings through the line from the car to the camera, twice each swing.
+        {"hammer", underTheFirstHammer + Vec3(5.5f, 0, 0), 90},
+        // Turned sideways by a hit, with its tail a hand's breadth from the gantry's column.
+        {"column", underTheFirstHammer + Vec3(6, 0, 0), 270},
+    };
+    for (const auto& [name, at, heading] : cases) {
+        Object::findAny<recordRigidbody>()->isPlay = true;
+        support::playerCar().placeAtRest({at, fromEuler(0, heading, 0)});
+        game.run(1s); // For the camera to swing round behind the car.
+        const Watched seen = watch(game, 300, name);
+        EXPECT_GT(seen.nearest, 1) << name;
+        EXPECT_EQ(seen.carOutOfPicture, 0) << name;
+    }
+}
+
+} // namespace
