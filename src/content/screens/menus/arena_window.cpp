@@ -18,6 +18,7 @@ namespace {
 
 constexpr Vec2 tileSize{240, 160};
 constexpr Vec2 kindSize{180, 92};
+constexpr float liveryRim = 2;
 constexpr int largestBotCount = 10;
 
 /// A number, or the name of a value, between a left and a right arrow.
@@ -39,11 +40,13 @@ BotSelection& addKinds(const Box& page) {
     auto& selection = grid.add<BotSelection>();
     for (const arena::BotKind& kind : arena::botKinds()) {
         const auto tile = grid.button(kind.name, "directions_car").size(kindSize.x, kindSize.y).named(kind.name);
-        const auto swatch = tile.box("Livery").at(Anchor::Bottom, {0, 6}).size(kindSize.x - 24, 6);
-        swatch.image(roundedSprite(3), kind.paint).fill();
         const Box mark = tile.box("Chosen").fill();
         mark.image(roundedSprite(Theme::controlRadius), Theme::accent.withAlpha(0.28f)).fill();
         mark.icon("check_circle", 26, Theme::accent).inset(Anchor::TopRight, Theme::tiny);
+        // Over the chosen tint, and on a light rim: a dark livery would sink into the tile otherwise.
+        const auto swatch = tile.box("Livery").at(Anchor::Bottom, {0, 5}).size(kindSize.x - 22, 12);
+        swatch.image(roundedSprite(6), Theme::text.withAlpha(0.85f)).fill().named("Rim");
+        swatch.image(roundedSprite(4), kind.paint).fill(liveryRim).named("Paint");
         auto& element = tile.add<BotElementView>();
         element._carType = kind.type;
         element._button = tile;
