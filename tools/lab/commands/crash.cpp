@@ -204,6 +204,7 @@ void reportDamage(const Test& test, const std::vector<Vec3>& restNodes, const Tr
     report.add("limp_parts",
                std::ranges::count_if(CollisionManager::instance->allSpringSoftness,
                                      [](const Ref<springSoftness>& net) { return net->nowSoftness && !net->pulled; }));
+    report.add("upright", dot(car.up(), Axis::up)); // 1 on its wheels, 0 on its side, -1 on its roof.
     report.add("airbags", damage.AirBags && damage.AirBags->areShown());
     report.add("engine_killed", engineJoint::instance && engineJoint::instance->engineKilled);
     report.add("survival", CollisionManager::instance->health);
