@@ -92,6 +92,9 @@ void QVL_Camera::GetTarget() {
     // A scene opens with the camera behind the car, not swinging round to it.
     if (!modeDist)
         transform().setEuler({TPSPitch, playerCar->transform().euler().y, TPSYaw});
+    // Wherever the car goes before the chase first sees it, the chase starts from behind it.
+    lastCarPose = playerCar->transform().drawnPose();
+    lastCarSpeed = 0;
     ResetCamera();
 
     const CarData& record = currentCarData();

@@ -193,6 +193,8 @@ private:
     void easeDistance();
     void swayWithGForce();
     void chase();
+    bool wasCarPut(const engine::Pose& car);
+    void lookFromBehind(const engine::Pose& car);
     float chaseYaw(float carYaw);
     float rigYaw() const;
     void keepInFrontOfWalls();
@@ -218,7 +220,9 @@ private:
     engine::Vec3 previousVelocity{0}; ///< The car's, a frame ago.
     float passerLift = 0;             ///< Metres that the chase has risen to see the car over what passes.
     float passerLiftSpeed = 0;
-    std::optional<engine::Bounds> carShell; ///< The car's own solid shape, in its own space.
+    std::optional<engine::Bounds> carShell;  ///< The car's own solid shape, in its own space.
+    std::optional<engine::Pose> lastCarPose; ///< Drawn, as the chase last saw it.
+    float lastCarSpeed = 0;                  ///< m/s, likewise.
 };
 
 } // namespace game

@@ -175,6 +175,8 @@ void QVL_Camera::chase() {
         orbitX = orbitY = 0;
 
     const Pose car = playerCar->transform().drawnPose();
+    if (wasCarPut(car))
+        lookFromBehind(car);
     const float pitch = useOrbitInTPSCameraMode && orbitY != 0 ? orbitY_Smoothed : 0;
     const Quat bearing = fromEuler(pitch, chaseYaw(toEuler(car.rotation).y), 0);
     const Vec3 followed = (nowStunt ? savePos : car.position) + car.rotation * TPSOffset;
@@ -196,6 +198,27 @@ void QVL_Camera::chase() {
                        roofTilt * (downAtTheCar(transform().position()) - downAtTheCar(beside));
     transform().setRotation(bearing * fromEuler(TPSPitch + tilt, 0, TPSYaw));
     targetFieldOfView = lerp(TPSMinimumFOV, TPSMaximumFOV, std::abs(playerSpeed) / widestViewSpeed);
+}
+
+/// Whether the car has been put where it is, at a start or a respawn, rather than driven there since the last frame.
+bool QVL_Camera::wasCarPut(const Pose& car) {
+    constexpr float slack = 4;         // Metres beyond what its speed explains.
+    constexpr float sharpestTurn = 60; // Degrees in one frame: more than a spinning car turns at 6 frames a second.
+    const std::optional<Pose> before = std::exchange(lastCarPose, car);
+    const float speedBefore = std::exchange(lastCarSpeed, playerRigid->speed());
+    if (!before)
+        return false;
+    const float reach = std::max(speedBefore, lastCarSpeed) * Time::delta() + slack;
+    const float turn = 2 * std::acos(std::min(std::abs(glm::dot(before->rotation, car.rotation)), 1.f)) * radToDeg;
+    return distance(before->position, car.position) > reach || turn > sharpestTurn;
+}
+
+/// Straight behind the car, with nothing of a swing, an orbit or a rise left over from where it was.
+void QVL_Camera::lookFromBehind(const Pose& car) {
+    transform().setEuler({TPSPitch, toEuler(car.rotation).y, TPSYaw});
+    yVelocity = 0;
+    orbitX = orbitY = orbitX_Smoothed = orbitY_Smoothed = 0;
+    passerLift = passerLiftSpeed = 0;
 }
 
 void QVL_Camera::keepInFrontOfWalls() {

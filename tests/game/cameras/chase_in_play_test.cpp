@@ -1,4 +1,6 @@
 #include "content/maps/deformers/deformers.hpp"
+#include "content/maps/scenarios/accident.hpp"
+#include "content/maps/scenarios/bot_races.hpp"
 #include "content/maps/utah/utah.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
@@ -9,7 +11,9 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/game.hpp"
+#include "support/interface.hpp"
 #include "support/picture.hpp"
+#include "support/scenario_game.hpp"
 
 #include <fmt/format.h>
 
@@ -78,6 +82,51 @@ TEST(ChaseInPlay, AHammerOrAColumnBehindTheCarLeavesTheCameraOverItsRoof) {
         const Watched seen = watch(game, 300, name);
         EXPECT_GT(seen.nearest, 1) << name;
         EXPECT_EQ(seen.carOutOfPicture, 0) << name;
+    }
+}
+
+const support::ScenarioEntry pack{
+    .scenario = content::bot_races::packSceneName, .tile = "Survival run", .scene = content::bot_races::packSceneName};
+const support::ScenarioEntry accident{.scenario = "Accident Scenario",
+                                      .tile = "Accident Scenario",
+                                      .scene = content::accident::sceneName,
+                                      .flight = 2.5s};
+
+/// Degrees between the way the camera looks and the way the car faces, on the level.
+float offBehind() {
+    const gameplayManager& hub = *gameplayManager::instance;
+    const Vec3 look = hub.camMain->transform().drawnPose().rotation * Axis::forward;
+    const Vec3 facing = hub.car->transform().drawnPose().rotation * Axis::forward;
+    return std::abs(deltaAngle(std::atan2(look.x, look.z) * radToDeg, std::atan2(facing.x, facing.z) * radToDeg));
+}
+
+/// The worst of the next few frames.
+float offBehindOver(support::Game& game, int frames) {
+    float worst = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        game.runFrames();
+        worst = std::max(worst, offBehind());
+    }
+    return worst;
+}
+
+TEST(ChaseInPlay, ARespawnOrALevelsStartShowsTheCarFromBehindAtOnce) {
+    {
+        support::ScenarioGame game(pack, 0);
+        game.enterFromMenu();
+        // Turned across the road after a crash, and the camera has come round behind it.
+        game.run(1s);
+        const Pose crashed = support::playerCar().transform().pose();
+        support::playerCar().placeAtRest({crashed.position + Vec3(3, 0, 0), fromEuler(0, 80, 0)});
+        game.run(3s);
+        support::click("Respawn");
+        EXPECT_LT(offBehindOver(game, 10), 2) << "back on the road, facing along it";
+    }
+    {
+        // The second level starts in the same street from another place, the other way.
+        support::ScenarioGame game(accident, 1);
+        game.enterFromMenu();
+        EXPECT_LT(offBehindOver(game, 10), 2);
     }
 }
 
