@@ -148,9 +148,9 @@ TEST_F(Hud, TheLevelTitlePlaysOnceAndWaitsWhileTheHudIsHidden) {
     EXPECT_FALSE(title._textRoot->isActive());
 }
 
-// Everything that may come up over the middle of the top at once: the level title, a warning and the passing messages
-// of a crash.
-TEST_F(Hud, TheLevelTitleWarningsPassingMessagesAndReadingsNeverCoverEachOther) {
+// Everything that may come up over the top at once: the level title, a warning and the passing messages of a crash,
+// beside the toolbar and the readings.
+TEST_F(Hud, TheLevelTitleWarningsPassingMessagesToolbarAndReadingsNeverCoverEachOther) {
     // The damage plan makes the readings at the top right as wide and deep as they get.
     CollisionManager::instance->damageIndicator->setPartDamage(DamagedPart::FrontBumper, DamageLevel::Hit);
     hud().ScenarioLevelTextView->Show("Level 1\nJust drive!");
@@ -167,17 +167,17 @@ TEST_F(Hud, TheLevelTitleWarningsPassingMessagesAndReadingsNeverCoverEachOther) 
         world.runFrames(2);
         std::vector<std::pair<std::string, Rect>> shown{
             {"title", hud().ScenarioLevelTextView->_text->object().require<RectTransform>().boundsIn(nullptr)},
-            {"readings", Object::findByName("Readings")->require<RectTransform>().boundsIn(nullptr)}};
+            {"readings", Object::findByName("Readings")->require<RectTransform>().boundsIn(nullptr)},
+            {"toolbar", Object::findByName("Toolbar")->require<RectTransform>().boundsIn(nullptr)}};
         for (const char* column : {"Notices", "Messages"})
             for (const Transform* child : Object::findByName(column)->transform().children())
                 if (const Rect area = child->object().require<RectTransform>().boundsIn(nullptr);
-                    child->object().isActive() && child->object().name != "Messages" &&
-                    child->object().name != "Level title room" && area.size().x > 0)
+                    child->object().isActive() && child->object().name != "Messages" && area.size().x > 0)
                     shown.emplace_back(child->object().name, area);
         std::string names;
         for (const auto& [name, area] : shown)
             names += name + "; ";
-        EXPECT_GE(shown.size(), 7) << "the title, the readings, the warning and four messages at least: " << names;
+        EXPECT_GE(shown.size(), 8) << "the title, the readings, the toolbar, the warning and four messages: " << names;
         for (std::size_t a = 0; a < shown.size(); ++a)
             for (std::size_t b = a + 1; b < shown.size(); ++b) {
                 const Rect& one = shown[a].second;

@@ -79,7 +79,7 @@ void build() {
         addScenarioFrame(hub, entryPoint, {.scenario = scenario(), .levels = levelPlaces(), .finishWidth = 14});
     for (int index = 0; const Level& level : levels)
         addLevel(frame, index++, level);
-    addStartLights(frame, {{-4, 0, 20}});
+    addStartLights(frame, {{4, 0, 20}});
 }
 
 } // namespace content::cistern

@@ -164,7 +164,7 @@ void build() {
         addScenarioFrame(hub, entryPoint, {.scenario = scenario(), .levels = levelPlaces(), .finishWidth = 18});
     for (int index = 0; const Level& level : levels)
         addLevel(frame, index++, level);
-    addStartLights(frame, {{-trackWidth / 2 - 1, 0, 20}});
+    addStartLights(frame, {{trackWidth / 2 + 1, 0, 20}});
 }
 
 } // namespace content::extreme_track

@@ -41,14 +41,16 @@ Hud layOut(Object& root) {
     const Box area = screen(root);
     const Box backdrop = inside(root).box("Backdrop");
     backdrop->transform().setAsFirstSibling();
+    const Box heading = area.box("Heading").at(Anchor::TopLeft, {Hud::toolbarLeft, 0}).size(0, 0);
+    heading->transform().setAsFirstSibling();
     const Box tray = centredColumn(area, "Tray").at(Anchor::Bottom, {0, Hud::trayHeight});
     return {
         .holder = root.add<GameplayUiHolder>(),
         .backdrop = backdrop,
         .area = area,
         .minimap = area.box("Minimap place").inset(Anchor::TopLeft).size(Hud::minimapSize, Hud::minimapSize),
-        .toolbar =
-            area.row(buttonGap).named("Toolbar").at(Anchor::TopLeft, {edge + Hud::minimapSize + Theme::gap, -edge}),
+        .toolbar = area.row(buttonGap).named("Toolbar").at(Anchor::TopLeft, {Hud::toolbarLeft, -edge}),
+        .heading = heading,
         .features = featureColumns(area).at(Anchor::TopLeft, {edge, -edge - Hud::minimapSize - buttonGap}),
         .readings = area.row(buttonGap)
                         .named("Readings")
@@ -67,7 +69,7 @@ Hud layOut(Object& root) {
 void addCutOutPlaces(const Hud& hud) {
     constexpr float clearance = 56; // Units: the width of the cut-out, turned sideways.
     auto& phone = hud.holder.object().add<iphoneUI>();
-    for (const Box* place : {&hud.minimap, &hud.toolbar, &hud.features}) {
+    for (const Box* place : {&hud.minimap, &hud.toolbar, &hud.heading, &hud.features}) {
         const RectTransform& rect = place->rect();
         RectTransform& moved =
             RectTransform::create(rect.parent()->object(), place->object().name + " clear of the cut-out");

@@ -13,6 +13,7 @@ namespace content {
 /// banner's place stay clear.
 ///
 ///     minimap   toolbar ...                     ... readings   dial
+///               heading
 ///     features                    notices                   actions
 ///     ...
 ///     steering                     tray                      pedals
@@ -31,6 +32,8 @@ struct Hud {
     static constexpr float noticesDepth = Theme::margin + damagePlanSize.y + Theme::gap;
     /// Units from the top: under the toolbar.
     static constexpr float toolbarDepth = Theme::margin + buttonSize + Theme::small;
+    /// Units from the left: right of the minimap.
+    static constexpr float toolbarLeft = Theme::margin + minimapSize + Theme::gap;
     /// Units from the bottom: over the banner.
     static constexpr float trayHeight = Theme::bannerSize.y + Theme::small;
 
@@ -39,6 +42,9 @@ struct Hud {
     Box area;     ///< The safe area, for what finds its own place.
     Box minimap;  ///< A square.
     Box toolbar;  ///< A row that grows to the right.
+    /// A point at the toolbar's left end, under which the level's title hangs: in the sky, left of the readings. What
+    /// hangs from it is drawn under everything else.
+    Box heading;
     Box features; ///< Round buttons, three to a column.
     Box readings; ///< A row that grows to the left.
     Box actions;  ///< A row of round buttons near the right thumb, which grows to the left.

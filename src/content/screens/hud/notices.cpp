@@ -140,22 +140,24 @@ void addScenarioCard(const Hud& hud) {
 }
 
 void addLevelTitle(const Hud& hud) {
+    // Under the toolbar and above the horizon, where what lies ahead is first seen; left of the readings, which reach
+    // their furthest with the damage plan; and over the notices, which begin under it.
+    constexpr Vec2 size{540, Theme::margin + Hud::damagePlanSize.y - Hud::toolbarDepth}; // Down to the plan's foot.
+    constexpr float fontSize = 40;
     constexpr float aboveScreen = 240; // Units; past a notch too.
-    constexpr float height = 140;
-    constexpr float depth = Hud::noticesDepth + height / 2;
-    // The title hangs from a point, so that a change of the screen's size moves both ends of its way alike.
-    const Box hook = inside(addPlace(hud.area, "Level title hook", Anchor::Top, {}).object());
-    const auto title =
-        hook.hudText("", 52).named("Level title").at(Anchor::Center, {0, aboveScreen}).size(760, height).hidden();
+    // It slides down from above the screen, under the toolbar's buttons, and goes back the same way.
+    const Box& hook = hud.heading;
+    const auto title = hook.hudText("", fontSize)
+                           .named("Level title")
+                           .at(Anchor::Center, {size.x / 2, aboveScreen})
+                           .size(size.x, size.y)
+                           .hidden();
+    title->setBestFit(true, fontSize * 0.7f, fontSize);
     auto& view = title.add<ScenarioLevelTextView>();
     view._textRoot = title.object();
     view._text = title;
-    view._target = addPlace(hook, "Level title place", Anchor::Center, {0, -depth});
+    view._target = addPlace(hook, "Level title place", Anchor::Center, {size.x / 2, -Hud::toolbarDepth - size.y / 2});
     hud.holder.ScenarioLevelTextView = view;
-    // While it is on the screen, the notices and messages move down below it.
-    const Box room = hud.notices.box("Level title room").size(1, depth + height / 2 - Hud::noticesDepth).hidden();
-    room->transform().setAsFirstSibling();
-    title.add<KeepsRoom>().room = room.object();
 }
 
 void addRaceBanners(const Hud& hud) {

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/views/panel_views.hpp"
+#include "game/hud/views/scenario_views.hpp"
 #include "game/modes/road/endless_road.hpp"
 #include "game/modes/road/race_views.hpp"
 #include "game/modes/road/time_track.hpp"
@@ -257,16 +258,17 @@ TEST(NightRoad, RunningOutOfTimeRespawnsTheCarAndStartsTheClockAgain) {
     EXPECT_EQ(game.savedProgress(), 0);
 }
 
-/// On every shape of screen, the bonuses ahead on the road are seen beside the countdown and the way to the finish,
-/// never behind them, from when they come out of the distance until the car is upon them.
+/// On every shape of screen, the bonuses ahead on the road are seen beside the level's title as it opens, the countdown
+/// and the way to the finish, never behind them, from when they come out of the distance until the car is upon them.
 class NightRoadShapes : public testing::TestWithParam<ScreenShape> {};
 
-TEST_P(NightRoadShapes, TheBonusesAheadAreSeenClearOfTheCountdownAndTheWayToTheFinish) {
+TEST_P(NightRoadShapes, TheBonusesAheadAreSeenClearOfTheTitleTheCountdownAndTheWayToTheFinish) {
     ScenarioGame game(night, 0);
     fitScreen(GetParam());
     game.enterFromMenu();
     const GameplayUiHolder& hud = *GameplayUiHolder::Instance;
-    const Object* plates[] = {hud.TimeTrackScenarioView->TimeRoot.get(), &hud.StraightRaceProgressBar->object()};
+    const Object* plates[] = {hud.TimeTrackScenarioView->TimeRoot.get(), &hud.StraightRaceProgressBar->object(),
+                              hud.ScenarioLevelTextView->_textRoot.get()};
     for (const Object* plate : plates)
         ASSERT_TRUE(plate->isActiveInHierarchy()) << plate->name;
     constexpr float near = 20, far = 250; // Metres ahead of the camera.
@@ -285,8 +287,11 @@ TEST_P(NightRoadShapes, TheBonusesAheadAreSeenClearOfTheCountdownAndTheWayToTheF
                 continue;
             ++seen;
             for (const Object* plate : plates)
-                hidden += clock->overlaps(plate->require<RectTransform>().boundsIn(nullptr));
+                hidden +=
+                    plate->isActiveInHierarchy() && clock->overlaps(plate->require<RectTransform>().boundsIn(nullptr));
         }
+        if (frame == 120)
+            expectTextsFit("night_road_title", GetParam());
         if (frame == 300)
             expectTextsFit("night_road_bonuses", GetParam());
     }

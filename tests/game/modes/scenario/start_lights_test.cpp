@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/views/scenario_views.hpp"
 #include "support/interface.hpp"
 #include "support/scenario_game.hpp"
 #include "support/screen_fit.hpp"
@@ -36,7 +37,7 @@ std::vector<LightsCase> lightsCases() {
 /// Where a level with start lights begins, on every shape of screen.
 class StartLights : public testing::TestWithParam<LightsCase> {};
 
-TEST_P(StartLights, AreSeenClearOfTheHudsButtonsOnceTheCameraIsBehindTheCar) {
+TEST_P(StartLights, AreSeenClearOfTheHudOnceTheCameraIsBehindTheCar) {
     const LightsCase& param = GetParam();
     ScenarioGame game(*param.scenario, 0);
     fitScreen(param.shape);
@@ -49,9 +50,14 @@ TEST_P(StartLights, AreSeenClearOfTheHudsButtonsOnceTheCameraIsBehindTheCar) {
     EXPECT_TRUE(seen->min.x >= 0 && seen->min.y >= 0 && seen->max.x <= Screen::width() &&
                 seen->max.y <= Screen::height())
         << "wholly on the screen";
-    for (const Button* button : GameplayUiHolder::Instance->object().getAllInChildren<Button>())
-        EXPECT_FALSE(seen->overlaps(button->object().require<RectTransform>().boundsIn(nullptr)))
-            << button->object().name;
+    const GameplayUiHolder& hud = *GameplayUiHolder::Instance;
+    ASSERT_TRUE(hud.ScenarioLevelTextView->_textRoot->isActiveInHierarchy()) << "the level's title is up";
+    std::vector<const Object*> shown{hud.ScenarioLevelTextView->_textRoot.get(), Object::findByName("Readings"),
+                                     Object::findByName("Dial")};
+    for (const Button* button : hud.object().getAllInChildren<Button>())
+        shown.push_back(&button->object());
+    for (const Object* part : shown)
+        EXPECT_FALSE(seen->overlaps(part->require<RectTransform>().boundsIn(nullptr))) << part->name;
     expectTextsFit("start_lights_" + std::string(param.name), param.shape);
 }
 
