@@ -9,6 +9,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/effects/particle_system.hpp"
 #include "engine/render/effects/text_mesh.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "engine/ui/text/text.hpp"
 #include "game/environment/clouds.hpp"
@@ -27,6 +28,7 @@
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
+#include "support/screen_fit.hpp"
 
 #include <fmt/format.h>
 
@@ -242,6 +244,37 @@ TEST(Woods, TheStageStartsOnItsLightsAndTheCoDriverCallsItsBends) {
     support::click("START STAGE");
     game.runFrames();
     EXPECT_TRUE(note->object().isActive()) << "the next run calls it again";
+}
+
+TEST(Woods, TheStageStartLightsAreSeenClearOfTheHudFromTheStartOnEveryShapeOfScreen) {
+    support::Game game({.scene = michigan::sceneName});
+    game.run(2s);
+    support::click("START STAGE");
+    game.runFrames();
+    std::vector<const Object*> seen{Object::findByName("Start lights")};
+    for (const auto& lamp : game::startLightsRally::instance->lights)
+        if (lamp->isActive())
+            seen.push_back(lamp.get());
+    ASSERT_EQ(seen.size(), 4u) << "the board and three lamps lit";
+    for (const support::ScreenShape& shape : support::screenShapes) {
+        Screen::setSize(shape.size);
+        game.runFrames(2);
+        std::vector<const Object*> hud{Object::findByName("Readings"), Object::findByName("Dial")};
+        for (const Button* button : Object::findAll<Button>())
+            if (button->object().isActiveInHierarchy())
+                hud.push_back(&button->object());
+        for (const Object* part : seen) {
+            const std::optional<Rect> drawn = support::seenOnScreen(*part);
+            ASSERT_TRUE(drawn) << part->name << " in front of the camera at " << shape.name;
+            EXPECT_TRUE(drawn->min.x >= 0 && drawn->min.y >= 0 && drawn->max.x <= Screen::width() &&
+                        drawn->max.y <= Screen::height())
+                << part->name << " wholly on the screen at " << shape.name;
+            for (const Object* covering : hud)
+                EXPECT_FALSE(drawn->overlaps(covering->require<RectTransform>().boundsIn(nullptr)))
+                    << part->name << " behind " << covering->name << " at " << shape.name;
+        }
+        support::shootIfAsked(fmt::format("woods_start_lights_{}", shape.name));
+    }
 }
 
 TEST(Woods, TheStageStartButtonShowsOnlyWhereTheStageStarts) {

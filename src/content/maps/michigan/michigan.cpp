@@ -270,13 +270,15 @@ Object& addCheckpoints(const Route& way) {
     return gates;
 }
 
-/// Six red lamps on a board beside the start line, which the countdown lights.
-/// Its button starts the lights, and brings back the calls and gates that the last run used up.
+/// Six red lamps on a board by the stage past its start line, facing the car that waits there, which the countdown
+/// lights. Its button starts the lights, and brings back the calls and gates that the last run used up.
 void addStartLights(Object& map, const Place& start, std::initializer_list<Object*> usedUp) {
     constexpr int lampCount = 6;
     constexpr float spacing = 0.55f;
-    constexpr float height = 3.2f;
-    const Place board = start.moved({stageWidth / 2 + 2.5f, 0, 2}, -90);
+    constexpr float height = 2.4f;
+    // On the left and low, as the camera behind the waiting car sees it: under the toolbar and clear of the readings
+    // and the dial, which the right of the sky holds.
+    const Place board = start.moved({-stageWidth / 2 - 1.5f, 0, 12});
     addScenery(
         map, "Start lights",
         madeOf(Stuff::Paint, Livery::black, block({lampCount * spacing + 0.4f, 0.8f, 0.3f}, {0, height - 0.4f, 0}))
@@ -297,7 +299,7 @@ void addStartLights(Object& map, const Place& start, std::initializer_list<Objec
     // start, where the lights can be seen.
     const auto button =
         screen("Stage start").primaryButton("START STAGE", "flag").at(Anchor::Left, {Theme::margin, -100});
-    Object& reach = addPlaced(map, "Stage start reach", board);
+    Object& reach = addPlaced(map, "Stage start reach", start);
     reach.add<game::ShownNearCar>().shown = button.object();
     button->clicked.add(&lights, &game::startLightsRally::startCounter);
     button->clicked.add([groups = std::vector<Ref<Object>>(usedUp.begin(), usedUp.end())] {
