@@ -35,9 +35,20 @@ void survivalChance::onStart() {
         object().setActive(false);
 }
 
+void survivalChance::onEnable() {
+    // A HUD shown in the middle of a frame is drawn before this updates again: the label must not be seen as it was
+    // made, in plain white.
+    if (text)
+        showLabel();
+}
+
 void survivalChance::onUpdate() {
     SetCurrentChance(clamp(curChance, 0, certain));
     chanceF = smoothDamp(chanceF, curChance, refChance, dampChance, Time::delta());
+    showLabel();
+}
+
+void survivalChance::showLabel() {
     const int shown = clampInt(roundToInt(chanceF), 0, certain);
     if (std::exchange(chance, shown) == shown)
         return;

@@ -27,7 +27,9 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
+    void onEnable() override;
     void onUpdate() override;
+    void showLabel();
 
     float chanceF = 0; ///< What the label shows, before rounding.
     float refChance = 0;

@@ -3,8 +3,11 @@
 #include "engine/platform/screen.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text/text.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/survival_chance.hpp"
 #include "game/hud/views/scenario_views.hpp"
+#include "game/modes/scenario/cutscene_camera.hpp"
 #include "support/interface.hpp"
 #include "support/scenario_game.hpp"
 #include "support/screen_fit.hpp"
@@ -65,6 +68,21 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, StartLights, testing::ValuesIn(lightsCases()
                          [](const testing::TestParamInfo<LightsCase>& info) {
                              return std::string(info.param.name) + "_" + info.param.shape.name;
                          });
+
+TEST(LevelStart, TheHudComesBackFromTheFlightWithTheSurvivalChanceInItsColour) {
+    ScenarioGame game(fuelTanks, 0);
+    std::optional<std::pair<std::string, Color>> label;
+    game.enterFromMenu([&] {
+        const survivalChance& chance = *Object::findAny<survivalChance>(Inactive::Include);
+        ASSERT_FALSE(chance.object().isActiveInHierarchy()) << "hidden through the flight";
+        // The HUD is back by then, and is drawn as it is before the next frame's updates.
+        CutsceneCamera::OnCompletePathStatic.add(GameplayUiHolder::Instance.get(),
+                                                 [&] { label.emplace(chance.text->text(), chance.text->color()); });
+    });
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->first, "100%");
+    EXPECT_EQ(label->second, Object::findAny<survivalChance>()->colors[2]) << "the colour of a whole car";
+}
 
 } // namespace
 } // namespace game
