@@ -74,6 +74,7 @@ TEST(MenuRoad, ByClicksFromTheMenuIntoADriveAndBackAndTheUnlockAndSettingStay) {
         game.runFrames(2);
         EXPECT_EQ(Time::scale(), 0);
         ASSERT_TRUE(isTextVisible("Paused"));
+        EXPECT_TRUE(isTextVisible("Choose where to drive")) << "as in the menu: its row holds the scenarios too";
         click("Settings");
         game.runFrames(2);
         click("Sound");

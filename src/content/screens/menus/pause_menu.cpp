@@ -41,7 +41,7 @@ void buildPauseMenu(Object& root) {
     const auto exit = actions.button({"Menu/MainMenu", "Main menu"}, "home").grow();
     exit.add<MainMenuExitButton>()._button = exit;
 
-    page.heading({"Menu/Maps", "Maps"});
+    page.heading({"Menu/ChooseMap", "Choose where to drive"});
     addMapButtons(page, false);
     addArenaModeWindow(safe, menu);
     page.spacer();
