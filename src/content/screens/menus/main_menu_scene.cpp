@@ -19,8 +19,6 @@
 #include "game/menus/settings_controller.hpp"
 #include "game/progress/time_limited_events_window.hpp"
 
-#include <functional>
-
 namespace content {
 
 using namespace engine;
@@ -41,41 +39,56 @@ public:
     Ref<qtx::QuitMenu> quit;
 
 private:
+    /// What lies on top of the menu, each closed by its own close button.
+    enum class Top { Menu, Garage, EventCarChoice, Events, Settings, Panel };
+
     void onUpdate() override {
-        const std::function<void()> close = closerOfTop();
+        const Top top = topWindow();
         // The press that closes a window leaves the question alone; the next one asks.
-        if (close && Input::wasPressed(Key::Escape))
-            close();
+        if (top != Top::Menu && Input::wasPressed(Key::Escape))
+            close(top);
         else if (quit)
-            quit->setEnabled(!close);
+            quit->setEnabled(top == Top::Menu);
     }
 
-    /// What closes the window on top of the menu; nothing while the menu itself is on top.
-    std::function<void()> closerOfTop() {
+    Top topWindow() {
         if (!garage_) // It outlives the scene.
             garage_ = Object::findAny<CarSelectionView>();
         if (garage_ && garage_->_isOpen())
-            return [garage = garage_] { garage->Close(); };
+            return Top::Garage;
         if (events) {
             // The car choice of an event takes the place of the list.
             if (const auto& choice = events->_prestartScreen; choice && choice->object().isActiveInHierarchy())
-                return pressing(choice->_closeButton);
+                return Top::EventCarChoice;
             if (events->object().isActiveInHierarchy())
-                return pressing(events->_closeButton);
+                return Top::Events;
         }
         if (settings && settings->_root && settings->_root->isActive())
-            return [settings = settings] { settings->CloseRoot(); };
+            return Top::Settings;
         const MenuPanelType panel = menu ? menu->selectedPanelType() : MenuPanelType::None;
-        if (panel != MenuPanelType::None && panel != MenuPanelType::Menu)
-            return [menu = menu] { menu->MenuPanelsBase_OnClick(MenuPanelType::Menu); };
-        return {};
+        return panel != MenuPanelType::None && panel != MenuPanelType::Menu ? Top::Panel : Top::Menu;
     }
 
-    static std::function<void()> pressing(const Ref<Button>& button) {
-        return [button] {
-            if (button && button->isInteractable())
-                button->clicked.raise();
-        };
+    void close(Top top) {
+        switch (top) {
+        case Top::Garage:
+            return garage_->Close();
+        case Top::EventCarChoice:
+            return press(events->_prestartScreen->_closeButton);
+        case Top::Events:
+            return press(events->_closeButton);
+        case Top::Settings:
+            return settings->CloseRoot();
+        case Top::Panel:
+            return menu->MenuPanelsBase_OnClick(MenuPanelType::Menu);
+        case Top::Menu:
+            return;
+        }
+    }
+
+    static void press(const Ref<Button>& button) {
+        if (button && button->isInteractable())
+            button->clicked.raise();
     }
 
     Ref<CarSelectionView> garage_;
