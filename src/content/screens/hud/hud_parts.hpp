@@ -6,24 +6,6 @@
 
 namespace content {
 
-/// Keeps `room` shown exactly while its own object is: so that a column makes way for something that is not in it.
-/// With `hidesRoom`, the other way round: what would lie across it keeps away while it is shown.
-class KeepsRoom : public engine::Component {
-public:
-    engine::Ref<engine::Object> room;
-    bool hidesRoom = false;
-
-private:
-    void onEnable() override {
-        if (room)
-            room->setActive(!hidesRoom);
-    }
-    void onDisable() override {
-        if (room)
-            room->setActive(hidesRoom);
-    }
-};
-
 // touch_panel.cpp
 void addTouchPanel(const Hud& hud);
 

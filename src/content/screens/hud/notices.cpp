@@ -179,11 +179,25 @@ void addRaceBanners(const Hud& hud) {
 
 namespace {
 
+/// Hides `what` while its own object is shown, so that the two never lie across each other.
+class GivesWay : public Component {
+public:
+    Ref<Object> what;
+
+private:
+    void onEnable() override {
+        if (what)
+            what->setActive(false);
+    }
+    void onDisable() override {
+        if (what)
+            what->setActive(true);
+    }
+};
+
 /// Hides that while the level's title is up.
 void giveWayToTitle(const Hud& hud, Object& what) {
-    auto& giveWay = hud.holder.ScenarioLevelTextView->_textRoot->add<KeepsRoom>();
-    giveWay.room = what;
-    giveWay.hidesRoom = true;
+    hud.holder.ScenarioLevelTextView->_textRoot->add<GivesWay>().what = what;
 }
 
 } // namespace
