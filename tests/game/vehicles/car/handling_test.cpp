@@ -1,4 +1,6 @@
 #include "engine/core/time.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "support/crash_yard.hpp"
 #include "support/test_track.hpp"
 
 namespace {
@@ -77,6 +79,61 @@ TEST(Handling, PullsAwayAsHardAtAnyFrameRate) {
         const double smooth = secondsTo100(car, 60);
         for (const int framesASecond : {30, 10})
             EXPECT_NEAR(secondsTo100(car, framesASecond), smooth, 0.1) << "car " << car << " at " << framesASecond;
+    }
+}
+
+/// Where a car is once it has run on for a second after a flick of the keys at 72 km/h: left for 0.4 s, then right for
+/// 0.6 s, the throttle held throughout.
+struct AfterAFlick {
+    Vec3 position;
+    float heading;    ///< Degrees to the right of where it started out.
+    float widestRoll; ///< Degrees, during the flick.
+};
+
+AfterAFlick flick(int car, int framesASecond) {
+    support::CrashYard yard({.car = car});
+    yard.frameTime = 1.f / static_cast<float>(framesASecond);
+    yard.launchAtWall(72, 0, 0, -300); // Nothing stands in the way for 300 m.
+    const Transform& body = gameplayManager::instance->car->transform();
+    const auto hold = [](std::initializer_list<Key> keys) {
+        for (const Key key : {Key::W, Key::A, Key::D})
+            InputFeed::key(key, std::ranges::count(keys, key) > 0);
+    };
+    AfterAFlick after{};
+    const auto leanFor = [&](float seconds) {
+        for (long frame = std::lround(seconds / yard.frameTime); frame > 0; --frame) {
+            yard.runFrames();
+            after.widestRoll = std::max(after.widestRoll, std::abs(std::asin(body.right().y)) * radToDeg);
+        }
+    };
+    hold({Key::W});
+    yard.run(1s);
+    hold({Key::W, Key::A});
+    leanFor(0.4f);
+    hold({Key::W, Key::D});
+    leanFor(0.6f);
+    hold({Key::W});
+    yard.run(1s);
+    after.position = body.position();
+    after.heading = std::atan2(body.forward().x, body.forward().z) * radToDeg;
+    InputFeed::releaseAll();
+    return after;
+}
+
+// A player on a slow machine taps the keys for as long as on a fast one, and the car must answer them alike, though
+// it reads them only once a frame.
+TEST(Handling, AnswersAFlickOfTheKeysAlikeAtAnyFrameRate) {
+    for (const int car : {0, 57}) {
+        const AfterAFlick smooth = flick(car, 60);
+        ASSERT_GT(smooth.heading, 3) << "car " << car << " turns";
+        ASSERT_GT(smooth.widestRoll, 3) << "car " << car << " leans";
+        for (const int framesASecond : {20, 10}) {
+            SCOPED_TRACE(testing::Message() << "car " << car << " at " << framesASecond);
+            const AfterAFlick slow = flick(car, framesASecond);
+            EXPECT_LT(distance(slow.position, smooth.position), 2.5f);
+            EXPECT_NEAR(slow.heading, smooth.heading, 1.5f);
+            EXPECT_NEAR(slow.widestRoll, smooth.widestRoll, 1.5f);
+        }
     }
 }
 
