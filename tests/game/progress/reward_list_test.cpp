@@ -114,6 +114,27 @@ TEST_F(RewardTrackAtTheTop, SaysUnlockedAtOneHeightAndSizeUnderNamesOfOneLineAnd
     EXPECT_EQ(sizes.size(), 1u);
 }
 
+TEST_F(RewardTrackAtTheTop, NeverLeavesACarsYearAloneOnTheSecondLine) {
+    int years = 0;
+    for (const auto& element : list().elements())
+        for (Text* text : element->object().getAllInChildren<Text>()) {
+            if (text->object().name != "Reward name")
+                continue;
+            const std::vector<PlacedGlyph>& glyphs = text->layout().glyphs;
+            const auto apostrophe = std::ranges::find(glyphs, U'\'', &PlacedGlyph::character);
+            if (apostrophe == glyphs.end())
+                continue;
+            ++years;
+            const auto lineStart =
+                std::find_if(std::make_reverse_iterator(apostrophe), glyphs.rend(),
+                             [&](const PlacedGlyph& glyph) { return glyph.pen.y != apostrophe->pen.y; });
+            const auto before = std::count_if(lineStart.base(), apostrophe,
+                                              [](const PlacedGlyph& glyph) { return glyph.character > U' '; });
+            EXPECT_GT(before, 0) << text->text() << ": the year begins a line of its own";
+        }
+    EXPECT_GE(years, 10) << "every car on the track has its year";
+}
+
 class RewardTrackAtLevel5 : public RewardTrack {
 protected:
     RewardTrackAtLevel5() : RewardTrack(4) {}

@@ -112,13 +112,22 @@ struct Reward {
     std::function<void(const Widget<SpriteImage>&)> showPicture;
 };
 
+/// A car's full name, with its year held to the model: a name that takes two lines never leaves "'16" alone on the
+/// second.
+std::string carName(const CarData& car) {
+    std::string name = car.GetCarFullName();
+    if (const std::size_t year = name.rfind(" '"); year != std::string::npos)
+        name.replace(year, 1, "\u00A0");
+    return name;
+}
+
 Reward describe(RewardType type, const std::string& id) {
     if (type == RewardType::Map)
         return {{"Maps/" + id, displayName(id)},
                 [id](const Widget<SpriteImage>& picture) { picture->setSprite(mapPicture(id)); }};
     const int carId = std::stoi(id);
     const CarData* car = GameContext::Instance->CarsData->findCarData(carId);
-    return {car ? car->GetCarFullName() : id, [carId](const Widget<SpriteImage>& picture) {
+    return {car ? carName(*car) : id, [carId](const Widget<SpriteImage>& picture) {
                 auto& fetch = picture.add<CarPicture>();
                 fetch.image = picture;
                 fetch.carId = carId;
