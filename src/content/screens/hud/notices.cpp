@@ -5,6 +5,7 @@
 #include "game/hud/markers.hpp"
 #include "game/hud/views/panel_views.hpp"
 #include "game/hud/views/scenario_views.hpp"
+#include "game/menus/main_menu_buttons.hpp"
 #include "game/menus/tweens/bounce_attention.hpp"
 #include "game/modes/arena/arena_scenario_views.hpp"
 #include "game/modes/road/race_views.hpp"
@@ -136,6 +137,15 @@ void addScenarioCard(const Hud& hud) {
     view._scenarioName = addCaption(row, "", {Typeface::Display, 28, Anchor::Left}, Theme::text).width(220);
     view._startButton = row.primaryButton({"Hud/Start", "Start"}, "play_arrow");
     view._startButton->clicked.add(&view, &ScenarioView::beginRun);
+    // In the start button's place while the player's level has not reached the scenario's.
+    const Box lock = row.row(Theme::small).named("Scenario lock").hidden();
+    lock.icon("lock", 32, Theme::text);
+    auto& locker = card.add<MainMenuButtonLocker>();
+    locker._mainImage = view._scenarioImage;
+    locker._colorizedFrame = view._startButton->object();
+    locker._grayscaleFrame = lock.object();
+    locker._levelRequiredText = lock.label("", Theme::accent);
+    view._locker = locker;
     hud.holder.ScenarioView = view;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/localization/localization_manager.hpp"
+#include "game/menus/main_menu_buttons.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_utils.hpp"
@@ -48,14 +49,25 @@ void ScenarioView::Show(std::shared_ptr<const ScenarioData> scenarioData) {
     _scenarioImage->setSprite(_scenarioData->ScenarioIcon);
     // A scenario without a picture shows its name alone, not an empty frame.
     _scenarioImage->object().setActive(_scenarioData->ScenarioIcon != nullptr);
+    // A marker on a map offers its scenario at any level; the lock is the menu's, so that no way round it opens.
+    if (_locker)
+        _locker->ApplyMapLock(_scenarioData->ScenarioName);
     object().setActive(true);
 }
 
+bool ScenarioView::IsLocked() const {
+    return _locker && _locker->Lock();
+}
+
 void ScenarioView::beginRun() {
+    if (IsLocked())
+        return;
     ScenarioUtils::StartScenario(ScenarioArgs::Builder().WithScenarioData(_scenarioData).Build(), false, true);
 }
 
 void ScenarioView::StartScenario() {
+    if (IsLocked())
+        return;
     SessionDataManager::SetBool(ShowCutsceneKey, true);
     if (const auto& run = GameContext::Instance->SessionData.ScenarioArgs)
         LevelsAnalytics::SendLevelEvent("scenarios", _scenarioData->LocationAnalyticsName,

@@ -11,6 +11,7 @@ class Text;
 
 namespace game {
 
+class MainMenuButtonLocker;
 struct ScenarioData;
 
 /// A level's title, which slides in, stays a while and leaves, once. It sits on `_textRoot`, which starts inactive.
@@ -40,14 +41,17 @@ public:
     engine::Ref<engine::Button> _startButton;
     engine::Ref<engine::Text> _scenarioName;
     engine::Ref<engine::SpriteImage> _scenarioImage;
+    /// Shows the level that a scenario waits for, as the menu's tiles do. A scenario that it locks does not start.
+    engine::Ref<MainMenuButtonLocker> _locker;
 
     bool IsActive() const { return object().isActive(); }
     void Show(std::shared_ptr<const ScenarioData> scenarioData);
     void Hide() { object().setActive(false); }
-    /// Starts a run of the scenario on the card and loads its level.
+    /// Starts a run of the scenario on the card and loads its level, unless the player's level has not opened it.
     void beginRun();
     /// After `beginRun`: asks for the level's opening cutscene, and reports the start.
     void StartScenario();
+    bool IsLocked() const;
 
 private:
     void onEnable() override;

@@ -334,7 +334,9 @@ TEST_F(InScenarioScene, AScriptedThingGoesBackToItsStartOnARespawn) {
 }
 
 TEST(ScenarioMarker, OffersItsScenarioOnTheMapAndStartsItFromTheCard) {
-    Game game({.scene = content::gridmap::sceneName});
+    // At level 13, which opens the speed camera.
+    Game game(
+        {.scene = content::gridmap::sceneName, .save = [](PlayerProgress& record) { record.TotalFinishPoints = 12; }});
     game.run(1s);
     const content::Place before = content::Route::straight(content::gridmap::straightStart, 600).at(40);
     QVL_SceneManager::Instance()->Transport(before.pose());
