@@ -188,8 +188,15 @@ void TimeLimetedEventsPrestartScreen::SetupOption(int carId) {
         option._button->object().setActive(car != nullptr);
     if (!car)
         return;
-    if (option._icon)
+    // A car that only a level unlocks is shown locked, with the level it waits for, and is not to be pressed.
+    const bool locked =
+        !CarUnlockResolver::IsCarUnlocked(*car, record().UnlockedCars) && car->UnlockType == CarUnlockType::LevelUnlock;
+    if (option._button)
+        option._button->setInteractable(!locked);
+    if (option._icon) {
         option._icon->setSprite(car->PreviewSprite);
+        option._icon->setGreyed(locked);
+    }
     if (option._carDescriptionText)
         option._carDescriptionText->setText(Description(car));
 }

@@ -157,7 +157,7 @@ TEST(MenuRoad, EscapeClosesWhatLiesOverTheMenuAndOnlyOverTheMenuItselfAsksToQuit
     } windows[] = {
         {[] { click("Utah"); }, "Garage"},
         {[] { click("Events"); }, "Each event runs for a few days, then the next one takes its turn."},
-        {beginTheRunningEvent, "The event's own car waits for you."},
+        {beginTheRunningEvent, "Each event is driven in a car of its own."},
         {[] { click("Settings"); }, "Graphics"},
         {[] { click("Scenarios"); }, "Each starts at your next level, in the car you have."},
     };

@@ -136,8 +136,8 @@ TEST(EventPlay, EachEventPlaysItsLevelsInItsOwnOrder) {
     }
 }
 
-/// A new player meets the first event with a car that only a higher level unlocks: the start screen says so, where the
-/// play button would otherwise do nothing.
+/// A new player meets the first event with a car that only a higher level unlocks: the start screen shows it locked,
+/// with that level, where a play button would do nothing.
 TEST(EventPlay, AnEventCarOfAHigherLevelSaysWhichLevelItWaitsFor) {
     Game game({.scene = "MainMenu"});
     game.run(1s);
@@ -149,10 +149,11 @@ TEST(EventPlay, AnEventCarOfAHigherLevelSaysWhichLevelItWaitsFor) {
     ASSERT_TRUE(isTextVisible("SURVIVAL RUN"));
     EXPECT_TRUE(isTextVisible("LEVEL 15 REQUIRED"));
     EXPECT_FALSE(isTextVisible("PLAY"));
+    EXPECT_FALSE(window._prestartScreen->_eventCarOption->_button->isInteractable());
     click("Event car");
     game.run(1s);
     EXPECT_TRUE(isTextVisible("SURVIVAL RUN")) << "still on the start screen";
-    EXPECT_TRUE(support::wasLogged("cannot be opened from prestart screen"));
+    EXPECT_FALSE(game.session().ScenarioArgs);
 }
 
 } // namespace

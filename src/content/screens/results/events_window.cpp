@@ -99,7 +99,7 @@ void addPrestartScreen(const Box& safe, TimeLimitedEventsWindow& window) {
     const Box header = page.row().named("Header");
     screen._header = header.title("").named("Event title").grow();
     screen._closeButton = header.iconButton("close").named("Close event");
-    page.label({"Events/CarNote", "The event's own car waits for you."}, Theme::mutedText);
+    page.label({"Events/CarNote", "Each event is driven in a car of its own."}, Theme::mutedText);
 
     const auto option = page.tile({"Events/EventCar", "Event car"}, nullptr, carPictureSize).named("Event car");
     CarSelectionOptionView view;
