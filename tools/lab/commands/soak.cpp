@@ -53,6 +53,17 @@ constexpr Key otherKeys[] = {Key::C, Key::F, Key::G, Key::X, Key::V, Key::L,    
                              Key::E, Key::Q, Key::Z, Key::N, Key::I, Key::T,         Key::R,
                              Key::P, Key::O, Key::J, Key::H, Key::B, Key::LeftShift, Key::LeftControl};
 
+/// Controls that a player goes through on purpose, one after another, each found by its name on the screen: random
+/// taps seldom chain so many in a row.
+struct Errand {
+    std::string_view what;
+    std::vector<std::string_view> steps;
+};
+
+/// The live event's row is the one whose Begin answers, and its start screen offers the event's car.
+const Errand toTheLiveEvent{"the live event", {"Events", "Begin", "Event car"}};
+constexpr float errandShare = 0.1f; ///< Of the actions out of play, where an errand's first control is on show.
+
 struct SoakOptions {
     float minutes = 10;
     bool trace = false; ///< Says on the error stream what the hands do, to follow a seed's run.
@@ -384,8 +395,34 @@ private:
         tap(chosen.point);
     }
 
+    /// Taps an errand's controls in turn, with a moment to read each screen, while the next one is on show. False if
+    /// its first is not.
+    bool runErrand(const Errand& errand) {
+        const auto onShow = [](std::string_view name) {
+            const std::vector<Widget> widgets = widgetsOnShow();
+            const auto found =
+                std::ranges::find(widgets, name, [](const Widget& widget) { return widget.object->name; });
+            return found == widgets.end() ? std::optional<Vec2>() : found->point;
+        };
+        if (!onShow(errand.steps.front()))
+            return false;
+        say("errand: {}", errand.what);
+        for (const std::string_view step : errand.steps) {
+            const std::optional<Vec2> point = onShow(step);
+            if (!point) {
+                say("errand ends: no \"{}\" on show", step);
+                break;
+            }
+            tap(*point);
+            run(random_.range(0.5f, 2.f));
+        }
+        return true;
+    }
+
     void act() {
         ++actions_;
+        if (!gameplayManager::instance && random_.value() < errandShare && runErrand(toTheLiveEvent))
+            return;
         // Out of play, where the keys do little, the player looks through the menus' lists more.
         if (!gameplayManager::instance && random_.value() < 0.1f)
             return seekInList();
