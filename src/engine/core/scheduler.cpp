@@ -13,7 +13,8 @@ bool Scheduler::firesLater(const Timer& a, const Timer& b) {
 }
 
 void Scheduler::addTimer(Component& owner, Delegate<> call, float delay, float period) {
-    newTimers_.push_back({Time::now() + std::max(0.f, delay), ++timersMade_, period, owner, std::move(call)});
+    newTimers_.push_back(
+        {Time::now() + std::max(0.f, delay), ++timersMade_, period, owner, std::move(call), delay <= 0});
 }
 
 void Scheduler::cancelTimers(const Component& owner, const Delegate<>& call) {
@@ -33,23 +34,43 @@ void Scheduler::enqueue(Timer timer) {
     std::ranges::push_heap(timers_, firesLater);
 }
 
-void Scheduler::fireDueTimers() {
-    for (Timer& timer : newTimers_)
-        enqueue(std::move(timer));
-    newTimers_.clear();
+void Scheduler::fire(Timer timer) {
+    if (!timer.owner)
+        return;
+    // Queued again before the call, so that the call can cancel it.
+    if (timer.period > 0) {
+        timer.due += timer.period;
+        enqueue(timer);
+    }
+    timer.owner->guard(timer.call);
+}
 
-    while (!timers_.empty() && timers_.front().due <= Time::now() + timeTolerance) {
-        std::ranges::pop_heap(timers_, firesLater);
-        Timer timer = std::move(timers_.back());
-        timers_.pop_back();
-        if (!timer.owner)
-            continue;
-        // Queued again before the call, so that the call can cancel it.
-        if (timer.period > 0) {
-            timer.due += timer.period;
-            enqueue(timer);
+// Timers keep to the physics clock, so that what they do falls between the same two steps at any frame rate: the
+// frame's pass fires only what was started at once, and leaves what falls due after the latest step to the next. While
+// the game's clock stands still no step comes, and the frame's pass fires what game time has reached.
+void Scheduler::fireDueTimers(Pass pass) {
+    const bool keepsToSteps = pass == Pass::Frame && Time::delta() > 0;
+    const double until = keepsToSteps ? Time::physics() : Time::now();
+    // One started at once by a timer of a step fires in that step too: the next pass would be the frame's at some
+    // frame rates and the next step's at others. What that one starts at once waits for the next pass.
+    const int rounds = pass == Pass::PhysicsStep ? 2 : 1;
+    for (int round = 0; round < rounds && (round == 0 || !newTimers_.empty()); ++round) {
+        std::vector<Timer> atOnce;
+        for (Timer& timer : newTimers_)
+            if (keepsToSteps && timer.atOnce)
+                atOnce.push_back(std::move(timer));
+            else
+                enqueue(std::move(timer));
+        newTimers_.clear();
+        for (Timer& timer : atOnce)
+            fire(std::move(timer));
+
+        while (!timers_.empty() && timers_.front().due <= until + timeTolerance) {
+            std::ranges::pop_heap(timers_, firesLater);
+            Timer timer = std::move(timers_.back());
+            timers_.pop_back();
+            fire(std::move(timer));
         }
-        timer.owner->guard(timer.call);
     }
 }
 
@@ -99,7 +120,7 @@ bool Scheduler::isWaitOver(const RunningRoutine& running, Pass pass) const {
 void Scheduler::run(Pass pass) {
     ++pass_;
     if (pass != Pass::EndOfFrame)
-        fireDueTimers();
+        fireDueTimers(pass);
 
     for (std::size_t i = 0, count = routines_.size(); i < count; ++i) {
         RunningRoutine& running = *routines_[i];

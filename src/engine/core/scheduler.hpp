@@ -40,13 +40,15 @@ private:
         float period;
         Ref<Component> owner;
         Delegate<> call;
+        bool atOnce; ///< Started with no delay.
 
         bool matches(const Component& component, const Delegate<>& function) const;
     };
 
     static bool firesLater(const Timer& a, const Timer& b);
     void enqueue(Timer timer);
-    void fireDueTimers();
+    void fire(Timer timer);
+    void fireDueTimers(Pass pass);
     bool isWaitOver(const RunningRoutine& running, Pass pass) const;
     void step(RunningRoutine& running);
 

@@ -66,15 +66,49 @@ TEST_F(Timing, ARepeatingTimerCatchesUpAndOutlivesDeactivationButNotItsComponent
     EXPECT_EQ(fired, 500);
 }
 
-TEST_F(Timing, ATimerMayCancelOrRestartItselfAndAtOnceMeansTheNextPass) {
+TEST_F(Timing, ATimerMayCancelOrRestartItselfAndAtOnceMeansTheNextPassOrWithinAStep) {
     world.frameTime = 0.02f;
     ticker.callEvery(0.001f, &Ticker::tickOnce);
     ticker.callEvery(0.001f, &Ticker::restart);
     EXPECT_EQ(ticker.trace, "");
     world.runFrames();
-    EXPECT_EQ(ticker.trace, "orr"); // One pass after the step, and one for the frame.
+    // In the step, once more there for what it started at once, and once in the frame's pass.
+    EXPECT_EQ(ticker.trace, "orrr");
     EXPECT_FALSE(ticker.isCallPending(&Ticker::tickOnce));
     EXPECT_TRUE(ticker.isCallPending(&Ticker::restart));
+}
+
+/// Counts the physics steps, and notes how many had come each time its timer fired.
+class StepCounter : public Component {
+public:
+    std::vector<int> firedAfter;
+
+    void fired() { firedAfter.push_back(steps_); }
+
+private:
+    void onPhysicsStep() override { ++steps_; }
+    int steps_ = 0;
+};
+
+TEST(Timers, FallBetweenTheSameStepsAtAnyFrameRate) {
+    const auto firings = [](float frameTime) {
+        support::World world;
+        world.frameTime = frameTime;
+        StepCounter& counter = support::spawn<StepCounter>();
+        counter.callEvery(0.005f, &StepCounter::fired, 0.003f);
+        world.run(0.2s);
+        return counter.firedAfter;
+    };
+    const std::vector<int> bySixtieths = firings(1 / 60.f);
+    ASSERT_GE(bySixtieths.size(), 30u);
+    // Four of its calls fall within each step of 0.02 s, and come after it.
+    EXPECT_THAT(std::vector(bySixtieths.begin(), bySixtieths.begin() + 8),
+                testing::ElementsAre(1, 1, 1, 1, 2, 2, 2, 2));
+    for (const float frameTime : {1 / 30.f, 1 / 20.f, 0.1f}) {
+        std::vector<int> fired = firings(frameTime);
+        fired.resize(bySixtieths.size());
+        EXPECT_EQ(fired, bySixtieths) << frameTime;
+    }
 }
 
 TEST_F(Timing, AtTimeScaleZeroOnlyGameTimeStands) {

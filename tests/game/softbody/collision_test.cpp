@@ -57,7 +57,7 @@ TEST(TickRate, FollowsTheSpeedAndTakesThePhysicsStepAlongOnlyInPerformanceMode) 
 TEST(TickRate, IsFinestInSlowMotionAndTheStepComesBackAfterIt) {
     CrashYard yard;
     TimeManager::SetTimeScale(0.3f);
-    yard.runFrames(3);
+    yard.runFrames(5); // The check comes with the next physics step, four frames on at this pace.
     EXPECT_THAT(timing(yard), IsNear(Vec3(2, 2, 1)));
 
     TimeManager::SetTimeScale(1);
