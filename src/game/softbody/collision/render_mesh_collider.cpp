@@ -38,6 +38,12 @@ void testModifyContacts::onUpdate() {
     if (softCollisionChecker::instance->penetrating && col->mesh() &&
         std::exchange(meshVersion_, col->mesh()->version()) != col->mesh()->version())
         col->setMesh(col->mesh());
+}
+
+/// The contacts are judged in every physics step, so the car's motion is taken at each step rather than once a frame:
+/// in a long frame those of its later steps were judged by a speed that the car no longer had, and a car that set off
+/// at a wall within one stopped dead on its solid body instead of crumpling.
+void testModifyContacts::onPhysicsStep() {
     tUp = rigid->transform().up();
     vel = normalized(rigid->velocity());
     magnitude = rigid->speed();

@@ -22,13 +22,14 @@ private:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    void onPhysicsStep() override;
     void onDisable() override;
 
     void ModificationEvent(engine::Collider& other, std::span<engine::Contact> contacts);
 
     engine::Ref<engine::Rigidbody> rigid;
     std::uint32_t meshVersion_ = 0; ///< Of the collider's snapshot.
-    // The car as it was in the last frame.
+    // The car as it was at the start of this physics step.
     engine::Vec3 vel; ///< Only its direction.
     engine::Vec3 tUp;
     float magnitude = 0; ///< m/s.
