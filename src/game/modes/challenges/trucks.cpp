@@ -35,11 +35,18 @@ void launch(Rigidbody* body, Vec3 velocity, Vec3 angularVelocity) {
 
 void moveFixedUpdate::onCreate() {
     initPos = transform().position();
-    callEvery(drivePeriod, &moveFixedUpdate::advance, drivePeriod);
+    body_ = object().get<Rigidbody>();
 }
 
-void moveFixedUpdate::advance() {
-    transform().setPosition(transform().position() + transform().forward() * speed);
+/// It goes as far in each physics step as its moves of a fixed distance every 0.002 s would take it. Moved in those
+/// jumps, it seemed to whatever measured it once a step to go by turns a quarter faster and a twentieth slower than it
+/// does, and shoved a car that it hit faster than itself.
+void moveFixedUpdate::onPhysicsStep() {
+    const Vec3 to = transform().position() + transform().forward() * (speed * Time::delta() / drivePeriod);
+    if (body_ && body_->isKinematic())
+        body_->movePosition(to); // So that it has the speed of its move.
+    else
+        transform().setPosition(to);
 }
 
 void moveFixedUpdate::onUpdate() {

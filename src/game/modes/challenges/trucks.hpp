@@ -2,10 +2,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/math/vector.hpp"
-
-namespace engine {
-class Rigidbody;
-}
+#include "engine/physics/rigidbody.hpp"
 
 namespace game {
 
@@ -27,8 +24,10 @@ public:
 
 private:
     void onCreate() override;
+    void onPhysicsStep() override;
     void onUpdate() override;
-    void advance();
+
+    engine::Ref<engine::Rigidbody> body_;
 };
 
 /// Drives the player's car into one moving truck.
