@@ -137,19 +137,25 @@ TEST_P(PoleCrashes, StopTheCarWrappedRoundThePoleWhereverItIsMet) {
     }
 }
 
+constexpr float truckSpeed = 10; // m/s
+
+/// A truck that comes at the car from its right, so far off, so many metres behind its middle.
+CrashYard truckYard(float away, float aside) {
+    return CrashYard({.build = [=] {
+        Object& truck = Object::create("Truck");
+        truck.transform().setPose({{away, 1.6f, -aside}, fromEuler(0, -90, 0)});
+        truck.add<BoxCollider>(Vec3(2.5f, 3, 6));
+        truck.add<Rigidbody>().setKinematic(true);
+        truck.add<dynamicCollider>();
+        auto& drive = truck.add<moveFixedUpdate>();
+        drive.speed = drive.initSpeed = truckSpeed * 0.002f;
+    }});
+}
+
 TEST(ParkedCars, AreDentedAndShovedByATruckThatDrivesIntoThemButNotThrownFasterThanItGoes) {
-    constexpr float truckSpeed = 10; // m/s
     for (const float aside : {0.f, 1.6f}) {
         SCOPED_TRACE(testing::Message() << "hit " << aside << " m behind the middle");
-        CrashYard yard({.build = [aside] {
-            Object& truck = Object::create("Truck");
-            truck.transform().setPose({{8, 1.6f, -aside}, fromEuler(0, -90, 0)});
-            truck.add<BoxCollider>(Vec3(2.5f, 3, 6));
-            truck.add<Rigidbody>().setKinematic(true);
-            truck.add<dynamicCollider>();
-            auto& drive = truck.add<moveFixedUpdate>();
-            drive.speed = drive.initSpeed = truckSpeed * 0.002f;
-        }});
+        CrashYard yard = truckYard(8, aside);
         const Vec3 parked = yard.body().transform().position();
         float fastest = 0;
         for (int frame = 0; frame < 72; ++frame, yard.runFrames())
@@ -157,6 +163,55 @@ TEST(ParkedCars, AreDentedAndShovedByATruckThatDrivesIntoThemButNotThrownFasterT
         EXPECT_GT(yard.dent(), 0.1f);
         EXPECT_LT(yard.body().transform().position().x, parked.x - 5) << "carried along by the truck";
         EXPECT_LT(fastest, truckSpeed * 1.2f) << "m/s";
+    }
+}
+
+TEST(Crash, DentsTheCarAsDeeplyAtAnyFrameRate) {
+    struct Case {
+        int car;
+        float kmh;
+        float turn;
+    };
+    for (const Case& crash : {Case{0, 50, 0}, {0, 50, 20}, {44, 60, 0}}) {
+        SCOPED_TRACE(testing::Message() << "car " << crash.car << " at " << crash.kmh << " km/h, turned "
+                                        << crash.turn);
+        const auto dent = [&](float framesASecond) {
+            CrashYard yard({.car = crash.car});
+            yard.frameTime = 1 / framesASecond;
+            yard.crash(crash.kmh, crash.turn);
+            return yard.dent();
+        };
+        // Half a km/h more or less changes these dents by up to 0.015 m.
+        const float atSixty = dent(60);
+        for (const float framesASecond : {20.f, 10.f})
+            EXPECT_NEAR(dent(framesASecond), atSixty, 0.03f) << framesASecond << " frames a second";
+    }
+}
+
+TEST(ParkedCars, AreDentedAndShovedAlikeAtAnyFrameRate) {
+    struct Hit {
+        float dent;
+        float shove;   ///< Metres.
+        float fastest; ///< m/s.
+    };
+    const auto hit = [](float framesASecond) {
+        CrashYard yard = truckYard(18, 0); // It meets the car a little after the yard has settled.
+        const float from = yard.body().transform().position().x;
+        yard.frameTime = 1 / framesASecond;
+        float fastest = 0;
+        for (double time = 0; time < 2.5; time += yard.frameTime, yard.runFrames())
+            fastest = std::max(fastest, yard.body().speed());
+        return Hit{yard.dent(), from - yard.body().transform().position().x, fastest};
+    };
+    // A truck 1 % slower or faster changes the dent by up to 0.31 m and the shove by up to 0.87 m.
+    const Hit atSixty = hit(60);
+    ASSERT_GT(atSixty.shove, 10);
+    for (const float framesASecond : {60.f, 20.f, 10.f}) {
+        SCOPED_TRACE(testing::Message() << framesASecond << " frames a second");
+        const Hit then = framesASecond == 60 ? atSixty : hit(framesASecond);
+        EXPECT_NEAR(then.dent, atSixty.dent, 0.3f);
+        EXPECT_NEAR(then.shove, atSixty.shove, 0.5f);
+        EXPECT_LT(then.fastest, truckSpeed * 1.2f) << "m/s";
     }
 }
 
