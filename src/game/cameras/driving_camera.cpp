@@ -4,7 +4,6 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/mesh.hpp"
 #include "game/cameras/get_bounds.hpp"
 #include "game/cameras/mode_cameras.hpp"
 #include "game/cameras/view_switcher.hpp"
@@ -108,11 +107,10 @@ void QVL_Camera::GetTarget() {
 }
 
 void QVL_Camera::findShell() {
-    carShell.reset();
-    const Mat4 toCar = playerCar->transform().worldToLocal();
-    for (const MeshCollider* shell : playerCar->object().getAllInChildren<MeshCollider>())
-        if (shell->object().layer() == layers::carBody && shell->mesh() && !shell->isTrigger())
-            carShell = shell->mesh()->bounds().transformed(toCar * shell->transform().localToWorld());
+    carShell = nullptr;
+    for (MeshCollider* shell : playerCar->object().getAllInChildren<MeshCollider>())
+        if (shell->object().layer() == layers::carBody && !shell->isTrigger())
+            carShell = shell;
 }
 
 void QVL_Camera::changeMode() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/object.hpp"
-#include "engine/math/geometry.hpp"
 #include "game/cameras/camera_state.hpp"
 
 #include <array>
@@ -9,6 +8,7 @@
 
 namespace engine {
 class Camera;
+class MeshCollider;
 class Rigidbody;
 struct PointerEvent;
 struct RayHit;
@@ -220,9 +220,9 @@ private:
     engine::Vec3 previousVelocity{0}; ///< The car's, a frame ago.
     float passerLift = 0;             ///< Metres that the chase has risen to see the car over what passes.
     float passerLiftSpeed = 0;
-    std::optional<engine::Bounds> carShell;  ///< The car's own solid shape, in its own space.
-    std::optional<engine::Pose> lastCarPose; ///< Drawn, as the chase last saw it.
-    float lastCarSpeed = 0;                  ///< m/s, likewise.
+    engine::Ref<engine::MeshCollider> carShell; ///< The car's own solid shape.
+    std::optional<engine::Pose> lastCarPose;    ///< Drawn, as the chase last saw it.
+    float lastCarSpeed = 0;                     ///< m/s, likewise.
 };
 
 } // namespace game

@@ -229,29 +229,29 @@ void QVL_Camera::keepInFrontOfWalls() {
 /// A wall that the car has backed up to draws the camera in along its line of sight, as far as into the car. The nearer
 /// the camera comes to the car's body, the higher it must stand, until right beside it, it looks down over the roof.
 void QVL_Camera::keepOutOfTheCar() {
-    constexpr float roofClearance = 1.5f; // Metres.
-    constexpr float leastUpright = 0.5f;  // Of the car's up along the world's, for a car on its side.
+    constexpr float roofClearance = 2; // Metres.
     if (!carShell)
         return;
-    const Pose car = playerCar->transform().drawnPose();
-    const Vec3 eye = car.toLocal(transform().position());
+    // The box round the body, however the car lies, where the car is drawn.
+    const Transform& car = playerCar->transform();
+    const Vec3 drawnShift = car.drawnPose().position - car.position();
+    const Bounds body{carShell->bounds().min + drawnShift, carShell->bounds().max + drawnShift};
+    const Vec3 eye = transform().position();
     const Vec2 across(eye.x, eye.z);
-    const Vec2 gap =
-        across - clamp(across, Vec2(carShell->min.x, carShell->min.z), Vec2(carShell->max.x, carShell->max.z));
-    const float lowest = carShell->max.y + roofClearance - length(gap);
+    const Vec2 gap = across - clamp(across, Vec2(body.min.x, body.min.z), Vec2(body.max.x, body.max.z));
+    const float lowest = body.max.y + roofClearance - length(gap);
     if (eye.y >= lowest)
         return;
 
-    const float upright = std::max(dot(car.rotation * Axis::up, Axis::up), leastUpright);
-    float rise = (lowest - eye.y) / upright;
+    float rise = lowest - eye.y;
     // Not through a roof overhead. A swinging hammer or a bot over the car goes by.
-    for (const RayHit& above : Physics::raycastAll({transform().position(), Axis::up}, rise + wallClearance,
-                                                   occlusionLayerMask, Triggers::Ignore))
+    for (const RayHit& above :
+         Physics::raycastAll({eye, Axis::up}, rise + wallClearance, occlusionLayerMask, Triggers::Ignore))
         if (!above.collider->body()) {
             rise = std::max(above.distance - wallClearance, 0.f);
             break;
         }
-    transform().setPosition(transform().position() + Axis::up * rise);
+    transform().setPosition(eye + Axis::up * rise);
 }
 
 /// Degrees below the level, from `eye` to the middle of the car.
