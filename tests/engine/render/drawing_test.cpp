@@ -187,6 +187,26 @@ TEST_F(Drawing, ShadowsFallAwayFromTheSunEvenFromCastersOutOfView) {
     EXPECT_NEAR(brightnessAt(takePicture(), 0.75f, 0.25f), lit, 0.03f);
 }
 
+TEST_F(Drawing, ANarrowViewSpendsTheShadowMapOnWhatItSees) {
+    Object::create().add<Light>(Light::Type::Sun).transform().lookAt({0.2f, -0.2f, 1});
+    addCard({0, 0, 8}, 5, Material::lit(Color::grey, 0));
+    // Behind the camera; ten metres on, its shadow covers -1..1 each way, where the view sees -1.41..1.41.
+    addCard({-2, 2, -2}, 1, Material::lit(Color::grey));
+    camera.fieldOfView = 20;
+    const Image picture = takePicture();
+    const float lit = brightnessAt(picture, 0.5f, 0.97f), shaded = brightnessAt(picture, 0.5f, 0.5f);
+    ASSERT_LT(shaded, lit * 0.6f);
+    // Pixels on the middle row caught between light and shade, across both of the shadow's upright edges. The soft
+    // edge spans three texels, here about three pixels each; a cascade much wider than the view needs blurs it more.
+    int blurred = 0;
+    for (int x = 0; x < picture.width; ++x) {
+        const float share = (brightnessAt(picture, (x + 0.5f) / picture.width, 0.5f) - shaded) / (lit - shaded);
+        blurred += share > 0.1f && share < 0.9f;
+    }
+    EXPECT_GT(blurred, 0);
+    EXPECT_LE(blurred, 8);
+}
+
 TEST_F(Drawing, TheLowestLevelKeepsTheShadowsOfSmallThingsOnly) {
     Object::create().add<Light>(Light::Type::Sun).transform().lookAt({1, -1, 2});
     addCard({0, 0, 5}, 5, Material::lit(Color::grey, 0));

@@ -5,6 +5,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <numbers>
+
 namespace engine::gl {
 namespace {
 
@@ -21,15 +23,30 @@ struct Sphere {
     float radius = 0;
 };
 
-/// Round the part of the view that is within `reach` of the camera.
+/// Up to a whole metre, or for a small cascade to the next of sixteen steps in each doubling: a slowly changing field
+/// of view seldom changes the size of a texel, and a small cascade loses little of its sharpness to the rounding.
+float roundedUp(float radius) {
+    if (!(radius > 0))
+        return radius;
+    const float step = std::min(1.f, std::exp2(std::floor(std::log2(radius))) / 16);
+    return std::ceil(radius / step) * step;
+}
+
+/// The smallest ball round the part of the view that is within `reach` of the camera: the cone round the view, cut
+/// off by a ball of that reach about the eye.
 Sphere sphereAround(const Camera& camera, const View& view, float reach) {
     const float halfDiagonal = length(camera.halfSizeAt(reach));
-    const float ahead =
-        camera.orthographic ? reach / 2 : reach * std::min(0.5f, reach / std::hypot(reach, halfDiagonal));
-    const float radius =
-        camera.orthographic ? std::hypot(ahead, halfDiagonal) : std::sqrt(square(reach) - square(ahead));
-    // Whole metres, so that a slowly changing field of view seldom changes the size of a texel.
-    return {view.position() + view.forward() * ahead, std::ceil(radius)};
+    if (camera.orthographic) {
+        const float ahead = reach / 2;
+        return {view.position() + view.forward() * ahead, roundedUp(std::hypot(ahead, halfDiagonal))};
+    }
+    const float cosine = reach / std::hypot(reach, halfDiagonal);
+    // A cone wider than a right angle across has the ball round the rim of its cap, which holds the eye as well. A
+    // narrower cone's must reach back to the eye, and passes through the eye and the rim.
+    const bool wide = cosine < std::numbers::sqrt2_v<float> / 2;
+    const float ahead = wide ? reach * cosine : reach / (2 * cosine);
+    const float radius = wide ? reach * std::sqrt(1 - square(cosine)) : ahead;
+    return {view.position() + view.forward() * ahead, roundedUp(radius)};
 }
 
 } // namespace
