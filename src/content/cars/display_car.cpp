@@ -131,7 +131,7 @@ Object& addCarPart(Object& parent, const CarPart& part, const CarMaterials& mate
 }
 
 TextMesh& addPlateText(Object& parent, const CarModel& model, std::string text) {
-    constexpr Vec3 besideTheBand{0.021f, 0, -0.002f};
+    constexpr Vec3 besideTheBand{0.021f, 0, -0.004f};
     Object& object = parent.addChild("plate text");
     object.transform().setLocalPose(model.landmarks.plate * Pose{besideTheBand, {}});
     const TextStyle style{.typeface = Typeface::Bold,

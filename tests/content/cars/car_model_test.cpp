@@ -1,3 +1,4 @@
+#include "content/cars/body/fittings.hpp"
 #include "content/cars/display_car.hpp"
 #include "content/cars/wheels.hpp"
 #include "content/meshes/shapes.hpp"
@@ -178,6 +179,31 @@ TEST(CarModels, ATrimThatStandsProudIsLitAlongItsEdgeAsItsFaceIs) {
     }
     EXPECT_GT(checked, 20);
     EXPECT_EQ(turnedAway, 0) << "corners of the trim's triangles whose normals turn away from the skin's";
+}
+
+TEST(CarModels, NothingOfThePlatesFrameLiesBehindItsFace) {
+    // Anything just behind the face would show through it in turns as the bumper that carries both settles.
+    const MeshBuilder plate = plateShape();
+    Outline facePoints;
+    for (const MeshBuilder::Face& triangle : plate.faces)
+        if (triangle.slot == static_cast<int>(Surface::Plate))
+            for (const int corner : triangle.corners)
+                facePoints.emplace_back(plate.vertices[corner].position);
+    const Rect face = boundsOf(facePoints);
+    ASSERT_GT(face.size().x, 0.4f);
+    constexpr float cornerRadius = 0.012f;
+    int frame = 0, behind = 0;
+    for (const MeshBuilder::Face& triangle : plate.faces) {
+        if (triangle.slot == static_cast<int>(Surface::Plate))
+            continue;
+        ++frame;
+        Vec2 middle(0);
+        for (const int corner : triangle.corners)
+            middle += Vec2(plate.vertices[corner].position) / 3.f;
+        behind += all(lessThan(abs(middle - face.center()), face.size() / 2.f - cornerRadius));
+    }
+    EXPECT_GT(frame, 0);
+    EXPECT_EQ(behind, 0);
 }
 
 TEST(CarModels, TheSkinCanBeSampledAndEnclosesWhatIsInside) {

@@ -223,8 +223,16 @@ void addFittings(Panels& panels, const CarRecord& car, const BodySkin& skin, Car
 
 MeshBuilder plateShape() {
     const Outline outline = rounded(rectangle({0.5f, 0.11f}), 0.012f, 1);
+    const auto at = [](const Outline& figure, float z) {
+        Path path;
+        for (const Vec2 point : figure)
+            path.emplace_back(point, z);
+        return path;
+    };
+    // A bevelled frame from the plate's edge back into the bumper. Nothing of it lies behind the plate's face, where
+    // the two would take turns in front as the bumper that carries them settles.
     return Coat{Surface::Plate}(polygon(outline).fitUvs())
-        .add(blackPlastic(extrusion(grown(outline, 0.006f), 0.03f).move({0, 0, 0.016f})));
+        .add(blackPlastic(loft({at(grown(outline, 0.008f), 0.01f), at(outline, 0.001f)}, Ends::Closed)));
 }
 
 MeshBuilder loadCrate() {
