@@ -13,18 +13,43 @@
 
 #ifdef FRAGMENT
 
+// The glyphs lie a few texels apart in their atlas: a coarser level of it would mix one with the next.
+const float coarsestLevel = 3.0;
+
+// How much of a look at the field is ink, and how much ink or outline, for an edge `ramp` wide.
+vec2 coverage(float inside, float ramp) {
+    float filled = saturate(inside / ramp + 0.5);
+    float outlined = saturate((inside + _OutlineWidth) / ramp + 0.5) * _OutlineColor.a * step(1e-4, _OutlineWidth);
+    return vec2(filled, mix(outlined, 1.0, filled));
+}
+
 void main() {
     float inside = _Weight - 0.5;
 #ifdef HAS_MainTex
-    inside += texture(_MainTex, uv).a;
+    // Small text is read from a level of the atlas that suits the pixel, not from a few scattered texels of the full one.
+    vec2 texels = uv * vec2(textureSize(_MainTex, 0));
+    float footprint = max(length(dFdx(texels)), length(dFdy(texels)));
+    float level = clamp(log2(footprint), 0.0, coarsestLevel);
+    inside += textureLod(_MainTex, uv, level).a;
 #endif
     float pixel = max(length(vec2(dFdx(inside), dFdy(inside))), 1e-4);
+    vec2 covered = coverage(inside, pixel);
+#ifdef HAS_MainTex
+    // Drawn this small, strokes are thinner than a pixel, and one look would catch or miss them: four looks spread
+    // over the pixel say how much of it they cover.
+    if (footprint > 2.0) {
+        vec2 acrossX = dFdx(uv), acrossY = dFdy(uv);
+        const vec2 looks[4] = vec2[](vec2(0.125, 0.375), vec2(0.375, -0.125), vec2(-0.125, -0.375), vec2(-0.375, 0.125));
+        covered = vec2(0.0);
+        for (int i = 0; i < 4; ++i) {
+            vec2 at = uv + looks[i].x * acrossX + looks[i].y * acrossY;
+            covered += coverage(_Weight - 0.5 + textureLod(_MainTex, at, max(level - 1.0, 0.0)).a, pixel * 0.5) * 0.25;
+        }
+    }
+#endif
     vec4 ink = _Color * vertexColor;
-    float filled = saturate(inside / pixel + 0.5);
-    float outlined = saturate((inside + _OutlineWidth) / pixel + 0.5) * _OutlineColor.a * step(1e-4, _OutlineWidth);
-    float covered = mix(outlined, 1.0, filled);
-    vec3 color = mix(_OutlineColor.rgb, ink.rgb, covered > 0.0 ? filled / covered : 1.0);
-    fragmentColor = vec4(finishColor(color, 1.0), covered * ink.a);
+    vec3 color = mix(_OutlineColor.rgb, ink.rgb, covered.y > 0.0 ? covered.x / covered.y : 1.0);
+    fragmentColor = vec4(finishColor(color, 1.0), covered.y * ink.a);
 }
 
 #endif

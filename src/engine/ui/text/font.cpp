@@ -66,7 +66,7 @@ private:
         page_ = std::make_shared<Texture>(pageSide, pageSide, Color::white.withAlpha(0));
         page_->name = "Glyphs";
         page_->wrap = Texture::Wrap::Clamp;
-        page_->mipmaps = false;
+        page_->mipmaps = true;
         cursor_ = {};
         rowTop_ = 0;
     }

@@ -1,3 +1,4 @@
+#include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/effects/debug_draw.hpp"
 #include "engine/render/effects/lens_flare.hpp"
@@ -117,6 +118,26 @@ TEST_F(Effects, TextIsSetInMetresAndShrinksToItsBox) {
     EXPECT_NEAR(plate.bounds().max.x, 0.25f, 0.015f);
     plate.setText("");
     EXPECT_FALSE(drawn(plate));
+}
+
+TEST_F(Effects, SmallTextCoversAsMuchAsItsStrokesDo) {
+    // At 10 m a pixel is 9 cm: at the smallest of these sizes the capitals are 3 pixels high and their strokes much
+    // thinner than one. Pixels that each catch or miss a stroke whole garble the letters and darken them unevenly.
+    Screen::setSize({256, 128});
+    camera.clear = Camera::Clear::SolidColor;
+    camera.background = Color::white;
+    auto& text = Object::create().add<TextMesh>(
+        "VELMO", TextStyle{.typeface = Typeface::Bold, .size = 1, .alignment = Anchor::Center}, Color::black);
+    const auto ink = [&](float size) {
+        text.transform().setLocalScale(Vec3(size));
+        float sum = 0;
+        for (const Color32 pixel : support::takePicture().pixels)
+            sum += 1 - (pixel.r + pixel.g + pixel.b) / (3 * 255.f);
+        return sum / square(size);
+    };
+    const float large = ink(4);
+    for (const float size : {0.4f, 0.45f, 0.5f, 0.55f, 0.6f, 0.65f, 0.7f})
+        EXPECT_NEAR(ink(size) / large, 1, 0.05f) << "at " << size << " m to the em";
 }
 
 TEST_F(Effects, DebugShapesShowOnlyWhenSwitchedOnAndForTheirTime) {
