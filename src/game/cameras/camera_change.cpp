@@ -8,11 +8,23 @@ namespace game {
 using namespace engine;
 
 void cameraChange::onStart() {
+    findCameras();
+}
+
+void cameraChange::findCameras() {
     mainCamera = Camera::main();
-    carCam = mainCamera->transform().child(0);
+    // Shown during a level's opening flight, the button starts while the flight's camera is the main one, which
+    // carries no second camera: the driving camera's is taken when it is first wanted.
+    carCam = nullptr;
+    if (mainCamera && mainCamera->transform().childCount() > 0)
+        carCam = mainCamera->transform().child(0);
 }
 
 void cameraChange::GrassMaskCamera() {
+    if (!carCam)
+        findCameras();
+    if (!carCam)
+        return;
     const auto* anchor = Object::findAny<QVL_HoodCamera>();
     const bool inCabin = anchor && anchor->move;
     carCam->object().setActive(inCabin);

@@ -25,6 +25,7 @@ public:
 private:
     void onCreate() override { instance = this; }
     void onStart() override;
+    void findCameras();
 
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::Transform> carCam; ///< The second camera: the main one's first child.

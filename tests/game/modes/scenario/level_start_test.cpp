@@ -1,9 +1,12 @@
 #include "content/maps/scenarios/cistern.hpp"
 #include "content/maps/scenarios/extreme_track.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text/text.hpp"
+#include "game/cameras/camera_change.hpp"
+#include "game/cameras/view_switcher.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/survival_chance.hpp"
 #include "game/hud/views/scenario_views.hpp"
@@ -82,6 +85,18 @@ TEST(LevelStart, TheHudComesBackFromTheFlightWithTheSurvivalChanceInItsColour) {
     ASSERT_TRUE(label);
     EXPECT_EQ(label->first, "100%");
     EXPECT_EQ(label->second, Object::findAny<survivalChance>()->colors[2]) << "the colour of a whole car";
+}
+
+TEST(LevelStart, TheHudShownDuringTheFlightLeavesTheCabinToTheDrivingCamerasOwnSecondCamera) {
+    ScenarioGame game(fuelTanks, 0);
+    game.enterFromMenu([] { GameplayUiHolder::Instance->Show(); });
+    Object::findAny<CameraChangeViewController>()->ChangeState(CameraState::DriverCamera);
+    game.runFrames(3);
+    cameraChange::instance->GrassMaskCamera();
+    const Camera& main = *Camera::main();
+    EXPECT_EQ(main.cullingMask & layerMask(layers::car), 0u) << "the car is left out of the main camera";
+    ASSERT_GT(main.transform().childCount(), 0);
+    EXPECT_TRUE(main.transform().child(0).object().isActive()) << "and drawn by its second camera";
 }
 
 } // namespace
