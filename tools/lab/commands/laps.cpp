@@ -92,7 +92,9 @@ void laps(const Options& options, const LapsOptions& own) {
     const Delegate<float> countImpact([&impacts](float) { ++impacts; });
     CollisionManager::OnColision.add(countImpact);
 
+    constexpr float rolledOver = 60; // Degrees between the car's up and the sky.
     float turned = 0, lastAngle = angleOnRoute(rig.car().transform().position()), fastest = 0;
+    float rolledAt = -1; // Seconds into the drive at which the car first lay on its side, if it did.
     for (float elapsed = 0; elapsed < own.minutes * 60; elapsed += rig.frameTime()) {
         const int lap = static_cast<int>(turned / 360);
         rig.hold(drive(rig.car(), lapSpeeds[lap % std::size(lapSpeeds)]));
@@ -101,6 +103,8 @@ void laps(const Options& options, const LapsOptions& own) {
         turned += std::remainder(lastAngle - angle, 360.f);
         lastAngle = angle;
         fastest = std::max(fastest, rig.car().speed);
+        if (rolledAt < 0 && std::acos(std::min(rig.car().transform().up().y, 1.f)) * radToDeg > rolledOver)
+            rolledAt = elapsed;
     }
     CollisionManager::OnColision.remove(countImpact);
     rig.shoot("laps_end");
@@ -109,6 +113,8 @@ void laps(const Options& options, const LapsOptions& own) {
     Report report("laps", options);
     report.add("minutes", own.minutes).add("laps", turned / 360).add("top_kmh", fastest).add("jolts", impacts);
     report.add("dent_m", largestDent()).add("survival", CollisionManager::instance->health);
+    // A tall car that rolls over on a bump in a bend loses wheels in the fall: this says which came first.
+    report.add("rolled_over_s", rolledAt);
     report.add("glass_broken", damage.glassDestructed || damage.glassFrontDestructed);
     report.add("wheels_lost", std::ranges::count(damage.pooledWheel, true));
     report.add("parts_lost", std::ranges::count_if(CollisionManager::instance->allDoorJoint,
