@@ -261,6 +261,30 @@ TEST(Showroom, TheTurningCarStaysWholeOnTheScreen) {
     }
 }
 
+// Started straight in a map, the daily gifts that the pause menu brings up have the tank's picture drawn among the
+// first, before the rest of the catalogue.
+TEST(GarageScreenPictures, TheCarThatAScreenOnShowWaitsForIsDrawnBeforeTheOthers) {
+    Game game{{.scene = "one gridmap",
+               .save = [](PlayerProgress& record) { record.SevenDaysRewardSettingsData.Enabled = true; }}};
+    startGraphics();
+    const std::shared_ptr<Sprite> placeholder = content::carPicturePlaceholder();
+    const auto& cars = game.context().CarsData->_carsData;
+    const auto drawn = [&] {
+        return std::ranges::count_if(cars, [&](const auto& car) { return car->PreviewSprite != placeholder; });
+    };
+    game.run(2s);
+    ASSERT_EQ(drawn(), 0);
+    click("Minimap");
+    game.runFrames(2);
+    ASSERT_TRUE(isTextVisible("Daily gifts"));
+    const CarData& tank = game.context().CarsData->GetCarData(SevenDayRewardService::TANK_CAR_ID);
+    ASSERT_TRUE(game.runUntil([&] { return tank.PreviewSprite != placeholder; }, 5s));
+    // With those of the pause menu's own screens, not after the whole catalogue.
+    EXPECT_LT(drawn(), std::ssize(cars) / 2);
+    game.runFrames(1);
+    EXPECT_EQ(Object::findByName("Tank picture")->require<SpriteImage>().sprite(), tank.PreviewSprite);
+}
+
 /// The pixels of a picture that are plainly red.
 long redPixels(const Image& picture) {
     return std::ranges::count_if(picture.pixels, [](Color32 pixel) { return pixel.r > 120 && pixel.r > 2 * pixel.g; });

@@ -1,4 +1,5 @@
 #include "content/screens/menus/showroom.hpp"
+#include "content/screens/results/car_picture.hpp"
 
 #include "content/cars/car_model.hpp"
 #include "content/cars/display_car.hpp"
@@ -142,15 +143,23 @@ private:
         }
     }
 
-    /// False when no car lacks its picture.
+    /// False when no car lacks its picture. One that a screen on show waits for comes first, such as the daily
+    /// gifts' tank or a car of the level track's rewards.
     bool drawMissing() {
         const carsData& catalogue = *GameContext::Instance->CarsData;
         const std::shared_ptr<Sprite> placeholder = carPicturePlaceholder();
-        const auto missing = std::ranges::find_if(catalogue._carsData, [&](const auto& car) {
-            return !car->PreviewSprite || car->PreviewSprite == placeholder;
-        });
+        const auto lacks = [&](const CarData* car) {
+            return car && (!car->PreviewSprite || car->PreviewSprite == placeholder);
+        };
+        const auto missing =
+            std::ranges::find_if(catalogue._carsData, [&](const auto& car) { return lacks(car.get()); });
         if (missing == catalogue._carsData.end())
             return false;
+        for (const CarPicture* waiting : Object::findAll<CarPicture>())
+            if (CarData* car = catalogue.findCarData(waiting->carId); lacks(car)) {
+                show(*car);
+                return true;
+            }
         show(**missing);
         return true;
     }
