@@ -1,3 +1,4 @@
+#include "content/maps/maps.hpp"
 #include "content/screens/results/reward_elements.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -385,6 +386,19 @@ TEST(RewardNames, AScenarioIsCalledAsItsTileCallsIt) {
             ++compared;
         }
         EXPECT_GE(compared, 5) << "every scenario that a level gives";
+    }
+    LocalizationManager::SetLanguage(qtx::Languages::Language::English);
+}
+
+/// The map tiles and the rewards read a map's name from the language tables; one missing there shows its scene's name.
+TEST(RewardNames, EveryFreeRoamMapHasANameInEveryLanguage) {
+    Game game({.scene = "MainMenu"});
+    using qtx::LocalizationManager;
+    for (const auto language : {qtx::Languages::Language::English, qtx::Languages::Language::Russian}) {
+        LocalizationManager::SetLanguage(language);
+        for (const content::FreeroamMap& map : content::freeroamMaps())
+            EXPECT_NE(LocalizationManager::GetString("Maps/" + std::string(map.sceneName), "-"), "-")
+                << map.sceneName << " in language " << static_cast<int>(language);
     }
     LocalizationManager::SetLanguage(qtx::Languages::Language::English);
 }
