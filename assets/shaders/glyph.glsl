@@ -35,9 +35,9 @@ void main() {
     float pixel = max(length(vec2(dFdx(inside), dFdy(inside))), 1e-4);
     vec2 covered = coverage(inside, pixel);
 #ifdef HAS_MainTex
-    // Drawn this small, strokes are thinner than a pixel, and one look would catch or miss them: four looks spread
-    // over the pixel say how much of it they cover.
-    if (footprint > 2.0) {
+    // Under sixteen pixels to the em, strokes come close to a pixel's width, and one look would catch or miss them
+    // whole: four looks spread over the pixel say how much of it they cover.
+    if (footprint > 4.0) {
         vec2 acrossX = dFdx(uv), acrossY = dFdy(uv);
         const vec2 looks[4] = vec2[](vec2(0.125, 0.375), vec2(0.375, -0.125), vec2(-0.125, -0.375), vec2(-0.375, 0.125));
         covered = vec2(0.0);
