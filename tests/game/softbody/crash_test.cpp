@@ -398,6 +398,32 @@ TEST(LostWheels, TearOffWhenPushedHalfAMetreAsideAndComeBackWithARepair) {
     EXPECT_EQ(loose.transform().position(), gameplayManager::looseWheelParking);
 }
 
+/// Lifts a wheel's node after every physics step, as the collision tick does when something knocks it from below.
+class KnockFromBelow : public Component {
+public:
+    Routine knock(Ref<Transform> node) {
+        while (true) {
+            co_await physicsStep();
+            node->translate(Axis::up * 0.1f);
+        }
+    }
+};
+
+TEST(WheelMounts, AKnockFromBelowLowersTheCarAtNoFrameRate) {
+    for (const float framesASecond : {60.f, 20.f, 10.f}) {
+        SCOPED_TRACE(testing::Message() << framesASecond << " frames a second");
+        CrashYard yard;
+        const float standing = yard.body().transform().position().y;
+        yard.frameTime = 1 / framesASecond;
+        KnockFromBelow& knocks = support::spawn<KnockFromBelow>();
+        knocks.startRoutine(knocks.knock(yard.manager().allWheels.at(0)->transform()));
+        float lowest = standing;
+        for (double time = 0; time < 1.5; time += yard.frameTime, yard.runFrames())
+            lowest = std::min(lowest, yard.body().transform().position().y);
+        EXPECT_NEAR(lowest, standing, 0.003f);
+    }
+}
+
 // What a tyre climbs is no knock: the off-roader keeps its wheels over the event's logs however it meets them.
 TEST(LostWheels, StayOnOverLogsAcrossTheWay) {
     static constexpr float logZ = -40, logRadius = 0.15f;

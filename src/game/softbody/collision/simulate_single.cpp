@@ -58,7 +58,6 @@ void simulateSingle::onStart() {
 void simulateSingle::onUpdate() {
     if (!isWheel || !CollisionManager::instance)
         return;
-    checkYPosRay();
     if (!assignedCapTire) {
         assignedCapTire = true;
         for (const Ref<tireCap>& cap : CollisionManager::instance->allTireCap)
@@ -66,6 +65,13 @@ void simulateSingle::onUpdate() {
                 capTire = cap;
     }
     checkPool();
+}
+
+/// In each step, after the wheel has put its mount back to its height, so that a lift holds for the step whatever the
+/// frame rate.
+void simulateSingle::onPhysicsStep() {
+    if (isWheel && CollisionManager::instance)
+        checkYPosRay();
 }
 
 void simulateSingle::checkYPosRay() {

@@ -47,6 +47,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    void onPhysicsStep() override;
 
     void setAttached(bool attached);
 

@@ -135,9 +135,6 @@ void QVL_WheelCollider::onUpdate() {
         return;
     if (useWheels3D)
         takeMass();
-    const Vec3 position = transform().localPosition();
-    if (position.y != originalPos.y)
-        transform().setLocalPosition({position.x, originalPos.y, position.z});
     showBrakeHeat();
     if (!useWheels3D && _carController->isEnabled())
         WheelAlign();
@@ -159,6 +156,7 @@ void QVL_WheelCollider::WheelAlign() {
 }
 
 void QVL_WheelCollider::onPhysicsStep() {
+    holdMountHeight();
     if (useWheels3D && !isGarage)
         reportBumps();
     if (groundIndex == QVL_GroundMaterials::dirtGround && meshBody && isSkidding())
@@ -172,6 +170,16 @@ void QVL_WheelCollider::onPhysicsStep() {
     SkidMarks();
     Particles();
     brakeForStability();
+}
+
+/// The mount goes back to its height before each step rather than once a frame: a knock from below that the collision
+/// tick gave it lowered the car for the rest of the frame's steps, a few centimetres at 10 frames a second.
+void QVL_WheelCollider::holdMountHeight() {
+    if (isOnlyForShow())
+        return;
+    const Vec3 position = transform().localPosition();
+    if (position.y != originalPos.y)
+        transform().setLocalPosition({position.x, originalPos.y, position.z});
 }
 
 void QVL_WheelCollider::readContact() {

@@ -149,6 +149,7 @@ private:
     void hangModelFromPivot();
     void takeRoles();
     void takeDriveRole();
+    void holdMountHeight();
     void readContact();
     void WheelAlign();
     void brakeForStability();
