@@ -33,8 +33,9 @@ using namespace game;
 namespace gridmap = content::gridmap;
 
 constexpr float kmhPerMps = 3.6f;
-constexpr float aftermath = 3; // Seconds from the first contact that are watched.
-constexpr float wallDepth = 2; // m
+constexpr float aftermath = 3;   // Seconds from the first contact that are watched.
+constexpr float wallDepth = 2;   // m
+constexpr float rolledOver = 60; // Degrees of tilt.
 
 /// One way to crash. All obstacles face the world's negative z.
 struct Test {
@@ -135,7 +136,8 @@ void watch(Rig& rig, const Test& test, float off, Report& report) {
     double pulse = 0, rebound = 0;
     bool stopped = false, passedThrough = false;
     std::optional<Vec3> firstTouch;
-    float travel = 0; ///< Metres from the first touch until the car stopped.
+    float widestTilt = 0; ///< Degrees.
+    float travel = 0;     ///< Metres from the first touch until the car stopped.
     for (float elapsed = 0; elapsed < aftermath; elapsed += rig.frameTime()) {
         const std::clock_t start = std::clock();
         const std::size_t allocatedBefore = allocations::count();
@@ -150,6 +152,7 @@ void watch(Rig& rig, const Test& test, float off, Report& report) {
         if (!stopped)
             travel = dot(body.worldCenterOfMass() - *firstTouch, way);
         allocated.push_back(static_cast<double>(allocations::count() - allocatedBefore));
+        widestTilt = std::max(widestTilt, angleBetween(body.transform().up(), Axis::up));
         pulse += stopped ? 0 : 1000 * rig.frameTime();
         stopped |= approach() < launchSpeed / 20;
         rebound = std::max<double>(rebound, -approach() * kmhPerMps);
@@ -161,6 +164,7 @@ void watch(Rig& rig, const Test& test, float off, Report& report) {
     std::ranges::sort(costs);
     report.add("pulse_ms", pulse).add("travel_m", travel).add("rebound_kmh", rebound);
     report.add("passed_through", passedThrough);
+    report.add("tilt_deg", widestTilt).add("rolled_over", widestTilt > rolledOver);
     report.add("sim_ms_mean", std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size()));
     report.add("sim_ms_p99", costs[costs.size() * 99 / 100]);
     report.add("allocations_mean", std::accumulate(allocated.begin(), allocated.end(), 0.0) / std::ssize(allocated));
@@ -204,7 +208,6 @@ void reportDamage(const Test& test, const std::vector<Vec3>& restNodes, const Tr
     report.add("limp_parts",
                std::ranges::count_if(CollisionManager::instance->allSpringSoftness,
                                      [](const Ref<springSoftness>& net) { return net->nowSoftness && !net->pulled; }));
-    report.add("upright", dot(car.up(), Axis::up)); // 1 on its wheels, 0 on its side, -1 on its roof.
     report.add("airbags", damage.AirBags && damage.AirBags->areShown());
     report.add("engine_killed", engineJoint::instance && engineJoint::instance->engineKilled);
     report.add("survival", CollisionManager::instance->health);
