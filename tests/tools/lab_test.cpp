@@ -64,6 +64,23 @@ TEST(Lab, ACrashDoesNotThrowTheCarBack) {
     }
 }
 
+/// The long pickup's cab, its net's cross-sections evenly spread, let a side pole pass between two of them up to a node
+/// of the windscreen, whose push tipped the car onto its side or its roof.
+TEST(Lab, ASidePoleLeavesTheLongPickupOnItsWheels) {
+    for (const char* off : {"0.3", "0.32", "0.36"}) {
+        SCOPED_TRACE(testing::Message() << off << " m off");
+        support::ChildProcess lab([&] {
+            const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
+            execl(program.c_str(), program.c_str(), "--car", "26", "crash", "--test", "pole", "--kmh", "100", "--off",
+                  off, nullptr);
+        });
+        ASSERT_EQ(lab.wait(), 0) << lab.output();
+        const auto report = nlohmann::json::parse(lab.output());
+        EXPECT_EQ(report.at("errors"), 0);
+        EXPECT_LT(report.at("tilt_deg").get<double>(), 20);
+    }
+}
+
 TEST(Lab, EveryMapLoadsAndIsDrivenWithinTheDrawingBudget) {
     support::ChildProcess lab([] {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");

@@ -242,6 +242,7 @@ CarRecord readRecord(const Field& root) {
     car.projectors = readFittings(root["projectors"]);
     car.exhausts = readFittings(root["exhausts"]);
     car.plateHeight = root["plateHeight"].number(0.1f, 2);
+    car.netGather = root["netGather"].numberOr(0, 0, 0.5f);
     if (const Field bed = root["bed"])
         car.bed = readBed(bed, car.shape);
     if (const Field wing = root["wing"])

@@ -213,6 +213,9 @@ struct CarRecord {
     std::vector<Fitting> projectors; ///< The round lamps inside the headlamps.
     std::vector<Fitting> exhausts;
     float plateHeight = 0.5f; ///< The y of the centre of the plate on the tail.
+    /// How far the cross-sections of the body's node net draw together in the middle of the car: 0 spreads them
+    /// evenly, and up to 0.5 closes the gaps along the doors of a long car at the cost of its ends.
+    float netGather = 0;
     std::optional<LoadBed> bed;
     std::optional<RearWing> wing;
     std::optional<TankLayout> tank;

@@ -88,10 +88,17 @@ Vec3 underSkin(const BodySkin& skin, Vec3 point, Vec3 inwards, float depth) {
     return hit ? hit->position - hit->normal * depth : point;
 }
 
+/// The share of the body's length at which a row of its net lies: evenly spread, or drawn together towards the middle
+/// by `gather` (below 1, the rows keep their order; the end rows stay at the ends).
+float rowShare(int row, float gather) {
+    const float even = share(row, bodyRows);
+    return even + gather * std::sin(2 * pi * even) / (2 * pi);
+}
+
 /// The right half of a row of the body's net, in the order of `pointsLines`: centre, top, belt and sill.
-std::array<Vec3, 4> bodyRow(const BodySkin& skin, int row) {
+std::array<Vec3, 4> bodyRow(const BodySkin& skin, int row, float gather) {
     const Bounds& box = skin.bounds();
-    const float z = lerp(box.min.z + nodeDepth, box.max.z - nodeDepth, share(row, bodyRows));
+    const float z = lerp(box.min.z + nodeDepth, box.max.z - nodeDepth, rowShare(row, gather));
     const bool atEnd = row == 0 || row == bodyRows - 1;
     // The ends are rounded, so their outer nodes are taken from where the body has its width.
     const float outerZ = atEnd ? z - signOf(z) * 0.14f : z;
@@ -100,12 +107,12 @@ std::array<Vec3, 4> bodyRow(const BodySkin& skin, int row) {
             skin.sill(outerZ) + Vec3(-nodeDepth * 0.5f, floorClearance + (atEnd ? endClearance : 0), 0)};
 }
 
-SimulateCloth& addBodyNet(Object& body, const BodySkin& skin) {
+SimulateCloth& addBodyNet(Object& body, const BodySkin& skin, float gather) {
     SimulateCloth& cloth = beginNet(body);
     cloth.assignPointLines();
     cloth.buildAdditionalNodes();
     for (int row = 0; row < bodyRows; ++row) {
-        const std::array<Vec3, 4> places = bodyRow(skin, row);
+        const std::array<Vec3, 4> places = bodyRow(skin, row, gather);
         for (int line = 0; line < 7; ++line)
             cloth.pointsLines[line][row]->setPosition(line < 4 ? places[line] : mirrored(places[line - 3], -1));
     }
@@ -113,7 +120,7 @@ SimulateCloth& addBodyNet(Object& body, const BodySkin& skin) {
     // The floor line is laid between the outer nodes; its ends must reach the middle of the nose and the tail.
     const auto& floor = cloth.pointsLines.back();
     for (const auto& [index, row] : {std::pair(0, 0), {1, 0}, {9, bodyRows - 1}, {10, bodyRows - 1}})
-        floor[index]->setPosition({0, floor[index]->position().y, bodyRow(skin, row)[0].z});
+        floor[index]->setPosition({0, floor[index]->position().y, bodyRow(skin, row, gather)[0].z});
 
     finishNet(cloth);
     cloth.assignColSoftFastNodes();
@@ -282,7 +289,7 @@ void addNets(const PlayerCar& car) {
         const Transform* found = parts.transform().find(name);
         return found ? &found->object() : nullptr;
     };
-    const SimulateCloth& body = addBodyNet(*part("body"), model.skin);
+    const SimulateCloth& body = addBodyNet(*part("body"), model.skin, model.record->netGather);
     parts.getInChildren<renderMeshCollider>(Inactive::Include)->rend = false;
     skinToBody(*part("interior"), body);
     // The radiator's node alone would leave it standing whole in a nose that is crushed on one side.
