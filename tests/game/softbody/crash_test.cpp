@@ -188,6 +188,22 @@ TEST(Crash, DentsTheCarAsDeeplyAtAnyFrameRate) {
     }
 }
 
+TEST(Crash, DentsACarThatMeetsTheWallInItsFirstFrameAsDeeply) {
+    const auto dent = [](float framesASecond, float closer) {
+        CrashYard yard;
+        yard.frameTime = 1 / framesASecond;
+        yard.launchAtWall(50, 0, 0, CrashYard::wallFace + closer);
+        yard.run(1s);
+        return yard.dent();
+    };
+    const float fromTheUsualGap = dent(60, 0);
+    // From 1.5 m closer the car's nose is at the wall as it sets off; from 1 m it gets there within a frame at 10.
+    for (const float framesASecond : {60.f, 10.f})
+        for (const float closer : {1.f, 1.5f})
+            EXPECT_NEAR(dent(framesASecond, closer), fromTheUsualGap, 0.1f)
+                << closer << " m closer at " << framesASecond << " frames a second";
+}
+
 TEST(ParkedCars, AreDentedAndShovedAlikeAtAnyFrameRate) {
     struct Hit {
         float dent;
