@@ -20,13 +20,15 @@ void Scheduler::addTimer(Component& owner, Delegate<> call, float delay, float p
 void Scheduler::cancelTimers(const Component& owner, const Delegate<>& call) {
     const auto matches = [&](const Timer& timer) { return timer.matches(owner, call); };
     std::erase_if(newTimers_, matches);
+    std::erase_if(firingAtOnce_, matches);
     if (std::erase_if(timers_, matches) > 0)
         std::ranges::make_heap(timers_, firesLater);
 }
 
 bool Scheduler::hasTimer(const Component& owner, const Delegate<>& call) const {
     const auto matches = [&](const Timer& timer) { return timer.matches(owner, call); };
-    return std::ranges::any_of(timers_, matches) || std::ranges::any_of(newTimers_, matches);
+    return std::ranges::any_of(timers_, matches) || std::ranges::any_of(newTimers_, matches) ||
+           std::ranges::any_of(firingAtOnce_, matches);
 }
 
 void Scheduler::enqueue(Timer timer) {
@@ -55,15 +57,18 @@ void Scheduler::fireDueTimers(Pass pass) {
     // frame rates and the next step's at others. What that one starts at once waits for the next pass.
     const int rounds = pass == Pass::PhysicsStep ? 2 : 1;
     for (int round = 0; round < rounds && (round == 0 || !newTimers_.empty()); ++round) {
-        std::vector<Timer> atOnce;
         for (Timer& timer : newTimers_)
             if (keepsToSteps && timer.atOnce)
-                atOnce.push_back(std::move(timer));
+                firingAtOnce_.push_back(std::move(timer));
             else
                 enqueue(std::move(timer));
         newTimers_.clear();
-        for (Timer& timer : atOnce)
+        std::ranges::reverse(firingAtOnce_);
+        while (!firingAtOnce_.empty()) {
+            Timer timer = std::move(firingAtOnce_.back());
+            firingAtOnce_.pop_back();
             fire(std::move(timer));
+        }
 
         while (!timers_.empty() && timers_.front().due <= until + timeTolerance) {
             std::ranges::pop_heap(timers_, firesLater);

@@ -54,6 +54,8 @@ private:
 
     std::vector<Timer> timers_;    ///< A heap with the earliest in front.
     std::vector<Timer> newTimers_; ///< Made since the last pass began; they join the next.
+    /// Those made at once that the frame's pass is firing, the next last: until it fires, a timer can be cancelled.
+    std::vector<Timer> firingAtOnce_;
     std::uint64_t timersMade_ = 0;
     std::vector<std::shared_ptr<RunningRoutine>> routines_;
     std::uint64_t pass_ = 0;

@@ -78,6 +78,23 @@ TEST_F(Timing, ATimerMayCancelOrRestartItselfAndAtOnceMeansTheNextPassOrWithinAS
     EXPECT_TRUE(ticker.isCallPending(&Ticker::restart));
 }
 
+TEST_F(Timing, ATimerStartedAtOnceCanBeCancelledByOneBeforeIt) {
+    Time::setStepLength(0.02f);
+    // A frame with a step, and a shorter one whose pass is the first to find the timers.
+    for (const float frameTime : {0.02f, 0.005f}) {
+        world.frameTime = frameTime;
+        bool pendingThen = false;
+        ticker.callAfter(0, [&] {
+            pendingThen = ticker.isCallPending(&Ticker::tick);
+            ticker.cancelCall(&Ticker::tick);
+        });
+        ticker.callAfter(0, &Ticker::tick);
+        world.runFrames();
+        EXPECT_TRUE(pendingThen) << frameTime;
+        EXPECT_EQ(ticker.take(), "") << frameTime;
+    }
+}
+
 /// Counts the physics steps, and notes how many had come each time its timer fired.
 class StepCounter : public Component {
 public:
