@@ -84,6 +84,9 @@ std::string MainMenuFreeroamTransition::GetLocationName() const {
 void MainMenuFreeroamTransition::onEnable() {
     watchLevel(this, &MainMenuFreeroamTransition::onLevelChanged, true);
     qtx::LocalizationManager::OnLanguageLoaded.add(this, &MainMenuFreeroamTransition::onLanguage);
+    // The level or the language may have changed while the button was hidden, behind the settings for one.
+    if (_started)
+        applyLock();
 }
 
 void MainMenuFreeroamTransition::onDisable() {
@@ -121,6 +124,9 @@ void MainMenuScenarioTransition::Initialize(std::shared_ptr<const ScenarioData> 
 void MainMenuScenarioTransition::onEnable() {
     watchLevel(this, &MainMenuScenarioTransition::onLevelChanged, true);
     qtx::LocalizationManager::OnLanguageLoaded.add(this, &MainMenuScenarioTransition::onLanguage);
+    // The level or the language may have changed while the button was hidden, behind the settings for one.
+    if (_started)
+        applyLock();
 }
 
 void MainMenuScenarioTransition::onDisable() {

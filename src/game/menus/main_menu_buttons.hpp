@@ -58,13 +58,19 @@ public:
     std::string GetLocationName() const override;
 
 private:
-    void onStart() override { applyLock(); }
+    // The lock's text is looked up once the languages are loaded, which they are not yet at creation.
+    void onStart() override {
+        _started = true;
+        applyLock();
+    }
     void onEnable() override;
     void onDisable() override;
     void onPointerClick(const engine::PointerEvent&) override;
     void applyLock();
     void onLevelChanged(int) { applyLock(); }
     void onLanguage(qtx::Languages::Language) { applyLock(); }
+
+    bool _started = false;
 };
 
 /// Chooses a scenario; the garage then opens for the choice of car.

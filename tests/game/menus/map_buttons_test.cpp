@@ -80,6 +80,17 @@ TEST(MapButtons, ALockedButtonSaysInThePlayersLanguageWhatLevelItNeeds) {
     qtx::Languages::SetLanguage(qtx::Languages::Language::Russian);
     game.runFrames(2);
     EXPECT_TRUE(isTextVisible("НУЖЕН УРОВЕНЬ 5"));
+
+    // The settings window hides the menu while the player changes the language there.
+    click("Settings");
+    game.runFrames(2);
+    ASSERT_FALSE(isTextVisible("НУЖЕН УРОВЕНЬ 5"));
+    qtx::Languages::SetLanguage(qtx::Languages::Language::English);
+    game.runFrames(2);
+    click("Close settings");
+    game.runFrames(2);
+    EXPECT_TRUE(isTextVisible("LEVEL 5 REQUIRED"));
+    EXPECT_FALSE(isTextVisible("НУЖЕН УРОВЕНЬ 5"));
 }
 
 TEST(MapButtons, LeavingTheGarageOfAPauseScreenChoiceGivesTheLevelItsRunBack) {
