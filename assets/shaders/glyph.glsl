@@ -13,8 +13,9 @@
 
 #ifdef FRAGMENT
 
-// The glyphs lie a few texels apart in their atlas: a coarser level of it would mix one with the next.
-const float coarsestLevel = 3.0;
+// Each glyph's field has eight texels of clear margin in the atlas: read between the texels of a coarser level than
+// this, it would take in the strokes of the next glyph, and draw them as dark lines along its edges.
+const float coarsestLevel = 2.0;
 
 // How much of a look at the field is ink, and how much ink or outline, for an edge `ramp` wide.
 vec2 coverage(float inside, float ramp) {
