@@ -1,5 +1,6 @@
 #include "content/screens/hud/hud_parts.hpp"
 #include "content/screens/widget_parts.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/markers.hpp"
@@ -210,6 +211,25 @@ void giveWayToTitle(const Hud& hud, Object& what) {
     hud.holder.ScenarioLevelTextView->_textRoot->add<GivesWay>().what = what;
 }
 
+/// Fades its own mark while another lies over it. On a straight road the leading bot and the finish beyond it are
+/// marked at one place on the horizon; the bot is the nearer, and its mark is the one to read.
+class FadesUnder : public Component {
+public:
+    static constexpr float fadedAlpha = 0.25f;
+
+    Ref<CanvasGroup> group;
+    Ref<RectTransform> over;
+
+private:
+    void onLateUpdate() override {
+        const RectTransform& own = object().require<RectTransform>();
+        const bool covered =
+            over && over->object().isActiveInHierarchy() && own.boundsIn(nullptr).overlaps(over->boundsIn(nullptr));
+        if (group)
+            group->setAlpha(covered ? fadedAlpha : 1);
+    }
+};
+
 } // namespace
 
 void addRaceMarkers(const Hud& hud) {
@@ -268,6 +288,11 @@ void addRaceMarkers(const Hud& hud) {
     pointTo.distanceText = mark.hudText("", 20).named("Distance").at(Anchor::Top).size(plateSize * 2, 24);
     pointTo.edgeOffset = edgeOffset;
     pointTo.rotateTowardsTarget = false; // The pin stands on the place, which the modes' checkpoints are ahead of.
+    // The finish lies beyond the leading bot: its mark is drawn under the bot's, and fades where the two meet.
+    checkpoint.object().transform().setSiblingIndex(area.object().transform().siblingIndex());
+    auto& fades = mark.add<FadesUnder>();
+    fades.group = mark.add<CanvasGroup>();
+    fades.over = marker.pointer;
     auto& checkpointView = checkpoint.add<CheckpointMarkerView>();
     checkpointView._marker = pointTo;
     hud.holder.CheckpointMarkerView = checkpointView;

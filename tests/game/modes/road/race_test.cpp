@@ -207,6 +207,35 @@ TEST(RaceAgainstSeveral, ABotAtTheFinishFirstMakesItALossAndTheRaceStartsAgain) 
         << "the way to the finish shows again for the new try";
 }
 
+TEST(RaceAgainstSeveral, TheFinishsMarkFadesWhileTheLeadingBotsLiesOverIt) {
+    ScenarioGame game(pack, 0);
+    game.enterFromMenu();
+    const GameplayUiHolder& hud = *GameplayUiHolder::Instance;
+    const RectTransform& finish = *hud.CheckpointMarkerView->_marker->markerRoot;
+    const RectTransform& bot = *hud.BotMarkerView->_marker->pointer;
+    const CanvasGroup* fade = finish.object().get<CanvasGroup>();
+    ASSERT_TRUE(fade);
+    // Behind the bots at a crawl, so that they draw away up the straight towards the finish.
+    int covered = 0;
+    int clear = 0;
+    InputFeed::key(Key::W, true);
+    const bool ended = game.runUntil(
+        [&] {
+            InputFeed::key(Key::W, playerCar().speed < 70);
+            if (finish.object().isActiveInHierarchy() && bot.object().isActiveInHierarchy()) {
+                const bool overlap = finish.boundsIn(nullptr).overlaps(bot.boundsIn(nullptr));
+                EXPECT_FLOAT_EQ(fade->alpha(), overlap ? 0.25f : 1) << "frame " << covered + clear;
+                (overlap ? covered : clear) += 1;
+            }
+            return defeatShows() || covered > 60;
+        },
+        90s);
+    InputFeed::key(Key::W, false);
+    EXPECT_TRUE(ended);
+    EXPECT_GT(covered, 60) << "the bot's mark came to lie over the finish's";
+    EXPECT_GT(clear, 0);
+}
+
 TEST(RaceAgainstSeveral, TheBotsBehindGoRoundACarThatDawdlesAtTheStart) {
     // The second level starts a bot behind the player, whose own lane is blocked by the bot ahead of it.
     ScenarioGame game(pack, 1);
