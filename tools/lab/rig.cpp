@@ -1,6 +1,7 @@
 #include "lab/rig.hpp"
 
 #include "app/start_up.hpp"
+#include "content/maps/scenarios/scenarios.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/math/random.hpp"
@@ -22,6 +23,7 @@
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/state/save/player_progress_service.hpp"
 #include "game/state/save/record_json.hpp"
+#include "game/state/save/time_limited_events_data.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "lab/testers_record.hpp"
 
@@ -187,18 +189,58 @@ std::filesystem::path Rig::shoot(std::string_view name, const Viewpoint& viewpoi
     return savePicture(options_.shots, name, picture);
 }
 
-double startScenarioLevel(Rig& rig, const std::shared_ptr<const game::ScenarioData>& scenario, int level, bool event) {
-    game::GameContext& context = *game::GameContext::Instance;
-    context.PlayerProgress().RaceProgressData.GetRaceProgress(scenario->ScenarioName).Progress = level;
-    auto builder = game::ScenarioArgs::Builder().WithScenarioData(scenario);
-    if (event)
-        builder.AsTimeLimitedEvent();
-    game::ScenarioUtils::StartScenario(builder.Build(), false, false);
+namespace {
+
+/// Loads the scene of a run that has just been started, as a menu's button does.
+double loadRun(Rig& rig) {
     const float sinceLastLoad = engine::Scene::timeSinceLoad();
-    engine::Scene::load(context.SessionData.ScenarioArgs->GetScene());
+    engine::Scene::load(game::GameContext::Instance->SessionData.ScenarioArgs->GetScene());
     const auto start = std::chrono::steady_clock::now();
     rig.runUntil([&] { return engine::Scene::timeSinceLoad() < sinceLastLoad; }, 10);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void setProgress(const game::ScenarioData& scenario, int level) {
+    game::GameContext::Instance->PlayerProgress().RaceProgressData.GetRaceProgress(scenario.ScenarioName).Progress =
+        level;
+}
+
+} // namespace
+
+std::vector<Event> playedEvents() {
+    const std::vector<std::shared_ptr<const game::ScenarioData>> menus = content::scenarioList();
+    std::vector<Event> events;
+    for (const game::TimeLimitedEventsData::EventData& event : game::TimeLimitedEventsData().Events) {
+        // An event plays a scene of its own, or the levels of a scenario that the menus offer too.
+        std::shared_ptr<const game::ScenarioData> scenario = content::eventScenario(event.ScenarioName);
+        if (!scenario) {
+            const auto found =
+                std::ranges::find(menus, event.ScenarioName, [](const auto& listed) { return listed->ScenarioName; });
+            if (found != menus.end())
+                scenario = *found;
+        }
+        if (scenario)
+            events.push_back({event.EventName, std::move(scenario), event.RecomendedCarID});
+    }
+    return events;
+}
+
+double startScenarioLevel(Rig& rig, const std::shared_ptr<const game::ScenarioData>& scenario, int level) {
+    setProgress(*scenario, level);
+    game::ScenarioUtils::StartScenario(game::ScenarioArgs::Builder().WithScenarioData(scenario).Build(), false, false);
+    return loadRun(rig);
+}
+
+double startEventLevel(Rig& rig, const Event& event, int place) {
+    setProgress(*event.scenario, place);
+    game::GameContext::Instance->SessionData.CurCar = event.car;
+    game::ScenarioUtils::StartScenario(game::ScenarioArgs::Builder()
+                                           .WithScenarioData(event.scenario)
+                                           .WithPlayerCarId(event.car)
+                                           .AsTimeLimitedEvent()
+                                           .Build(),
+                                       false, false);
+    return loadRun(rig);
 }
 
 float largestDent() {

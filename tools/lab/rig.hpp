@@ -75,10 +75,21 @@ private:
     engine::Runtime runtime_;
 };
 
-/// Starts a run of the scenario at that level, as the menu does (or the events window, for an event), and loads its
-/// scene; gives the wall-clock milliseconds of the frames that the load took.
-double startScenarioLevel(Rig& rig, const std::shared_ptr<const game::ScenarioData>& scenario, int level,
-                          bool event = false);
+/// A time-limited event as the events window offers it: the scenario whose levels it plays, in a car of its own.
+struct Event {
+    std::string name; ///< As the events window shows it.
+    std::shared_ptr<const game::ScenarioData> scenario;
+    int car = 0;
+};
+/// The events that some scene plays, in the events window's order.
+std::vector<Event> playedEvents();
+
+/// Starts a run of the scenario at that level, as the menu does, and loads its scene; gives the wall-clock milliseconds
+/// of the frames that the load took.
+double startScenarioLevel(Rig& rig, const std::shared_ptr<const game::ScenarioData>& scenario, int level);
+/// Starts the event at that place in its run, in its own car, as the events window does, and loads its scene; gives
+/// the wall-clock milliseconds of the frames that the load took.
+double startEventLevel(Rig& rig, const Event& event, int place);
 /// Metres, of the node of the player's car that has moved furthest from its place.
 float largestDent();
 

@@ -15,11 +15,13 @@
 
 #include <CLI/App.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 namespace lab {
@@ -72,8 +74,35 @@ const content::ScenarioScene* scenarioCalled(const std::string& scene) {
     return nullptr;
 }
 
+std::optional<Event> eventCalled(const std::string& name) {
+    for (Event& event : playedEvents())
+        if (event.name == name)
+            return std::move(event);
+    return std::nullopt;
+}
+
+/// Whether the scene is played by levels, which `--level` picks.
+bool hasLevels(const std::string& scene) {
+    return scenarioCalled(scene) || eventCalled(scene);
+}
+
+/// Skips the flight over a level that has just been loaded and lets the car settle where it puts it.
+void skipFlight(Rig& rig) {
+    rig.run(0.5f);
+    for (game::CutsceneCamera* flight : Object::findAll<game::CutsceneCamera>())
+        flight->Skip();
+    rig.run(2);
+}
+
+void checkLevel(const game::ScenarioData& scenario) {
+    if (settings.level < 1 || settings.level > scenario.GetMaxLevelIndex() + 1)
+        throw std::invalid_argument(
+            fmt::format("\"{}\" has levels 1 to {}", settings.scene, scenario.GetMaxLevelIndex() + 1));
+}
+
 /// Opens the scene and leaves the player's car where a player would start driving: at a map's first start, in the
-/// middle of the arena once its countdown is over, or where a scenario's level puts it once its flight is skipped.
+/// middle of the arena once its countdown is over, or where a scenario's level, or an event's stage, puts it once its
+/// flight is skipped. An event is begun as the events window begins it, in the event's own car.
 std::unique_ptr<Rig> openScene(const Options& options) {
     if (const content::FreeroamMap* map = mapCalled(settings.scene)) {
         auto rig = std::make_unique<Rig>(options, map->sceneName, true);
@@ -87,20 +116,27 @@ std::unique_ptr<Rig> openScene(const Options& options) {
             rig->runUntil([&] { return arena->CountdownFinished(); }, 10);
         return rig;
     }
+    if (const std::optional<Event> event = eventCalled(settings.scene)) {
+        checkLevel(*event->scenario);
+        auto rig = std::make_unique<Rig>(options, content::freeroamMaps().front().sceneName, true);
+        startEventLevel(*rig, *event, settings.level - 1);
+        skipFlight(*rig);
+        return rig;
+    }
     const content::ScenarioScene* scenario = scenarioCalled(settings.scene);
-    if (!scenario)
+    if (!scenario) {
+        std::vector<std::string> events;
+        for (const Event& event : playedEvents())
+            events.push_back(event.name);
         throw std::invalid_argument(
-            fmt::format("there is no map, arena or scenario scene called \"{}\"", settings.scene));
+            fmt::format("there is no map, arena, scenario scene or event called \"{}\" (the events: {})",
+                        settings.scene, fmt::join(events, ", ")));
+    }
     const auto data = scenario->scenario();
-    if (settings.level < 1 || settings.level > data->GetMaxLevelIndex() + 1)
-        throw std::invalid_argument(
-            fmt::format("\"{}\" has levels 1 to {}", settings.scene, data->GetMaxLevelIndex() + 1));
+    checkLevel(*data);
     auto rig = std::make_unique<Rig>(options, content::freeroamMaps().front().sceneName, true);
     startScenarioLevel(*rig, data, settings.level - 1);
-    rig->run(0.5f);
-    for (game::CutsceneCamera* flight : Object::findAll<game::CutsceneCamera>())
-        flight->Skip();
-    rig->run(2);
+    skipFlight(*rig);
     return rig;
 }
 
@@ -124,7 +160,7 @@ void frames(const Options& options) {
     // Pictures, if asked for, are taken between two timed frames.
     const int shotEvery = std::max(1, roundToInt(shotSeconds / rig->frameTime()));
     std::string pictureName = settings.scene;
-    if (scenarioCalled(settings.scene))
+    if (hasLevels(settings.scene))
         pictureName += fmt::format("_level{}", settings.level);
     std::ranges::replace(pictureName, ' ', '_');
     const int count = static_cast<int>(settings.seconds / rig->frameTime());
@@ -150,9 +186,12 @@ void frames(const Options& options) {
         total += time;
     std::ranges::sort(times);
     const auto rate = [](double milliseconds) { return milliseconds > 0 ? 1000 / milliseconds : 0; };
-    Report report("frames", options);
+    Options reported = options;
+    if (const std::optional<Event> event = eventCalled(settings.scene))
+        reported.car = event->car;
+    Report report("frames", reported);
     report.add("scene", settings.scene);
-    if (scenarioCalled(settings.scene))
+    if (hasLevels(settings.scene))
         report.add("level", settings.level);
     report.add("size", settings.size)
         .add("renderer", graphics.deviceName())
@@ -175,8 +214,10 @@ void frames(const Options& options) {
 Command framesCommand() {
     return {"frames", "Drives in a scene with every frame drawn as the game draws it, and reports the frame rate",
             frames, [](CLI::App& command) {
-                command.add_option("--scene", settings.scene, "A map, the arena or a scenario's scene");
-                command.add_option("--level", settings.level, "Of the scenario, from 1")->check(CLI::PositiveNumber);
+                command.add_option("--scene", settings.scene,
+                                   "A map, the arena, a scenario's scene or an event, as the events window names it");
+                command.add_option("--level", settings.level, "Of the scenario, or the stage of the event, from 1")
+                    ->check(CLI::PositiveNumber);
                 command.add_option("--seconds", settings.seconds, "Of driving")->check(CLI::PositiveNumber);
                 command.add_option("--size", settings.size, "Of the window, WIDTHxHEIGHT");
             }};

@@ -113,13 +113,16 @@ std::vector<Stop> allStops() {
 
 /// Every level of every scenario, from where the level puts the car, once its flight has been skipped.
 void tourScenarios(Rig& rig, const Options& options) {
+    const std::vector<Event> events = playedEvents();
     for (const content::ScenarioScene& scene : content::scenarioScenes()) {
         if (!onlyScene.empty() && onlyScene != scene.sceneName)
             continue;
         const auto scenario = scene.scenario();
+        const auto event = std::ranges::find(events, scenario, &Event::scenario);
         for (int level = 0; level <= scenario->GetMaxLevelIndex(); ++level) {
             const int errorsBefore = rig.errors();
-            const double loadTime = startScenarioLevel(rig, scenario, level, scene.event);
+            const double loadTime = scene.event && event != events.end() ? startEventLevel(rig, *event, level)
+                                                                         : startScenarioLevel(rig, scenario, level);
             rig.run(0.5f);
             for (game::CutsceneCamera* flight : Object::findAll<game::CutsceneCamera>())
                 flight->Skip();
