@@ -21,6 +21,7 @@ using namespace support;
 constexpr int adCar = 21;       // One rewarded ad unlocks it.
 constexpr int showroomCar = 27; // So does one in the showroom.
 constexpr int offRoader = 57;   // Another of the rewarded cars.
+constexpr int freeCar = 24;     // Open from the start.
 
 std::string nameOf(Game& game, int car) {
     return game.context().CarsData->GetCarData(car).GetCarFullName();
@@ -234,6 +235,24 @@ TEST(ShowroomRoad, TheAdsWatchedForACarAndTheWaitForTheNextOutlastARestart) {
         return !text.empty() && std::ranges::all_of(text, [](char c) { return std::isdigit(c) != 0; });
     }));
     EXPECT_THAT(again.progress().UnlockedCars, testing::IsEmpty());
+}
+
+// The garage stops the game while it is open over a map, and the car chosen there must pull away once it closes.
+TEST(MenuRoad, TheCarChosenInTheGarageOfAMapPullsAway) {
+    Game game({.scene = "one city"});
+    game.run(1.5s);
+    click("Change car");
+    game.runFrames(2);
+    showTile(game, nameOf(game, freeCar));
+    click(nameOf(game, freeCar));
+    game.runFrames(2);
+    click("Drive");
+    game.run(1s);
+    ASSERT_EQ(game.session().CurCar, freeCar);
+    InputFeed::key(Key::W, true);
+    game.run(3s);
+    InputFeed::key(Key::W, false);
+    EXPECT_GT(playerCar().speed, 15.f);
 }
 
 } // namespace

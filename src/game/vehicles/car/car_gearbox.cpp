@@ -154,7 +154,10 @@ void QVL_CarControllerV3::Clutch() {
     const float perPaceFrame = clamp01(Time::stepLength() * rate);
     const float paceFrames = Time::delta() / paceFrame;
     const float share = paceFrames == 1 ? perPaceFrame : 1 - std::pow(1 - perPaceFrame, paceFrames);
-    clutchInput = heldOpen ? 1 : clamp01(lerp(clutchInput, clutchTarget(), share));
+    if (heldOpen)
+        clutchInput = 1;
+    else if (share > 0) // A frame in which no time passes, behind a menu, leaves the clutch where it was.
+        clutchInput = clamp01(lerp(clutchInput, clutchTarget(), share));
 }
 
 } // namespace game
