@@ -98,14 +98,17 @@ MeshBuilder projector(const Fitting& lamp, const BodySkin& skin) {
     return unit.turn({-90, 0, 0}).scale({lamp.size.x, lamp.size.y, lamp.size.y}).place(poseOn(spot));
 }
 
+/// A figure of (x, y) laid out at depth z.
+Path atDepth(const Outline& figure, float z) {
+    Path path;
+    for (const Vec2 point : figure)
+        path.emplace_back(point, z);
+    return path;
+}
+
 MeshBuilder exhaust(const Fitting& pipe, const BodySkin& skin) {
     const Outline mouth = rounded(rectangle(pipe.size), 0.5f * pipe.size.y);
-    const auto ringAt = [&](float margin, float z) {
-        Path ring;
-        for (const Vec2 point : grown(mouth, margin))
-            ring.emplace_back(point, z);
-        return ring;
-    };
+    const auto ringAt = [&](float margin, float z) { return atDepth(grown(mouth, margin), z); };
     MeshBuilder tip = chrome(loft({ringAt(0, 0.12f), ringAt(0, -0.022f), ringAt(-0.007f, -0.024f)}, Ends::Closed, 60));
     tip.add(matte(0x060606)(polygon(grown(mouth, -0.006f)).move({0, 0, -0.023f})));
     return tip.move(skin.locate(BodyView::Rear, pipe.position).position);
@@ -223,16 +226,10 @@ void addFittings(Panels& panels, const CarRecord& car, const BodySkin& skin, Car
 
 MeshBuilder plateShape() {
     const Outline outline = rounded(rectangle({0.5f, 0.11f}), 0.012f, 1);
-    const auto at = [](const Outline& figure, float z) {
-        Path path;
-        for (const Vec2 point : figure)
-            path.emplace_back(point, z);
-        return path;
-    };
     // A bevelled frame from the plate's edge back into the bumper. Nothing of it lies behind the plate's face, where
     // the two would take turns in front as the bumper that carries them settles.
     return Coat{Surface::Plate}(polygon(outline).fitUvs())
-        .add(blackPlastic(loft({at(grown(outline, 0.008f), 0.01f), at(outline, 0.001f)}, Ends::Closed)));
+        .add(blackPlastic(loft({atDepth(grown(outline, 0.008f), 0.01f), atDepth(outline, 0.001f)}, Ends::Closed)));
 }
 
 MeshBuilder loadCrate() {
