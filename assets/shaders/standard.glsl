@@ -36,6 +36,9 @@ void displace(inout vec3 position, inout vec3 normal) {
 
 #ifdef FRAGMENT
 
+const float leavesGoneWithin = 1.0;    // Metres from the eye.
+const float leavesThinningDepth = 3.0; // Metres beyond that over which they come back whole.
+
 vec2 surfaceUv() {
 #ifdef HAS_WorldTiling
     vec3 facing = abs(worldNormal);
@@ -53,6 +56,12 @@ void main() {
     paint *= texture(_MainTex, mainUv);
 #endif
     float alpha = paint.a * _Color.a;
+#ifdef HAS_Sway
+    // Leaves thin out in a dither close to the eye, so that a camera that has gone into a crown still sees past it.
+    float kept = saturate((distance(worldPosition, viewpoint) - leavesGoneWithin) / leavesThinningDepth);
+    if (kept < 1.0 && hash(vec3(floor(gl_FragCoord.xy), 7.0)).x >= kept)
+        discard;
+#endif
 #ifdef HAS_Cutoff
     if (alpha < _Cutoff)
         discard;

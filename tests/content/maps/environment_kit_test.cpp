@@ -195,6 +195,26 @@ TEST_F(EnvironmentKit, TreesPartAsTheCarComesNearAndAreWholeAgainAfterARepair) {
         EXPECT_EQ(trees.lod0[i]->localPosition().z, treesManager::repairedHiddenZ);
 }
 
+TEST_F(EnvironmentKit, ACameraThatHasGoneIntoATreesCrownStillSeesPastItsLeaves) {
+    support::startGraphics();
+    Camera& eye = Object::create("Eye in the crown").add<Camera>();
+    eye.depth = 50;
+    const Vec3 crown{18, 5.8f, 40}; // The middle of the first oak's crown.
+    eye.transform().setPose({crown, lookRotation(Vec3(0, 1, 0) - crown)});
+    game.runFrames(2);
+    const Image picture = support::takePicture();
+    int leafy = 0;
+    for (const Color32 pixel : picture.pixels)
+        leafy += pixel.g > pixel.r + 12 && pixel.g > pixel.b + 12;
+    EXPECT_LT(leafy, int(picture.pixels.size() / 5)) << "the leaves about the eye are thinned out";
+
+    eye.transform().setPose({crown - Vec3(0, 0, 12), lookRotation(Axis::forward)});
+    game.runFrames(2);
+    const Image fromOutside = support::takePicture();
+    EXPECT_GT(support::colorAt(fromOutside, 0.5f, 0.55f).g, support::colorAt(fromOutside, 0.5f, 0.55f).b + 12)
+        << "from a few metres away the crown is whole";
+}
+
 TEST_F(EnvironmentKit, AGlassPaneShattersAsTheCarGoesThrough) {
     const GlassEffect& pane = *Object::findAny<GlassEffect>();
     support::playerCar().placeAtRest({{0, 0.05f, 55}, {}});
