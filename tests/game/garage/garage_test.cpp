@@ -32,6 +32,7 @@
 #include "support/interface.hpp"
 #include "support/paint_shop.hpp"
 #include "support/picture.hpp"
+#include "support/screen_fit.hpp"
 
 #include <set>
 
@@ -224,41 +225,44 @@ TEST(GarageScreenPictures, AGameStartedInASceneDrawsThePicturesWhilePausedInTheM
         << "the sheet of the car on show";
 }
 
-// The menu's car stays whole on the screen as it turns, the longest car too.
+// The menu's car stays whole on the screen as it turns, the longest car too, on a narrow screen as on a wide one.
 TEST(Showroom, TheTurningCarStaysWholeOnTheScreen) {
     const auto length = [](int id) {
         const content::BodyShape& shape = content::carRecord(id)->shape;
         return shape.noseZ() - shape.tailZ();
     };
     const std::vector<int> ids = content::carIds();
-    for (const int id : {0, *std::ranges::max_element(ids, {}, length)}) {
-        SCOPED_TRACE(fmt::format("car {}", id));
-        Game game{{.scene = "MainMenu", .save = [&](PlayerProgress& record) { record.SelectedCar = id; }}};
-        startGraphicsForShots();
-        game.run(0.5s);
-        Transform& turntable = Object::findByName("Turntable")->transform();
-        const Camera& camera = *Camera::main();
-        const content::CarRecord& record = *content::carRecord(id);
-        const float side = content::outerWidth(record) / 2;
-        Vec2 low(1e9f), high(-1e9f);
-        for (float angle = 0; angle < 360; angle += 10) {
-            turntable.setLocalEuler({0, angle, 0});
-            for (const float x : {-side, side})
-                for (const float y : {0.f, content::outerHeight(record)})
-                    for (const float z : {record.shape.tailZ(), record.shape.noseZ()}) {
-                        const Vec3 seen = camera.worldToScreen(Vec3(turntable.localToWorld() * Vec4(x, y, z, 1)));
-                        low = min(low, Vec2(seen));
-                        high = max(high, Vec2(seen));
-                    }
+    for (const int id : {0, *std::ranges::max_element(ids, {}, length)})
+        for (const ScreenShape& shape : screenShapes) {
+            SCOPED_TRACE(fmt::format("car {} on {}", id, shape.name));
+            Game game{{.scene = "MainMenu", .save = [&](PlayerProgress& record) { record.SelectedCar = id; }}};
+            startGraphicsForShots();
+            game.run(0.5s);
+            fitScreen(shape);
+            game.runFrames();
+            Transform& turntable = Object::findByName("Turntable")->transform();
+            const Camera& camera = *Camera::main();
+            const content::CarRecord& record = *content::carRecord(id);
+            const float side = content::outerWidth(record) / 2;
+            Vec2 low(1e9f), high(-1e9f);
+            for (float angle = 0; angle < 360; angle += 10) {
+                turntable.setLocalEuler({0, angle, 0});
+                for (const float x : {-side, side})
+                    for (const float y : {0.f, content::outerHeight(record)})
+                        for (const float z : {record.shape.tailZ(), record.shape.noseZ()}) {
+                            const Vec3 seen = camera.worldToScreen(Vec3(turntable.localToWorld() * Vec4(x, y, z, 1)));
+                            low = min(low, Vec2(seen));
+                            high = max(high, Vec2(seen));
+                        }
+            }
+            turntable.setLocalEuler({0, 125, 0}); // Side-on.
+            game.runFrames();
+            shootIfAsked(fmt::format("menu_car_{}_{}", id, shape.name));
+            EXPECT_GT(low.x, 0);
+            EXPECT_LT(high.x, Screen::size().x);
+            EXPECT_GT(low.y, 0);
+            EXPECT_LT(high.y, Screen::size().y);
         }
-        turntable.setLocalEuler({0, 125, 0}); // Side-on.
-        game.runFrames();
-        shootIfAsked(fmt::format("menu_car_{}", id));
-        EXPECT_GT(low.x, 0);
-        EXPECT_LT(high.x, Screen::size().x);
-        EXPECT_GT(low.y, 0);
-        EXPECT_LT(high.y, Screen::size().y);
-    }
 }
 
 // Started straight in a map, the daily gifts that the pause menu brings up have the tank's picture drawn among the

@@ -49,7 +49,16 @@ constexpr Daylight studioDaylight = Daylight::Dusk; // The menu's own light, whe
 constexpr float studioSunBearing = 210;
 constexpr Vec3 carEye{3.6f, 1.5f, 5.2f}; // Of the cameras that look at a car, from its front quarter.
 constexpr Vec3 carTarget{0, 0.55f, 0};
-constexpr float wholeLength = 3.5f; // Metres of car that the menu's camera shows whole side-on, right of the maps.
+constexpr float wholeLength = 3.5f;   // Metres of car that the menu's camera shows whole side-on, right of the maps.
+constexpr float menuFieldOfView = 34; // Degrees up the screen, on a 16:9 one.
+constexpr float menuAspect = 16 / 9.f;
+
+/// Up the screen, so that a screen narrower than 16:9 shows the menu as wide a view as a 16:9 one does.
+float menuFieldOfViewAt(float aspect) {
+    if (aspect >= menuAspect)
+        return menuFieldOfView;
+    return 2 * std::atan(std::tan(menuFieldOfView / 2 * degToRad) * menuAspect / aspect) * radToDeg;
+}
 
 /// Turns the stand, whatever the time scale, with the car last chosen in the garage on it.
 class Turntable final : public Component {
@@ -76,6 +85,8 @@ private:
     void onDisable() override { GarageManager::OnChageCar.remove(this, &Turntable::onChosen); }
     void onUpdate() override {
         transform().setLocalEuler({0, transform().localEuler().y + turnRate * Time::unscaledDelta(), 0});
+        if (camera)
+            camera->fieldOfView = menuFieldOfViewAt(camera->aspect());
     }
     void onChosen(const CarData& car) {
         if (car.ID != shown_)
@@ -269,7 +280,7 @@ void addShowroom() {
     addDaylight(root.addChild("Sun"), studioDaylight, studioSunBearing);
     addFloor(root);
     Object& view = root.addChild("View");
-    Camera& camera = addCarCamera(view, 34);
+    Camera& camera = addCarCamera(view, menuFieldOfView);
     camera.object().tag = Camera::mainTag;
     // The car stands right of the middle, clear of the map list.
     view.transform().setLocalPosition({2.2f, 0.22f, 0.3f});
