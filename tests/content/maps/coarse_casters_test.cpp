@@ -25,6 +25,21 @@ TEST(CoarseCasters, AConeCastsThroughAFewSidedCopyOfItsWholeShape) {
     EXPECT_LT(distance(coarse.drawnMesh()->bounds().max, shape.max), 0.01f);
 }
 
+TEST(CoarseCasters, AFuelTankCastsThroughACopyOfAFractionOfItsTrianglesThatSpansItsWholeShape) {
+    support::World world;
+    Object& props = Object::create("Props");
+    addCistern(props, {{0, 0, 0}}, Color::white, 0.6f);
+    Object& tank = props.transform().find("Cistern")->object();
+    const MeshRenderer& fine = tank.require<MeshRenderer>();
+    const MeshRenderer& coarse = tank.transform().find("Shadow")->object().require<MeshRenderer>();
+    EXPECT_EQ(fine.casterDetail, Renderer::CasterDetail::Fine);
+    EXPECT_EQ(coarse.casterDetail, Renderer::CasterDetail::Coarse);
+    EXPECT_LT(coarse.drawnMesh()->triangleCount() * 3, fine.drawnMesh()->triangleCount());
+    const Bounds shape = fine.drawnMesh()->bounds();
+    EXPECT_LT(distance(coarse.drawnMesh()->bounds().min, shape.min), 0.3f);
+    EXPECT_LT(distance(coarse.drawnMesh()->bounds().max, shape.max), 0.3f);
+}
+
 TEST(CoarseCasters, ADentedDrumCastsThroughACoarseCopyThatFollowsEachDentAndItsRepair) {
     support::World world;
     support::addBlock({0, -1, 0}, {10, 2, 10});

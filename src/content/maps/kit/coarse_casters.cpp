@@ -15,11 +15,10 @@ namespace {
 /// Keeps a coarse copy of a mesh that something bends.
 class BentShadow final : public Component {
 public:
-    static constexpr float cell = 0.16f;   ///< Metres: about two texels of the contact shadow.
     static constexpr double refresh = 0.1; ///< Seconds at least between two copies.
 
-    BentShadow(MeshFilter& fine, MeshFilter& coarse, std::vector<int> slots)
-        : fine_(fine), coarse_(coarse), slots_(std::move(slots)) {
+    BentShadow(MeshFilter& fine, MeshFilter& coarse, std::vector<int> slots, float cell)
+        : fine_(fine), coarse_(coarse), slots_(std::move(slots)), cell_(cell) {
         copy();
     }
 
@@ -33,7 +32,7 @@ private:
 
     void copy() {
         const Mesh& mesh = *fine_->mesh();
-        coarse_->setMesh(coarseCopy(mesh, slots_, cell));
+        coarse_->setMesh(coarseCopy(mesh, slots_, cell_));
         copied_ = &mesh;
         version_ = mesh.version(Mesh::Vertices);
         copiedAt_ = Time::now();
@@ -41,6 +40,7 @@ private:
 
     Ref<MeshFilter> fine_, coarse_;
     std::vector<int> slots_;
+    float cell_; ///< Metres.
     const Mesh* copied_ = nullptr;
     std::uint32_t version_ = 0;
     double copiedAt_ = 0;
@@ -55,7 +55,7 @@ MeshRenderer& addShadowCaster(Object& object, MeshRenderer& fine, std::shared_pt
     return caster;
 }
 
-void addBentShadow(Object& object) {
+void addBentShadow(Object& object, float cell) {
     auto& fine = object.require<MeshRenderer>();
     const MeshFilter& filter = object.require<MeshFilter>();
     if (!fine.castsShadows || !filter.mesh())
@@ -67,7 +67,7 @@ void addBentShadow(Object& object) {
     if (solid.empty())
         return;
     MeshRenderer& caster = addShadowCaster(object, fine, nullptr);
-    object.add<BentShadow>(object.require<MeshFilter>(), caster.object().require<MeshFilter>(), std::move(solid));
+    object.add<BentShadow>(object.require<MeshFilter>(), caster.object().require<MeshFilter>(), std::move(solid), cell);
 }
 
 } // namespace content

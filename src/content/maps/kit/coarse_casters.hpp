@@ -16,9 +16,9 @@ namespace content {
 /// Casts through `mesh`, in the object's space.
 engine::MeshRenderer& addShadowCaster(engine::Object& object, engine::MeshRenderer& fine,
                                       std::shared_ptr<engine::Mesh> mesh);
-/// Casts through a coarse copy of the opaque parts of the object's own mesh, made again whenever something bends
-/// that mesh (a dent, a crumple, a ripple), though not more often than ten times a second. Nothing happens for an
-/// object whose renderer casts no shadow.
-void addBentShadow(engine::Object& object);
+/// Casts through a coarse copy of the opaque parts of the object's own mesh (the vertices within each cube of `cell`
+/// metres made one), made again whenever something bends that mesh (a dent, a crumple, a ripple), though not more
+/// often than ten times a second. Nothing happens for an object whose renderer casts no shadow.
+void addBentShadow(engine::Object& object, float cell = 0.16f);
 
 } // namespace content

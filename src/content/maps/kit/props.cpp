@@ -212,7 +212,8 @@ void addDentableBarrel(Object& props, const Place& place, Color color) {
 void addCistern(Object& map, const Place& place, Color color, float cell) {
     constexpr float length = 7;
     constexpr float radius = 1.25f;
-    constexpr float lift = 0.55f; // Metres of cradle under it.
+    constexpr float lift = 0.55f;      // Metres of cradle under it.
+    constexpr float shadowCell = 0.3f; // Metres: a row of tanks stands in the contact shadow at once.
     const auto tank = madeOnce(cell, [cell] {
         MeshBuilder shell = lathe({{0, -length / 2 - 0.5f},
                                    {radius * 0.6f, -length / 2 - 0.35f},
@@ -227,6 +228,7 @@ void addCistern(Object& map, const Place& place, Color color, float cell) {
     });
     Object& prop = addPlaced(map, "Cistern", place);
     addOwnModel(prop, *tank).tint = color;
+    addBentShadow(prop, shadowCell);
     auto& collider = prop.add<MeshCollider>(prop.require<MeshFilter>().ownMesh());
     for (const float z : {-length / 3, length / 3}) {
         Object& cradle = addScenery(
