@@ -1,6 +1,8 @@
 #include "engine/platform/screen.hpp"
 #include "engine/ui/graphics/polyline.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text/text.hpp"
 #include "framework/localization/languages.hpp"
 #include "game/hud/rotate_ui.hpp"
 #include "game/menus/ui_components.hpp"
@@ -32,11 +34,19 @@ TEST_P(PaintScreens, EveryTabFitsTheScreenInEveryLanguage) {
     for (const auto& [language, code] : screenLanguages) {
         Languages::SetLanguage(language);
         game.runFrames(2);
-        for (const char* tab : {"Colour tab", "Decals tab", "Text tab", "Plate tab", "Wheels tab"}) {
+        std::vector<float> titleHeights;
+        for (const auto& [tab, panel] : {std::pair{"Colour tab", "Body panel"}, std::pair{"Decals tab", "Decals panel"},
+                                         std::pair{"Text tab", "Text panel"}, std::pair{"Plate tab", "Plate panel"},
+                                         std::pair{"Wheels tab", "Rims panel"}}) {
             click(tab);
             game.runFrames(3);
             expectTextsFit(fmt::format("paint_{}", tab), GetParam(), code);
+            const Text& title = *Object::findByName(panel)->getInChildren<Text>();
+            titleHeights.push_back(title.object().require<RectTransform>().boundsIn(nullptr).center().y);
         }
+        for (const float height : titleHeights)
+            EXPECT_NEAR(height, titleHeights.front(), 1)
+                << "every tab's title stands where the others' do, in " << code;
         // A stamp being placed brings out the knobs that move, turn and size it.
         click("Decals tab");
         game.runFrames(2);

@@ -41,13 +41,14 @@ using namespace game;
 
 namespace {
 
-constexpr float railWidth = 188;      // Of the tab buttons.
-constexpr float sideWidth = 404;      // Of the panel on the right.
-constexpr float paletteSide = 206;    // Of a colour square.
-constexpr float stripWidth = 34;      // Of a hue strip.
-constexpr float knobArea = 92;        // Each editing knob's square.
-constexpr float knobSize = 56;        // The knob itself.
-constexpr Vec2 previewSize{512, 288}; // Texels of a slot's preview picture.
+constexpr float railWidth = 188;        // Of the tab buttons.
+constexpr float sideWidth = 404;        // Of the panel on the right.
+constexpr float paletteSide = 206;      // Of a colour square.
+constexpr float smallPaletteSide = 160; // Of one that shares its panel with a carousel and the stamp's buttons.
+constexpr float stripWidth = 34;        // Of a hue strip.
+constexpr float knobArea = 92;          // Each editing knob's square.
+constexpr float knobSize = 56;          // The knob itself.
+constexpr Vec2 previewSize{512, 288};   // Texels of a slot's preview picture.
 
 constexpr Vec3 cameraStart{12, 215, 0}; // Degrees of pitch and yaw: the car's front left quarter.
 // From the point that it circles, on a 16:9 screen: up, to the right so that the car stands clear of the side panel,
@@ -125,9 +126,9 @@ struct Picker {
 };
 
 /// A colour square beside a hue strip, joined by a mediator.
-Picker addPicker(const Box& parent, const std::string& name) {
+Picker addPicker(const Box& parent, const std::string& name, float side = paletteSide) {
     const Box row = parent.row(Theme::gap).named(name);
-    const auto square = row.picture().named("Palette").size(paletteSide, paletteSide);
+    const auto square = row.picture().named("Palette").size(side, side);
     auto& palette = square.add<QuadPaletteColorPicker>();
     palette.palette = *square;
     palette.corners = {Color::black, Color::black, Color::white, Color::red};
@@ -136,7 +137,7 @@ Picker addPicker(const Box& parent, const std::string& name) {
     palette.pointer = square.image(markerSprite()).named("Marker").size(30, 30).rect();
     square->takesPointers = true;
 
-    const auto band = row.picture().named("Hue").size(stripWidth, paletteSide);
+    const auto band = row.picture().named("Hue").size(stripWidth, side);
     auto& strip = band.add<VerticalStripColorPicker>();
     strip.strip = *band;
     strip.defaultNormalizedY = 0;
@@ -325,7 +326,7 @@ void addDecalsTab(const Box& side, Shop& shop) {
     auto& toggle = all.add<CustomizationButton>();
     toggle._paintType = PaintType::Decals;
     toggle._subPaintType = SubPaintType::SelectDecals;
-    shop.decals->_decalColorPicker = *addPicker(panel, "Decal colour").palette;
+    shop.decals->_decalColorPicker = *addPicker(panel, "Decal colour", smallPaletteSide).palette;
     panel.spacer();
     addStampButtons(panel, shop, true);
 
@@ -352,7 +353,7 @@ void addTextTab(const Box& side, Shop& shop, Object& canvas) {
     // Neighbours differ, so that the carousel shows three kinds of letter.
     shop.text->fonts = {Typeface::Display,    Typeface::DejaVuSerif, Typeface::RobotoCondensedBold,
                         Typeface::DejaVuMono, Typeface::Black,       Typeface::Light};
-    shop.decals->_textColorPicker = *addPicker(panel, "Text colour").palette;
+    shop.decals->_textColorPicker = *addPicker(panel, "Text colour", smallPaletteSide).palette;
     panel.spacer();
     addStampButtons(panel, shop, false);
 
