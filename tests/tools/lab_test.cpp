@@ -64,6 +64,18 @@ TEST(Lab, ACrashDoesNotThrowTheCarBack) {
     }
 }
 
+TEST(Lab, AFrontalCrashDentsTheCarAsDeeplyAtTenFramesASecondAsAtSixty) {
+    const auto crush = [](const char* fps) {
+        support::ChildProcess lab([&] {
+            const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
+            execl(program.c_str(), program.c_str(), "--car", "0", "crash", "--test", "frontal", "--fps", fps, nullptr);
+        });
+        EXPECT_EQ(lab.wait(), 0) << lab.output();
+        return nlohmann::json::parse(lab.output()).at("crush_m").get<double>();
+    };
+    EXPECT_NEAR(crush("10"), crush("60"), 0.02);
+}
+
 /// The long pickup's cab, its net's cross-sections evenly spread, let a side pole pass between two of them up to a node
 /// of the windscreen, whose push tipped the car onto its side or its roof.
 TEST(Lab, ASidePoleLeavesTheLongPickupOnItsWheels) {

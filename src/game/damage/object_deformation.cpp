@@ -122,16 +122,19 @@ void ObjectDeformation::onStart() {
 }
 
 void ObjectDeformation::onCollisionEnter(const Collision& collision) {
-    if (_ignoreLayers & (1u << collision.other.object().layer()))
-        return;
-    if (length(collision.relativeVelocity) < slowestDent)
-        return;
-    Transform& root = collision.other.transform().root();
     for (const Contact& contact : collision.contacts)
-        _damageQueue.push_back({.DamagePoint = contact.point,
-                                .DamageForce = collision.relativeVelocity,
-                                .Normal = contact.normal,
-                                .DamagedObjectRoot = root});
+        takeHit(contact.point, contact.normal, collision.relativeVelocity, collision.other.object());
+}
+
+void ObjectDeformation::takeHit(Vec3 point, Vec3 normal, Vec3 relativeVelocity, Object& other) {
+    if (_ignoreLayers & (1u << other.layer()))
+        return;
+    if (length(relativeVelocity) < slowestDent)
+        return;
+    _damageQueue.push_back({.DamagePoint = point,
+                            .DamageForce = relativeVelocity,
+                            .Normal = normal,
+                            .DamagedObjectRoot = other.transform().root()});
 }
 
 void ObjectDeformation::onUpdate() {

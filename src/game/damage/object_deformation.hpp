@@ -53,6 +53,8 @@ public:
     bool _resetPosition = true; ///< A reset also puts the prop back where it stood.
 
     void SetDamage(const DamageData& data);
+    /// Queues a hit at `point` by `other`, coming at the prop with `relativeVelocity`; `normal` points into the prop.
+    void takeHit(engine::Vec3 point, engine::Vec3 normal, engine::Vec3 relativeVelocity, engine::Object& other);
     void ResetObject();
     void MarkColliderForUpdate() { _needsColliderUpdate = true; }
 

@@ -156,6 +156,25 @@ TEST_F(EnvironmentKit, ADrumDentsWhereItIsHitAndTheCisternBlowsUpAndStandsWholeA
     EXPECT_EQ(tank.object().require<MeshFilter>().mesh()->vertices(), tankShape);
 }
 
+/// The car's nodes meet the tank and push the car back before its solid body touches it: the tank takes the hit at the
+/// speed that the car came at, whatever the frame rate.
+class CisternAtFrameRate : public EnvironmentKit, public testing::WithParamInterface<float> {};
+
+TEST_P(CisternAtFrameRate, BlowsUpAtTheSpeedThatTheCarHitsItWith) {
+    const Cistern& cistern = *Object::findAny<Cistern>();
+    float force = 0;
+    cistern._objectDeformation->OnGetDamage.add([&](float hit) { force = std::max(force, hit); });
+    game.frameTime = 1 / GetParam();
+    support::playerCar().placeAtRest({{-5, 0.05f, 10}, fromEuler(0, 90, 0)});
+    game.run(500ms);
+    reach(30);
+    const float met = body().speed();
+    ASSERT_TRUE(game.runUntil([&] { return cistern._explosion->isActive(); }, 3s));
+    EXPECT_NEAR(force, met, 0.5f) << "m/s";
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, CisternAtFrameRate, testing::Values(60.f, 30.f, 20.f, 10.f));
+
 TEST_F(EnvironmentKit, DeepWaterDrownsTheEngineAndTheCameraSeesItFromBelow) {
     support::playerCar().placeAtRest({{-30, pondBed + 0.05f, 0}, {}});
     game.run(500ms);

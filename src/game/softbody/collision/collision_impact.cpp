@@ -29,6 +29,7 @@ constexpr float delaySpeed = 25;         // m/s at which it spreads through the 
 constexpr float speedRatteTest = 25;     // 1/s at which it rises and falls.
 constexpr float impulseDistConst = 0.8f; // How quickly it weakens with distance.
 constexpr float nearestRattle = 0.2f;    // m. Any nearer, and it would grow without bound.
+constexpr float rattleBeat = 1 / 60.f;   // s of game time between two moves of the shake.
 
 constexpr float parkingSpeed = 40;    // km/h up to which scenery pushes back twice as hard.
 constexpr float softeningSpeed = 130; // km/h above which the push-back softens.
@@ -107,6 +108,7 @@ void CollisionManager::fireAirbags() {
 void CollisionManager::ApplyRattle() {
     const float strongRattle = rigid->speed() * kmhPerMps < strongRattleSpeed ? 0.5f : 1;
     displaceRattle = latestNormalCollision * rattleSize * strongRattle;
+    rattleClock_ = 0;
     for (int index = 0; index < std::ssize(allControlPoints); ++index) {
         const float delay = distance(allControlPoints[index]->position(), latestPointCollision);
         rattles_[index] = {.delay = delay, .left = delay, .stage = Rattle::Stage::Waiting};
@@ -114,8 +116,8 @@ void CollisionManager::ApplyRattle() {
     }
 }
 
-/// The wave reaches the node after its delay, pushes its wrapper out and lets it back, a step each frame.
-void CollisionManager::RattleNode(int index, float frameTime) {
+/// The wave reaches the node after its delay, pushes its wrapper out and lets it back, a beat at a time.
+void CollisionManager::RattleNode(int index, float elapsed) {
     Rattle& rattle = rattles_[index];
     const auto shift = [&] {
         if (const Ref<Transform>& wrapper = offsetControlPoints[index])
@@ -125,21 +127,21 @@ void CollisionManager::RattleNode(int index, float frameTime) {
     using enum Rattle::Stage;
     switch (rattle.stage) {
     case Waiting:
-        rattle.left -= frameTime * delaySpeed;
+        rattle.left -= elapsed * delaySpeed;
         if (rattle.left > 0)
             return;
         rattle.stage = Rising;
         rattle.share = 0;
         return shift();
     case Rising:
-        rattle.share += frameTime * speedRatteTest;
+        rattle.share += elapsed * speedRatteTest;
         if (rattle.share >= 1) {
             rattle.stage = Falling;
             rattle.share = 1;
         }
         return shift();
     case Falling:
-        rattle.share -= frameTime * speedRatteTest;
+        rattle.share -= elapsed * speedRatteTest;
         if (rattle.share > 0)
             return shift();
         rattle.stage = Still;
@@ -149,9 +151,13 @@ void CollisionManager::RattleNode(int index, float frameTime) {
     }
 }
 
+/// The shake moves the nodes that the collision tick probes and that the parts relax into the dent, so it goes by beats
+/// of game time, counted from the impact, in the physics steps: moved on once a frame, it would dent a car deeper or
+/// shallower by the frame rate, and time a prop's hit by it.
 void CollisionManager::advanceRattles() {
-    for (int index = 0; index < std::ssize(rattles_); ++index)
-        RattleNode(index, Time::delta());
+    for (rattleClock_ += Time::delta(); rattleClock_ >= rattleBeat; rattleClock_ -= rattleBeat)
+        for (int index = 0; index < std::ssize(rattles_); ++index)
+            RattleNode(index, rattleBeat);
 }
 
 void CollisionManager::stopRattles() {

@@ -81,6 +81,10 @@ void CollisionManager::takeUpCar() {
 void CollisionManager::onUpdate() {
     if (!std::exchange(firstFrame, true))
         setStepBySetting();
+}
+
+void CollisionManager::onPhysicsStep() {
+    calculateCollisionForce();
     advanceRattles();
 }
 
@@ -244,6 +248,8 @@ void CollisionManager::repairAll() {
     allControlPointsBlockForceList.assign(allControlPoints.size(), false);
 
     stopRattles();
+    met_.clear();
+    metBefore_.clear();
     restartCooldown();
     for (const Ref<Transform>& wrapper : offsetControlPoints)
         wrapper->setLocalPosition(Vec3(0));

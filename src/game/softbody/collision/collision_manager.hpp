@@ -149,7 +149,7 @@ private:
 
     void onCreate() override;
     void onStart() override;
-    void onPhysicsStep() override { calculateCollisionForce(); }
+    void onPhysicsStep() override;
     void onUpdate() override;
     void onLateUpdate() override;
     void onDestroy() override;
@@ -166,6 +166,7 @@ private:
     void meshCollisionConstraints(int index, const Tick& tick);
     bool isAvaibleCollision(const engine::Collider& collider, int index, engine::Vec3 normal, const Tick& tick) const;
     void deform(int index, engine::Vec3 intrusion);
+    void tellPropOfHit(const engine::Collider& obstacle, engine::Vec3 point, engine::Vec3 out);
     void pushNode(int index, engine::Vec3 intrusion);
     void showDamageAt(int index);
     void pushCarBack(int index, const engine::Collider& obstacle, engine::Vec3 normal, float overlap, const Tick& tick);
@@ -191,7 +192,7 @@ private:
     void playCrashEffects();
     void fireAirbags();
     void ApplyRattle();
-    void RattleNode(int index, float frameTime);
+    void RattleNode(int index, float elapsed);
     void advanceRattles();
     void stopRattles();
     void calculateCollisionForce();
@@ -238,7 +239,9 @@ private:
         float share = 0; ///< Of the full shift, 0..1.
         Stage stage = Stage::Still;
     };
-    std::vector<Rattle> rattles_; ///< By node, like the flat list.
+    std::vector<Rattle> rattles_;                     ///< By node, like the flat list.
+    std::vector<engine::InstanceId> met_, metBefore_; ///< The colliders that the nodes met in this tick and the last.
+    float rattleClock_ = 0; ///< Seconds of game time that the shake has not yet been moved on by.
     float latestCollisionForce = 0;
 
     std::vector<engine::Ref<engine::Object>> nodes;

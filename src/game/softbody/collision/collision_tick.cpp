@@ -1,6 +1,7 @@
 #include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/damage/object_deformation.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/softbody/collision/dynamic_collider.hpp"
 #include "game/softbody/collision/soft_collision_checker.hpp"
@@ -59,8 +60,10 @@ void CollisionManager::fUpdate() {
     if (_repair)
         return;
     rearmEffects();
-    if (!collisionChecker->penetrating)
+    if (!collisionChecker->penetrating) {
+        met_.clear();
         return;
+    }
     const Transform& car = rigid->transform();
     // What drives into a car that stands still dents it as the car would driving into it.
     const float additionMagnitudeOne = collisionChecker->fastestColliderSpeed();
@@ -76,6 +79,8 @@ void CollisionManager::fUpdate() {
         return;
     std::erase(collisionChecker->penetrateMeshes, nullptr);
     pushes_.clear();
+    std::swap(met_, metBefore_);
+    met_.clear();
     for (int index = 0; index < std::ssize(allControlPoints); ++index)
         meshCollisionConstraints(index, tick);
     shareCrushForce();
@@ -93,6 +98,8 @@ void CollisionManager::meshCollisionConstraints(int index, const Tick& tick) {
         const float overlap = probe ? reach - probe->distance : 0;
         if (overlap <= 0 || !isAvaibleCollision(*collider, index, probe->normal, tick))
             continue;
+
+        tellPropOfHit(*collider, probe->point, probe->normal);
 
         // What the car drives into sends the node back along its way, to where it met the surface, rather than out
         // along the surface's normal: a pole that the node meets off its middle would otherwise slide it aside.
@@ -124,6 +131,25 @@ bool CollisionManager::isAvaibleCollision(const Collider& collider, int index, V
 
 bool CollisionManager::isHoodNode(int index) const {
     return isIn(index, places_.hoodCPStardId, hoodNodes);
+}
+
+/// A prop that dents hears of the hit when the car's nodes first meet it, at the speed that the car meets it with. The
+/// nodes then push the car back over the next ticks, so that by the time its solid body touches the prop, that contact
+/// tells of a fraction of the hit, more or less by how the frames fell.
+void CollisionManager::tellPropOfHit(const Collider& obstacle, Vec3 point, Vec3 out) {
+    const InstanceId id = obstacle.instanceId();
+    if (std::ranges::find(met_, id) != met_.end())
+        return;
+    met_.push_back(id);
+    if (std::ranges::find(metBefore_, id) != metBefore_.end())
+        return;
+    ObjectDeformation* prop = obstacle.object().get<ObjectDeformation>();
+    if (!prop && obstacle.body())
+        prop = obstacle.body()->object().get<ObjectDeformation>();
+    if (!prop)
+        return;
+    const Vec3 obstacleVelocity = obstacle.body() ? obstacle.body()->velocity() : Vec3(0);
+    prop->takeHit(point, -out, rigid->velocity() - obstacleVelocity, rigid->object());
 }
 
 /// `intrusion` points into the obstacle, and is as long as the overlap.
