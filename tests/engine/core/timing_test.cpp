@@ -141,6 +141,16 @@ TEST_F(Timing, AtTimeScaleZeroOnlyGameTimeStands) {
     EXPECT_EQ(Time::delta(), 0);
 }
 
+TEST_F(Timing, OnceTheGameStandsStillATimerFiresWhenGameTimeHasReachedIt) {
+    world.frameTime = 0.03f; // Its one step of 0.02 s leaves game time ahead of the physics clock.
+    ticker.callAfter(0.025f, &Ticker::tick);
+    world.runFrames();
+    EXPECT_EQ(ticker.take(), "") << "it waits for the next step";
+    Time::setScale(0); // A pause: no step comes.
+    world.runFrames();
+    EXPECT_EQ(ticker.take(), "t");
+}
+
 TEST_F(Timing, ALongFrameIsCappedAndTheStepMayChangeWithinIt) {
     std::vector<float> steps;
     ticker.startRoutine([&]() -> Routine {
