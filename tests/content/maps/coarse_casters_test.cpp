@@ -10,34 +10,44 @@ namespace {
 
 using namespace engine;
 
-TEST(CoarseCasters, AConeCastsThroughAFewSidedCopyOfItsWholeShape) {
-    support::World world;
-    Object& props = Object::create("Props");
-    addCone(props, {{0, 0, 0}});
-    Object& cone = props.transform().find("Cone")->object();
-    const MeshRenderer& fine = cone.require<MeshRenderer>();
-    const MeshRenderer& coarse = cone.transform().find("Shadow")->object().require<MeshRenderer>();
-    EXPECT_EQ(fine.casterDetail, Renderer::CasterDetail::Fine);
-    EXPECT_EQ(coarse.casterDetail, Renderer::CasterDetail::Coarse);
-    EXPECT_LT(coarse.drawnMesh()->triangleCount() * 3, fine.drawnMesh()->triangleCount());
-    const Bounds shape = fine.drawnMesh()->bounds();
-    EXPECT_LT(distance(coarse.drawnMesh()->bounds().min, shape.min), 0.01f);
-    EXPECT_LT(distance(coarse.drawnMesh()->bounds().max, shape.max), 0.01f);
-}
+/// A prop that casts through a coarse copy of itself, and how far that copy may stand off its shape.
+struct CoarseProp {
+    const char* name;
+    void (*add)(Object& props);
+    float offShape; ///< Metres.
+};
 
-TEST(CoarseCasters, AFuelTankCastsThroughACopyOfAFractionOfItsTrianglesThatSpansItsWholeShape) {
-    support::World world;
-    Object& props = Object::create("Props");
-    addCistern(props, {{0, 0, 0}}, Color::white, 0.6f);
-    Object& tank = props.transform().find("Cistern")->object();
-    const MeshRenderer& fine = tank.require<MeshRenderer>();
-    const MeshRenderer& coarse = tank.transform().find("Shadow")->object().require<MeshRenderer>();
-    EXPECT_EQ(fine.casterDetail, Renderer::CasterDetail::Fine);
-    EXPECT_EQ(coarse.casterDetail, Renderer::CasterDetail::Coarse);
-    EXPECT_LT(coarse.drawnMesh()->triangleCount() * 3, fine.drawnMesh()->triangleCount());
-    const Bounds shape = fine.drawnMesh()->bounds();
-    EXPECT_LT(distance(coarse.drawnMesh()->bounds().min, shape.min), 0.3f);
-    EXPECT_LT(distance(coarse.drawnMesh()->bounds().max, shape.max), 0.3f);
+TEST(CoarseCasters, ConesAndFuelTanksCastThroughACopyOfAThirdOfTheirTrianglesThatSpansTheirWholeShape) {
+    const CoarseProp props[] = {
+        {"Cone",
+         [](Object& props) {
+             addCone(props, {{0, 0, 0}});
+         },
+         0.01f},
+        // A tank's copy is bent after it, so its cells are coarser than a cone's sides.
+        {"Cistern",
+         [](Object& props) {
+             addCistern(props, {{0, 0, 0}}, Color::white, 0.6f);
+         },
+         0.3f},
+    };
+    for (const CoarseProp& prop : props) {
+        SCOPED_TRACE(prop.name);
+        support::World world;
+        Object& root = Object::create("Props");
+        prop.add(root);
+        Object& made = root.transform().find(prop.name)->object();
+        const MeshRenderer& fine = made.require<MeshRenderer>();
+        const Transform* shadow = made.transform().find("Shadow");
+        ASSERT_NE(shadow, nullptr);
+        const MeshRenderer& coarse = shadow->object().require<MeshRenderer>();
+        EXPECT_EQ(fine.casterDetail, Renderer::CasterDetail::Fine);
+        EXPECT_EQ(coarse.casterDetail, Renderer::CasterDetail::Coarse);
+        EXPECT_LT(coarse.drawnMesh()->triangleCount() * 3, fine.drawnMesh()->triangleCount());
+        const Bounds shape = fine.drawnMesh()->bounds();
+        EXPECT_LT(distance(coarse.drawnMesh()->bounds().min, shape.min), prop.offShape);
+        EXPECT_LT(distance(coarse.drawnMesh()->bounds().max, shape.max), prop.offShape);
+    }
 }
 
 TEST(CoarseCasters, ADentedDrumCastsThroughACoarseCopyThatFollowsEachDentAndItsRepair) {
