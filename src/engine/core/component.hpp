@@ -42,9 +42,11 @@ public:
     RoutineHandle startRoutine(std::function<Routine()> body) { return startRoutine(Routine::from(std::move(body))); }
     void stopAllRoutines();
 
-    // Timers count game time, fire between physics steps as well as once a frame, run on while the object is inactive
-    // and end with the component. A delay of 0 means the next timer pass. `call` is a member function, by which the
-    // timer can be cancelled, or a lambda.
+    // Timers count game time and keep to the physics clock: one fires in the first physics step that reaches it, so
+    // that what it does falls between the same two steps at any frame rate (while the game's clock stands still, the
+    // frame fires it). They run on while the object is inactive and end with the component. A delay of 0 means the
+    // next timer pass: the frame's, or for one started by a timer of a step, that same step. `call` is a member
+    // function, by which the timer can be cancelled, or a lambda.
     void callAfter(float delay, auto call) { addTimer(bind(std::move(call)), delay, 0); }
     /// Fires as often as it is due, also several times in a frame.
     void callEvery(float period, auto call, float firstDelay = 0) {
