@@ -135,13 +135,18 @@ class EventsForAnOldHand : public EventWindow {
 protected:
     // The car of the first event is a reward of level 15.
     EventsForAnOldHand() : EventWindow(1h, [](PlayerProgress& record) { record.TotalFinishPoints = 100; }) {}
+
+    /// Opens the window and begins the first row's event, which brings up its start screen.
+    void beginTheFirstEvent() {
+        open();
+        click(row(0)._beginButton->object());
+        game.runFrames(1);
+    }
 };
 
 TEST_F(EventsForAnOldHand, BeginInTheirOwnCarAndOrder) {
     game.progress().RaceProgressData.GetRaceProgress("EndlesRace2Bots").Progress = 4;
-    open();
-    click(row(0)._beginButton->object());
-    game.runFrames(1);
+    beginTheFirstEvent();
     EXPECT_FALSE(window().object().isActive());
     EXPECT_TRUE(support::isTextVisible("SURVIVAL RUN"));
     EXPECT_TRUE(shows("PLAY"));
@@ -167,9 +172,7 @@ TEST_F(EventsForAnOldHand, BeginInTheirOwnCarAndOrder) {
 
 TEST_F(EventsForAnOldHand, LendTheirCarOnlyForTheEventsRun) {
     game.progress().SelectedCar = 8;
-    open();
-    click(row(0)._beginButton->object());
-    game.runFrames(1);
+    beginTheFirstEvent();
     click("PLAY");
     ASSERT_TRUE(game.reachScene("EndlesRace2Bots"));
     EXPECT_EQ(game.session().CurCar, 37);
@@ -249,9 +252,7 @@ TEST_F(EventsForAnOldHand, PlayTheirLevelsInTheEventsOrder) {
         Scene::define(scenario->_scenes.emplace_back(fmt::format("Survival {}", level)), [] {});
     window()._scenarios.front() = scenario;
     game.progress().RaceProgressData.GetRaceProgress("EndlesRace2Bots").Progress = 4;
-    open();
-    click(row(0)._beginButton->object());
-    game.runFrames(1);
+    beginTheFirstEvent();
     click("Event car");
     // The fifth level of the event is the scene's sixteenth.
     ASSERT_TRUE(game.reachScene("Survival 15"));
