@@ -7,6 +7,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/ui/pointers.hpp"
 #include "framework/ads/ads_interop.hpp"
+#include "framework/utils/audio_core_bridge.hpp"
 
 #include <fmt/format.h>
 
@@ -163,7 +164,8 @@ void HiddenInformation::TestHelper::onGui() {
         if (value != 2 * Time::scale()) {
             // Steps of a half from 0 to 3.
             Time::setScale(std::floor(value) * 0.5f);
-            firstChange = true;
+            if (!std::exchange(firstChange, true))
+                AudioCoreBridge::ChangeHandleTimeScaleForAudio(true);
         }
         Gui::label(offset(mainBtnRect, {1.1f * w, -h}, {3 * w, h}),
                    withoutTags(fmt::format("<b>Scale x{}</b>", Time::scale())), labelStyle);

@@ -185,10 +185,18 @@ TEST(ProvingGroundChallenges, TheCannonShootsAtTheCarFromItsLiftAndItsViewCanMov
     ASSERT_TRUE(ball);
     const Vec3 towardsCar = normalized(support::playerCar().transform().position() - cannon.transform().position());
     EXPECT_GT(dot(ball->require<Rigidbody>().velocity(), towardsCar), 30) << "flying at the car";
+    EXPECT_EQ(game::cameraChangeCannon::instance->cannonBallTarget.get(), &support::playerCar())
+        << "the ball tells the cannon's camera whom it was fired at";
     ground.run(1.2s);
     ground.run(1s);
     ground.picture("cannon");
     EXPECT_GT(distance(support::playerCar().transform().position(), standing), 0.05f) << "struck and shoved aside";
+
+    support::hold("arrow_upward");
+    ground.run(1s);
+    support::release();
+    ground.respawn();
+    EXPECT_NEAR(cannon.transform().position().y, height, 0.01f) << "a respawn brings the lift back down";
 
     support::click("videocam");
     EXPECT_EQ(mark.view->transform().parent()->parent(), &support::playerCar().transform())

@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/ui/pointers.hpp"
+#include "framework/utils/audio_core_bridge.hpp"
 #include "support/interface.hpp"
 #include "support/world.hpp"
 
@@ -56,16 +57,41 @@ TEST_F(TesterOverlay, AnErrorKeepsItsMessageAndThreeLinesOfItsTrace) {
     EXPECT_TRUE(Pointers::isEnabled());
 }
 
-TEST_F(TesterOverlay, TheSliderSetsTheTimeScaleInHalves) {
+TEST_F(TesterOverlay, TheSliderSetsTheTimeScaleInHalvesAndItsFirstChangeLetsTheAudioCoreFollowIt) {
+    // An audio core of two groups, as a linked module would show itself.
+    std::vector<bool> followed(2, false);
+    int told = 0;
+    AudioCoreBridge::addType(AudioCoreBridge::controllerTypeName,
+                             {.staticArrays = {{"groups", [&] { return std::vector<std::any>{0, 1}; }}}});
+    AudioCoreBridge::addType(AudioCoreBridge::containerTypeName,
+                             {.boolProperties = {{"HandleTimeScale", [&](std::any& group, bool value) {
+                                                      followed.at(std::any_cast<int>(group)) = value;
+                                                      ++told;
+                                                  }}}});
     const Rect& main = helper.mainBtnRect;
     const float y = main.center().y;
     const Vec2 start = onScreen({main.max.x + 0.1f * main.width() + 1, y});
     const float length = 3 * main.width();
     drag(start, start + Vec2(length + 20, 0));
     EXPECT_FLOAT_EQ(Time::scale(), 3);
+    EXPECT_THAT(followed, testing::Each(true));
     drag(start + Vec2(length - 4, 0), start + Vec2(length / 2, 0));
     EXPECT_FLOAT_EQ(Time::scale(), 1.5f);
+    EXPECT_EQ(told, 2) << "only the first change tells the core";
     Time::setScale(1);
+}
+
+TEST(AudioCoreBridge, WithoutACoreOrWithOneNotAsExpectedNothingHappensAndNothingIsReported) {
+    World world;
+    AudioCoreBridge::ChangeHandleTimeScaleForAudio(true);
+    AudioCoreBridge::addType(AudioCoreBridge::controllerTypeName,
+                             {.staticArrays = {{"groups", [] { return std::vector<std::any>{1.5}; }}}});
+    AudioCoreBridge::ChangeHandleTimeScaleForAudio(true);
+    AudioCoreBridge::addType(AudioCoreBridge::containerTypeName,
+                             {.boolProperties = {{"HandleTimeScale", [](std::any& group, bool) {
+                                                      std::ignore = std::any_cast<int>(group); // A double: it throws.
+                                                  }}}});
+    EXPECT_NO_THROW(AudioCoreBridge::ChangeHandleTimeScaleForAudio(true));
 }
 
 TEST_F(TesterOverlay, ClosedItShowsTheFrameRateOncePerSecond) {

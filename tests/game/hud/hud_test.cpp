@@ -246,21 +246,24 @@ TEST_F(Hud, NoControlLeavesTheScreenOrLiesOnTheBannersPlace) {
     }
 }
 
-/// The map's frame doubles as the pause button; where a scene has no map it is a button like the others.
+/// The map's frame doubles as the pause button, and so does its pause sign; where a scene has no map the frame is a
+/// button like the others.
 TEST(HudPauseButton, IsTheMapsFrameWhereThereIsAMapAndAnOrdinaryButtonWhereThereIsNone) {
-    for (const auto& [scene, showsMap] : {std::pair{"one gridmap", true}, std::pair{"EndlesRoadNight", false}}) {
-        SCOPED_TRACE(scene);
-        Game game({.scene = scene});
-        game.run(1s);
-        const auto sizeOf = [](std::string_view name) {
-            return Object::findByName(name)->require<RectTransform>().boundsIn(nullptr).size();
-        };
-        EXPECT_EQ(Object::findByName("Map window") != nullptr, showsMap);
-        EXPECT_EQ(sizeOf("Minimap").x > sizeOf("Respawn").x * 1.5f, showsMap);
-        click("Minimap");
-        game.runFrames(2);
-        EXPECT_EQ(Time::scale(), 0);
-    }
+    for (const auto& [scene, showsMap] : {std::pair{"one gridmap", true}, std::pair{"EndlesRoadNight", false}})
+        for (const std::string_view pressed : {"Minimap", "Pause"}) {
+            SCOPED_TRACE(fmt::format("{}, {}", scene, pressed));
+            Game game({.scene = scene});
+            game.run(1s);
+            const auto sizeOf = [](std::string_view name) {
+                return Object::findByName(name)->require<RectTransform>().boundsIn(nullptr).size();
+            };
+            EXPECT_EQ(Object::findByName("Map window") != nullptr, showsMap);
+            EXPECT_EQ(sizeOf("Minimap").x > sizeOf("Respawn").x * 1.5f, showsMap);
+            click(pressed);
+            game.runFrames(2);
+            EXPECT_EQ(Time::scale(), 0);
+            EXPECT_TRUE(gameplayManager::instance->IsPaused);
+        }
 }
 
 } // namespace

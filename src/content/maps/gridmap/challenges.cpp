@@ -19,6 +19,8 @@
 #include "game/modes/challenges/challenge_area.hpp"
 #include "game/modes/challenges/run_for_life.hpp"
 #include "game/modes/challenges/trucks.hpp"
+#include "game/modes/scenario/pose_resets.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/softbody/collision/dynamic_collider.hpp"
 
 namespace content::gridmap {
@@ -193,6 +195,9 @@ Prefab cannonBall() {
                                        .cues = {{.at = 0.01f, .call = Delegate<>(&shove, &game::startforce::launch)}}});
                 shot.defaultState = "Fired";
                 root.add<game::deactiveTime>().time = lastsFor;
+                // The cannon's camera learns which car this ball was fired at.
+                if (game::gameplayManager::instance)
+                    root.add<game::cannonbalCam>().target = game::gameplayManager::instance->car;
             }};
 }
 
@@ -249,6 +254,8 @@ void addCannonRange(Object& map, Terrain& land, std::vector<Pose>& respawns) {
     lift.speed = liftSpeed;
     lift.speedRot = turnSpeed;
     lift.rot = {0, stand.heading, 0};
+    // A respawn brings the lift back down to its stand, as it brings the car back to the ring.
+    turret.add<game::ResetOnPlayerRespawn>();
 
     Object& barrel = turret.addChild("Barrel");
     barrel.transform().setLocalPosition({0, 1.2f, 0});

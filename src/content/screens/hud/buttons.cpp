@@ -67,13 +67,18 @@ void addMinimapFrame(const Hud& hud) {
                            .named("Minimap");
     hud.holder.MinimapView = frame.add<MinimapView>();
     hud.holder.MinimapView->_button = frame;
+    // The pause sign is a pause button of its own; the rest of the frame pauses too.
+    Text& sign = *frame.object().getInChildren<Text>();
+    sign.object().name = "Pause";
+    sign.takesPointers = true;
+    sign.object().add<Button>().clicked.add(&sign.object().add<clickPause>(), &clickPause::click);
     if (!showsMap) {
         frame.at(Anchor::TopLeft); // In line with the toolbar.
         return;
     }
     addMapPicture(frame);
-    // The frame still opens the pause menu, as its icon in the corner says.
-    Transform& pause = frame.object().getInChildren<Text>()->transform();
+    // The frame still opens the pause menu, as its sign in the corner says.
+    Transform& pause = sign.transform();
     pause.setAsLastSibling();
     pause.setLocalScale(Vec3(pauseScale));
     pause.setLocalPosition(Vec3(Hud::minimapSize * 0.33f, Hud::minimapSize * 0.33f, 0));

@@ -21,6 +21,18 @@
 using namespace engine;
 using game::HealthController;
 
+namespace {
+
+/// The HUD's underwater overlay, which the lava's maps style as molten, is shown while the player's car is in lava.
+void showLavaOverlay(bool shown) {
+    game::GameplayUiHolder* hud = game::GameplayUiHolder::Instance.get();
+    if (!hud || !hud->UnderwaterView)
+        return;
+    shown ? hud->UnderwaterView->Show() : hud->UnderwaterView->Hide();
+}
+
+} // namespace
+
 void LavaDamage::onTriggerEnter(Collider& other) {
     if (!useTrigger || !other.body())
         return;
@@ -31,8 +43,10 @@ void LavaDamage::onTriggerEnter(Collider& other) {
             return;
         _botHealthConttrollers.emplace_back(*health);
     }
-    if (owner.get<game::QVL_CarControllerV3>())
+    if (owner.get<game::QVL_CarControllerV3>()) {
         _isPlayerInLava = true;
+        showLavaOverlay(true);
+    }
 }
 
 void LavaDamage::onTriggerExit(Collider& other) {
@@ -45,8 +59,16 @@ void LavaDamage::onTriggerExit(Collider& other) {
             return;
         _botHealthConttrollers.erase(listed);
     }
-    if (owner.get<game::QVL_CarControllerV3>())
+    if (owner.get<game::QVL_CarControllerV3>()) {
         _isPlayerInLava = false;
+        showLavaOverlay(false);
+    }
+}
+
+void LavaDamage::onDisable() {
+    // A pool that goes with its level hears no exit.
+    if (std::exchange(_isPlayerInLava, false))
+        showLavaOverlay(false);
 }
 
 void LavaDamage::onUpdate() {

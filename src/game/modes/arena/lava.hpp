@@ -33,6 +33,7 @@ public:
 private:
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
+    void onDisable() override;
     void onUpdate() override;
 
     float _timer = 0;

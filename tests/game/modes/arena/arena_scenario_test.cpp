@@ -4,6 +4,7 @@
 #include "engine/input/input.hpp"
 #include "game/damage/bots/health_controller.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/views/panel_views.hpp"
 #include "game/modes/arena/arena_scenario.hpp"
 #include "game/modes/arena/bot_manager.hpp"
 #include "game/modes/arena/damage_calculator.hpp"
@@ -227,6 +228,28 @@ private:
 };
 
 /// What each bot's death came from, over a level.
+TEST(ArenaScenarioLava, TheScreenGlowsMoltenWhileThePlayersCarIsInTheLava) {
+    ScenarioGame game(arenaRampage, 1);
+    ASSERT_NO_FATAL_FAILURE(game.enterFromMenu());
+    if (isTextVisible("Skip"))
+        click("Skip");
+    ASSERT_TRUE(game.runUntil([] { return isTextVisible("km/h"); }, 5s));
+    const UnderwaterView& overlay = *GameplayUiHolder::Instance->UnderwaterView;
+    EXPECT_FALSE(overlay.IsActive());
+
+    const auto pools = Object::findAll<LavaDamage>();
+    ASSERT_FALSE(pools.empty()) << "the second level has lava";
+    const Vec3 pool = pools.front()->transform().position();
+    playerCar().placeAtRest({pool + Vec3(0, 0.3f, 0), Quat()});
+    game.run(0.5s);
+    EXPECT_TRUE(overlay.IsActive());
+    shootIfAsked("arena_scenario_in_lava");
+
+    playerCar().placeAtRest({pool + Vec3(0, 0.3f, -15), Quat()});
+    game.run(0.5s);
+    EXPECT_FALSE(overlay.IsActive()) << "gone as the car leaves";
+}
+
 struct Causes {
     int player = 0; ///< Rammed, or pushed off.
     int lava = 0;
