@@ -25,6 +25,7 @@
 #include "content/screens/menus/variant_tiles.hpp"
 #include "content/screens/paint/paint_shop.hpp"
 #include "content/screens/service_panels.hpp"
+#include "content/screens/tester_scenes.hpp"
 #include "content/sounds/scene_sound.hpp"
 
 namespace content {
@@ -38,7 +39,7 @@ constexpr void (*registrars[])() = {
     &registerDrivingAssets,   &registerPlayerCars,      &registerBotCars,        &registerGarageCars,
     &registerServicePanels,   &registerSounds,          &registerHudMessages,    &registerGarageScreen,
     &registerPauseMenu,       &registerSettingsScreen,  &arena::registerArena,   &registerReplayRecords,
-    &registerPaintShop,       &registerVariantTiles,    &registerScenarios,
+    &registerPaintShop,       &registerVariantTiles,    &registerScenarios,      &registerTesterScenes,
 };
 
 } // namespace

@@ -1,0 +1,88 @@
+#include "content/screens/tester_scenes.hpp"
+
+#include "content/screens/results/car_picture.hpp"
+#include "content/screens/widgets.hpp"
+#include "engine/audio/listener.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
+#include "framework/dialogs/canvas_constructor.hpp"
+#include "framework/hidden/hidden_menu_extension.hpp"
+#include "game/menus/windows/window_system_test_controller.hpp"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+// Above the hub, which a fullscreen window replaces, and below the controller's overlay.
+constexpr int windowOrder = 1;
+constexpr int popupOrder = 2;
+constexpr int garageCars = 4;
+
+Box fullscreenWindow(Object& root, const Words& title, const Words& note) {
+    const Box area = screen(root, windowOrder);
+    inside(root).image({}, Theme::panel).named("Background").fill()->transform().setAsFirstSibling();
+    const Box column = area.column().inset(Anchor::Center, 0).width(880);
+    column.title(title);
+    column.note(note);
+    return column;
+}
+
+Prefab menuWindow() {
+    return {"Menu", [](Object& root) {
+                const Box column = fullscreenWindow(root, {"Tester/WindowMenu", "Menu"},
+                                                    {"Tester/WindowMenuNote", "A fullscreen window"});
+                column.primaryButton({"Menu/MainMenu", "Main menu"}, "home")->clicked.add(&root, [] {
+                    Scene::load("MainMenu");
+                });
+            }};
+}
+
+Prefab garageWindow() {
+    return {"Garage", [](Object& root) {
+                const Box column = fullscreenWindow(root, {"Garage/Title", "Garage"},
+                                                    {"Tester/WindowGarageNote", "Another fullscreen window"});
+                const Box cars = column.row();
+                for (int car = 0; car < garageCars; ++car) {
+                    const auto tile = cars.tile(fmt::format("#{}", car + 1), {}, {200, 140});
+                    auto& picture = tile.add<CarPicture>();
+                    picture.image = tile.part<SpriteImage>("Picture");
+                    picture.carId = car;
+                }
+            }};
+}
+
+Prefab offerWindow() {
+    return {"Offer", [](Object& root) {
+                const DialogFrame frame = screen(root, popupOrder).dialog({"Tester/WindowOffer", "Special offer"});
+                frame.close.hidden();
+                frame.body.note({"Tester/WindowOfferNote", "A popup: Home or Close Offer shuts it."});
+            }};
+}
+
+void buildWindowTest() {
+    Object& eye = Object::create("Camera");
+    eye.add<AudioListener>();
+    auto& camera = eye.add<Camera>();
+    camera.clear = Camera::Clear::SolidColor;
+    camera.background = Theme::panel.withAlpha(1);
+
+    auto& controller = Object::create("Window system test").add<game::WindowSystemTestController>();
+    controller._menuPrefab = menuWindow();
+    controller._garagePrefab = garageWindow();
+    controller._offerPrefab = offerWindow();
+}
+
+void addWindowTestButton(RectTransform& row) {
+    qtx::CanvasConstructor::AddButton(row, "Window test", [] { Scene::load(std::string(windowTestSceneName)); });
+}
+
+} // namespace
+
+void registerTesterScenes() {
+    Scene::define(std::string(windowTestSceneName), &buildWindowTest);
+    qtx::HiddenMenuExtensions::add({qtx::HiddenMenuExtension::Utility}, "content.TesterScenes.AddWindowTest",
+                                   qtx::HiddenMenuExtensions::RowMethod{&addWindowTestButton});
+}
+
+} // namespace content
