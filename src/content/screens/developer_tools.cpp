@@ -1,8 +1,12 @@
 #include "content/screens/developer_tools.hpp"
 
 #include "content/screens/widgets.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/effects/debug_draw.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/dropdown.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
@@ -11,9 +15,15 @@
 #include "game/devtools/capture_tools.hpp"
 #include "game/devtools/debug_missions.hpp"
 #include "game/devtools/debug_utils.hpp"
+#include "game/devtools/geometry_probes.hpp"
+#include "game/layers.hpp"
 #include "game/modes/challenges/missions.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/softbody/light/collision_type_button.hpp"
+#include "game/softbody/net/simulate_cloth.hpp"
+#include "game/softbody/skinning/fast_node.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/input/mobile_buttons.hpp"
 
 namespace content {
@@ -95,6 +105,84 @@ void addCaptureRow(const Box& panel) {
     });
 }
 
+constexpr float probeAhead = 5;    // Metres before the car's middle: clear of its nose.
+constexpr float probeHeight = 1;    // Metres above the car's foot: at its bonnet.
+constexpr float probeRadius = 0.5f; // Metres.
+constexpr float probeReach = 12;    // Metres round the probe in which it looks for what to test.
+
+/// The one that the probe sinks deepest into, or else the one closest to it.
+Collider* nearest(std::span<Collider* const> colliders, Vec3 point) {
+    const auto depth = [point](const Collider* collider) {
+        const std::optional<Penetration> overlap = collider->penetration(point, probeRadius);
+        return overlap ? overlap->depth : -distance(collider->closestPoint(point), point);
+    };
+    const auto found = std::ranges::max_element(colliders, {}, depth);
+    return found == colliders.end() ? nullptr : *found;
+}
+
+/// A probe in front of the car, tested against the nearest mesh and the nearest solid thing there; the developer's
+/// drawing shows its marks. Another drop takes the last one away.
+void dropProbes() {
+    if (Object* last = Object::findByName("Geometry probe"))
+        last->destroy();
+    const QVL_CarControllerV3* car = gameplayManager::instance ? gameplayManager::instance->car.get() : nullptr;
+    if (!car)
+        return;
+    DebugDraw::setEnabled(true);
+    const Transform& body = car->transform();
+    const Vec3 at = body.position() + body.forward() * probeAhead + body.up() * probeHeight;
+    Object& probe = Object::create("Geometry probe");
+    // Built switched off, so that its parts have what they test before they first run.
+    probe.setActive(false);
+    probe.transform().setPosition(at);
+    probe.add<Rigidbody>().setKinematic(true);
+    auto& sphere = probe.add<SphereCollider>(probeRadius);
+    sphere.setTrigger(true);
+    std::vector<Collider*> near = Physics::overlapSphere(at, probeReach, layers::solidWorld, Triggers::Ignore);
+    std::erase_if(near, [&](const Collider* c) { return &c->transform().root() == &car->transform().root(); });
+    auto& closest = probe.add<checkClosestTest>();
+    closest.sphere = sphere;
+    if (Collider* solid = nearest(near, at))
+        closest.col = *solid;
+    auto& sides = probe.add<raySideTest>();
+    sides.rigid = car->rigid;
+    std::vector<Collider*> meshes;
+    std::ranges::copy_if(near, std::back_inserter(meshes), [](Collider* c) { return dynamic_cast<MeshCollider*>(c); });
+    if (Collider* mesh = nearest(meshes, at))
+        sides.col1 = static_cast<MeshCollider&>(*mesh);
+    probe.setActive(true);
+}
+
+/// The first press keeps the shape of the car's body as it is then; each later one notes how far it has been bent
+/// since.
+void noteBodyOffsets() {
+    if (!gameplayManager::instance || !gameplayManager::instance->loadedcar)
+        return;
+    const auto nets = gameplayManager::instance->loadedcar->getAllInChildren<SimulateCloth>();
+    const auto body = std::ranges::find(nets, "body", [](const SimulateCloth* net) { return net->object().name; });
+    if (body == nets.end())
+        return;
+    Object& part = (*body)->object();
+    if (saveCloakLocal* offsets = part.getInChildren<saveCloakLocal>()) {
+        offsets->save = true;
+        return;
+    }
+    Object& holder = part.addChild("Body offsets");
+    holder.setActive(false);
+    auto& offsets = holder.add<saveCloakLocal>();
+    offsets.cl = **body;
+    offsets.rend = part.getInChildren<fastNode>();
+    holder.setActive(true);
+}
+
+void addProbeRow(const Box& panel) {
+    const Box row = panel.row(Theme::small);
+    row.button({"Tester/Probes", "Probes"}).named("Probes")->clicked.add(&row.object(), &dropProbes);
+    row.button({"Tester/BodyOffsets", "Body offsets"})
+        .named("Body offsets")
+        ->clicked.add(&row.object(), &noteBodyOffsets);
+}
+
 /// Its own part hides it as it is made, so the panel shows it whenever it opens.
 Object& addMissionsRow(const Box& panel) {
     const Box row = panel.row(Theme::small).named("Missions");
@@ -121,6 +209,7 @@ void addDeveloperTools() {
     addCollisionRow(column);
     addCarRow(column);
     addCaptureRow(column);
+    addProbeRow(column);
     Object* missions = Object::findAll<missionMarker>().empty() ? nullptr : &addMissionsRow(column);
 
     const auto opener = area.button("DEV").named("Developer tools").at(Anchor::Top, openerOffset);

@@ -5,10 +5,12 @@
 #include "engine/platform/image.hpp"
 #include "engine/platform/wall_clock.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/graphics/sprite.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
+#include "game/softbody/skinning/fast_node.hpp"
 
 #include <array>
 
@@ -147,6 +149,23 @@ void screenAlpha::clickSave() {
 
 void screenAlpha::write(const Texture& texture) const {
     writePng(besideTheData("SaveImages") / ("car" + std::to_string(carN) + ".png"), texture.read());
+}
+
+void saveCloakLocal::onCreate() {
+    if (rend && rend->mesh())
+        originalVertices = rend->mesh()->vertices();
+}
+
+void saveCloakLocal::onUpdate() {
+    if (!save)
+        return;
+    save = false;
+    if (!rend || !rend->mesh())
+        return;
+    savedVertices = rend->mesh()->vertices();
+    differenceVertices.resize(savedVertices.size());
+    for (std::size_t i = 0; i < savedVertices.size(); ++i)
+        differenceVertices[i] = savedVertices[i] - (i < originalVertices.size() ? originalVertices[i] : Vec3(0));
 }
 
 } // namespace game

@@ -16,6 +16,9 @@ class Texture;
 
 namespace game {
 
+class fastNode;
+class SimulateCloth;
+
 // Tools for capturing pictures for store pages and asset work. Nothing in the game calls them; they write below the
 // data folder.
 
@@ -91,6 +94,22 @@ public:
 
 private:
     void write(const engine::Texture& texture) const;
+};
+
+/// Keeps how far a panel of the car has been bent from the shape it had when this was made, vertex by vertex, each
+/// time `save` is set. Kept in memory only.
+class saveCloakLocal final : public engine::Component {
+public:
+    engine::Ref<fastNode> rend;   ///< The skinner that bends the panel's mesh.
+    engine::Ref<SimulateCloth> cl; ///< The panel's net.
+    bool save = false;
+    std::vector<engine::Vec3> originalVertices;
+    std::vector<engine::Vec3> savedVertices;
+    std::vector<engine::Vec3> differenceVertices; ///< Saved minus original.
+
+private:
+    void onCreate() override;
+    void onUpdate() override;
 };
 
 } // namespace game

@@ -1,10 +1,14 @@
 #include "content/maps/gameplay_scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/platform/files.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/hidden/test_helper.hpp"
+#include "game/devtools/capture_tools.hpp"
 #include "game/devtools/debug_utils.hpp"
+#include "game/devtools/geometry_probes.hpp"
 #include "game/modes/challenges/missions.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -83,6 +87,74 @@ TEST_F(DeveloperPanel, AStoreShotIsWrittenAtTheStoresSize) {
     support::click("Developer tools");
     support::click("Store shot");
     EXPECT_TRUE(std::filesystem::exists(Files::dataFolder() / "MirkShot" / "shot[1920_1080].png"));
+}
+
+/// A convex slab of a mesh across the way, 3 m thick and 4 m high, whose middle stands on `foot`.
+MeshCollider& addMeshSlab(Vec3 foot) {
+    const auto mesh = std::make_shared<Mesh>();
+    std::vector<Vec3> corners;
+    for (const float x : {-3.f, 3.f})
+        for (const float y : {0.f, 4.f})
+            for (const float z : {-1.5f, 1.5f})
+                corners.push_back({x, y, z});
+    mesh->setVertices(corners);
+    mesh->setTriangles({0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                        2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3});
+    Object& slab = Object::create("Slab");
+    slab.transform().setPosition(foot);
+    return slab.add<MeshCollider>(mesh, true);
+}
+
+TEST_F(DeveloperPanel, AProbeBeforeTheCarFindsItselfInsideAMeshAndTheSurfaceNearest) {
+    QVL_CarControllerV3& car = *gameplayManager::instance->car;
+    const Vec3 ahead = car.transform().forward();
+    // The probe comes 5 m ahead of the car: 0.7 m past the slab's near face, 2.3 m short of its far one.
+    const Vec3 middle = car.transform().position() + ahead * 5.8f;
+    const MeshCollider& slab = addMeshSlab({middle.x, 0, middle.z});
+    const float nearFace = dot(middle, ahead) - 1.5f; // Along the car's way.
+    runFrames(2);
+    support::click("Developer tools");
+    support::click("Probes");
+    runFrames(2);
+    Object& probe = *Object::findByName("Geometry probe");
+    const auto& sides = probe.require<raySideTest>();
+    const auto& closest = probe.require<checkClosestTest>();
+    EXPECT_EQ(sides.col1.get(), &slab);
+    EXPECT_EQ(closest.col.get(), &slab) << "the solid thing that it is in";
+    EXPECT_FALSE(sides.inside) << "a car that stands still gives the rays no line";
+    EXPECT_TRUE(closest.inside);
+    EXPECT_THAT(closest.normal, support::IsNear(-ahead, 0.02f)) << "the near face, which looks back at the car";
+    EXPECT_NEAR(dot(closest.pos, ahead), nearFace, 0.02f);
+
+    // Once it is out at the surface the rays, which stop short of it, no longer find it inside.
+    car.rigid->setVelocity(ahead * 2.f);
+    runFrames(1);
+    EXPECT_NEAR(distance(sides.p1, sides.p3) + distance(sides.p3, sides.p2), distance(sides.p1, sides.p2), 0.01f)
+        << "it lay between two points of the surface";
+    EXPECT_THAT(slab.closestPoint(sides.p1), support::IsNear(sides.p1, 0.01f)) << "on the slab";
+    EXPECT_THAT(probe.transform().position(), support::IsNear(sides.p1, 0.001f)) << "moved out to the one behind";
+    EXPECT_LT(dot(sides.p1, ahead), dot(sides.p2, ahead));
+}
+
+TEST_F(DeveloperPanel, BodyOffsetsTellHowFarACrashHasBentTheBody) {
+    QVL_CarControllerV3& car = *gameplayManager::instance->car;
+    const Vec3 ahead = car.transform().forward();
+    support::addBlock(car.transform().position() + ahead * 8.f + Vec3(0, 1, 0), {8, 2, 1.5f});
+    support::click("Developer tools");
+    support::click("Body offsets");
+    runFrames(1);
+    const saveCloakLocal& offsets = *Object::findAny<saveCloakLocal>();
+    ASSERT_FALSE(offsets.originalVertices.empty());
+
+    car.rigid->setVelocity(ahead * 14.f);
+    run(1.5s);
+    support::click("Body offsets");
+    runFrames(1);
+    ASSERT_EQ(offsets.differenceVertices.size(), offsets.originalVertices.size());
+    float furthest = 0;
+    for (const Vec3 moved : offsets.differenceVertices)
+        furthest = std::max(furthest, length(moved));
+    EXPECT_GT(furthest, 0.05f) << "the nose is dented";
 }
 
 TEST(DeveloperPanelMissions, OnAMapWithAMissionTheCarGoesToItsMarker) {
