@@ -105,7 +105,7 @@ void addCaptureRow(const Box& panel) {
     });
 }
 
-constexpr float probeAhead = 5;    // Metres before the car's middle: clear of its nose.
+constexpr float probeAhead = 5;     // Metres before the car's middle: clear of its nose.
 constexpr float probeHeight = 1;    // Metres above the car's foot: at its bonnet.
 constexpr float probeRadius = 0.5f; // Metres.
 constexpr float probeReach = 12;    // Metres round the probe in which it looks for what to test.

@@ -100,7 +100,7 @@ private:
 /// time `save` is set. Kept in memory only.
 class saveCloakLocal final : public engine::Component {
 public:
-    engine::Ref<fastNode> rend;   ///< The skinner that bends the panel's mesh.
+    engine::Ref<fastNode> rend;    ///< The skinner that bends the panel's mesh.
     engine::Ref<SimulateCloth> cl; ///< The panel's net.
     bool save = false;
     std::vector<engine::Vec3> originalVertices;

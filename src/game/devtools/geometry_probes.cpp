@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float markRadius = 0.2f; // Metres.
+constexpr float markRadius = 0.2f;  // Metres.
 constexpr float stillSpeed = 1e-5f; // m/s below which a body has no direction of motion.
 
 } // namespace

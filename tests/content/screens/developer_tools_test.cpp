@@ -98,8 +98,8 @@ MeshCollider& addMeshSlab(Vec3 foot) {
             for (const float z : {-1.5f, 1.5f})
                 corners.push_back({x, y, z});
     mesh->setVertices(corners);
-    mesh->setTriangles({0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
-                        2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3});
+    mesh->setTriangles(
+        {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1, 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3});
     Object& slab = Object::create("Slab");
     slab.transform().setPosition(foot);
     return slab.add<MeshCollider>(mesh, true);

@@ -62,7 +62,9 @@ TEST_F(TesterOverlay, TheSliderSetsTheTimeScaleInHalvesAndItsFirstChangeLetsTheA
     std::vector<bool> followed(2, false);
     int told = 0;
     AudioCoreBridge::addType(AudioCoreBridge::controllerTypeName,
-                             {.staticArrays = {{"groups", [&] { return std::vector<std::any>{0, 1}; }}}});
+                             {.staticArrays = {{"groups", [&] {
+                                                    return std::vector<std::any>{0, 1};
+                                                }}}});
     AudioCoreBridge::addType(AudioCoreBridge::containerTypeName,
                              {.boolProperties = {{"HandleTimeScale", [&](std::any& group, bool value) {
                                                       followed.at(std::any_cast<int>(group)) = value;

@@ -20,8 +20,8 @@
 #include "game/modes/challenges/run_for_life.hpp"
 #include "game/modes/challenges/trucks.hpp"
 #include "game/modes/scenario/pose_resets.hpp"
-#include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/softbody/collision/dynamic_collider.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
 
 namespace content::gridmap {
 
