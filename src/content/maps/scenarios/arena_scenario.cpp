@@ -466,7 +466,7 @@ void build() {
 
     // Under the lava's surface, the overlay glows and drifts like the melt.
     auto& underLava = root.add<LavaUnderwaterColorChange>();
-    underLava.underwaterColor = Color::hex(0xFF7A30, 0.8f);
+    underLava.underwaterColor = Color::hex(0xFF7A30, 0.65f);
     underLava.underwaterSprite = Sprite::from(meltImage(), 1);
     underLava.pixelsPerUnitMultiplier = 0.5f;
 
