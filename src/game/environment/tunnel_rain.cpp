@@ -50,13 +50,11 @@ void RainEnteringTunnel::checkTunnel() {
         isInsideTrigger = false;
     if (!isInsideTrigger || !target)
         return;
-    // A car at rest, or barely creeping as a hull settles back into the trigger, shows no way it is going: it keeps
-    // what it last did, so that one stopped in the mouth stays dry.
+    // Only a car driving in goes in: one that stands in the mouth, or goes sideways, comes out.
     const Rigidbody* body = car->colSoft ? car->colSoft->body() : nullptr;
-    if (!body || body->speed() <= decidingSpeed)
-        return;
+    const Vec3 way = body ? normalized(body->velocity()) : Vec3(0);
     const Vec3 inwards = normalized(target->position() - transform().position());
-    const bool entering = dot(inwards, normalized(body->velocity())) > enteringDot;
+    const bool entering = dot(inwards, way) > enteringDot;
     if (entering == clouds::GetInTunnel())
         return;
     clouds::SetInTunnel(entering);

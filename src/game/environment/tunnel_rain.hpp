@@ -18,8 +18,7 @@ class RainEnteringTunnel final : public engine::Component {
 public:
     static inline engine::StaticEvent<> OnEnterTunnel; ///< The car went into a tunnel or came out.
 
-    static constexpr float enteringDot = 0.7f;   ///< Of the car's heading and the way in, above which it goes in.
-    static constexpr float decidingSpeed = 0.5f; ///< Metres a second, above which the car's way says in or out.
+    static constexpr float enteringDot = 0.7f; ///< Of the car's way and the way in, above which it goes in.
 
     engine::Ref<engine::Transform> target;    ///< A point inside the tunnel.
     float enableParticleDistance = 100;       ///< Metres from the car within which its rain falls.

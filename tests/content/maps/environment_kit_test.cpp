@@ -343,7 +343,7 @@ TEST_F(RainyKit, TheSkyTurnsGreyAndTheSunDimsInTheRainAndClearWhenItStops) {
     EXPECT_EQ(light.cloudLook->color(), Color::white);
 }
 
-TEST_F(RainyKit, RainStopsInATunnelAndStaysOffACarAtRestInItsMouthUntilItBacksOut) {
+TEST_F(RainyKit, RainStopsInATunnelAndFallsAgainOnACarThatStopsInItsMouth) {
     const ParticleSystem& rain = *clouds::instance->rainParticle;
     const RainEnteringTunnel& mouth = *Object::findAny<RainEnteringTunnel>();
     EXPECT_EQ(mouth.rain->maxParticles, clouds::fullRainParticles);
@@ -355,21 +355,23 @@ TEST_F(RainyKit, RainStopsInATunnelAndStaysOffACarAtRestInItsMouthUntilItBacksOu
     EXPECT_EQ(rain.maxParticles, 0);
     EXPECT_EQ(mouth.rain->maxParticles, clouds::fullRainParticles) << "it goes on raining outside";
     EXPECT_TRUE(mouth.rain->object().isActive());
+    ASSERT_TRUE(game.runUntil([&] { return !mouth.isInsideTrigger; }, 4s)) << "through the mouth";
     InputFeed::key(Key::W, false);
     game.run(2.1s);
+    EXPECT_TRUE(clouds::GetInTunnel()) << "past its mouth, the car is in the tunnel";
     EXPECT_EQ(clouds::GetCarWet(), 0);
     EXPECT_GT(clouds::GetWet(), 0.9f);
 
+    // Standing still is no way in: a car that stops in the mouth has come out.
     support::playerCar().placeAtRest({{30, 0.05f, 80}, {}});
     game.run(1s);
     ASSERT_TRUE(mouth.isInsideTrigger);
-    EXPECT_TRUE(clouds::GetInTunnel()) << "a car at a standstill keeps the way it last went";
-    EXPECT_EQ(rain.maxParticles, 0);
-
-    InputFeed::key(Key::S, true);
-    ASSERT_TRUE(game.runUntil([] { return !clouds::GetInTunnel(); }, 4s)) << "backing out is coming out";
-    InputFeed::key(Key::S, false);
+    EXPECT_FALSE(clouds::GetInTunnel());
     EXPECT_EQ(rain.maxParticles, clouds::fullRainParticles);
+
+    InputFeed::key(Key::W, true);
+    EXPECT_TRUE(game.runUntil([] { return clouds::GetInTunnel(); }, 4s)) << "driving on from there is going in";
+    InputFeed::key(Key::W, false);
 }
 
 TEST_F(RainyKit, ACarChangedInATunnelsMouthLeavesNoHoldOnTheOldOne) {
