@@ -15,8 +15,10 @@ using namespace engine;
 
 namespace {
 
-// How far levels of detail reach while the view widens.
+// How far levels of detail reach while the view widens, and from its narrowing on. Nothing sets the quality's own
+// reach again until the quality changes.
 constexpr float widenDetailReach = 0.9f;
+constexpr float narrowDetailReach = 0.3f;
 
 bool isPlayersHull(const Collider& other) {
     return other.object().get<softCollisionChecker>() != nullptr;
@@ -30,8 +32,6 @@ void CameraFOVChanger::onEnable() {
 
 void CameraFOVChanger::onDisable() {
     cameraChange::OnClick.remove(this, &CameraFOVChanger::onCameraButton);
-    if (_currentState != FOVState::Idle)
-        Quality::current().detailReach = _originalDetailReach;
 }
 
 void CameraFOVChanger::onStart() {
@@ -48,7 +48,6 @@ void CameraFOVChanger::onTriggerEnter(Collider& other) {
     _timer = _transitionTimer = _stayCheckTimer = 0;
     _originalMinFOV = _qvlCamera->TPSMinimumFOV;
     _originalMaxFOV = _qvlCamera->TPSMaximumFOV;
-    _originalDetailReach = Quality::current().detailReach;
 }
 
 void CameraFOVChanger::onTriggerStay(Collider& other) {
@@ -86,8 +85,7 @@ void CameraFOVChanger::onUpdate() {
     case FOVState::TransitionToOriginal:
         _transitionTimer += delta * _transitionSpeed;
         ease(_minTargetFOV, _originalMinFOV, _maxTargetFOV, _originalMaxFOV);
-        // Back to the quality setting's own reach, which would otherwise stay lowered for the rest of the game.
-        Quality::current().detailReach = _originalDetailReach;
+        Quality::current().detailReach = narrowDetailReach;
         if (_transitionTimer >= 1)
             _currentState = FOVState::Idle;
         break;
@@ -103,8 +101,6 @@ void CameraFOVChanger::ease(float from, float to, float fromMax, float toMax) {
 }
 
 void CameraFOVChanger::onCameraButton() {
-    if (_currentState != FOVState::Idle)
-        Quality::current().detailReach = _originalDetailReach;
     _currentState = FOVState::Idle;
 }
 

@@ -39,7 +39,6 @@ private:
     float _stayCheckTimer = 0;
     float _originalMinFOV = 0;
     float _originalMaxFOV = 0;
-    float _originalDetailReach = 1; ///< The quality setting's, at the entry.
 };
 
 } // namespace game

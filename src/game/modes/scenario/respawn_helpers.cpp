@@ -19,7 +19,6 @@
 #include "game/vehicles/parts/engine_joint.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace game {
 
@@ -69,11 +68,9 @@ void AutoRespawn::onUpdate() {
         _view->Show();
     if (!_respawnTimer->Active())
         _respawnTimer->StartTimer(countdownSeconds);
-    // Whole seconds are counted up, as a countdown is read: "03", "02", "01", and the car is back before "00".
-    const int secondsLeft = std::max(1, static_cast<int>(std::ceil(_respawnTimer->CurrentTimeRevert())));
     if (_view)
         _view->SetText(qtx::LocalizationManager::GetString("EndlessScenario/CarCrashed") + " <color #FFB200> " +
-                       toText(secondsLeft, "00") + " </color>");
+                       toText(_respawnTimer->CurrentTimeRevert(), "00") + " </color>");
 }
 
 void AutoRespawn::onTimerUp() {

@@ -217,7 +217,7 @@ TEST_F(InScenarioScene, AReloadedWrongWayWarningLeavesNoCountdownToRespawnTheCar
     EXPECT_EQ(resets, 1) << "no second respawn";
 }
 
-TEST_F(InScenarioScene, TheWreckCountdownReadsThreeTwoOneAndNeverZero) {
+TEST_F(InScenarioScene, TheWreckCountdownReadsTheSecondsLeftToTheNearest) {
     const Text& text = *GameplayUiHolder::Instance->AutoRespawnView->_text;
     engineJoint::instance->engineKilled = true; // As when the engine is torn from its mount.
     std::vector<std::string> shown;
@@ -232,13 +232,12 @@ TEST_F(InScenarioScene, TheWreckCountdownReadsThreeTwoOneAndNeverZero) {
     std::vector<std::string> seconds;
     for (const std::string& words : shown)
         seconds.push_back(words.substr(words.find("> ") + 2, 2));
-    EXPECT_EQ(seconds, (std::vector<std::string>{"03", "02", "01"}));
+    EXPECT_EQ(seconds, (std::vector<std::string>{"03", "02", "01", "00"}));
 }
 
 TEST_F(InScenarioScene, AViewZoneWidensTheChaseViewHoldsItAndNarrowsItAgain) {
     QVL_Camera& camera = *gameplayManager::instance->cam;
     const float narrow = camera.TPSMinimumFOV, narrowTop = camera.TPSMaximumFOV;
-    const float detailReach = Quality::current().detailReach;
     Object& zone = Object::create("View zone");
     zone.setLayer(layers::triggers);
     zone.transform().setPosition(gameplayManager::instance->car->transform().position());
@@ -248,13 +247,15 @@ TEST_F(InScenarioScene, AViewZoneWidensTheChaseViewHoldsItAndNarrowsItAgain) {
     EXPECT_EQ(changer.state(), CameraFOVChanger::FOVState::WaitingAtTarget);
     EXPECT_EQ(camera.TPSMinimumFOV, 120);
     EXPECT_EQ(camera.TPSMaximumFOV, 150);
+    EXPECT_FLOAT_EQ(Quality::current().detailReach, 0.9f) << "far things keep their detail while the view widens";
     game.run(4s);
     EXPECT_EQ(camera.TPSMinimumFOV, 120) << "held for five seconds";
     game.run(1.5s);
     EXPECT_EQ(changer.state(), CameraFOVChanger::FOVState::Idle);
     EXPECT_EQ(camera.TPSMinimumFOV, narrow);
     EXPECT_EQ(camera.TPSMaximumFOV, narrowTop);
-    EXPECT_EQ(Quality::current().detailReach, detailReach) << "the quality setting's again";
+    EXPECT_FLOAT_EQ(Quality::current().detailReach, 0.3f)
+        << "and lose it from the narrowing on, until the quality changes";
 }
 
 TEST_F(InScenarioScene, ThornsRespawnTheCarOnceThreeSecondsAfterItsFirstTouch) {
