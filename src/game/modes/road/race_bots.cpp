@@ -181,13 +181,12 @@ void Enemy::Reload() {
 }
 
 void Enemy::takeNearestLane() {
+    if (_lanes.empty())
+        return;
     const float x = transform().position().x;
-    for (int lane = 0; lane < static_cast<int>(_lanes.size()); ++lane)
-        if (std::abs(_lanes[static_cast<std::size_t>(lane)] - x) <
-            std::abs(_lanes[static_cast<std::size_t>(_currentLaneIndex)] - x))
-            _currentLaneIndex = lane;
-    if (_currentLaneIndex >= static_cast<int>(_lanes.size()))
-        _currentLaneIndex = 0;
+    const auto gap = [x](float lane) { return std::abs(lane - x); };
+    // The first of the nearest, so that of two lanes as near the lower wins.
+    _currentLaneIndex = static_cast<int>(std::ranges::min_element(_lanes, {}, gap) - _lanes.begin());
 }
 
 void Enemy::HotStart() {

@@ -14,12 +14,12 @@ namespace {
 using namespace engine;
 using namespace support;
 
-/// A bot in the middle of three lanes, with blocks across the lanes given, 20 m ahead.
+/// A bot in the middle of three lanes, or as far right of it as asked, with blocks across the lanes given, 20 m ahead.
 struct LaneFixture {
     World world;
     Enemy* bot = nullptr;
 
-    explicit LaneFixture(std::initializer_list<float> blocked) {
+    explicit LaneFixture(std::initializer_list<float> blocked, float startX = 0) {
         for (const float x : blocked) {
             Object& block = Object::create("Block");
             block.transform().setPosition({x, 0.5f, 20});
@@ -28,7 +28,7 @@ struct LaneFixture {
         }
         assemble([&] {
             Object& car = Object::create("Bot");
-            car.transform().setPosition({0, 0.5f, 0});
+            car.transform().setPosition({startX, 0.5f, 0});
             auto& body = car.add<Rigidbody>();
             body.useGravity = false;
             auto& health = car.add<HealthController>();
@@ -55,6 +55,15 @@ TEST(RaceBot, TakesTheFreeLaneWhenItsOwnIsBlocked) {
     LaneFixture road({0, 3});
     EXPECT_EQ(road.bot->_enemyObstacleCaster->GetFreeLanesIndex(), std::vector<int>{0});
     EXPECT_EQ(road.bot->_currentLaneIndex, 0);
+}
+
+TEST(RaceBot, BackAtAStartHalfwayBetweenTwoLanesItTakesTheLowerWhateverLaneItHadChosen) {
+    LaneFixture road({}, 1.5f);
+    for (const int chosen : {2, 0, 7}) {
+        road.bot->_currentLaneIndex = chosen; // As a lane change, or a lane table that has since grown shorter.
+        road.bot->Reload();
+        EXPECT_EQ(road.bot->_currentLaneIndex, 1) << "after " << chosen;
+    }
 }
 
 TEST(RaceBot, RaysFromBehindSeeACarBesideButNotTheBotItself) {
