@@ -43,40 +43,17 @@ NodePtr AICarController::roleNode() {
     return nullptr;
 }
 
-void AICarController::onEnable() {
-    resetButton::OnResetCar.add(this, &AICarController::giveWay);
-}
-
-void AICarController::onDisable() {
-    resetButton::OnResetCar.remove(this, &AICarController::giveWay);
-}
-
-/// A player who has just been put back on their feet gets a moment to drive off before anyone rams them.
-void AICarController::giveWay() {
-    constexpr float respawnGrace = 2; // Seconds.
-    heldUntil_ = Time::now() + respawnGrace;
-}
-
 NodePtr AICarController::SetupTree() {
     _cooldownForRetreat = BotAISettingsContext::CooldownForRetreat;
     _retreatDuration = BotAISettingsContext::RetreatDuration;
     NodePtr node = roleNode();
-    if (!node)
+    if (!node || !_arenaController)
         return node;
-    auto giveWayGate = std::make_unique<FunctionalNode>([this] {
-        if (Time::now() >= heldUntil_ || (_healthController && !_healthController->IsAlive()))
-            return TaskStatus::Failure;
-        _carController->motorInput = _carController->steerInput = 0;
-        _carController->brakeInput = 1;
-        return TaskStatus::Running;
-    });
-    if (!_arenaController)
-        return std::make_unique<Selector>(nodes(std::move(giveWayGate), std::move(node)));
     // Until the countdown is over the gate runs, so the role's node is never reached and the car stands.
     auto countdownGate = std::make_unique<FunctionalNode>([this] {
         return _arenaController && _arenaController->CountdownFinished() ? TaskStatus::Failure : TaskStatus::Running;
     });
-    return std::make_unique<Selector>(nodes(std::move(countdownGate), std::move(giveWayGate), std::move(node)));
+    return std::make_unique<Selector>(nodes(std::move(countdownGate), std::move(node)));
 }
 
 void ScenarioAICarBehaviour::onCreate() {

@@ -46,12 +46,7 @@ protected:
     NodePtr SetupTree() override;
 
 private:
-    void onEnable() override;
-    void onDisable() override;
     NodePtr roleNode();
-    void giveWay();
-
-    double heldUntil_ = 0; ///< Game time until which it brakes for a player who has just respawned.
 };
 
 constexpr auto enumNames(AICarController::BotBehaviourType) {

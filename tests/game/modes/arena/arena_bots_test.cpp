@@ -150,20 +150,16 @@ TEST_F(ArenaBot, TheAttackerDrivesOffFromAPlayerBehindItRatherThanReverseIntoIt)
     EXPECT_LT(player().position().z, -30) << "the player drives on";
 }
 
-TEST_F(ArenaBot, GivesAPlayerWhoHasJustRespawnedTwoSecondsToDriveOff) {
+TEST_F(ArenaBot, TheAttackerKeepsComingThroughAPlayersRespawn) {
     place({0, 0.2f, -22}, 0);
     yard.runFrames(3);
     bot->require<Rigidbody>().setVelocity({0, 0, 10});
     resetButton::instance->reset(InterstitialSource::respawn_click, false);
-    yard.runFrames(1);
-    EXPECT_EQ(drive().motorInput, 0);
-    EXPECT_EQ(drive().brakeInput, 1) << "it brakes hard";
-    yard.run(1.9s);
-    EXPECT_GT(distance(bot->transform().position(), player().position()), 10) << "and stops well short of the car";
-    EXPECT_LT(bot->require<Rigidbody>().speed(), 0.5f);
-    yard.run(0.3s);
-    EXPECT_EQ(drive().motorInput, 1) << "then goes for it again";
-    EXPECT_EQ(drive().brakeInput, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        yard.runFrames(1);
+        EXPECT_EQ(drive().motorInput, 1) << "frame " << frame;
+        EXPECT_EQ(drive().brakeInput, 0) << "frame " << frame;
+    }
 }
 
 TEST_F(ArenaBot, TheBlockerAimsAheadOfThePlayerOnItsOwnSide) {
