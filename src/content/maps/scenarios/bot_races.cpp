@@ -173,9 +173,9 @@ void buildRace(const RaceSetting& race) {
     }
 
     auto& results = rules.add<PlayerResultHandler>();
-    // The lead is tracked in both races. The duel is decided by the budgets of time behind the other, shown by the
-    // HUD's sliders; the race against several is decided at its finish, so its budgets never run out and its sliders
-    // show the way to the finish instead.
+    // The lead is tracked in both races, and the HUD's sliders show what is left of each budget of time behind the
+    // other. The duel is decided by those budgets; the race against several is decided at its finish, so its budgets
+    // never run out and its sliders stay full.
     auto& lead = rules.add<RaceLeadTracker>();
     lead._startPoint = road.basics.spawn.transform();
     lead._playerResultHandler = results;
@@ -212,7 +212,6 @@ void buildRace(const RaceSetting& race) {
         auto& distance = rules.add<FinishDistanceManager>();
         distance._finish = trigger.object();
         distance._spawnPoint = road.basics.spawn;
-        lead._finish = trigger.transform();
         entry._multipleBotsFinishManager = finish;
         entry._finishDistanceManager = distance;
         entry._multipleBotSettingsOverride = rules.add<MultipleBotSettingsOverride>();

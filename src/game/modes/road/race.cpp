@@ -174,14 +174,14 @@ void RaceLeadTracker::onUpdate() {
     const float covered = std::abs(_car->position().z - startZ);
     _playerLead = lead < covered;
     if (auto* view = sliders()) {
-        const float way = _finish && _finish->object().isActive() ? std::abs(_finish->position().z - startZ) : 0;
+        // What is left of each budget. One of no length would read as a division by zero: it shows full.
         const auto left = [](const Ref<TimerPlaytime>& timer) {
             return timer && timer->TargetTime() != 0 ? 1 - timer->CurrentTime() / timer->TargetTime() : 1.f;
         };
         if (view->sliderPlayer)
-            view->sliderPlayer->setValue(way > 0 ? covered / way : left(_timerPlayer));
+            view->sliderPlayer->setValue(left(_timerPlayer));
         if (view->sliderBot)
-            view->sliderBot->setValue(way > 0 ? lead / way : left(_timerBot));
+            view->sliderBot->setValue(left(_timerBot));
     }
     const Ref<TimerPlaytime>& running = _playerLead ? _timerBot : _timerPlayer;
     const Ref<TimerPlaytime>& paused = _playerLead ? _timerPlayer : _timerBot;
@@ -267,8 +267,7 @@ void MultipleBotsFinishManager::onEnterCheckpoint(MultipleBotsFinishTrigger& tri
     if (trigger.WinRace())
         _playerResultHandler->PlayerWin();
     else
-        // The race that starts again is the same race: its plate shows the way to the finish again.
-        _playerResultHandler->PlayerLose({}, true);
+        _playerResultHandler->PlayerLose({}, false);
 }
 
 void FinishDistanceManager::Initialize(int levelIndex) {

@@ -64,9 +64,6 @@ public:
     engine::Ref<TimerPlaytime> _timerPlayer;
     engine::Ref<PlayerResultHandler> _playerResultHandler;
     engine::Ref<engine::Transform> _car;
-    /// The finish of a race decided there. Its sliders then show how far the player and the leading bot have come
-    /// toward it, for the budgets of such a race never run out; without one they show what is left of each budget.
-    engine::Ref<engine::Transform> _finish;
     bool _playerLead = true;
     bool _stopRace = false;
 
