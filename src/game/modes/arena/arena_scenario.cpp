@@ -187,23 +187,26 @@ Routine CarSpawner::RespawnBot(Ref<BotManager> bot) {
     bot->object().setActive(true);
 }
 
+int ArenaScenarioEntryPoint::levelToPlay(const ScenarioArgs& args) {
+    if (args.ScenarioData && ScenarioUtils::IsScenarioCompleted(*args.ScenarioData))
+        return GameContext::Instance->SessionData.ArenaScenarioData.LevelIndex;
+    return args.LevelIndex;
+}
+
+void ArenaScenarioEntryPoint::switchContent(const ScenarioArgs& args) {
+    const int levelIndex = levelToPlay(args);
+    if (_scenarioContentDisabler)
+        _scenarioContentDisabler->Initialize(levelIndex);
+    if (_scenarioContentSwitcher)
+        _scenarioContentSwitcher->Initialize(levelIndex);
+}
+
 void ArenaScenarioEntryPoint::startLevel() {
     ScenarioEntryPoint::startLevel();
     // The finish flow of the level before stilled every sound.
     Audio::setSuspended(false);
 
-    const ScenarioArgs& args = *GameContext::Instance->SessionData.ScenarioArgs;
-    int levelIndex = args.LevelIndex;
-    if (args.ScenarioData && ScenarioUtils::IsScenarioCompleted(*args.ScenarioData)) {
-        levelIndex = GameContext::Instance->SessionData.ArenaScenarioData.LevelIndex;
-        if (levelIndex != args.LevelIndex) {
-            if (_scenarioContentDisabler)
-                _scenarioContentDisabler->Initialize(levelIndex);
-            if (_scenarioContentSwitcher)
-                _scenarioContentSwitcher->Initialize(levelIndex);
-        }
-    }
-
+    const int levelIndex = levelToPlay(*GameContext::Instance->SessionData.ScenarioArgs);
     _arenaPlayerProgress = _arenaPlayerProgressProvider
                                ? _arenaPlayerProgressProvider->CreatePlayerProgress(levelIndex)
                                : std::make_shared<ArenaPlayerProgressProvider::ArenaPlayerProgress>();

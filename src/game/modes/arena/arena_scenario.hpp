@@ -140,6 +140,12 @@ public:
 
 protected:
     void startLevel() override;
+    /// Hides what the level to play lacks, and then shows what it has.
+    void switchContent(const ScenarioArgs& args) override;
+
+private:
+    /// The run's level; once the scenario is complete, the level that the arena's own data name.
+    static int levelToPlay(const ScenarioArgs& args);
 };
 
 } // namespace game

@@ -32,14 +32,19 @@ void ScenarioEntryPoint::startLevel() {
         _respawnHelper->_car = hubCar();
     if (_scenarioProgressController)
         _scenarioProgressController->Initialize(*args);
-    if (!args->TimeLimitedEvent) {
-        if (_scenarioContentSwitcher)
-            _scenarioContentSwitcher->Initialize(args->LevelIndex);
-        if (_scenarioContentDisabler)
-            _scenarioContentDisabler->Initialize(args->LevelIndex);
-    }
+    switchContent(*args);
     _activeCutsceneScenarioCamera = GetCutsceneScenarioCamera(*args);
     startFlight();
+}
+
+void ScenarioEntryPoint::switchContent(const ScenarioArgs& args) {
+    // An event's run has its own order of levels, which switches the content.
+    if (args.TimeLimitedEvent)
+        return;
+    if (_scenarioContentSwitcher)
+        _scenarioContentSwitcher->Initialize(args.LevelIndex);
+    if (_scenarioContentDisabler)
+        _scenarioContentDisabler->Initialize(args.LevelIndex);
 }
 
 void ScenarioEntryPoint::startFlight() {

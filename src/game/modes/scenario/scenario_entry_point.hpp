@@ -37,6 +37,8 @@ public:
 protected:
     /// What the level does when its scene starts.
     virtual void startLevel();
+    /// Shows the level's content and hides what it does not have, as part of the start.
+    virtual void switchContent(const ScenarioArgs& args);
 
 private:
     void onStart() override { startLevel(); }

@@ -12,6 +12,7 @@
 #include "game/modes/arena/level_gadgets.hpp"
 #include "game/modes/brains/ai_car_controller.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
+#include "game/modes/scenario/scenario_content.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/car/car_controller.hpp"
@@ -100,6 +101,30 @@ TEST_F(ArenaScenario, TenDestroyedBotsWinTheLevelOnceAndTheNextLevelIsHeard) {
     shootIfAsked("arena_scenario_lava", {-14, 5, -16}, {-22, 0, -8});
     EXPECT_TRUE(isTextVisible("0 / 10"));
     EXPECT_EQ(botsInPlay().size(), 6u) << "the pyramids of the record's level, which is always the first";
+}
+
+TEST(ArenaScenarioStart, HidesWhatTheLevelLacksBeforeItShowsWhatItHas) {
+    Object* ramp = nullptr;
+    Game game({.build = [&ramp] {
+        GameContext::Instance->SessionData.ScenarioArgs = ScenarioArgs::Builder().Build();
+        GameContext::Instance->SessionData.ScenarioArgs->LevelIndex = 1;
+        ramp = &Object::create("Ramp");
+        Object& place = Object::create("Level 1 start");
+        const std::vector<ScenarioContent> contents{{._level = 1, ._content = {*ramp}}};
+        Object& rules = Object::create("Rules");
+        auto& switcher = rules.add<ScenarioContentSwitcher>();
+        switcher._scenarioContents = contents;
+        switcher._spawnPointPositions = {{._level = 1, ._spawnPoint = place}};
+        switcher._spawnPoint = rules.addChild("Spawn").transform();
+        switcher._displayMode = SwitchScenarioMode::Sequential;
+        auto& disabler = rules.add<ScenarioContentDisabler>();
+        disabler._scenarioContents = contents;
+        auto& entry = rules.add<ArenaScenarioEntryPoint>();
+        entry._scenarioContentSwitcher = switcher;
+        entry._scenarioContentDisabler = disabler;
+    }});
+    game.runFrames(2);
+    EXPECT_TRUE(ramp->isActive()) << "the ramp that the disabler hid is the level's, and shows";
 }
 
 QVL_CarControllerV3& playerCar() {
