@@ -168,11 +168,8 @@ void BotMarker::onPhysicsStep() {
         return;
     const float gap = distance(opponent->position(), _player->position());
 
+    // A leader behind the camera is mirrored, as a point seen through the back of the screen.
     const Vec3 seen = _camera->worldToScreen(opponent->position());
-    // A leader behind the camera is behind the player too, and mirrored it would be marked on the player's own car.
-    pointer->object().setActive(seen.z >= 0);
-    if (seen.z < 0)
-        return;
     const Vec3 local = holder->transform().pointToLocal(seen);
     const float k = seen.z >= 0 ? 1.f : -1.f;
     const Vec2 v(k * local.x, k * local.y);

@@ -75,7 +75,7 @@ TEST_F(Markers, AMarkerWithoutACheckpointHidesItself) {
     EXPECT_FALSE(marker.object().isActive());
 }
 
-TEST_F(Markers, TheBotMarkerFollowsTheFirstOfTheLeadersAndGivesWholeMetres) {
+TEST_F(Markers, TheBotMarkerFollowsTheFirstOfTheLeadersMirroredWhenBehindAndGivesWholeMetres) {
     RectTransform& holder = RectTransform::create(root, "Holder");
     holder.setSize(Vec2(400));
     RectTransform& pointer = RectTransform::create(holder.object(), "Pointer");
@@ -107,14 +107,17 @@ TEST_F(Markers, TheBotMarkerFollowsTheFirstOfTheLeadersAndGivesWholeMetres) {
     EXPECT_TRUE(at.x >= area.min.x && at.x <= area.max.x && at.y >= area.min.y && at.y <= area.max.y);
     EXPECT_NEAR(length(Vec2(arrow.localPosition())), marker.pointerRadius, 0.01f) << "a pointer of no size";
 
-    // Both fall behind the camera, where the mirrored point would lie over the player's car.
+    // Behind the camera the point is mirrored: 30 m behind and 3 m to the right is marked where 30 m ahead and 3 m to
+    // the right would be.
+    first.setPosition({3, 0, 30});
+    world.run(0.1s);
+    const Vec3 inFront = pointer.transform().localPosition();
+    EXPECT_GT(inFront.x, 0);
     first.setPosition({3, 0, -30});
     second.setPosition({-3, 0, -40});
     world.run(0.1s);
-    EXPECT_FALSE(pointer.object().isActive());
-    first.setPosition({3, 0, 30});
-    world.run(0.1s);
     EXPECT_TRUE(pointer.object().isActive());
+    EXPECT_THAT(pointer.transform().localPosition(), support::IsNear(inFront, 0.01f));
 }
 
 } // namespace

@@ -242,9 +242,12 @@ void addRaceMarkers(const Hud& hud) {
     constexpr float overPlates = Hud::trayHeight + 2 * Hud::buttonSize + 2 * Theme::small; // Units from the bottom.
     // The pointer floats a plate above its place in the area.
     constexpr float raisedPointerTop = Hud::toolbarDepth + plateSize / 2 + plateSize; // Units from the top.
-    constexpr float raisedPointerFoot = overPlates - plateSize / 2;                   // And from the bottom.
+    // The area ends above the player's car, whose roof the chase view shows up to 59 % of the way up the screen. A bot
+    // behind the camera is marked where its point through the back of the screen lies, low in the middle: held at
+    // the foot of the area, its pointer stays over the road ahead rather than on the car.
+    constexpr float overTheCar = 0.6f; // Of the screen's height, from the bottom.
     const Box area = hud.area.box("Bot marker")
-                         .fill({aside, aside, std::max(above, raisedPointerTop), std::max(above, raisedPointerFoot)})
+                         .fill({0, overTheCar}, {1, 1}, {aside, aside, std::max(above, raisedPointerTop), 0})
                          .hidden();
     auto& marker = area.add<BotMarker>();
     marker.holder = area.rect();

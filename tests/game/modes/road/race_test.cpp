@@ -4,6 +4,7 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -166,15 +167,11 @@ TEST(RaceAgainstSeveral, TheFirstLevelIsWonAtItsFinish) {
     EXPECT_TRUE(hud.BotMarkerView->object().isActive());
     ASSERT_TRUE(hud.CheckpointMarkerView->object().isActive());
     EXPECT_EQ(hud.CheckpointMarkerView->_marker->target.get(), &finish->transform()) << "the arrow points at it";
-    // Its budgets never run out, so the sliders show the way to the finish: the player's, and the leading bot's.
+    // Its budgets never run out: the sliders, which show what is left of them, stay full.
     ASSERT_TRUE(driveUntil(
         game, [] { return carPosition().z > 400; }, 30s));
-    float leader = 0;
-    for (const Enemy* bot : Object::findAll<Enemy>())
-        leader = std::max(leader, bot->transform().position().z);
-    EXPECT_NEAR(hud.RaceWithBotScenarioSlidersView->sliderPlayer->value(), carPosition().z / 1000, 0.01f);
-    EXPECT_NEAR(hud.RaceWithBotScenarioSlidersView->sliderBot->value(), leader / 1000, 0.01f);
-    EXPECT_LT(hud.RaceWithBotScenarioSlidersView->sliderBot->value(), 0.4f) << "the bots are behind";
+    EXPECT_EQ(hud.RaceWithBotScenarioSlidersView->sliderPlayer->value(), 1);
+    EXPECT_EQ(hud.RaceWithBotScenarioSlidersView->sliderBot->value(), 1);
     ASSERT_TRUE(driveUntil(
         game, [&] { return game.savedProgress() > 0 || defeatShows(); }, 90s));
     EXPECT_EQ(game.savedProgress(), 1) << "won, not lost at the finish";
@@ -203,8 +200,8 @@ TEST(RaceAgainstSeveral, ABotAtTheFinishFirstMakesItALossAndTheRaceStartsAgain) 
     ASSERT_TRUE(game.runUntil([] { return !defeatShows(); }, 3s));
     game.runFrames(2);
     EXPECT_NEAR(carPosition().z, 0, 2) << "back at the start";
-    EXPECT_TRUE(GameplayUiHolder::Instance->RaceWithBotScenarioSlidersView->object().isActive())
-        << "the way to the finish shows again for the new try";
+    EXPECT_FALSE(GameplayUiHolder::Instance->RaceWithBotScenarioSlidersView->object().isActive())
+        << "a race lost at its finish leaves its sliders off";
 }
 
 TEST(RaceAgainstSeveral, TheFinishsMarkFadesWhileTheLeadingBotsLiesOverIt) {
@@ -278,21 +275,34 @@ TEST_P(RaceOpening, TheLevelTitleTheSlidersAndTheMarksDoNotOverlap) {
         return view.isActiveInHierarchy() && title.require<RectTransform>().boundsIn(nullptr).overlaps(
                                                  view.require<RectTransform>().boundsIn(nullptr));
     };
+    const Transform& messages = *hud.MsgParent;
+    const auto aMessageOverlapsTitle = [&] {
+        for (int i = 0; i < messages.childCount(); ++i) {
+            const Transform& message = messages.child(i);
+            const bool isPlace = &message == hud.MsgMissionPos.get() || &message == hud.MsgIngamePos.get();
+            if (!isPlace && overlapsTitle(message.object()))
+                return true;
+        }
+        return false;
+    };
     int overlapping = 0;
     int frames = 0;
-    // From the title's way in to its way out.
+    int withMessage = 0;
+    // From the title's way in to its way out, with the cinematic switch's message of the start.
     while (title.isActive() && frames < 600) {
-        overlapping += overlapsTitle(sliders) || overlapsTitle(finishMark) || overlapsTitle(botPointer);
+        overlapping +=
+            overlapsTitle(sliders) || overlapsTitle(finishMark) || overlapsTitle(botPointer) || aMessageOverlapsTitle();
+        withMessage += isTextVisible("Cinematic crashes on");
         if (++frames == 50)
             expectTextsFit("race_opening", GetParam());
         game.runFrames(1);
     }
     EXPECT_GT(frames, 50);
+    EXPECT_GT(withMessage, 50);
     EXPECT_EQ(overlapping, 0) << "of " << frames << " frames";
     game.runFrames(2);
     EXPECT_TRUE(finishMark.isActiveInHierarchy()) << "once the title has gone";
-    // The pack's first bots start behind the player's car, where the pointer hides; its place waits no more.
-    EXPECT_TRUE(botPointer.transform().parent()->object().isActiveInHierarchy());
+    EXPECT_TRUE(botPointer.isActiveInHierarchy()) << "once the title has gone too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RaceOpening, testing::ValuesIn(screenShapes), shapeName);
@@ -303,7 +313,8 @@ class RaceMarks : public testing::TestWithParam<ScreenShape> {
 protected:
     /// Over three seconds after the level's title has gone, the frames in which the mark shows beside the plates.
     void expectClearOfThePlatesAndTheCar(const ScenarioEntry& race, std::string_view name,
-                                         FunctionRef<const Object&(const GameplayUiHolder&)> mark) {
+                                         FunctionRef<const Object&(const GameplayUiHolder&)> mark,
+                                         bool fullThrottle = false) {
         ScenarioGame game(race, 0);
         fitScreen(GetParam());
         game.enterFromMenu();
@@ -312,6 +323,7 @@ protected:
         const Object& sliders = hud.RaceWithBotScenarioSlidersView->object();
         const Object& marker = mark(hud);
         ASSERT_TRUE(game.runUntil([&] { return title.isActive(); }, 2s));
+        InputFeed::key(Key::W, fullThrottle);
         ASSERT_TRUE(game.runUntil([&] { return !title.isActive(); }, 10s));
         int shown = 0;
         int overPlates = 0;
@@ -325,6 +337,7 @@ protected:
             const std::optional<Rect> car = seenOnScreen(playerCar().object());
             overCar += both && car && markRect.overlaps(*car);
         }
+        InputFeed::key(Key::W, false);
         EXPECT_GT(shown, 120);
         EXPECT_EQ(overPlates, 0) << "of " << shown << " frames";
         EXPECT_EQ(overCar, 0) << "of " << shown << " frames";
@@ -336,6 +349,14 @@ TEST_P(RaceMarks, TheDuelsBotPulledAheadOfAStandingCar) {
     expectClearOfThePlatesAndTheCar(duel, "race_marks_duel", [](const GameplayUiHolder& hud) -> const Object& {
         return hud.BotMarkerView->_marker->pointer->object();
     });
+}
+
+// The leading bot is behind the camera, and its mark is mirrored: straight behind is low in the middle.
+TEST_P(RaceMarks, ThePacksBotsLeftBehind) {
+    expectClearOfThePlatesAndTheCar(
+        pack, "race_marks_behind",
+        [](const GameplayUiHolder& hud) -> const Object& { return hud.BotMarkerView->_marker->pointer->object(); },
+        true);
 }
 
 TEST_P(RaceMarks, ThePacksFinishStraightAhead) {
