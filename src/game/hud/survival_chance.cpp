@@ -24,8 +24,8 @@ void survivalChance::repair() {
 }
 
 void survivalChance::onCreate() {
-    // A car starts whole, so the label starts at full rather than climbing to it from nothing when it first shows.
-    repair();
+    // Only the shown value starts from nothing: until the first repair the label climbs to the full 100%.
+    SetCurrentChance(certain);
 }
 
 void survivalChance::onStart() {

@@ -1,6 +1,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/effects/line_renderer.hpp"
 #include "engine/render/material.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/text/text.hpp"
 #include "game/hud/indicator_damage.hpp"
 #include "game/hud/survival_chance.hpp"
@@ -15,6 +16,7 @@
 #include "support/crash_yard.hpp"
 #include "support/interface.hpp"
 #include "support/player_input.hpp"
+#include "support/world.hpp"
 
 namespace {
 
@@ -127,6 +129,27 @@ TEST_F(DamageViews, TheSurvivalLabelStaysInRangeAndChangesColourByThirds) {
         EXPECT_EQ(chance.text->color(), chance.colors[color]) << value;
     }
     EXPECT_EQ(chance.curChance, 100);
+}
+
+TEST(SurvivalLabel, ClimbsFromNothingToTheFullChanceUntilTheFirstRepair) {
+    support::World world;
+    Text& label = RectTransform::create(Canvas::create("Canvas").object(), "Label").object().add<Text>();
+    auto& chance = support::spawn<survivalChance>([&](survivalChance& made) { made.text = label; });
+    EXPECT_EQ(chance.curChance, 100);
+    EXPECT_EQ(label.text(), "0%");
+    world.runFrames(1);
+    const int first = std::stoi(label.text());
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 100);
+    world.run(1.5s);
+    EXPECT_EQ(label.text(), "100%");
+
+    chance.SetCurrentChance(40);
+    world.run(1.5s);
+    EXPECT_EQ(label.text(), "40%");
+    chance.repair();
+    world.runFrames(1);
+    EXPECT_EQ(label.text(), "100%") << "a repair shows the full chance at once";
 }
 
 TEST_F(DamageViews, TheIndicatorPopsUpWithWhatWasHitAndKeepsTheWorstUntilARepair) {

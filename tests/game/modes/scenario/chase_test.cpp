@@ -66,16 +66,21 @@ TEST_F(Chase, TheFirstLevelIsWonByOutrunningThePolice) {
     EXPECT_EQ(game.savedProgress(), 1);
 }
 
-TEST_F(Chase, TheCarComesOutOfTheFlightWholeOnTheHud) {
+// Hidden through the flight, the survival label missed the repair of the car's first placement: it climbs to full.
+TEST_F(Chase, TheCarComesOutOfTheFlightWithItsSurvivalClimbingToFullOnTheHud) {
     enterFromMenu();
-    for (int frame = 0; frame < 30; ++frame) {
-        std::vector<std::string> readings;
+    std::vector<int> shown;
+    for (int frame = 0; frame < 90; ++frame) {
+        std::vector<int> readings;
         for (const std::string& text : visibleTexts())
             if (text.ends_with("%"))
-                readings.push_back(text);
-        EXPECT_EQ(readings, std::vector<std::string>{"100%"}) << "frame " << frame << " of the HUD";
+                readings.push_back(std::stoi(text));
+        ASSERT_EQ(readings.size(), 1u) << "frame " << frame << " of the HUD";
+        shown.push_back(readings[0]);
         game.runFrames(1);
     }
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << "it never drops";
+    EXPECT_EQ(shown.back(), 100);
 }
 
 TEST_F(Chase, AWreckSendsThePoliceBackWithTheCar) {

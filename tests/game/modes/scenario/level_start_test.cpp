@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, StartLights, testing::ValuesIn(lightsCases()
                              return std::string(info.param.name) + "_" + info.param.shape.name;
                          });
 
-TEST(LevelStart, TheHudComesBackFromTheFlightWithTheSurvivalChanceInItsColour) {
+// Hidden through the flight, the label missed the first repair, which would have set it to full: it climbs there.
+TEST(LevelStart, TheHudComesBackFromTheFlightWithTheSurvivalChanceClimbingInItsColours) {
     ScenarioGame game(fuelTanks, 0);
     std::optional<std::pair<std::string, Color>> label;
     game.enterFromMenu([&] {
@@ -83,8 +84,12 @@ TEST(LevelStart, TheHudComesBackFromTheFlightWithTheSurvivalChanceInItsColour) {
                                                  [&] { label.emplace(chance.text->text(), chance.text->color()); });
     });
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->first, "100%");
-    EXPECT_EQ(label->second, Object::findAny<survivalChance>()->colors[2]) << "the colour of a whole car";
+    const survivalChance& chance = *Object::findAny<survivalChance>();
+    EXPECT_EQ(label->first, "0%");
+    EXPECT_EQ(label->second, chance.colors[0]) << "not as it was made, in plain white";
+    game.run(1s);
+    EXPECT_EQ(chance.text->text(), "100%");
+    EXPECT_EQ(chance.text->color(), chance.colors[2]) << "the colour of a whole car";
 }
 
 TEST(LevelStart, TheHudShownDuringTheFlightLeavesTheCabinToTheDrivingCamerasOwnSecondCamera) {
