@@ -120,11 +120,9 @@ void CollisionManager::initAwake() {
             box->destroy();
     for (const Ref<doorJoint>& part : std::exchange(allDoorJoint, {}))
         part->object().destroy();
-    for (const Ref<engineJoint>& mount : std::exchange(allEngineJoint, {}))
-        mount->object().destroy();
-    for (const Ref<tireCap>& cap : std::exchange(allTireCap, {}))
-        if (cap)
-            cap->object().destroy();
+    // An engine block or a hub cap that fell off stays where it lies, and does nothing more.
+    allEngineJoint.clear();
+    allTireCap.clear();
     if (beamsHolder)
         beamsHolder->destroy();
     nodes.clear();
@@ -265,13 +263,13 @@ void CollisionManager::repairAll() {
         part->repair();
     if (collisionChecker)
         collisionChecker->repair();
+    if (scenarioManager::instance)
+        scenarioManager::instance->repair();
     updAllNormals();
     if (interiorHolder::instance)
         interiorHolder::instance->repair();
     for (const Ref<springSoftness>& net : allSpringSoftness)
         net->repair();
-    if (scenarioManager::instance)
-        scenarioManager::instance->repair();
 }
 
 void CollisionManager::onSlowMotion() {

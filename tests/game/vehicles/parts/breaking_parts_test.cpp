@@ -106,16 +106,29 @@ TEST_P(BreakingParts, ACrashTearsPartsOffWhichComeToRestAndARepairPutsThemBack) 
     }
 }
 
-TEST_P(BreakingParts, ACarChangeTakesAwayWhatFellOff) {
-    const std::size_t bodies = Object::findAll<Rigidbody>(Inactive::Include).size();
+TEST_P(BreakingParts, ACarChangeTakesAwayTheDoorsThatFellOffAndLeavesALooseEngineAndHubCapLying) {
+    const std::size_t caps = manager().allTireCap.size();
     crashAt100();
-    engineJoint::instance->breakJoint();
-    manager().allTireCap.at(0)->pull(Vec3(0, 2, 0));
+    const Ref<engineJoint> engine = engineJoint::instance;
+    engine->breakJoint();
+    const Ref<tireCap> cap = manager().allTireCap.at(0);
+    cap->pull(Vec3(0, 2, 0));
     gameplayManager::instance->ChangeCar();
     game.run(1s);
-    EXPECT_EQ(Object::findAll<Rigidbody>(Inactive::Include).size(), bodies);
-    EXPECT_EQ(manager().allDoorJoint.size(), 9);
     EXPECT_THAT(lostParts(), testing::IsEmpty());
+    EXPECT_EQ(manager().allDoorJoint.size(), 9);
+    ASSERT_TRUE(engine);
+    ASSERT_TRUE(cap);
+    EXPECT_EQ(engine->object().parent(), nullptr);
+    EXPECT_EQ(cap->object().parent(), nullptr);
+    EXPECT_NE(engineJoint::instance.get(), engine.get()) << "the new car has an engine of its own";
+    EXPECT_THAT(manager().allEngineJoint, testing::ElementsAre(engineJoint::instance));
+    EXPECT_EQ(manager().allTireCap.size(), caps) << "and hub caps";
+
+    resetButton::Repair(nullptr);
+    game.run(0.5s);
+    EXPECT_EQ(engine->object().parent(), nullptr) << "a repair mends the car in play, not what lies about";
+    EXPECT_EQ(cap->object().parent(), nullptr);
 }
 
 /// The hull reaches into the road, so that it is in touch with something whenever the car moves.
