@@ -110,10 +110,12 @@ public:
     bool orbitReset = false;   ///< Swings back behind a moving car once the player lets it be.
     float orbitResetTimer = 0; ///< Seconds until it may.
 
-    // Throttle distance. The hub sets the three flags each frame.
+    // Throttle distance. The hub sets these flags each frame; the chase view takes no account of the last two.
     bool nowGas = false;
     bool nowBrake = false;
     bool nowGearChange = false;
+    bool nowNitro = false;                 ///< Always off: the hub has no nitro to tell of.
+    bool nowAddition = false;              ///< The car is in the air, faster than 1 km/h.
     float additiondistanceGas = 0;         ///< Metres added to the distance.
     float maxAdditionDistanceGas = 0.75f;  ///< Metres, either way.
     float dampAdditionDistanceGas = 0.05f; ///< Seconds that it takes to drop back on the throttle.

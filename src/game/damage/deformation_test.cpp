@@ -173,8 +173,10 @@ void deformationTest::place(const Transform* targetRespawn) {
         transform().setPose({targetRespawn->position() + Axis::up});
     } else {
         const auto [at, euler] = hub.GetPlayerSpawnPoint();
+        // Writing the transform moves the body with it.
         transform().setPose({at, fromEuler(euler)});
-        Log::info("{0} | {0}", fmt::format("({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z));
+        const auto text = [](Vec3 v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); };
+        Log::info("{} | {}", text(transform().position()), text(rigid->transform().position()));
     }
     rigid->setVelocity(Vec3(0));
     rigid->setAngularVelocity(Vec3(0));

@@ -2,6 +2,7 @@
 
 #include "engine/ui/rect_transform.hpp"
 #include "game/hud/fly_button.hpp"
+#include "game/hud/siren_button.hpp"
 #include "game/hud/turret_shot_button.hpp"
 #include "game/hud/views/button_views.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -19,6 +20,7 @@ void GameplayUiHolder::Initialize(funStaffManager& features, gameplayManager& hu
     hub.gasSimple = gasSimple;
     hub.gasGradual = gasGradual;
     hub.tForce = tForce;
+    hub.sirenBtn = sirenButton::instance;
 }
 
 void GameplayUiHolder::onCreate() {

@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/polyline.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text/text.hpp"
+#include "game/cameras/driving_camera.hpp"
 #include "game/damage/deformation_test.hpp"
 #include "game/hud/features/cinematic_toggle.hpp"
 #include "game/hud/features/driving_overlays.hpp"
@@ -51,15 +52,15 @@ TEST_F(Features, SlowMotionSurvivesThePanelAndACarChange) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
-TEST_F(Features, TheCinematicSwitchStartsOnQuietlyTellsThePlayerOfEachChangeAndReachesTheCarOfTheMoment) {
+TEST_F(Features, TheCinematicSwitchStartsOnTellsThePlayerOfEachChangeAndReachesTheCarOfTheMoment) {
     const carCinematicEnable& toggle = *carCinematicEnable::instance;
     const auto shown = [&] { return std::array{toggle.onoffText[0]->isActive(), toggle.onoffText[1]->isActive()}; };
     const auto messages = [] { return GameplayUiHolder::Instance->MsgParent->childCount(); };
     EXPECT_TRUE(toggle.on);
     EXPECT_EQ(shown(), (std::array{true, false}));
     const int atStart = messages();
-    world.run(1s);
-    EXPECT_EQ(messages(), atStart) << "the start is no change, and showed none";
+    EXPECT_TRUE(isTextVisible("Cinematic crashes on")) << "the start's own message";
+    EXPECT_TRUE(deformationTest::instance->cinematicDeform);
 
     gameplayManager::instance->ChangeCar();
     world.runFrames(3);
@@ -70,6 +71,17 @@ TEST_F(Features, TheCinematicSwitchStartsOnQuietlyTellsThePlayerOfEachChangeAndR
     gameplayManager::instance->car->clickCinematic();
     EXPECT_TRUE(deformationTest::instance->cinematicDeform);
     EXPECT_EQ(messages(), atStart + 2);
+}
+
+TEST(CinematicSwitch, EachStartOfAGameplaySceneSaysOnceWhatItStartsAs) {
+    Game world{{.scene = "one gridmap"}};
+    const Transform& messages = *GameplayUiHolder::Instance->MsgParent;
+    const int places = messages.childCount(); // Where messages of other kinds go.
+    world.runFrames(2);
+    EXPECT_EQ(messages.childCount(), places + 1);
+    EXPECT_TRUE(isTextVisible("Cinematic crashes on"));
+    world.run(2.5s);
+    EXPECT_EQ(messages.childCount(), places) << "and the message goes";
 }
 
 TEST_F(Features, TyrePressuresFloatOverTheWheelsOfWhicheverCarIsInPlay) {
@@ -123,6 +135,27 @@ TEST(PoliceCar, ItsSirenButtonShowsAndSwitchesItsLightBar) {
     click("Siren");
     world.runFrames(2);
     EXPECT_TRUE(button.siren->isPlay);
+}
+
+TEST(GameplayHub, HidesTheSirenButtonAsItMakesTheCarAndTellsTheChaseCameraWhenTheCarFlies) {
+    Game world{{.scene = "one gridmap", .car = 42}};
+    ASSERT_TRUE(sirenButton::instance);
+    EXPECT_FALSE(sirenButton::instance->object().isActive()) << "until the police car's siren starts";
+    world.run(1.5s);
+    EXPECT_TRUE(sirenButton::instance->object().isActive());
+
+    const QVL_Camera& camera = *gameplayManager::instance->cam;
+    QVL_CarControllerV3& car = playerCar();
+    EXPECT_FALSE(camera.nowAddition) << "on its wheels";
+    const Pose standing = car.transform().pose();
+    car.placeAtRest({standing.position + Axis::up * 6.f, standing.rotation});
+    car.rigid->setVelocity(car.transform().forward() * 5.f);
+    world.runFrames(3);
+    EXPECT_TRUE(camera.nowAddition) << "in the air at 18 km/h";
+    EXPECT_FALSE(camera.nowNitro);
+    car.placeAtRest(standing);
+    world.run(1s);
+    EXPECT_FALSE(camera.nowAddition);
 }
 
 TEST_F(Features, TheEngineButtonStopsAndStartsTheEngine) {

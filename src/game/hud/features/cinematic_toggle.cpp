@@ -9,17 +9,13 @@ namespace game {
 using namespace engine;
 
 void carCinematicEnable::click() {
-    flip(true);
-}
-
-void carCinematicEnable::flip(bool announce) {
     on = !on;
     for (const Ref<Object>& label : onoffText)
         if (label)
             label->setActive(false);
     if (const Ref<Object>& shown = onoffText[on ? 0 : 1])
         shown->setActive(true);
-    if (announce && GameplayUiHolder::Instance)
+    if (GameplayUiHolder::Instance)
         Resources::prefab(on ? onMessagePath : offMessagePath).instantiate(GameplayUiHolder::Instance->MsgParent.get());
     // The car of the moment: the one there was at the start may have been changed since.
     if (deformationTest::instance)

@@ -6,8 +6,8 @@
 
 namespace game {
 
-/// The HUD's switch for cinematic crashes. It flips once at the start, so a scene begins with the opposite of `on`;
-/// only a player's change says so on the HUD.
+/// The HUD's switch for cinematic crashes. It flips once at the start, so a scene begins with the opposite of `on`, and
+/// says so on the HUD.
 class carCinematicEnable final : public engine::Component {
 public:
     static constexpr const char* onMessagePath = "msg/msg0";
@@ -22,8 +22,7 @@ public:
 
 private:
     void onCreate() override { instance = this; }
-    void onStart() override { flip(false); }
-    void flip(bool announce);
+    void onStart() override { click(); }
 };
 
 } // namespace game

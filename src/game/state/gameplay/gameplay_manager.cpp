@@ -48,6 +48,7 @@ namespace {
 
 constexpr float startLift = 0.1f; // Metres, so that no wheel starts inside the ground.
 constexpr int frameRate = 60;
+constexpr float airborneSpeed = 1; // km/h, above which a car off the ground is flying.
 constexpr int fastQualityLevel = 1;
 constexpr int hdQualityLevel = 2;
 
@@ -102,6 +103,9 @@ void gameplayManager::onCreate() {
     LoadCar(start.position, start.euler);
     if (currentRecord().electric)
         show(nitroBTN, false);
+    // Until a car with a siren shows it.
+    if (sirenBtn)
+        sirenBtn->hide();
     showPitchGauge();
     reportCarChange();
 }
@@ -141,6 +145,8 @@ void gameplayManager::onUpdate() {
     if (TimeManager::GetTimeScale() != 1 || !cam || !car)
         return;
     cam->nowGearChange = car->changingGear;
+    cam->nowNitro = false;
+    cam->nowAddition = !car->isGrounded && car->speed > airborneSpeed;
     cam->nowBrake = car->brakeInput != 0 || car->handbrakeInput != 0;
     cam->nowGas = car->throttleInput > 0;
 }
