@@ -3,6 +3,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/platform/services/ad_service.hpp"
 #include "framework/services/qtx_settings.hpp"
+#include "game/menus/menu_controller.hpp"
 
 namespace content {
 
@@ -12,6 +13,12 @@ void registerProjectSettings() {
     Resources::add<qtx::QTXSettingsData>(std::string(qtx::QTXSettings::resourcePath), [] {
         return qtx::QTXSettingsData{.first_scene_name = "MainMenu",
                                     .locale_text_format = qtx::TextFormat::JsonSingleRoot};
+    });
+    Resources::add<game::CommunityLinks>(game::CommunityLinks::resourcePath, [] {
+        return game::CommunityLinks{.telegram = "https://t.me/dentworks",
+                                    .discord = "https://discord.gg/dentworks",
+                                    .youtube = "https://www.youtube.com/@dentworks",
+                                    .instagram = "https://www.instagram.com/dentworks"};
     });
     // Nothing else spaces the ads between scene transitions.
     AdService::current().settings.interstitialInterval = 30;

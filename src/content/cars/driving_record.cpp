@@ -99,6 +99,19 @@ void describeChassis(const CarRecord& record, game::CarData& car) {
     car.forwardStiffness = car.sideStiffness = 1;
 }
 
+/// One number by which the garage ranks cars, from under 300 for a city car to about 850 for a supercar: power for its
+/// weight, top speed and the hold of its tyres, each worth about a third.
+float performancePoints(const DrivingRecord& driving, float powerBhp) {
+    constexpr float bhpPerTonneAtFull = 500; // A hypercar's, worth `powerPoints`.
+    constexpr float powerPoints = 300;
+    constexpr float pointsPerKmh = 1.2f;
+    constexpr float gripPoints = 150; // Of street tyres at their usual grip.
+    const float tyres = driving.tyres == "sport" ? 1.1f : driving.tyres == "offRoad" ? 0.9f : 1;
+    const float bhpPerTonne = powerBhp / (driving.mass / 1000);
+    return std::round(powerPoints * std::sqrt(bhpPerTonne / bhpPerTonneAtFull) + pointsPerKmh * driving.topSpeed +
+                      gripPoints * driving.grip * tyres);
+}
+
 void describeForGarage(const CarRecord& record, game::CarData& car) {
     constexpr float newtonMetreRpmPerBhp = 7121;
     constexpr float powerPeakShare = 0.25f; // Of the way from peak torque to maximum revs.
@@ -111,6 +124,7 @@ void describeForGarage(const CarRecord& record, game::CarData& car) {
     car.maxTorqueRpm = roundToInt(engine.torqueRpm);
     car.maxPowerRpm = roundToInt(powerRpm / 100) * 100;
     car.maxPowerBhp = roundToInt(engine.torque * torqueAtPowerPeak * powerRpm / newtonMetreRpmPerBhp);
+    car.pp = performancePoints(record.driving, static_cast<float>(car.maxPowerBhp));
 }
 
 } // namespace

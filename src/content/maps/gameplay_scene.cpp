@@ -99,4 +99,14 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     return hub;
 }
 
+void addSceneryRespawnPoints(std::string name, const std::vector<Pose>& poses) {
+    Object& object = Object::create(std::move(name));
+    auto& joiner = object.add<SpawnPointsInitializer>();
+    for (const Pose& pose : poses) {
+        Object& point = object.addChild("Spawn point");
+        point.transform().setPose(pose);
+        joiner._spawnPoints.push_back(point.transform());
+    }
+}
+
 } // namespace content

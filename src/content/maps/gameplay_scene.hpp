@@ -25,5 +25,7 @@ struct GameplaySetting {
 
 /// For a scene's builder: adds all that makes a scene playable. The hub is returned to be adjusted.
 game::gameplayManager& addGameplay(const GameplaySetting& setting = {});
+/// After `addGameplay`: respawn points that a piece of scenery brings to the scene's, for as long as they stand.
+void addSceneryRespawnPoints(std::string name, const std::vector<engine::Pose>& poses);
 
 } // namespace content

@@ -6,6 +6,8 @@
 #include "game/cameras/camera_change.hpp"
 #include "game/cameras/driving_camera.hpp"
 #include "game/cameras/hood_camera.hpp"
+#include "game/menus/menu_controller.hpp"
+#include "game/menus/settings_controller.hpp"
 #include "game/sound/bus.hpp"
 #include "game/state/catalogue/car_data.hpp"
 #include "game/state/game_context.hpp"
@@ -36,11 +38,21 @@ void CameraChangeViewController::onCreate() {
 void CameraChangeViewController::onEnable() {
     cameraChange::OnClick.add(this, &CameraChangeViewController::nextView);
     gameplayManager::OnChangeCar.add(this, &CameraChangeViewController::takeNewCar);
+    menuController::OnChangeMenuPanel.add(this, &CameraChangeViewController::onMenuPanel);
+    SettingsController::OnChangeMenuPanel.add(this, &CameraChangeViewController::onMenuPanel);
 }
 
 void CameraChangeViewController::onDisable() {
     cameraChange::OnClick.remove(this, &CameraChangeViewController::nextView);
     gameplayManager::OnChangeCar.remove(this, &CameraChangeViewController::takeNewCar);
+    menuController::OnChangeMenuPanel.remove(this, &CameraChangeViewController::onMenuPanel);
+    SettingsController::OnChangeMenuPanel.remove(this, &CameraChangeViewController::onMenuPanel);
+}
+
+void CameraChangeViewController::onMenuPanel(MenuPanelType panel) {
+    // The camera settings are tried out on the close view.
+    if (panel == MenuPanelType::CameraSettings)
+        ChangeState(CameraState::CloseCamera);
 }
 
 void CameraChangeViewController::onStart() {

@@ -11,6 +11,7 @@ namespace game {
 
 class QVL_Camera;
 class QVL_CarControllerV3;
+enum class MenuPanelType;
 
 /// Owns the view: moves the main camera between the chase rig, the hood and the driver's seat. One to a scene.
 class CameraChangeViewController : public engine::Component {
@@ -37,6 +38,7 @@ private:
     void onDisable() override;
 
     void nextView() { ChangeState(CameraState(int(cameraState) + 1)); }
+    void onMenuPanel(MenuPanelType panel);
     void takeNewCar(QVL_CarControllerV3& car);
     void UpdateVariables(QVL_CarControllerV3& car);
     engine::Vec3 localPositionIn(CameraState view) const;

@@ -23,6 +23,14 @@ struct FreeroamData;
 struct ScenarioData;
 struct SettingsData;
 
+/// The addresses of the game's pages on other sites: a project setting, the resource "CommunityLinks", from which the
+/// menus take their links.
+struct CommunityLinks {
+    static constexpr const char* resourcePath = "CommunityLinks";
+
+    std::string telegram, discord, youtube, instagram;
+};
+
 /// One panel of a menu and the type that opens it.
 struct MenuPanelsContainer {
     engine::Ref<engine::Object> _panel;

@@ -27,6 +27,9 @@ enum class MenuPanelType {
     ArenaModeSelection = 16,
     VariantF_Scenario = 17,
     TLE = 18,
+    // The places to start on the two maps that came later.
+    Rockfall = 19,
+    Wipeout = 20,
 };
 
 constexpr auto enumNames(MenuPanelType) {
@@ -51,6 +54,8 @@ constexpr auto enumNames(MenuPanelType) {
         {ArenaModeSelection, "ArenaModeSelection"},
         {VariantF_Scenario, "VariantF_Scenario"},
         {TLE, "TLE"},
+        {Rockfall, "Rockfall"},
+        {Wipeout, "Wipeout"},
     });
 }
 

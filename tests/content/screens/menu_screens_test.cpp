@@ -7,8 +7,13 @@
 #include "framework/localization/languages.hpp"
 #include "game/menus/loading_screen.hpp"
 #include "game/menus/main_menu_buttons.hpp"
+#include "game/menus/menu_controller.hpp"
+#include "game/menus/ui_components.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/spawn_points.hpp"
+#include "game/state/gameplay/ui_spawn_point.hpp"
 #include "game/state/scene_loader_service.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
@@ -47,6 +52,15 @@ TEST_P(MenuScreens, TheMenuTheSettingsAndTheGarageFitTheScreenInEveryLanguage) {
         click("Close scenarios");
         game.runFrames(2);
 
+        click("Free roam");
+        game.runFrames(2);
+        expectTextsFit("free_roam", GetParam(), code);
+        click("one stones location");
+        game.runFrames(2);
+        expectTextsFit("starts", GetParam(), code);
+        click("Close starts");
+        game.runFrames(2);
+
         click("Settings");
         game.runFrames(2);
         for (const char* tab : {"Sound", "Graphics", "Controls", "Camera"}) {
@@ -63,6 +77,11 @@ TEST_P(MenuScreens, TheMenuTheSettingsAndTheGarageFitTheScreenInEveryLanguage) {
             game.run(1s);
         }
         expectTextsFit("settings_Graphics_end", GetParam(), code);
+        click("Open community");
+        game.runFrames(2);
+        expectTextsFit("community", GetParam(), code);
+        click("Back to the settings");
+        game.runFrames(2);
         click("Close settings");
         game.runFrames(2);
 
@@ -166,6 +185,65 @@ TEST(MenuPictures, AMapOnceDrivenShowsAPhotoOfItselfOnItsTileAfterARestart) {
     }
     Game other({.scene = "MainMenu"});
     EXPECT_FALSE(mapPhoto("one utah")) << "another save, in the same process, has driven nothing";
+}
+
+template <class T>
+std::size_t countOf() {
+    return engine::Object::findAll<T>(engine::Inactive::Include).size();
+}
+
+TEST(MenuParts, EachMenuPanelChoosesItsBackdropAndTheCommunityPlateKeepsToItsLinks) {
+    Game game({.scene = "MainMenu"});
+    game.run(0.5s);
+    EXPECT_EQ(countOf<game::UISpawnPoint>(), 24u) << "four starts on each of six maps";
+    EXPECT_EQ(countOf<game::SelectLocationButton>(), 6u);
+    EXPECT_EQ(countOf<game::RawImageContainer>(), 6u);
+    EXPECT_EQ(countOf<game::CommunityBackButton>(), 1u);
+    for (const char* hidden : {"Info block", "Privacy policy"}) {
+        const engine::Object* found = engine::Object::findByName(hidden, engine::Inactive::Include);
+        ASSERT_TRUE(found) << hidden;
+        EXPECT_FALSE(found->isActive()) << hidden << " shows only in an editor";
+    }
+
+    const auto shown = [](const char* name) {
+        return engine::Object::findByName(name, engine::Inactive::Include)->isActive();
+    };
+    EXPECT_TRUE(shown("Shade"));
+    EXPECT_FALSE(shown("Dim"));
+    click("Free roam");
+    game.runFrames(2);
+    EXPECT_FALSE(shown("Shade"));
+    EXPECT_TRUE(shown("Dim"));
+    click("Close free roam");
+    game.runFrames(2);
+    EXPECT_TRUE(shown("Shade"));
+
+    click("Settings");
+    game.runFrames(2);
+    const engine::Vec2 from = screenPoint(findOnScreen("Graphics settings"), {0.1f, 0.3f});
+    for (int flick = 0; flick < 3; ++flick) {
+        drag(from, from + engine::Vec2(0, 300));
+        game.run(1s);
+    }
+    click("Open community");
+    game.runFrames(2);
+    EXPECT_TRUE(shown("Dim"));
+    const auto& links = findOnScreen("Links");
+    const auto& plate = findOnScreen("Links plate");
+    EXPECT_NEAR(plate.size().y, links.size().y, 0.5f);
+    EXPECT_NEAR(plate.boundsIn(nullptr).max.y, links.boundsIn(nullptr).max.y, 0.5f);
+    EXPECT_GT(links.size().y, 4 * 64) << "four buttons";
+}
+
+TEST(MenuParts, AChallengeOfTheProvingGroundBringsItsStartToTheRespawns) {
+    Game game({.scene = "one gridmap"});
+    game.run(1s);
+    const auto* joiner = engine::Object::findAny<game::SpawnPointsInitializer>();
+    ASSERT_TRUE(joiner);
+    ASSERT_FALSE(joiner->_spawnPoints.empty());
+    const auto& respawns = game::gameplayManager::instance->_spawnPointsHolder->SpawnPoints();
+    for (const auto& point : joiner->_spawnPoints)
+        EXPECT_TRUE(std::ranges::find(respawns, point) != respawns.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens, testing::ValuesIn(screenShapes), shapeName);

@@ -225,6 +225,21 @@ TEST(GarageScreenPictures, AGameStartedInASceneDrawsThePicturesWhilePausedInTheM
         << "the sheet of the car on show";
 }
 
+TEST(Showroom, TheSheetRanksEachCarByItsPerformancePoints) {
+    Game game({.scene = "one gridmap", .car = 0});
+    game.run(1.5s);
+    click("Showroom");
+    game.runFrames(2);
+    // 249 bhp on 1520 kg, 235 km/h and street tyres: 172 + 282 + 150.
+    EXPECT_TRUE(isTextVisible("PP 604"));
+
+    const auto pointsOf = [&](int car) { return game.context().CarsData->GetCarData(car).pp; };
+    EXPECT_GT(pointsOf(21), pointsOf(0)) << "the supercar above the saloon";
+    EXPECT_GT(pointsOf(0), pointsOf(66)) << "and the saloon above the smallest city car";
+    for (const auto& car : game.context().CarsData->_carsData)
+        EXPECT_THAT(car->pp, testing::AllOf(testing::Gt(200), testing::Lt(1000))) << car->ID;
+}
+
 // The menu's car stays whole on the screen as it turns, the longest car too, on a narrow screen as on a wide one.
 TEST(Showroom, TheTurningCarStaysWholeOnTheScreen) {
     const auto length = [](int id) {

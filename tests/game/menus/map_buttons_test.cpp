@@ -1,4 +1,8 @@
+#include "content/maps/city/city.hpp"
 #include "content/maps/scenarios/speed_camera.hpp"
+#include "content/maps/stones/stones.hpp"
+#include "content/maps/utah/utah.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/localization/languages.hpp"
 #include "game/menus/main_menu_buttons.hpp"
@@ -8,8 +12,9 @@
 #include "game/progress/level_progress_service.hpp"
 #include "game/services/game_analytics.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
-#include "game/state/gameplay/ui_spawn_point.hpp"
 #include "game/state/session_data_manager.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "support/analytics_watch.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/player_input.hpp"
@@ -144,21 +149,74 @@ TEST(MapButtons, AScenarioButtonShowsItsProgressAndReadiesItsRun) {
     EXPECT_EQ(game.session().ScenarioArgs->LevelIndex, 4);
 }
 
-TEST(MapButtons, ASpawnPointOfTheMainMenuLoadsItsMapWithTheMapsCarAtThatPlace) {
-    Game game({.scene = "MainMenu"});
-    game.runFrames();
-    auto& menu = spawn<menuController>([](menuController& it) { it.ingameMenu = true; });
-    auto& point = spawn<UISpawnPoint>([&](UISpawnPoint& it) {
-        it._menuController = menu;
-        it._data = std::make_shared<FreeroamData>(FreeroamData{.SceneName = "one utah", .DefaultCarFromMenu = 21});
-        it._scene = qtx::Scenes::Utah;
-        it._spawnPoint = SpawnPoint::SpawnPoint1;
-    });
-    point.LoadSlotClick();
-    EXPECT_EQ(game.session().CurCar, 21);
-    EXPECT_EQ(game.session().SpawnPoint, SpawnPoint::SpawnPoint1);
+/// Where the car stands once the map has loaded, for a start that lies on flat ground.
+void expectCarAt(const content::Place& start) {
+    const Vec3 at = playerCar().transform().position();
+    EXPECT_NEAR(at.x, start.position.x, 0.5f);
+    EXPECT_NEAR(at.z, start.position.z, 0.5f);
+}
+
+TEST(FreeRoam, TheMainMenuLoadsTheChosenMapAtTheChosenStartInTheMapsCar) {
+    Game game({.scene = "MainMenu", .save = [](PlayerProgress& record) { record.SelectedCar = 21; }});
+    AnalyticsWatch analytics;
+    game.run(0.5s);
+    click("Free roam");
+    game.runFrames(2);
+    EXPECT_FALSE(isTextVisible("Choose where to drive"));
+    EXPECT_TRUE(isTextVisible("LEVEL 18 REQUIRED")) << "the proving ground waits for its level here too";
+    click("one gridmap location");
+    game.runFrames(2);
+    EXPECT_FALSE(isTextVisible("Skid pad"));
+
+    click("one utah location");
+    game.runFrames(2);
+    EXPECT_TRUE(isTextVisible("Race track"));
+    click("Back to the maps");
+    game.runFrames(2);
+    EXPECT_FALSE(isTextVisible("Race track"));
+    click("one utah location");
+    game.runFrames(2);
+    analytics.take();
+    click("Plain");
+    EXPECT_THAT(analytics.take(), testing::Contains(testing::HasSubstr("Location=\"one utah\" Road=\"spawn 3\"")));
+    EXPECT_EQ(game.session().SelectedScene, qtx::Scenes::Utah);
+    EXPECT_EQ(game.session().SpawnPoint, SpawnPoint::SpawnPoint3);
+    EXPECT_EQ(game.session().CurCar, 0);
     EXPECT_FALSE(GameAnalytics::TapSpawnFromPause);
     ASSERT_TRUE(game.reachScene("one utah"));
+    game.run(1s);
+    expectCarAt(content::utah::plain);
+}
+
+TEST(FreeRoam, ThePauseMenuKeepsTheCarAndAFastStartGoesStraightToTheFirstStart) {
+    Game game({.scene = "one gridmap", .car = 21});
+    game.run(1.5s);
+    click("Minimap");
+    game.runFrames(2);
+    click("Free roam");
+    game.runFrames(2);
+    click("one city location");
+    game.runFrames(2);
+    click("Eastbound");
+    EXPECT_EQ(game.session().SpawnPoint, SpawnPoint::SpawnPoint1);
+    EXPECT_TRUE(GameAnalytics::TapSpawnFromPause);
+    ASSERT_TRUE(game.reachScene("one city"));
+    game.run(1s);
+    EXPECT_EQ(game.session().CurCar, 21);
+    expectCarAt(content::city::starts[1]);
+
+    game.progress().FastStartEvironmentData.IsFastStartEnabled = true;
+    Scene::load("MainMenu");
+    ASSERT_TRUE(game.reachScene("MainMenu"));
+    game.run(0.5s);
+    click("Free roam");
+    game.runFrames(2);
+    click("one stones location");
+    EXPECT_EQ(game.session().SelectedScene, qtx::Scenes::Rockfall);
+    EXPECT_EQ(game.session().SpawnPoint, SpawnPoint::SpawnPoint0);
+    ASSERT_TRUE(game.reachScene("one stones"));
+    game.run(1s);
+    expectCarAt(content::stones::starts[0]);
 }
 
 TEST(MapButtons, TheScenarioListKeepsALockedScenarioShutAndStartsAnOpenOneAtTheNextLevel) {

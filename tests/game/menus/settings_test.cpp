@@ -1,4 +1,5 @@
 #include "engine/core/time.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/text/format.hpp"
 #include "engine/ui/canvas.hpp"
@@ -8,6 +9,7 @@
 #include "engine/ui/graphics/graphic.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/localization/languages.hpp"
+#include "game/cameras/view_switcher.hpp"
 #include "game/damage/bots/soft_deformation.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/menus/menu_controller.hpp"
@@ -23,6 +25,7 @@
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
+#include "support/player_input.hpp"
 
 namespace game {
 namespace {
@@ -54,6 +57,35 @@ TEST_F(MenuSettings, TheGraphicsChoicesSpeakThePlayersLanguageAndKeepTheirValue)
     EXPECT_EQ(shadows.caption->text(), "Резкие");
     EXPECT_EQ(shadows.value(), 1);
     EXPECT_EQ(Quality::current().shadows, Quality::Shadows::Hard);
+}
+
+TEST_F(MenuSettings, TheCommunityIsReachedFromTheGraphicsAndLeadsBackThere) {
+    std::vector<std::string> opened;
+    Device::urlOpened().add([&](const std::string& address) { opened.push_back(address); });
+    click("Settings");
+    game.runFrames(2);
+    for (int flick = 0; flick < 3; ++flick) {
+        const Vec2 from = screenPoint(findOnScreen("Graphics settings"), {0.1f, 0.3f});
+        drag(from, from + Vec2(0, 300));
+        game.run(1s);
+    }
+    click("Open community");
+    game.runFrames(2);
+    EXPECT_FALSE(isTextVisible("Bots"));
+    for (const char* site : {"Telegram", "Discord", "YouTube", "Instagram"})
+        click(site);
+    EXPECT_THAT(opened,
+                testing::ElementsAre("https://t.me/dentworks", "https://discord.gg/dentworks",
+                                     "https://www.youtube.com/@dentworks", "https://www.instagram.com/dentworks"));
+
+    click("Back to the settings");
+    game.runFrames(2);
+    EXPECT_TRUE(isTextVisible("Bots"));
+    EXPECT_FALSE(isTextVisible("Telegram"));
+    click("Close settings");
+    game.runFrames(2);
+    EXPECT_TRUE(isTextVisible("Choose where to drive"));
+    EXPECT_FALSE(isTextVisible("Bots"));
 }
 
 TEST_F(MenuSettings, TheGraphicsPageSetsHowHardTheCarCrumplesAndWhetherItsWheelsComeOff) {
@@ -230,6 +262,34 @@ TEST_F(DriveSettings, PanelsHoldOrRunTimeAndClosingGoesStraightBackToTheDrive) {
     EXPECT_FALSE(gameplayManager::instance->pauseCanvas->isActive());
     EXPECT_TRUE(GameplayUiHolder::Instance->object().isActive());
     EXPECT_FALSE(hudGroup().isEnabled());
+}
+
+TEST_F(DriveSettings, TheCameraSettingsOfEitherMenuTurnBackToTheCloseView) {
+    click("Resume");
+    game.run(0.5s);
+    press(game, Key::C);
+    press(game, Key::C);
+    ASSERT_EQ(CameraChangeViewController::GetCameraState(), CameraState::HoodCamera);
+    click("Minimap");
+    game.runFrames(2);
+    click("Settings");
+    game.runFrames(2);
+    click("Camera");
+    game.runFrames(2);
+    EXPECT_EQ(CameraChangeViewController::GetCameraState(), CameraState::CloseCamera);
+    click("Close settings");
+    game.run(0.5s);
+
+    // A menu of the other kind, with a camera panel of its own.
+    auto& menu = spawn<menuController>([](menuController& it) {
+        for (const MenuPanelType type : {MenuPanelType::Media, MenuPanelType::CameraSettings})
+            it._menuPanelsContainers.push_back({Object::create("Panel"), type});
+    });
+    press(game, Key::C);
+    menu.MenuPanelsBase_OnClick(MenuPanelType::Media);
+    EXPECT_EQ(CameraChangeViewController::GetCameraState(), CameraState::FarCamera);
+    menu.MenuPanelsBase_OnClick(MenuPanelType::CameraSettings);
+    EXPECT_EQ(CameraChangeViewController::GetCameraState(), CameraState::CloseCamera);
 }
 
 TEST_F(DriveSettings, ThePerformanceToggleSetsTheStepOnlyOutsideSlowMotion) {

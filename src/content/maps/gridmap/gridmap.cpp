@@ -31,12 +31,14 @@ game::gameplayManager& buildProvingGround(bool withChallenges) {
     addYard(scenery, props, land);
     auto& challenges = Object::create("Scenario manager").add<game::scenarioManager>();
     challenges.useDynamicCollision = true; // Crashes here feel as they do on the other maps.
+    std::vector<Pose> challengeStarts;
     if (withChallenges)
-        addChallenges(scenery, land, setting.respawnPoints);
+        addChallenges(scenery, land, challengeStarts);
     addLandscape(scenery, land);
     batchStatic(scenery, batchSize);
     addSpeedCameras(Object::create("Speed cameras"));
     game::gameplayManager& hub = addGameplay(setting);
+    addSceneryRespawnPoints("Challenge starts", challengeStarts);
     addWeather(hub, {.clouds = 60});
     return hub;
 }

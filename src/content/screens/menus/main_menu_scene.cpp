@@ -1,7 +1,10 @@
 #include "content/screens/menus/main_menu_scene.hpp"
 
 #include "content/screens/menus/arena_window.hpp"
+#include "content/screens/menus/community_panel.hpp"
+#include "content/screens/menus/location_panels.hpp"
 #include "content/screens/menus/map_buttons.hpp"
+#include "content/screens/menus/menu_backdrops.hpp"
 #include "content/screens/menus/settings_screen.hpp"
 #include "content/screens/menus/showroom.hpp"
 #include "content/screens/results/events_window.hpp"
@@ -11,6 +14,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/controls/button.hpp"
+#include "framework/dialogs/buttons/link_buttons.hpp"
 #include "framework/dialogs/panels/quit_menu.hpp"
 #include "framework/hidden/hidden_information.hpp"
 #include "game/garage/car_selection_view.hpp"
@@ -94,14 +98,6 @@ private:
     Ref<CarSelectionView> garage_;
 };
 
-/// Darkens the bottom of the picture, behind the list of maps.
-void addShade(Object& root) {
-    const auto shade = inside(root).image(nullptr, Color::white).named("Shade").fill({0, 0}, {1, 0.55f});
-    shade->setGradient(Theme::panel, Theme::panel.withAlpha(0));
-    shade->takesPointers = false;
-    shade->transform().setAsFirstSibling();
-}
-
 qtx::QuitMenu& addTopBar(const Box& page, TimeLimitedEventsWindow& events) {
     const Box bar = page.row().named("Top bar");
     const Box brand = bar.row(Theme::small).grow();
@@ -120,12 +116,36 @@ qtx::QuitMenu& addTopBar(const Box& page, TimeLimitedEventsWindow& events) {
     return *addQuitButton(bar).object().get<qtx::QuitMenu>();
 }
 
+/// The community's way back shows the settings as a panel of the menu, in place of the menu's own page. Once they are
+/// closed, the menu shows its page again.
+class SettingsPanelReturn : public Component {
+public:
+    Ref<menuController> menu;
+    Ref<SettingsController> settings;
+
+private:
+    void onUpdate() override {
+        if (menu->selectedPanelType() == MenuPanelType::GraphicsSettings && !settings->_root->isActive())
+            menu->MenuPanelsBase_OnClick(MenuPanelType::Menu);
+    }
+};
+
+/// Hidden on every device, as a tester's build shows them: what the game is, and its privacy policy.
+void addAbout(const Box& safe) {
+    const auto info = safe.note({"Menu/Info", "Dentworks, a crash sandbox"}).named("Info block");
+    info.inset(Anchor::BottomLeft, Theme::small).add<InfoBlockDisabler>();
+    const auto policy = safe.button({"Menu/PrivacyPolicy", "Privacy policy"}, "policy").named("Privacy policy");
+    policy.inset(Anchor::BottomRight, Theme::small);
+    policy.add<qtx::OpenPolicyURL>();
+    policy.add<PrivacyPolicyButtonDisabler>();
+}
+
 void buildMainMenu() {
     addMenuSound();
     addShowroom();
     Object& root = Object::create("Main menu");
     const Box safe = screen(root, sortOrder);
-    addShade(root);
+    BackgroundView& backdrops = addMenuBackdrops(safe, true);
     root.add<MainMenuPresenter>();
     auto& menu = root.add<menuController>();
     menu.ingameMenu = true;
@@ -139,17 +159,27 @@ void buildMainMenu() {
     page.spacer();
     const Box heading = page.row().named("Maps heading");
     heading.heading({"Menu/ChooseMap", "Choose where to drive"}).grow();
+    addLocationPanels(heading, safe, menu);
     const auto scenarios = heading.button({"Menu/Scenarios", "Scenarios"}, "flag").named("Scenarios");
     scenarios.add<MenuPanelsBase>().Setup(MenuPanelType::Scenario);
     const Box maps = addMapButtons(page, true);
     addArenaTile(maps, menu);
     addArenaModeWindow(safe, menu);
     addScenarioPanel(safe, menu);
+    addCommunityPanel(safe, menu);
+    addAbout(safe);
+    chooseBackdrops(menu, backdrops, BackgroundView::BackgroundVariant::MainMenuNew,
+                    BackgroundView::BackgroundVariant::MainMenuOtherCategories);
 
     Object& settingsRoot = Object::create("Main menu settings");
     SettingsController& settings = addSettingsScreen(settingsRoot, true);
     settings.SetMainMenuObject(root);
     menu.settings = settings._settings;
+    // Where the community's way back leads.
+    menu._menuPanelsContainers.push_back({settings._root, MenuPanelType::GraphicsSettings});
+    auto& settingsReturn = backKey.object().add<SettingsPanelReturn>();
+    settingsReturn.menu = menu;
+    settingsReturn.settings = settings;
     backKey.settings = settings;
 }
 

@@ -95,9 +95,9 @@ Ref<MainMenuButtonBase> addScenarioTile(const Box& list, const std::shared_ptr<c
     return button;
 }
 
-/// Keeps a scenario card shut, and grey, while the level track has not opened its scenario, and says in the player's
+/// Keeps a card shut, and grey, while the level track has not opened its map or scenario, and says in the player's
 /// language what level it needs.
-class ScenarioCardLock : public Component {
+class CardLock : public Component {
 public:
     std::string _mapKey;
     Ref<MainMenuButtonLocker> _locker;
@@ -106,11 +106,9 @@ public:
 private:
     void onEnable() override {
         apply();
-        qtx::LocalizationManager::OnLanguageLoaded.add(this, &ScenarioCardLock::onLanguage);
+        qtx::LocalizationManager::OnLanguageLoaded.add(this, &CardLock::onLanguage);
     }
-    void onDisable() override {
-        qtx::LocalizationManager::OnLanguageLoaded.remove(this, &ScenarioCardLock::onLanguage);
-    }
+    void onDisable() override { qtx::LocalizationManager::OnLanguageLoaded.remove(this, &CardLock::onLanguage); }
     void onLanguage(qtx::Languages::Language) { apply(); }
     void apply() {
         _locker->ApplyMapLock(_mapKey);
@@ -118,14 +116,22 @@ private:
     }
 };
 
+} // namespace
+
+void lockByLevel(const Widget<Button>& tile, std::string mapKey) {
+    auto& lock = tile.add<CardLock>();
+    lock._mapKey = std::move(mapKey);
+    lock._locker = addLocker(tile);
+    lock._button = tile;
+}
+
+namespace {
+
 /// A card of the scenario list: a click starts the scenario's next level with the car the player has.
 void addScenarioCard(const Box& grid, const std::shared_ptr<const ScenarioData>& scenario, menuController& menu) {
     const auto tile = addScenarioPicture(grid, *scenario).named(scenario->ScenarioName + " card");
     const auto progress = tile.badge("", Theme::panel).inset(Anchor::TopRight, Theme::small);
-    auto& lock = tile.add<ScenarioCardLock>();
-    lock._mapKey = scenario->ScenarioName;
-    lock._locker = addLocker(tile);
-    lock._button = tile;
+    lockByLevel(tile, scenario->ScenarioName);
     auto& card = tile.add<ScenarioViewAnalyticsSender>();
     card._scenarioData = scenario;
     card._menuController = menu;

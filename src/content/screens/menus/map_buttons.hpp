@@ -20,6 +20,9 @@ std::shared_ptr<engine::Sprite> scenarioPicture(const game::ScenarioData& scenar
 /// A tile for each free-roam map and each scenario, locked by the level track and ordered by it. A tile that is chosen
 /// opens the garage for the choice of a car.
 Box addMapButtons(const WidgetBase& parent, bool mainMenu);
+/// Greys the tile out and shuts it, with the level it needs, until the level track opens the map or scenario of that
+/// key.
+void lockByLevel(const Widget<engine::Button>& tile, std::string mapKey);
 /// The menu's list of scenarios, a card for each that starts it at once, shown by the menu's scenario panel switch.
 void addScenarioPanel(const Box& parent, game::menuController& menu);
 

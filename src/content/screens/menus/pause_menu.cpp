@@ -1,7 +1,9 @@
 #include "content/screens/menus/pause_menu.hpp"
 
 #include "content/screens/menus/arena_window.hpp"
+#include "content/screens/menus/location_panels.hpp"
 #include "content/screens/menus/map_buttons.hpp"
+#include "content/screens/menus/menu_backdrops.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/core/resources.hpp"
 #include "game/menus/main_menu_buttons.hpp"
@@ -20,7 +22,7 @@ constexpr int sortOrder = 10; // Above the HUD.
 void buildPauseMenu(Object& root) {
     const Box safe = screen(root, sortOrder);
     root.setActive(false);
-    safe.backdrop();
+    BackgroundView& backdrops = addMenuBackdrops(safe, false);
     auto& menu = root.add<menuController>();
     menu.ingameMenu = false;
 
@@ -41,9 +43,13 @@ void buildPauseMenu(Object& root) {
     const auto exit = actions.button({"Menu/MainMenu", "Main menu"}, "home").grow();
     exit.add<MainMenuExitButton>()._button = exit;
 
-    page.heading({"Menu/ChooseMap", "Choose where to drive"});
+    const Box heading = page.row().named("Maps heading");
+    heading.heading({"Menu/ChooseMap", "Choose where to drive"}).grow();
+    addLocationPanels(heading, safe, menu);
     addMapButtons(page, false);
     addArenaModeWindow(safe, menu);
+    chooseBackdrops(menu, backdrops, BackgroundView::BackgroundVariant::PauseMenuNew,
+                    BackgroundView::BackgroundVariant::PauseMenuNew);
     page.spacer();
 }
 

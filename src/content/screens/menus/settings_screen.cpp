@@ -5,6 +5,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/ui/layout/layout_group.hpp"
 #include "framework/localization/ui/localized_texts.hpp"
+#include "game/menus/menu_controller.hpp"
 #include "game/menus/settings_controller.hpp"
 #include "game/menus/settings_manager.hpp"
 #include "game/menus/settings_windows.hpp"
@@ -130,6 +131,19 @@ void addGraphics(const Box& page, SettingsManager& manager) {
     performance->changed.add(&manager, [&manager](bool) { manager.changeExperementMode(); });
     addDamage(page);
     addBots(page);
+}
+
+/// In the main menu, the way to the game's pages on other sites. It leaves the settings for the menu's own panel, which
+/// the menu shows once it is back.
+void addCommunityEntry(const Box& page, SettingsController& controller) {
+    const auto open = page.setting({"Menu/Community", "Community"}, "groups")
+                          .button({"Menu/CommunityOpen", "Open"}, "open_in_new")
+                          .named("Open community")
+                          .grow();
+    open->clicked.add(&controller, [&controller] {
+        controller.CloseRoot();
+        MenuPanelsBase::OnClick.raise(MenuPanelType::Media);
+    });
 }
 
 void addInterface(const Box& page, SettingsManager& manager) {
@@ -259,6 +273,8 @@ SettingsController& addSettingsScreen(Object& root, bool mainMenu) {
         marks.tabs[static_cast<std::size_t>(n++)].page = page.object();
     addAudio(audio, manager);
     addGraphics(graphics, manager);
+    if (mainMenu)
+        addCommunityEntry(graphics, controller);
     addInterface(interface, manager);
     addCamera(camera, manager);
     controller._audioSettings = audio.object();

@@ -86,7 +86,7 @@ void addSheetTitle(const Box& sheet, CarInfoView& info) {
     const Box names = title.column(Theme::tiny).grow();
     info.brandName = names.note("", Theme::mutedText);
     info.nameYear = names.heading("");
-    // Without performance points in the catalogue, the sheet has no place for them.
+    info.PP = title.badge("", Theme::accent).named("Performance points").caption();
 }
 
 void addSpecs(const Box& sheet, CarInfoView& info) {
