@@ -150,8 +150,8 @@ TEST(Lab, TimesFramesThatAreDrawnAsTheGameDrawsThem) {
 
 TEST(Lab, HalfAMinuteOfRandomPlayFindsNoErrorNoStuckScreenAndNoBrokenPosition) {
     // Seeds that leave the menu within the half minute: for a race of the endless road and the paint shop on a fresh
-    // save, and for the accident scenario and the off-road event, through the events window, on a tester's. Should the menus change,
-    // `soak --seed N --minutes 0.5` finds others.
+    // save, and for the accident scenario and the off-road event, through the events window, on a tester's. Should the
+    // menus change, `soak --seed N --minutes 0.5` finds others.
     for (const char* save : {"fresh", "tester"}) {
         support::ChildProcess lab([save] {
             const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
