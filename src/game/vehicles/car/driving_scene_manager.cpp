@@ -4,6 +4,7 @@
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "game/cameras/driving_camera.hpp"
+#include "game/replay/recorder.hpp"
 #include "game/state/time_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/driving_settings.hpp"
@@ -46,14 +47,35 @@ void QVL_SceneManager::onDisable() {
 }
 
 void QVL_SceneManager::addVehicle(QVL_CarControllerV3& vehicle) {
-    if (std::ranges::find(allVehicles, &vehicle) == allVehicles.end())
+    if (std::ranges::find(allVehicles, &vehicle) == allVehicles.end()) {
         allVehicles.push_back(vehicle);
+        findRecorders();
+        if (std::ranges::none_of(allRecorders, [&](const Ref<QVL_Recorder>& r) { return r->carController == &vehicle; }))
+            object().add<QVL_Recorder>().carController = vehicle;
+    }
+    startRoutine(checkRecorders());
     if (registerFirstVehicleAsPlayer)
         RegisterPlayer(vehicle);
 }
 
 void QVL_SceneManager::removeVehicle(QVL_CarControllerV3& vehicle) {
     std::erase(allVehicles, &vehicle);
+    startRoutine(checkRecorders());
+}
+
+void QVL_SceneManager::findRecorders() {
+    allRecorders.clear();
+    for (QVL_Recorder* recorder : object().getAll<QVL_Recorder>())
+        allRecorders.push_back(*recorder);
+}
+
+Routine QVL_SceneManager::checkRecorders() {
+    co_await physicsStep();
+    findRecorders();
+    for (const Ref<QVL_Recorder>& recorder : allRecorders)
+        if (!recorder->carController)
+            recorder->destroyNow();
+    findRecorders();
 }
 
 void QVL_SceneManager::RegisterPlayer(QVL_CarControllerV3& vehicle, std::optional<bool> isControllable,
@@ -111,6 +133,9 @@ void QVL_SceneManager::onUpdate() {
     if (Input::wasButtonPressed("Cancel"))
         Input::setCursorLocked(false);
     activeMainCamera = Camera::main();
+    const auto mode = allRecorders.empty() || !allRecorders.front() ? QVL_Recorder::Mode::Neutral
+                                                                     : allRecorders.front()->mode;
+    recordMode = mode == QVL_Recorder::Mode::Neutral ? 0 : static_cast<int>(mode);
 }
 
 void QVL_SceneManager::holdSlowMotion() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.hpp"
+#include "engine/core/routine.hpp"
 #include "game/vehicles/input/device_in_use.hpp"
 
 #include <optional>
@@ -13,6 +14,7 @@ namespace game {
 
 class QVL_Camera;
 class QVL_CarControllerV3;
+class QVL_Recorder;
 
 /// Knows a scene's cars, which of them the player drives and which camera follows it. Create it before the camera is
 /// enabled.
@@ -26,6 +28,9 @@ public:
     engine::Ref<QVL_Camera> activePlayerCamera;
     engine::Ref<engine::Camera> activeMainCamera;
     std::vector<engine::Ref<QVL_CarControllerV3>> allVehicles;
+    /// The recorders on this object, one for each car, made as the car arrives.
+    std::vector<engine::Ref<QVL_Recorder>> allRecorders;
+    int recordMode = 0; ///< The first recorder's `QVL_Recorder::Mode` while it plays or records, else 0.
     bool registerFirstVehicleAsPlayer = true; ///< Each new car becomes the player's.
 
     /// The scene's; one is made if it has none.
@@ -53,6 +58,9 @@ private:
 
     void addVehicle(QVL_CarControllerV3& vehicle);
     void removeVehicle(QVL_CarControllerV3& vehicle);
+    void findRecorders();
+    /// Once the physics has stepped, drops the recorders whose car has gone.
+    engine::Routine checkRecorders();
     void holdSlowMotion();
 
     static inline engine::Ref<QVL_SceneManager> instance;

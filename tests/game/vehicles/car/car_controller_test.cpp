@@ -1,8 +1,11 @@
 #include "engine/core/time.hpp"
 #include "game/damage/simulate_dirt.hpp"
+#include "game/replay/recorder.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/time_manager.hpp"
 #include "game/vehicles/car/driving_scene_manager.hpp"
 #include "game/vehicles/parts/engine_joint.hpp"
+#include "support/game.hpp"
 #include "support/physics_rig.hpp"
 #include "support/test_track.hpp"
 
@@ -201,6 +204,36 @@ TEST(DrivingSceneManager, KeepsTrackOfThePlayersCarAndGivesItTheChosenBehaviour)
 
     track.car->object().destroyNow();
     EXPECT_TRUE(manager.allVehicles.empty());
+}
+
+TEST(DrivingSceneManager, GivesEachCarOfAMapOneRecorderAndTellsWhatTheFirstIsDoing) {
+    support::Game game{{.scene = "one gridmap"}};
+    game.run(0.5s);
+    QVL_SceneManager& manager = *QVL_SceneManager::Instance();
+    ASSERT_EQ(manager.allRecorders.size(), 1u);
+    QVL_Recorder& recorder = *manager.allRecorders.front();
+    EXPECT_EQ(recorder.carController, &support::playerCar());
+    EXPECT_EQ(manager.recordMode, 0);
+
+    recorder.Record();
+    game.runFrames();
+    EXPECT_EQ(manager.recordMode, 2);
+    recorder.Record();
+    recorder.Play(0);
+    game.runFrames();
+    EXPECT_EQ(manager.recordMode, 1);
+    recorder.Stop();
+    game.runFrames();
+    EXPECT_EQ(manager.recordMode, 0);
+
+    for (const int car : {10, 0, 24}) {
+        game.session().CurCar = car;
+        gameplayManager::instance->ChangeCar();
+        game.run(0.5s);
+        ASSERT_EQ(manager.object().getAll<QVL_Recorder>().size(), 1u) << "after the change to car " << car;
+        EXPECT_EQ(manager.allRecorders.size(), 1u);
+        EXPECT_EQ(manager.allRecorders.front()->carController, &support::playerCar());
+    }
 }
 
 } // namespace
