@@ -14,6 +14,7 @@
 #include "game/environment/river_flow.hpp"
 #include "game/hud/winch_button.hpp"
 #include "game/layers.hpp"
+#include "game/softbody/views/node_points.hpp"
 #include "game/softbody/collision/render_mesh_collider.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/time_manager.hpp"
@@ -49,6 +50,7 @@ void deformationTest::onCreate() {
     InitDamage();
     LoadOriginalMeshData();
     collider->object().tag = "Player";
+    pointsNodes.assign(deformableMeshFilters.size(), nullptr);
     hood = deformableMeshFilters.at(1)->transform().parent()->find("hood");
 }
 

@@ -29,6 +29,7 @@ struct deformJob {
 
 class airbags;
 class bodyMesh;
+class nodePoints;
 class QVL_CarControllerV3;
 class QVL_WheelCollider;
 
@@ -77,6 +78,8 @@ public:
     engine::Ref<bodyMesh> meshBody;
     engine::Ref<engine::Transform> hood;
     std::vector<RestMesh> originalMeshData; ///< For each of `deformableMeshFilters`.
+    /// For each of `deformableMeshFilters`: the node-point markers of that mesh, which put themselves here.
+    std::vector<engine::Ref<nodePoints>> pointsNodes;
     PerWheel<engine::Ref<engine::Object>> wheelModels;
     PerWheel<engine::Ref<engine::Rigidbody>> wheelsModelsRigid; ///< The scene's loose wheels.
     PerWheel<engine::Ref<QVL_WheelCollider>> wheelCollidersQVL;

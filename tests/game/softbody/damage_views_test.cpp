@@ -6,7 +6,9 @@
 #include "game/hud/indicator_damage.hpp"
 #include "game/hud/survival_chance.hpp"
 #include "game/softbody/collision/simulate_single.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/softbody/views/interior_holder.hpp"
+#include "game/softbody/views/node_points.hpp"
 #include "game/softbody/views/node_wheels.hpp"
 #include "game/softbody/views/view_buttons.hpp"
 #include "game/state/catalogue/cars_data.hpp"
@@ -184,6 +186,39 @@ TEST_F(DamageViews, AfterARepairTheIndicatorStaysUpForItsWholeTimeAgain) {
     EXPECT_TRUE(indicator.object().isActive());
     yard.run(1.5s);
     EXPECT_FALSE(indicator.object().isActive());
+}
+
+TEST_F(DamageViews, TheBodyHoodAndBumpersEachRegisterTheirNodePointsAtTheirMesh) {
+    const deformationTest& damage = yard.damage();
+    ASSERT_EQ(damage.pointsNodes.size(), damage.deformableMeshFilters.size());
+    int marked = 0;
+    for (std::size_t mesh = 0; mesh < damage.pointsNodes.size(); ++mesh) {
+        const std::string name = damage.deformableMeshFilters[mesh]->name();
+        const nodePoints* points = damage.pointsNodes[mesh].get();
+        const bool isMarked = name == "body" || name == "hood" || name == "frontBumper" || name == "backBumper";
+        ASSERT_EQ(points != nullptr, isMarked) << name;
+        if (!points)
+            continue;
+        ++marked;
+        EXPECT_TRUE(points->haveAny);
+        EXPECT_EQ(points->filter, damage.deformableMeshFilters[mesh]);
+        ASSERT_EQ(points->poses.size(), points->randomNodes.size());
+        const std::vector<Vec3>& rest = damage.originalMeshData[mesh].meshVerts;
+        for (std::size_t i = 0; i < points->poses.size(); ++i)
+            EXPECT_EQ(points->poses[i], rest.at(points->randomNodes[i])) << name;
+    }
+    EXPECT_EQ(marked, 4);
+}
+
+TEST(NodePoints, ASplashPutsAPointBelowThePlaneOnItAndSpreadsItAlongTheNormal) {
+    nodePoints points;
+    points.planeNormal = Axis::up;
+    points.splashMinDist = 0.2f;
+    points.splashAmplitude = 0.05f;
+    EXPECT_THAT(points.Splash({0, -0.1f, 0}, Axis::right), IsNear(Vec3(0.05f, 0.01f, 0)));
+    EXPECT_THAT(points.Splash({0, 1, 0}, Axis::right), IsNear(Vec3(0, 1, 0))) << "well above it";
+    points.splashDeformation = 0.5f;
+    EXPECT_THAT(points.Splash({0, -0.1f, 0}, Axis::right), IsNear(Vec3(0.025f, 0.01f, 0))) << "half held back";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/damage/deformation_test.hpp"
 #include "game/softbody/collision/soft_collision_checker.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
+#include "game/softbody/views/node_points.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 
 namespace content {
@@ -36,6 +37,23 @@ std::vector<int> roofVertices(const Mesh& body) {
     return roof;
 }
 
+/// A set of marker places on each of the meshes that the node view marks.
+void addNodePoints(const PlayerCar& car) {
+    constexpr std::size_t pointsPerMesh = 8;
+    Object& holder = car.root.addChild("Node points");
+    for (const char* name : {"body", "hood", "frontBumper", "backBumper"}) {
+        if (!car.model.find(name))
+            continue;
+        auto& points = holder.addChild(std::string(name) + " points").add<nodePoints>();
+        const std::string_view mesh = name;
+        points.body = mesh == "body";
+        points.hood = mesh == "hood";
+        points.frontBumper = mesh == "frontBumper";
+        points.backBumper = mesh == "backBumper";
+        points.randomNodes.resize(pointsPerMesh);
+    }
+}
+
 } // namespace
 
 void wireDamage(const PlayerCar& car) {
@@ -63,6 +81,7 @@ void wireDamage(const PlayerCar& car) {
     damage.sparkle = impactSparks();
     damage.glassParticles = addGlassSplinters(car.root, car.model.skin.bounds().size() * windowsShare);
     damage.glassParticles->transform().setLocalPosition(car.model.landmarks.driverEye * Vec3(0, 1, 1));
+    addNodePoints(car);
 }
 
 } // namespace content

@@ -2,6 +2,7 @@
 
 #include "engine/math/random.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/damage/body_mesh.hpp"
 #include "game/damage/deformation_test.hpp"
 
 namespace game {
@@ -9,18 +10,40 @@ namespace game {
 using namespace engine;
 
 void nodePoints::onStart() {
-    const char* meshName = backBumper ? "backBumper" : frontBumper ? "frontBumper" : hood ? "hood" : body ? "body" : "";
-    const deformationTest& deform = *deformationTest::instance;
-    const auto& filters = deform.deformableMeshFilters;
-    const auto found =
-        std::ranges::find(filters, meshName, [](const Ref<MeshFilter>& filter) { return filter->name(); });
-    if (found == filters.end()) {
-        object().setActive(false);
+    deform = deformationTest::instance;
+    const std::pair<bool, const char*> meshes[] = {
+        {body, "body"}, {hood, "hood"}, {frontBumper, "frontBumper"}, {backBumper, "backBumper"}};
+    for (const auto& [wanted, name] : meshes)
+        if (wanted && !findMesh(name)) {
+            object().setActive(false);
+            return;
+        }
+    if (nArrayInDeform < 0)
         return;
-    }
-    const std::vector<Vec3>& vertices = deform.originalMeshData.at(found - filters.begin()).meshVerts;
+    haveAny = true;
+    deform->pointsNodes.at(nArrayInDeform) = this;
+    pickVertices();
+}
+
+bool nodePoints::findMesh(const char* name) {
+    if (const Transform* part = deform->meshBody->transform().parent()->find(name))
+        filter = part->object().get<MeshFilter>();
+    const auto& filters = deform->deformableMeshFilters;
+    const auto found = std::ranges::find(filters, name, [](const Ref<MeshFilter>& mesh) { return mesh->name(); });
+    if (found == filters.end())
+        return false;
+    nArrayInDeform = static_cast<int>(found - filters.begin());
+    return true;
+}
+
+void nodePoints::pickVertices() {
+    const std::vector<Vec3>& vertices =
+        deform->crashed ? filter->mesh()->vertices() : deform->originalMeshData.at(nArrayInDeform).meshVerts;
+    // Not from the game's own sequence, which lays the roads and traffic alike on every run with the same seed.
+    Random picker(static_cast<std::uint64_t>(nArrayInDeform));
+    poses.clear();
     for (int& index : randomNodes) {
-        index = Random::global().range(0, static_cast<int>(vertices.size()));
+        index = picker.range(0, static_cast<int>(vertices.size()));
         poses.push_back(vertices.at(index));
     }
 }
