@@ -11,6 +11,8 @@ using namespace engine;
 
 void nodePoints::onStart() {
     deform = deformationTest::instance;
+    if (!deform)
+        return;
     const std::pair<bool, const char*> meshes[] = {
         {body, "body"}, {hood, "hood"}, {frontBumper, "frontBumper"}, {backBumper, "backBumper"}};
     for (const auto& [wanted, name] : meshes)

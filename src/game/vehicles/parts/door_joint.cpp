@@ -10,6 +10,7 @@
 #include "game/damage/body_mesh.hpp"
 #include "game/layers.hpp"
 #include "game/modes/challenges/scenario_manager.hpp"
+#include "game/paint/paint_manager.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/softbody/collision/soft_collision_checker.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
@@ -52,6 +53,11 @@ constexpr std::pair<std::string_view, DamagedPart> indicatorParts[] = {
 } // namespace
 
 void doorJoint::onCreate() {
+    // In the paint shop the car is only to be looked at, but it keeps its hinges and bodies as they are.
+    if (paintManager::instance) {
+        setEnabled(false);
+        return;
+    }
     recogniseKind();
     col = object().get<Collider>();
     hinge = object().get<HingeJoint>();
@@ -187,7 +193,7 @@ void doorJoint::enableJoint() {
 }
 
 void doorJoint::onCollisionEnter(const Collision&) {
-    if (!std::exchange(isJointWork, true))
+    if (!paintManager::instance && !std::exchange(isJointWork, true))
         enableJoint();
 }
 

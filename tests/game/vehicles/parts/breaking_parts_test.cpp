@@ -1,5 +1,6 @@
 #include "content/maps/gameplay_scene.hpp"
 #include "content/maps/kit/obstacles.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -13,6 +14,8 @@
 #include "game/hud/features/fun_staff_manager.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/indicator_damage.hpp"
+#include "game/paint/paint_manager.hpp"
+#include "game/layers.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
 #include "game/softbody/collision/simulate_single.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
@@ -443,6 +446,24 @@ TEST(SoftBody, AStretchedBeamPullsItsNodesTogether) {
     body.sim(0.02f);
     EXPECT_FLOAT_EQ(body.velocity[0].x, 0.1f);
     EXPECT_FLOAT_EQ(body.velocity[1].x, -0.05f);
+}
+
+TEST(HingedParts, InThePaintShopKeepTheirHingesAndBodiesAndStayIdle) {
+    support::Game game{{.scene = paintManager::sceneName}};
+    game.run(0.5s);
+    Object& car = Resources::prefab("gameplay/car0").instantiate(Pose{{4, 0.2f, 0}, {}});
+    game.run(1s);
+    const std::vector<doorJoint*> parts = car.getAllInChildren<doorJoint>(Inactive::Include);
+    ASSERT_FALSE(parts.empty());
+    for (const doorJoint* part : parts) {
+        SCOPED_TRACE(part->name());
+        EXPECT_FALSE(part->isEnabled());
+        EXPECT_TRUE(part->object().get<HingeJoint>());
+        EXPECT_TRUE(part->object().get<Rigidbody>());
+        EXPECT_FALSE(part->breaked);
+        EXPECT_EQ(part->openVal, 0);
+    }
+    EXPECT_EQ(car.getInChildren<openPartBox>(Inactive::Include), nullptr) << "nothing to tap open";
 }
 
 } // namespace
