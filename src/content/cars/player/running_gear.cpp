@@ -9,7 +9,9 @@
 #include "game/layers.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/extras/stop_rotation.hpp"
+#include "game/vehicles/car/extras/top_wheel_collider_creator.hpp"
 #include "game/vehicles/car/wheel_collider.hpp"
+#include "game/vehicles/parts/linkages.hpp"
 #include "game/vehicles/parts/tire_cap.hpp"
 
 namespace content {
@@ -117,6 +119,20 @@ QVL_WheelCollider& addWheelCollider(const PlayerCar& car, Object& holder, int wh
     return bridge;
 }
 
+/// Off-road tyres stand out of the body, and so a rock or a kerb that comes at one from the side meets its upper half,
+/// a little oversize, and not only the ray of its wheel.
+void addTopCollider(const PlayerCar& car, Object& mount, int wheel) {
+    Object& top = mount.addChild("Top collider");
+    top.transform().setPosition(car.model.landmarks.wheels[wheel]);
+    auto& creator = top.add<TopWheelColliderCreator>();
+    creator.wheel = mount.require<WheelController>();
+    creator.topMeshCollider = top.add<MeshCollider>(nullptr, true);
+    auto& follower = top.add<copyPosition>();
+    follower.target = car.root.transform().find("Wheel Models")->child(wheel);
+    follower.moveOffset = true;
+    follower.posOnly = wheel >= 2;
+}
+
 void addWheels(const PlayerCar& car) {
     Object& modelHolder = car.root.addChild("Wheel Models");
     Object& colliderHolder = car.root.addChild("Wheel Colliders");
@@ -127,6 +143,8 @@ void addWheels(const PlayerCar& car) {
     for (int wheel = 0; wheel < std::ssize(car.model.landmarks.wheels); ++wheel) {
         models.push_back(addWheelTransform(car, modelHolder, wheel));
         colliders.push_back(addWheelCollider(car, colliderHolder, wheel));
+        if (car.model.record->driving.tyres == "offRoad" && !car.model.record->tank)
+            addTopCollider(car, colliders.back()->object(), wheel);
     }
 
     QVL_CarControllerV3& controller = car.controller;

@@ -6,7 +6,15 @@
 #include "game/vehicles/bots/wheel_collider_car_controller.hpp"
 #include "game/vehicles/car/extras/authoring_tools.hpp"
 #include "game/vehicles/parts/linkages.hpp"
+#include "content/maps/gameplay_scene.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/wheel_controller.hpp"
+#include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/car/extras/top_wheel_collider_creator.hpp"
+#include "support/game.hpp"
 #include "support/physics_rig.hpp"
+#include "support/player_input.hpp"
 #include "support/test_track.hpp"
 
 namespace {
@@ -92,3 +100,56 @@ TEST(AuthoringTools, WireAnImportedBodyIntoTheCar) {
 }
 
 } // namespace
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+void buildYard() {
+    Object::create("Floor").add<BoxCollider>(Vec3(2000, 2, 2000), Vec3(0, -1, 0));
+    content::addGameplay({});
+}
+
+TEST(TopWheelColliders, MakeTheUpperHalfOfAnOffRoadTyreSolidAndGoWithTheWheel) {
+    constexpr int offRoader = 57;
+    support::Game game{{.scene = "Yard", .build = buildYard, .car = offRoader}};
+    game.runFrames(3);
+    QVL_CarControllerV3& car = support::playerCar();
+    car.placeAtRest({Axis::up * 0.05f, {}});
+    game.run(1s);
+
+    const std::vector<TopWheelColliderCreator*> tops = car.object().getAllInChildren<TopWheelColliderCreator>();
+    ASSERT_EQ(tops.size(), 4u);
+    const TopWheelColliderCreator& front = *tops[0];
+    const WheelController& wheel = *front.wheel;
+    const float margin = std::min(wheel.radius * 0.1f, 0.1f);
+    EXPECT_NEAR(front.topMeshCollider->mesh()->bounds().max.y, wheel.radius + margin, 0.01f);
+    EXPECT_NEAR(front.topMeshCollider->mesh()->bounds().min.y, 0, 0.01f) << "only the upper half";
+
+    // From the side, what comes at the upper half of the tyre meets it, and what comes below the axle does not.
+    const Vec3 tyre = car.FrontLeftWheelTransform->position();
+    const Vec3 inwards = car.transform().right();
+    const auto meets = [&](float height) {
+        const Ray ray{tyre - inwards * 2.f + Axis::up * height, inwards};
+        for (const RayHit& hit : Physics::raycastAll(ray, 2))
+            if (hit.collider == front.topMeshCollider)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(meets(wheel.radius * 0.6f));
+    EXPECT_FALSE(meets(-wheel.radius * 0.6f));
+
+    support::press(game, Key::D, 1s);
+    EXPECT_GT(angleBetween(front.transform().rotation(), car.transform().rotation()), 10) << "it steers with the wheel";
+    EXPECT_NEAR(front.transform().position().y, car.FrontLeftWheelTransform->position().y, 0.01f);
+}
+
+TEST(TopWheelColliders, AreOnlyOnCarsWithOffRoadTyres) {
+    support::Game game{{.scene = "Yard", .build = buildYard}};
+    game.run(0.5s);
+    EXPECT_EQ(support::playerCar().object().getInChildren<TopWheelColliderCreator>(), nullptr);
+}
+
+} // namespace
+} // namespace game
