@@ -9,6 +9,7 @@
 #include "engine/render/effects/debug_draw.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/dropdown.hpp"
+#include "engine/ui/controls/slider.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/hidden/test_helper.hpp"
@@ -24,7 +25,10 @@
 #include "game/softbody/skinning/fast_node.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/car/extras/wheel_displays.hpp"
 #include "game/vehicles/input/mobile_buttons.hpp"
+
+#include <fmt/format.h>
 
 namespace content {
 
@@ -183,6 +187,43 @@ void addProbeRow(const Box& panel) {
         ->clicked.add(&row.object(), &noteBodyOffsets);
 }
 
+/// A plate under the toolbar with a column of bars for each wheel, and the button on the panel that shows it in place
+/// of the panel. Returns the plate.
+Object& addWheelsRow(const Box& panel, Object& tools, const Box& area) {
+    constexpr Vec2 barSize{116, 14};
+    constexpr float belowTop = 110; // Clear of the HUD's toolbar and the DEV button.
+    const Box plate = area.hudPlate("Wheel telemetry").at(Anchor::Top, {0, -belowTop});
+    const Box columns = plate.row(Theme::gap);
+    auto& state = plate.add<wheelsState>();
+    const std::array<Words, 4> wheels{Words{"Tester/FrontLeft", "Front left"},
+                                      Words{"Tester/FrontRight", "Front right"}, Words{"Tester/RearLeft", "Rear left"},
+                                      Words{"Tester/RearRight", "Rear right"}};
+    for (std::size_t wheel = 0; wheel < wheels.size(); ++wheel) {
+        const Box column = columns.column(Theme::tiny);
+        column.label(wheels[wheel], Theme::accent);
+        const auto addBar = [&](const Words& what) {
+            column.note(what);
+            auto bar =
+                column.slider().size(barSize.x, barSize.y).named(fmt::format("{} {}", wheels[wheel].text, what.text));
+            bar->setInteractable(false);
+            return bar;
+        };
+        state.torqueSlider[wheel] = addBar({"Tester/Torque", "Torque"});
+        state.latslipSlider[wheel] = addBar({"Tester/SideSlip", "Side slip"});
+        state.lngslipSlider[wheel] = addBar({"Tester/ForwardSlip", "Forward slip"});
+        state.loadSlider[wheel] = addBar({"Tester/Load", "Load"});
+    }
+    plate.object().setActive(false);
+
+    const Box row = panel.row(Theme::small);
+    const auto button = row.button({"Tester/WheelTelemetry", "Wheel telemetry"}).named("Wheel telemetry");
+    button->clicked.add(&row.object(), [&shown = plate.object(), &tools] {
+        shown.setActive(true);
+        tools.setActive(false);
+    });
+    return plate.object();
+}
+
 /// Its own part hides it as it is made, so the panel shows it whenever it opens.
 Object& addMissionsRow(const Box& panel) {
     const Box row = panel.row(Theme::small).named("Missions");
@@ -210,11 +251,13 @@ void addDeveloperTools() {
     addCarRow(column);
     addCaptureRow(column);
     addProbeRow(column);
+    Object& telemetry = addWheelsRow(column, panel.object(), area);
     Object* missions = Object::findAll<missionMarker>().empty() ? nullptr : &addMissionsRow(column);
 
     const auto opener = area.button("DEV").named("Developer tools").at(Anchor::Top, openerOffset);
-    opener->clicked.add(&root, [&shown = panel.object(), missions] {
+    opener->clicked.add(&root, [&shown = panel.object(), &telemetry, missions] {
         shown.setActive(!shown.isActive());
+        telemetry.setActive(false);
         if (missions && shown.isActive())
             missions->setActive(true);
     });

@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/ui/controls/slider.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/hidden/test_helper.hpp"
 #include "game/devtools/capture_tools.hpp"
@@ -14,6 +15,7 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/driving_settings.hpp"
+#include "game/vehicles/car/wheel_collider.hpp"
 #include "game/vehicles/input/mobile_buttons.hpp"
 #include "game/vehicles/input/ui_controller.hpp"
 #include "support/game.hpp"
@@ -81,6 +83,31 @@ TEST_F(DeveloperPanel, TheTestersPanelSwitchesTheCollisionHidesTheCarAndMirrorsI
     runFrames(40);
     ASSERT_TRUE(FPSCounter::instance);
     EXPECT_GT(FPSCounter::instance->fps, 0);
+}
+
+TEST_F(DeveloperPanel, TheWheelTelemetryShowsTheDriveSlipAndLoadOfEachWheel) {
+    support::click("Developer tools");
+    EXPECT_FALSE(support::isTextVisible("Rear left"));
+    support::click("Wheel telemetry");
+    ASSERT_TRUE(support::isTextVisible("Rear left"));
+    EXPECT_FALSE(support::isTextVisible("Light collision"));
+    const auto bar = [](std::string_view name) { return Object::findByName(name)->require<Slider>().value(); };
+    const float standing = bar("Front left Load");
+    EXPECT_GT(standing, 0.1f) << "the car stands on it";
+    EXPECT_EQ(bar("Rear left Torque"), 0);
+
+    InputFeed::key(Key::W, true);
+    run(0.5s);
+    support::shootIfAsked("wheel_telemetry");
+    const QVL_CarControllerV3& car = *gameplayManager::instance->car;
+    const bool rearDriven = car.RearLeftWheelCollider->canPower;
+    EXPECT_GT(bar(rearDriven ? "Rear left Torque" : "Front left Torque"), 0.05f) << "pulling away";
+    EXPECT_GT(bar("Rear left Forward slip") + bar("Front left Forward slip"), 0);
+    InputFeed::key(Key::W, false);
+
+    support::click("Developer tools");
+    EXPECT_FALSE(support::isTextVisible("Rear left")) << "the panel takes its place";
+    EXPECT_TRUE(support::isTextVisible("Light collision"));
 }
 
 TEST_F(DeveloperPanel, AStoreShotIsWrittenAtTheStoresSize) {

@@ -50,7 +50,8 @@ void QVL_SceneManager::addVehicle(QVL_CarControllerV3& vehicle) {
     if (std::ranges::find(allVehicles, &vehicle) == allVehicles.end()) {
         allVehicles.push_back(vehicle);
         findRecorders();
-        if (std::ranges::none_of(allRecorders, [&](const Ref<QVL_Recorder>& r) { return r->carController == &vehicle; }))
+        if (std::ranges::none_of(allRecorders,
+                                 [&](const Ref<QVL_Recorder>& r) { return r->carController == &vehicle; }))
             object().add<QVL_Recorder>().carController = vehicle;
     }
     startRoutine(checkRecorders());
@@ -133,8 +134,8 @@ void QVL_SceneManager::onUpdate() {
     if (Input::wasButtonPressed("Cancel"))
         Input::setCursorLocked(false);
     activeMainCamera = Camera::main();
-    const auto mode = allRecorders.empty() || !allRecorders.front() ? QVL_Recorder::Mode::Neutral
-                                                                     : allRecorders.front()->mode;
+    const auto mode =
+        allRecorders.empty() || !allRecorders.front() ? QVL_Recorder::Mode::Neutral : allRecorders.front()->mode;
     recordMode = mode == QVL_Recorder::Mode::Neutral ? 0 : static_cast<int>(mode);
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 class MeshFilter;
 class MeshRenderer;
 class Slider;
-class WheelController;
+class Wheel;
 } // namespace engine
 
 namespace game {
@@ -28,21 +28,32 @@ private:
     void registerWithCar();
 };
 
-/// A panel of what each of the player's wheels is doing.
+/// A panel of what each of the player's wheels is doing: a bar each for its drive torque, its sideways and forward
+/// slip, and its load.
 class wheelsState : public engine::Component {
 public:
     template <class T>
     using PerWheel = std::array<T, 4>;
 
-    float motorMax = 1000; ///< N m that fill a bar.
-    float loadMax = 10000; ///< N that fill a bar.
+    PerWheel<engine::Ref<engine::Wheel>> wheels; ///< Front left, front right, rear left, rear right; found at start.
+    float motorMax = 5000;                       ///< N m that fill a bar; 1000 once it starts.
+    float loadMax = 10000;                       ///< N that fill a bar.
+    // As the bars show them, 0 to 1.
+    PerWheel<float> torque{};
+    PerWheel<float> latslip{};
+    PerWheel<float> lngslip{};
+    PerWheel<float> load{};
     PerWheel<engine::Ref<engine::Slider>> torqueSlider;
     PerWheel<engine::Ref<engine::Slider>> latslipSlider;
     PerWheel<engine::Ref<engine::Slider>> lngslipSlider;
     PerWheel<engine::Ref<engine::Slider>> loadSlider;
 
 private:
+    void onStart() override;
     void onLateUpdate() override;
+
+    /// Those of the car that the damage controller looks after: after a car change, the new one's.
+    void findWheels();
 };
 
 } // namespace game
