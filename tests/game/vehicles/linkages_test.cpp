@@ -1,8 +1,12 @@
 #include "engine/physics/wheel_controller.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/parts/linkages.hpp"
 #include "support/game.hpp"
+#include "support/interface.hpp"
+#include "support/picture.hpp"
+#include "support/player_input.hpp"
 
 namespace game {
 namespace {
@@ -70,6 +74,82 @@ TEST(Linkages, TheXraySuspensionStretchesWhenTheWheelsHang) {
     gameplayManager::instance->car->transform().translate(Axis::up * 5.f);
     game.runFrames(5);
     EXPECT_NEAR(spring.localScale().y, 1.22f, 0.01f); // 0.084 m of sag on a spring of 0.38 m.
+}
+
+/// The player's car on the proving ground, with the x-ray on.
+class CarLinkages : public testing::Test {
+protected:
+    Game game{{.scene = "one gridmap"}};
+
+    CarLinkages() {
+        game.run(1s);
+        click("X-ray");
+        game.run(1.2s);
+    }
+    static Transform& named(std::string_view name, int skip = 0) {
+        std::vector<Transform*> found;
+        for (MeshFilter* part :
+             gameplayManager::instance->car->object().getAllInChildren<MeshFilter>(Inactive::Include))
+            if (part->name() == name)
+                found.push_back(&part->transform());
+        return *found.at(skip);
+    }
+    /// What the track rod of a front wheel reaches for.
+    static Transform& steeringArm(int side) { return *named("Disc", side).find("Steering arm"); }
+    static QVL_CarControllerV3& car() { return *gameplayManager::instance->car; }
+};
+
+TEST_F(CarLinkages, TheSteeringColumnShaftAndTrackRodsGoWithTheSteering) {
+    // Seen from above, in the car: the track rods stay level.
+    const auto reach = [&](int side) {
+        const Vec3 span = steeringArm(side).position() - named("Track rod", side).position();
+        return car().transform().directionToLocal(span) * Vec3(1, 0, 1);
+    };
+    const std::array restReach{length(reach(0)), length(reach(1))};
+    const Vec3 shaftRest = named("Steering shaft").localEuler();
+    InputFeed::key(Key::D, true);
+    game.run(0.6s);
+    const Transform& wheel = named("steeringWheel");
+    ASSERT_GT(std::abs(deltaAngle(0, wheel.localEuler().z)), 20) << "the steering wheel is turned";
+    EXPECT_LT(angleBetween(named("Steering column").localRotation(), wheel.localRotation()), 0.1f);
+    const Vec3 shaft = named("Steering shaft").localEuler();
+    EXPECT_NEAR(deltaAngle(shaft.z, wheel.localEuler().z), 0, 0.1f);
+    EXPECT_NEAR(deltaAngle(shaft.x, shaftRest.x), 0, 0.1f);
+    EXPECT_NEAR(deltaAngle(shaft.y, shaftRest.y), 0, 0.1f);
+
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        const Transform& rod = named("Track rod", side);
+        const Vec3 along = car().transform().directionToLocal(rod.right()) * Vec3(1, 0, 1);
+        EXPECT_LT(angleBetween(along, reach(side)), 1) << "it points at the arm";
+        EXPECT_NEAR(restReach[side] * rod.localScale().x, length(reach(side)), 0.005f) << "and reaches it";
+    }
+    const Vec3 frontAxle = (steeringArm(0).position() + steeringArm(1).position()) / 2.f;
+    support::shootIfAsked("xray_steering", frontAxle + car().transform().vectorToWorld({-0.9f, 1.3f, 1.1f}), frontAxle);
+    support::shootIfAsked("xray_column", frontAxle + car().transform().vectorToWorld({-1.8f, 0.9f, -0.6f}),
+                          named("Steering shaft").position());
+    InputFeed::key(Key::D, false);
+}
+
+TEST_F(CarLinkages, ThePushrodsSlideInWithTheirPedals) {
+    const Vec3 throttleRest = named("Throttle rod").localPosition();
+    const Vec3 brakeRest = named("Brake rod").localPosition();
+    InputFeed::key(Key::W, true);
+    game.run(0.5s);
+    const float travel = distance(named("Throttle rod").localPosition(), throttleRest);
+    EXPECT_NEAR(travel, 0.07f * std::sin(20 * degToRad), 0.002f) << "fully pressed";
+    EXPECT_EQ(named("Brake rod").localPosition(), brakeRest);
+    InputFeed::key(Key::W, false);
+    game.run(0.5s);
+    EXPECT_THAT(named("Throttle rod").localPosition(), IsNear(throttleRest));
+}
+
+TEST_F(CarLinkages, TheRearTrailingArmsTiltAsTheWheelsHang) {
+    EXPECT_NEAR(deltaAngle(0, named("Trailing arm").localEuler().x), 0, 3) << "at rest";
+    car().transform().translate(Axis::up * 5.f);
+    game.runFrames(5);
+    const auto& arm = named("Trailing arm").object().require<angleXPos>();
+    EXPECT_LT(deltaAngle(0, named("Trailing arm").localEuler().x), -arm.maxAngle * 0.6f) << "tilted down after it";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/cameras/reflection_probe_activator.hpp"
 #include "game/hud/dashboard.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/parts/linkages.hpp"
 
 namespace content {
 
@@ -20,6 +21,22 @@ Object& addDetail(Object& parent, std::string name, MeshBuilder shape, MaterialP
     Object& object = parent.addChild(std::move(name));
     addMesh(object, shape.build(), std::move(material)).castsShadows = false;
     return object;
+}
+
+/// The rods by which the throttle and the brake pedal push forwards through the bulkhead, sliding in as far as the
+/// pedal swings.
+void addPushrods(const PlayerCar& car, Object& pedals, float pedalAngle) {
+    constexpr float below = 0.07f;  // m under the pedals' hinge, where a rod meets its pedal's arm.
+    constexpr float length = 0.16f; // m
+    const float travel = below * std::sin(std::abs(pedalAngle) * degToRad);
+    for (const auto& [name, x, isBrake] : {std::tuple("Throttle rod", 0.12f, false), {"Brake rod", 0.f, true}}) {
+        Object& pushrod = addDetail(pedals, name, metal(0x8A8F96)(rod({}, Axis::forward * length, 0.007f, 6)),
+                                    car.materials[Surface::Metal]);
+        pushrod.transform().setLocalPosition({x, -below, 0});
+        auto& follower = pushrod.add<lerpPedalIK>();
+        follower.gasPos = Axis::forward * travel;
+        follower.isBrake = isBrake;
+    }
 }
 
 void addPedals(const PlayerCar& car) {
@@ -41,6 +58,7 @@ void addPedals(const PlayerCar& car) {
         object.transform().setLocalPosition(Axis::right * pedal.x);
         feet.pedals[index++] = object.transform();
     }
+    addPushrods(car, box, feet.maxAngle);
 }
 
 /// A mark that slides along the foot of the instruments with the steering.

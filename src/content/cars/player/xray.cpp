@@ -40,8 +40,23 @@ Object& addPicture(interiorHolder& holder, Object& parent, std::string name, std
     return object;
 }
 
-/// A brake disc that goes with the wheel, a wishbone that swings after it, and a spring that it squeezes.
-void addCorner(interiorHolder& holder, Object& axle, Transform& wheel, bool steers) {
+constexpr float wheelTravel = 0.1f; // m either way that the followers are made for.
+
+/// A radius rod from a pivot ahead of the rear wheel back to its hub, which tilts as the wheel rises.
+void addTrailingArm(interiorHolder& holder, Object& axle, Transform& disc, Vec3 hub) {
+    constexpr float length = 0.45f; // m
+    const float side = signOf(hub.x);
+    const Vec3 pivot = hub + Vec3(-side * uprightInset, -0.05f, length);
+    MeshBuilder arm = rod({}, Vec3(0, 0.05f, -length), 0.02f).add(sphere(0.035f, 8));
+    auto& tilt = addPicture(holder, axle, "Trailing arm", arm.build(), {pivot}).add<angleXPos>();
+    tilt.target = disc;
+    tilt.maxY = wheelTravel;
+    tilt.maxAngle = std::atan(wheelTravel / length) * radToDeg;
+}
+
+/// A brake disc that goes with the wheel, a wishbone that swings after it, and a spring that it squeezes. Returns the
+/// disc.
+Transform& addCorner(interiorHolder& holder, Object& axle, Transform& wheel, bool steers) {
     const Vec3 hub = wheel.position();
     const float side = signOf(hub.x);
     Object& disc = addPicture(holder, axle, "Disc", cylinder(0.15f, 0.03f).turn({0, 0, 90}).build(), {hub});
@@ -64,14 +79,70 @@ void addCorner(interiorHolder& holder, Object& axle, Transform& wheel, bool stee
     squeeze.target = disc.transform();
     squeeze.useScale = true;
     squeeze.maxScale = squeeze.maxPosAxis / springHeight;
+    if (!steers)
+        addTrailingArm(holder, axle, disc.transform(), hub);
+    return disc.transform();
+}
+
+/// The steering rack behind the front axle, and a track rod from each of its ends to the arm of a wheel's upright,
+/// which swings round with the steering and lengthens to reach it.
+void addSteeringRack(interiorHolder& holder, Object& axle, Transform& leftDisc, Transform& rightDisc) {
+    constexpr float behind = 0.14f;    // m from the hubs' line.
+    constexpr float armInset = 0.1f;   // m from the hub's centre towards the car's middle.
+    constexpr float rackInset = 0.32f; // m of each end from the hub.
+    constexpr float maxSteer = 30;     // Degrees for which the lengthening is worked out.
+    const Vec3 leftHub = leftDisc.position(), rightHub = rightDisc.position();
+    const Vec3 rackLeft = leftHub + Vec3(rackInset, 0, -behind), rackRight = rightHub + Vec3(-rackInset, 0, -behind);
+    addPicture(holder, axle, "Steering rack", rod(rackLeft, rackRight, 0.03f, 10).build(), {});
+    for (Transform* disc : {&leftDisc, &rightDisc}) {
+        const Vec3 hub = disc->position();
+        const float side = signOf(hub.x);
+        const Vec3 inner = side < 0 ? rackLeft : rackRight;
+        Object& arm = disc->object().addChild("Steering arm");
+        arm.transform().setPosition(hub + Vec3(-side * armInset, 0, -behind));
+        const Vec3 reach = arm.transform().position() - inner;
+        const float rest = length(reach);
+        // Where the arm goes at full lock, turned about the hub.
+        const Vec3 turned = hub + rotationAbout(Axis::up, maxSteer) * (arm.transform().position() - hub);
+        auto& rodFollower = addPicture(holder, axle, "Track rod", rod({}, Vec3(rest, 0, 0), 0.016f).build(), {inner})
+                                .add<ikScaleAngle>();
+        rodFollower.target = *disc;
+        rodFollower.target2 = arm.transform();
+        rodFollower.useY = true;
+        rodFollower.invert = true;
+        rodFollower.maxAngle = maxSteer;
+        rodFollower.scaleMax = 1 - distance(turned, inner) / rest;
+        rodFollower.maxYpos = wheelTravel;
+        rodFollower.scalemax2 = std::sqrt(1 + wheelTravel * wheelTravel / (rest * rest)) - 1;
+    }
 }
 
 void addAxle(interiorHolder& holder, Transform& left, Transform& right, bool steers) {
     const Vec3 middle = (left.position() + right.position()) / 2.f;
     Object& axle = addPicture(holder, holder.object(), "Suspension", sphere(0.12f, 12).build(), {middle});
     axle.add<suspensionModel>();
-    addCorner(holder, axle, left, steers);
-    addCorner(holder, axle, right, steers);
+    Transform& leftDisc = addCorner(holder, axle, left, steers);
+    Transform& rightDisc = addCorner(holder, axle, right, steers);
+    if (steers)
+        addSteeringRack(holder, axle, leftDisc, rightDisc);
+}
+
+/// The column below the steering wheel, which turns with it, and the shaft from its foot down to the rack, which turns
+/// about its own line by as much.
+void addSteeringColumn(interiorHolder& holder, const PlayerCar& car) {
+    constexpr float columnLength = 0.42f; // m
+    Transform& wheel = car.part("steeringWheel").transform();
+    const Pose rest = car.model.part("steeringWheel").pose;
+    MeshBuilder column = rod({}, Axis::forward * columnLength, 0.022f).add(box({0.07f, 0.018f, 0.02f}));
+    Object& upper = addPicture(holder, car.parts, "Steering column", column.build(), rest);
+    upper.add<copyRotation>().tr = wheel;
+
+    const Vec3 foot = rest.toWorld(Axis::forward * columnLength);
+    const Vec3 rack(foot.x, car.model.landmarks.wheels[0].y, car.model.landmarks.wheels[0].z - 0.14f);
+    const float shaftLength = distance(foot, rack);
+    MeshBuilder shaft = rod({}, Axis::forward * shaftLength, 0.016f).add(box({0.05f, 0.05f, 0.03f}));
+    Object& lower = addPicture(holder, car.parts, "Steering shaft", shaft.build(), {foot, lookRotation(rack - foot)});
+    lower.add<copyRotationZ>().tr = wheel;
 }
 
 /// Half full, with the fuel in a colour of its own.
@@ -124,6 +195,7 @@ void addXrayInterior(const PlayerCar& car) {
     interiorHolder& holder = root.add<interiorHolder>();
     addAxle(holder, *car.controller.FrontLeftWheelTransform, *car.controller.FrontRightWheelTransform, true);
     addAxle(holder, *car.controller.RearLeftWheelTransform, *car.controller.RearRightWheelTransform, false);
+    addSteeringColumn(holder, car);
     skinToBody(addPicture(holder, root, "Drive line", driveLine(car.model).build(), {}),
                car.part("body").require<SimulateCloth>());
     addFuelTank(holder, root, car.model.part("gasTank"));

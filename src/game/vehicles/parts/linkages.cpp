@@ -1,6 +1,7 @@
 #include "game/vehicles/parts/linkages.hpp"
 
 #include "engine/physics/wheel_controller.hpp"
+#include "game/damage/deformation_test.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 
@@ -128,7 +129,8 @@ void ikScaleAngle::onLateUpdate() {
 }
 
 void lerpPedalIK::onStart() {
-    car = object().getInParents<QVL_CarControllerV3>();
+    if (deformationTest::instance)
+        car = deformationTest::instance->car;
     localInit = transform().localPosition();
 }
 
