@@ -68,6 +68,33 @@ TEST_F(Lifecycles, APrefabWakesWholeAndPosedInAuthoredOrder) {
                                          "early late", "a late", "b late"));
 }
 
+TEST_F(Lifecycles, AKeptPrefabBuildsAnotherTreeWhereTheFirstIsNowAndOnlyAsItWasBuilt) {
+    const auto prefab = std::make_shared<const Prefab>("Link", [](Object& root) {
+        root.addChild("Pin").transform().setLocalPosition({0, 0, 1});
+        root.add<Probe>("link");
+    });
+    Object& holder = Object::create("Holder");
+    holder.transform().setPosition({0, 2, 0});
+    Object& first = Prefab::instantiateKept(prefab, &holder.transform());
+    first.transform().setPose({{3, 0, 0}, fromEuler(0, 90, 0)});
+    first.transform().setLocalScale(Vec3(2));
+    first.addChild("Added later");
+    takeCalls();
+
+    Object* second = Prefab::again(first, &holder.transform());
+    ASSERT_TRUE(second);
+    EXPECT_THAT(takeCalls(), ElementsAre("link create", "link enable"));
+    EXPECT_EQ(second->name, "Link");
+    EXPECT_EQ(second->parent(), &holder);
+    // The pin, a metre ahead of the root, is turned to +x and doubled with it.
+    EXPECT_NEAR(distance(second->transform().find("Pin")->position(), Vec3(5, 0, 0)), 0, 1e-5f);
+    EXPECT_FALSE(second->transform().find("Added later"));
+    EXPECT_TRUE(Prefab::again(*second)) << "A copy keeps the template too.";
+
+    Object& plain = Prefab{"Plain", [](Object&) {}}.instantiate();
+    EXPECT_EQ(Prefab::again(plain), nullptr);
+}
+
 TEST_F(Lifecycles, CreateRunsWhileDisabledButWaitsForAnInactiveObject) {
     Object& sleeper = Object::create();
     assemble([&] {

@@ -1,7 +1,11 @@
 #include "game/vehicles/tank/static_track.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/prefab.hpp"
 #include "engine/math/random.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/joint.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -243,6 +247,45 @@ void Static_Track_Piece_CS::Set_Axis(Vec3& vector, LocalAxis axis, float value) 
 void Static_Track_Piece_CS::Pause(bool paused) {
     if (!isRepairing)
         setEnabled(!paused);
+}
+
+void Static_Track_Piece_CS::Start_Breaking(float delay) {
+    constexpr float linkBreakForce = 100000; // N.
+    if (Parent_Script)
+        Parent_Script->Rate_L = Parent_Script->Rate_R = 0;
+    std::vector<Ref<Object>> links;
+    const Static_Track_Piece_CS* piece = this;
+    for (int i = 0; i < Pieces_Count && piece; ++i) {
+        if (Object* link = Prefab::again(piece->object(), transform().parent())) {
+            // Every piece of the copy is told, as the message reaches the copy and all below it.
+            for (Static_Track_Piece_CS* copy : link->getAllInChildren<Static_Track_Piece_CS>(Inactive::Include))
+                copy->Duplicated();
+            link->destroy(delay);
+            links.emplace_back(*link);
+        }
+        piece = piece->Front_Script ? &*piece->Front_Script : nullptr;
+    }
+    for (std::size_t i = 0; i + 1 < links.size(); ++i) {
+        auto& hinge = links[i]->add<HingeJoint>();
+        hinge.setConnectedBody(links[i + 1]->get<Rigidbody>());
+        hinge.setAnchor({0, 0, Half_Length});
+        hinge.setAxis(Axis::right);
+        hinge.breakForce = linkBreakForce;
+    }
+}
+
+void Static_Track_Piece_CS::Duplicated() {
+    if (Renderer* renderer = object().get<Renderer>())
+        renderer->setEnabled(true);
+    auto& body = object().getOrAdd<Rigidbody>();
+    if (Parent_Script)
+        body.setMass(Parent_Script->Mass);
+    for (Collider* collider : object().getAll<Collider>())
+        collider->setEnabled(true);
+    object().addChild("Reinforce").add<SphereCollider>(2 * Half_Length);
+    transform().setParent(nullptr);
+    // At once, so that it never starts and takes the link back into the belt.
+    destroyNow();
 }
 
 void Static_Track_Piece_CS::Track_Destroyed_Linkage(bool isLeft) {

@@ -35,6 +35,7 @@ public:
     float Radius_Offset = 0;                ///< Metres added to both reference radii.
     float Manual_Reference_Radius_L = 0.5f; ///< Metres, when the wheels give none.
     float Manual_Reference_Radius_R = 0.5f;
+    float Mass = 30; ///< kg: of a piece once the belt has broken.
     float Anti_Stroboscopic_Min = 0.125f; ///< Bounds of the most a belt advances in a frame, in pieces.
     float Anti_Stroboscopic_Max = 0.375f;
     RotationAxis Reference_Rotation_Axis = RotationAxis::X;
@@ -129,6 +130,14 @@ public:
     static void Set_Axis(engine::Vec3& vector, LocalAxis axis, float value);
     void Pause(bool paused);
 
+    /// Breaks the belt off: stops both belts, and copies this piece's chain, from this piece forwards, as loose links
+    /// on hinges, which go after `delay` seconds. The pieces themselves stay; `Track_Destroyed_Linkage` hides them.
+    /// A copy is the piece's template run again, so only a piece that the belt builder made can break.
+    void Start_Breaking(float delay);
+    /// Makes a copy of a piece a loose link: drawn, a body with the belt's mass, a sphere round it that keeps it off
+    /// the ground, out of the belt and without this component.
+    void Duplicated();
+    /// Hides the pieces of that side and stops them, until `Track_Repaired_Linkage`.
     void Track_Destroyed_Linkage(bool isLeft);
     void Track_Repaired_Linkage(bool isLeft);
 

@@ -1,6 +1,7 @@
 #include "game/vehicles/tank/track_belt_builder.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/prefab.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
@@ -76,6 +77,7 @@ Object& StaticTrackBeltBuilder::Build() {
             parent->Reference_R = rightReferenceWheel;
             parent->Length = std::max(spacing, 0.01f);
             parent->Radius_Offset = referenceRadiusOffset;
+            parent->Mass = brokenTrackPieceMass;
             parent->Reference_Rotation_Axis = referenceRotationAxis;
             parent->Invert_Left_Rate = invertLeftRate;
             parent->Invert_Right_Rate = invertRightRate;
@@ -192,33 +194,57 @@ std::vector<StaticTrackBeltBuilder::Placement> StaticTrackBeltBuilder::trapezoid
 
 Static_Track_Piece_CS* StaticTrackBeltBuilder::addPiece(Object& root, Static_Track_Parent_CS* parent, bool isLeft,
                                                         int number, Placement placement) {
-    Object& piece = root.addChild(fmt::format("TrackBelt_{}_{:03}", isLeft ? "L" : "R", number));
+    // Each piece keeps the template that made it, from which a broken belt makes its loose links.
+    Object& piece = Prefab::instantiateKept(pieceTemplate(parent, isLeft, number), &root.transform());
     piece.transform().setLocalPosition(placement.position);
     piece.transform().setLocalEuler({0, pieceAdditionalYRotation + placement.yaw, -90});
-    piece.setLayer(generatedPiecesLayer);
-    if (const std::shared_ptr<Mesh>& mesh = GetMesh(isLeft, number)) {
-        piece.add<MeshFilter>(mesh);
-        auto& renderer = piece.add<MeshRenderer>();
-        if (!GetMaterials(number).empty())
-            renderer.setMaterials(GetMaterials(number));
-    }
-    if (addBoxCollider)
-        piece.add<BoxCollider>(colliderSize, colliderCenter).material = colliderMaterial;
     if (!parent)
         return nullptr;
-    auto& script = piece.add<Static_Track_Piece_CS>();
-    script.This_Transform = piece.transform();
-    script.Parent_Script = *parent;
-    script.Type = Static_Track_Piece_CS::Fixed;
-    script.Is_Left = isLeft;
-    script.Pieces_Count = 0;
-    script.Half_Length = spacing / 2;
+    auto& script = piece.require<Static_Track_Piece_CS>();
     script.Anchor_Move_Axis = anchorWheelMoveAxis;
     script.Track_Move_Axis = trackMoveAxis;
     copyFollowValues(script);
     script.Use_Root_Space_Anchor = useRootSpaceAnchor;
     copyLowerLineValues(script);
     return &script;
+}
+
+std::shared_ptr<const Prefab> StaticTrackBeltBuilder::pieceTemplate(Static_Track_Parent_CS* parent, bool isLeft,
+                                                                    int number) const {
+    struct Look {
+        std::shared_ptr<Mesh> mesh;
+        MaterialList materials;
+        int layer = 0;
+        bool box = false;
+        Vec3 boxCenter, boxSize;
+        std::shared_ptr<const PhysicsMaterial> boxMaterial;
+        float halfLength = 0;
+    };
+    const Look look{GetMesh(isLeft, number), GetMaterials(number), generatedPiecesLayer, addBoxCollider,
+                    colliderCenter,          colliderSize,         colliderMaterial,     spacing / 2};
+    const Ref<Static_Track_Parent_CS> belts = parent ? Ref<Static_Track_Parent_CS>(*parent) : nullptr;
+    const bool animated = parent != nullptr;
+    const std::string name = fmt::format("TrackBelt_{}_{:03}", isLeft ? "L" : "R", number);
+    return std::make_shared<const Prefab>(name, [look, belts, animated, isLeft](Object& piece) {
+        piece.setLayer(look.layer);
+        if (look.mesh) {
+            piece.add<MeshFilter>(look.mesh);
+            auto& renderer = piece.add<MeshRenderer>();
+            if (!look.materials.empty())
+                renderer.setMaterials(look.materials);
+        }
+        if (look.box)
+            piece.add<BoxCollider>(look.boxSize, look.boxCenter).material = look.boxMaterial;
+        if (!animated)
+            return;
+        auto& script = piece.add<Static_Track_Piece_CS>();
+        script.This_Transform = piece.transform();
+        script.Parent_Script = belts;
+        script.Type = Static_Track_Piece_CS::Fixed;
+        script.Is_Left = isLeft;
+        script.Pieces_Count = 0;
+        script.Half_Length = look.halfLength;
+    });
 }
 
 void StaticTrackBeltBuilder::copyFollowValues(Static_Track_Piece_CS& piece) const {

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Material;
+struct Prefab;
 struct PhysicsMaterial;
 } // namespace engine
 
@@ -59,6 +60,7 @@ public:
     RotationAxis referenceRotationAxis = RotationAxis::X;
     bool invertLeftRate = false, invertRightRate = false;
     float referenceRadiusOffset = 0;
+    float brokenTrackPieceMass = 30; ///< kg.
     std::vector<engine::Ref<engine::Transform>> leftAnchorWheels, rightAnchorWheels;
     bool adaptTrackToAnchorWheels = true;
     float anchorEffectiveRange = 0.35f; ///< Reach of a road wheel along the belt.
@@ -97,6 +99,8 @@ private:
     std::vector<Placement> trapezoid() const;
     Static_Track_Piece_CS* addPiece(engine::Object& root, Static_Track_Parent_CS* parent, bool isLeft, int number,
                                     Placement placement);
+    /// What makes one piece as it is first laid, before the chain, the anchors and the lower line change it.
+    std::shared_ptr<const engine::Prefab> pieceTemplate(Static_Track_Parent_CS* parent, bool isLeft, int number) const;
     static void link(Chain& chain);
     void anchor(Chain& chain, bool isLeft, const std::vector<engine::Ref<engine::Transform>>& wheels,
                 engine::Object& root) const;
