@@ -17,6 +17,7 @@
 #include "game/devtools/debug_missions.hpp"
 #include "game/devtools/debug_utils.hpp"
 #include "game/devtools/geometry_probes.hpp"
+#include "game/devtools/track_breaker.hpp"
 #include "game/layers.hpp"
 #include "game/modes/challenges/missions.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
@@ -77,6 +78,8 @@ void addCarRow(const Box& panel) {
     row.button("Hide car").named("Hide car")->clicked.add(&hider, &disableCar::disabl);
     row.button("Hide body").named("Hide body")->clicked.add(&hider, &disableCar::disablRends);
     row.button("Hide wheels").named("Hide wheels")->clicked.add(&hider, &disableCar::disablWheels);
+    auto& breaker = row.add<TrackBreaker>();
+    row.button("Break track").named("Break track")->clicked.add(&breaker, &TrackBreaker::toggle);
 
     // It hides itself as it is made, and its button shows it.
     Object& mirror = row.object().addChild("Input mirror");

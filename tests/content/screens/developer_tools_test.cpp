@@ -1,9 +1,11 @@
 #include "content/maps/gameplay_scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/joint.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/hidden/test_helper.hpp"
@@ -18,6 +20,7 @@
 #include "game/vehicles/car/wheel_collider.hpp"
 #include "game/vehicles/input/mobile_buttons.hpp"
 #include "game/vehicles/input/ui_controller.hpp"
+#include "game/vehicles/tank/static_track.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/physics_rig.hpp"
@@ -194,6 +197,56 @@ TEST(DeveloperPanelMissions, OnAMapWithAMissionTheCarGoesToItsMarker) {
     EXPECT_THAT(gameplayManager::instance->car->transform().position(),
                 support::IsNear(markerPlace + Vec3(0, 2, 0), 0.05f))
         << "two metres above it";
+}
+
+/// The loose links of a broken belt: copies of its pieces at the scene's root.
+std::vector<Object*> looseLinks() {
+    std::vector<Object*> links;
+    for (Rigidbody* body : Object::findAll<Rigidbody>())
+        if (body->object().name.starts_with("TrackBelt_L") && !body->object().parent())
+            links.push_back(&body->object());
+    return links;
+}
+
+TEST(DeveloperPanelTank, TheTanksLeftBeltBreaksOffAsAChainOfLinksThatFallsAndGoesAndIsMended) {
+    support::Game game({.build = [] { buildYard(true); }, .car = 78});
+    support::startGraphicsForShots();
+    game.run(1s);
+    Object& car = support::playerCar().object();
+    const auto pieces = car.getAllInChildren<Static_Track_Piece_CS>();
+    const int perSide = pieces.front()->Pieces_Count;
+    support::click("Developer tools");
+    support::click("Break track");
+    game.runFrames();
+
+    const auto links = looseLinks();
+    ASSERT_EQ(std::ssize(links), perSide);
+    for (const Object* link : links) {
+        EXPECT_FALSE(link->get<Static_Track_Piece_CS>()) << "a link is out of the belt";
+        EXPECT_TRUE(link->get<MeshRenderer>()->isEnabled());
+        EXPECT_TRUE(link->transform().find("Reinforce"));
+    }
+    EXPECT_EQ(std::ranges::count_if(links, [](const Object* link) { return link->get<HingeJoint>(); }), perSide - 1)
+        << "each holds the next, but the last";
+    for (const Static_Track_Piece_CS* piece : pieces)
+        EXPECT_EQ(piece->object().require<MeshRenderer>().isEnabled(), !piece->Is_Left) << piece->object().name;
+
+    support::click("Developer tools");
+    game.run(8s);
+    const Transform& hull = car.transform();
+    support::shootIfAsked("broken_track", hull.pointToWorld({-6, 1.5f, 4}), hull.position());
+    for (const Object* link : looseLinks()) {
+        // Its sphere, a pitch in radius, holds it that high.
+        EXPECT_NEAR(link->transform().position().y, pieces.front()->Half_Length * 2, 0.05f) << link->name;
+        EXPECT_LT(length(link->require<Rigidbody>().velocity()), 1) << "settled, " << link->name;
+    }
+    game.run(13s);
+    EXPECT_TRUE(looseLinks().empty()) << "gone after 20 s";
+
+    support::click("Developer tools");
+    support::click("Break track");
+    for (const Static_Track_Piece_CS* piece : pieces)
+        EXPECT_TRUE(piece->object().require<MeshRenderer>().isEnabled());
 }
 
 TEST(DeveloperPanelHidden, WithoutTheTesterOverlayThereIsNoDevButton) {

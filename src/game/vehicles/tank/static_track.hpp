@@ -35,7 +35,7 @@ public:
     float Radius_Offset = 0;                ///< Metres added to both reference radii.
     float Manual_Reference_Radius_L = 0.5f; ///< Metres, when the wheels give none.
     float Manual_Reference_Radius_R = 0.5f;
-    float Mass = 30; ///< kg: of a piece once the belt has broken.
+    float Mass = 30;                      ///< kg: of a piece once the belt has broken.
     float Anti_Stroboscopic_Min = 0.125f; ///< Bounds of the most a belt advances in a frame, in pieces.
     float Anti_Stroboscopic_Max = 0.375f;
     RotationAxis Reference_Rotation_Axis = RotationAxis::X;
