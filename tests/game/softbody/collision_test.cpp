@@ -7,6 +7,7 @@
 #include "game/state/time_manager.hpp"
 #include "support/crash_yard.hpp"
 #include "support/physics_rig.hpp"
+#include "support/picture.hpp"
 
 namespace {
 
@@ -190,29 +191,29 @@ TEST(MissingParts, DoNotClaimTheFirstNodesOfTheList) {
 
 } // namespace
 
-TEST(ScrapeSparks, GoWhereTheContactsAreAlongTheirDirectionsAndDriftWithTheCar) {
+TEST(ScrapeSparks, SprayWhereTheCarMeetsTheWallAlongItsNormalAndStopOnceItIsClear) {
     CrashYard yard;
-    sparksController& sparks = Object::create("Sparks").add<sparksController>();
-    for (int emitter = 0; emitter < 2; ++emitter) {
-        ParticleSystem& system = Object::create("Emitter").add<ParticleSystem>();
-        system.playOnEnable = false;
-        sparks.pts.push_back(system);
-        sparks.tr.push_back(system.transform());
+    support::startGraphicsForShots();
+    const sparksController& sparks = *yard.body().object().getInChildren<sparksController>();
+    EXPECT_EQ(yard.hull().sparks.get(), &sparks) << "it registers itself with the hull";
+    yard.launchAtWall(30);
+    bool sprayed = false;
+    for (int frame = 0; frame < 60 && !sprayed; ++frame) {
+        yard.runFrames();
+        sprayed = sparks.isPlaying;
     }
-    sparks.rigid = yard.body();
-    softCollisionChecker& hull = yard.hull();
-    hull.sparks = sparks;
-    yard.launch(Axis::forward * 3.f);
-    hull.collisionDirs = {Axis::right, -Axis::forward, Axis::up};
-    hull.collisionPoints = {{1, 0.5f, 2}, {0, 0.3f, 2.4f}, {9, 9, 9}};
-    hull.sparksControl();
+    ASSERT_TRUE(sprayed);
+    ASSERT_FALSE(yard.hull().collisionPoints.empty());
+    const Transform& emitter = *sparks.tr.front();
+    EXPECT_NEAR(emitter.position().z, CrashYard::wallFace, 0.3f) << "on the wall's face";
+    EXPECT_THAT(emitter.up(), IsNear(-Axis::forward, 0.2f)) << "along the wall's normal, back at the car";
+    EXPECT_TRUE(sparks.pts.front()->isEmitting());
+    yard.runFrames(4);
+    support::shootIfAsked("scrape_sparks", emitter.position() + Vec3(-4, 0.6f, -1), emitter.position());
 
-    EXPECT_TRUE(sparks.isPlaying);
-    for (int k = 0; k < 2; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_THAT(sparks.tr[k]->position(), IsNear(hull.collisionPoints[k]));
-        EXPECT_THAT(sparks.tr[k]->up(), IsNear(hull.collisionDirs[k]));
-        EXPECT_TRUE(sparks.pts[k]->isEmitting());
-        EXPECT_THAT(sparks.pts[k]->life.drift, IsNear(Axis::forward * 3.f, 0.05f));
-    }
+    // Back off the wall and at rest, nothing is touched and nothing sprays.
+    yard.launch(-Axis::forward * 4.f);
+    yard.run(1.5s);
+    EXPECT_FALSE(sparks.isPlaying);
+    EXPECT_FALSE(sparks.pts.front()->isEmitting());
 }

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text/text.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/indicator_damage.hpp"
 #include "game/hud/survival_chance.hpp"
 #include "game/softbody/collision/simulate_single.hpp"
@@ -14,9 +15,11 @@
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/time_manager.hpp"
+#include "game/vehicles/parts/fuel_tank.hpp"
 #include "support/analytics_watch.hpp"
 #include "support/crash_yard.hpp"
 #include "support/interface.hpp"
+#include "support/picture.hpp"
 #include "support/player_input.hpp"
 #include "support/world.hpp"
 
@@ -47,6 +50,7 @@ protected:
 };
 
 TEST_F(DamageViews, TheXrayFadesInByItsButtonAndOutByItsKeyAlsoInSlowMotion) {
+    support::startGraphicsForShots();
     const support::AnalyticsWatch analytics;
     EXPECT_FALSE(showsInterior());
     TimeManager::SetTimeScale(0.2f);
@@ -54,11 +58,20 @@ TEST_F(DamageViews, TheXrayFadesInByItsButtonAndOutByItsKeyAlsoInSlowMotion) {
     yard.run(0.5s);
     EXPECT_TRUE(showsInterior());
     EXPECT_NEAR(catalogue.suspensionMat->getFloat("_StartDistance"), 5, 0.5f);
+    support::shootIfAsked("xray_fuel_label");
+    // The half-full tank's label stands where the tank is on the screen.
+    EXPECT_TRUE(support::isTextVisible(" CAPACITY: 17.5/35L"));
+    const Camera& camera = *Camera::main();
+    const Vec3 tank = camera.worldToViewport(gasTank::instance->transform().drawnPose().position);
+    const RectTransform& label = support::findOnScreen("Fuel capacity");
+    EXPECT_THAT(Vec3(label.anchoredPosition(), 0),
+                IsNear(Vec3((Vec2(tank) - 0.5f) * GameplayUiHolder::Instance->rectTransform->size(), 0), 1));
 
     support::press(yard, Key::F);
     EXPECT_TRUE(showsInterior());
     yard.run(0.7s);
     EXPECT_FALSE(showsInterior());
+    EXPECT_FALSE(support::isTextVisible(" CAPACITY: 17.5/35L"));
     EXPECT_THAT(analytics.take(),
                 ElementsAre(R"(Function Type="xray" Mode="on")", R"(Function Type="xray" Mode="off")"));
 }

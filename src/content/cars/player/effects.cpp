@@ -13,6 +13,7 @@
 #include "engine/render/texture.hpp"
 #include "game/damage/appearance/neon_rainbow.hpp"
 #include "game/damage/body_mesh.hpp"
+#include "game/environment/contact_effects.hpp"
 #include "game/vehicles/parts/aero_flow.hpp"
 #include "game/vehicles/parts/nitro_holder.hpp"
 #include "game/vehicles/parts/part_effects.hpp"
@@ -154,9 +155,36 @@ void addFlowView(const PlayerCar& car) {
     }
 }
 
+/// Sparks that spray off where the car scrapes along something; the hull moves the emitters to the places of contact.
+void addScrapeSparks(const PlayerCar& car) {
+    constexpr int emitters = 4;
+    auto& sparks = car.root.addChild("Scrape sparks").add<game::sparksController>();
+    for (int i = 0; i < emitters; ++i) {
+        Object& emitter = sparks.object().addChild("Emitter");
+        // A cone sprays along its z, and the hull turns an emitter's up along the surface's normal.
+        Object& spray = emitter.addChild("Spray");
+        spray.transform().setLocalEuler({-90, 0, 0});
+        auto& system = spray.add<ParticleSystem>();
+        system.playOnEnable = false;
+        system.emission.perSecond = 240;
+        system.shape = {.kind = ParticleShape::Kind::Cone, .radius = 0.05f, .angle = 55};
+        system.start = {.lifetime = {0.15f, 0.45f},
+                        .speed = {2, 7},
+                        .size = {0.04f, 0.08f},
+                        .color = Color::hex(0xFFF0B8),
+                        .otherColor = Color::hex(0xFF9A2E)};
+        system.life = {.gravity = 9.81f, .drag = 1.2f, .size = Curve::linear({{0, 1}, {1, 0.3f}})};
+        system.look.kind = ParticleLook::Kind::Stretched;
+        system.setMaterial(engineSystem<EffectMaterials>().softDot);
+        sparks.tr.push_back(emitter.transform());
+        sparks.pts.push_back(system);
+    }
+}
+
 } // namespace
 
 void addEffects(const PlayerCar& car) {
+    addScrapeSparks(car);
     addBrakeFlares(car);
     addNeon(car);
     addBurnoutSmoke(car);

@@ -7,6 +7,7 @@
 #include "game/menus/tweens/bounce_attention.hpp"
 #include "game/softbody/views/node_wheels.hpp"
 #include "game/softbody/views/view_buttons.hpp"
+#include "game/vehicles/parts/fuel_tank.hpp"
 
 namespace content {
 
@@ -52,6 +53,14 @@ Box addWheelOverlay(const Hud& hud) {
     return overlay;
 }
 
+/// Over the x-ray picture's fuel tank, while that picture shows.
+void addFuelLabel(const Hud& hud) {
+    const Box plate = hud.backdrop.box("Fuel label").hudPlate("Fuel capacity").at(Anchor::Center);
+    auto& label = plate.add<fuelCapacityUI>();
+    label.ui = plate;
+    label.textCapacity = plate.text("", Theme::button);
+}
+
 } // namespace
 
 void addDamageIndicator(const Hud& hud) {
@@ -92,6 +101,7 @@ void addViewButtons(const Hud& hud) {
     beams.icn = beamsButton.part<Text>("Icon");
     beamsButton->clicked.add(&beams, &beamsShowerBtn::click);
 
+    addFuelLabel(hud);
     xray.on = beams.onColor = Theme::accent;
     xray.off = beams.offColor = Theme::text;
 }

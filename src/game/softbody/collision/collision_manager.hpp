@@ -163,6 +163,7 @@ private:
 
     // The collision tick.
     void fUpdate();
+    void pushNodesOut();
     void meshCollisionConstraints(int index, const Tick& tick);
     bool isAvaibleCollision(const engine::Collider& collider, int index, engine::Vec3 normal, const Tick& tick) const;
     void deform(int index, engine::Vec3 intrusion);

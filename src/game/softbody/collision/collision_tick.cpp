@@ -60,6 +60,12 @@ void CollisionManager::fUpdate() {
     if (_repair)
         return;
     rearmEffects();
+    collisionChecker->forgetContacts();
+    pushNodesOut();
+    collisionChecker->scrape();
+}
+
+void CollisionManager::pushNodesOut() {
     if (!collisionChecker->penetrating) {
         met_.clear();
         return;
@@ -110,6 +116,7 @@ void CollisionManager::meshCollisionConstraints(int index, const Tick& tick) {
         deform(index, -out * depth);
         latestNormalCollision = probe->normal;
         latestPointCollision = probe->point;
+        collisionChecker->noteContact(probe->point, probe->normal);
         if (!allControlPointsBlockForceList[index])
             pushCarBack(index, *collider, out, depth, tick);
     }

@@ -140,4 +140,23 @@ void softCollisionChecker::sparksControl() {
             emitter->setPose({collisionPoints[k], rotationBetween(Axis::up, collisionDirs[k])});
 }
 
+void softCollisionChecker::forgetContacts() {
+    collisionDirs.clear();
+    collisionPoints.clear();
+}
+
+void softCollisionChecker::noteContact(Vec3 point, Vec3 normal) {
+    if (!sparks || collisionDirs.size() >= sparks->tr.size())
+        return;
+    collisionPoints.push_back(point);
+    collisionDirs.push_back(normal);
+}
+
+void softCollisionChecker::scrape() {
+    sparksControl();
+    // Nothing else stops them, and sparks that went on after the car had left the wall would be plainly wrong.
+    if (sparks && sparks->isPlaying && collisionDirs.empty())
+        sparks->endEmit();
+}
+
 } // namespace game

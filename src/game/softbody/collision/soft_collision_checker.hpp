@@ -34,7 +34,7 @@ public:
     std::vector<engine::InstanceId> penetrateDynamicCollidersInstanceID; ///< For each tracker, its collider.
     std::vector<engine::Ref<octreeHolderNative>> penetrateOctrees;       ///< The trees of those that have one.
 
-    // Scrape sparks: a place and a direction for each emitter of `sparks`, which nothing fills yet.
+    // Scrape sparks: a place and a direction for each emitter of `sparks`, filled by the collision tick.
     std::vector<engine::Vec3> collisionDirs;
     std::vector<engine::Vec3> collisionPoints;
 
@@ -51,6 +51,12 @@ public:
     void repair();
     /// Puts an emitter of sparks on each place of contact, pointing along its direction, and sets them going.
     void sparksControl();
+    /// Starts the collision tick's list of contacts afresh.
+    void forgetContacts();
+    /// Lists a place where a node met something, while the sparks have an emitter left for it.
+    void noteContact(engine::Vec3 point, engine::Vec3 normal);
+    /// After each collision tick: the sparks go where the car touches, and stop once it touches nothing.
+    void scrape();
     /// Does nothing: the collision tick reports the contacts.
     void feedbackCollision() {}
 

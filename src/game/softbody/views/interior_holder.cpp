@@ -5,6 +5,7 @@
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/vehicles/parts/fuel_tank.hpp"
 
 namespace game {
 
@@ -26,14 +27,22 @@ void interiorHolder::onStart() {
 
 void interiorHolder::onUpdate() {
     GameContext::Instance->CarsData->suspensionMat->setFloat("_StartDistance", xRayDistVal);
-    if (!isXRay && xRayDistVal == hiddenDistance)
+    if (!isXRay && xRayDistVal == hiddenDistance) {
         hide();
+        showFuelLabel(false);
+    }
     xRayDistVal = moveTowards(xRayDistVal, isXRay ? 0 : hiddenDistance, Time::unscaledDelta() * speedShowXRay);
 }
 
 void interiorHolder::clickShow() {
     show();
     isXRay = true;
+    showFuelLabel(true);
+}
+
+void interiorHolder::showFuelLabel(bool shown) {
+    if (fuelCapacityUI::instance && fuelCapacityUI::instance->object().isActive() != shown)
+        fuelCapacityUI::instance->object().setActive(shown);
 }
 
 void interiorHolder::AddRend(Renderer& renderer) {

@@ -39,6 +39,8 @@ private:
     void onUpdate() override;
 
     void enableRenderers(bool enabled);
+    /// The fuel tank's label shows while the x-ray picture does.
+    static void showFuelLabel(bool shown);
     void showSuspensions(bool shown);
 };
 

@@ -70,6 +70,8 @@ void fuelCapacityUI::onEnable() {
 void fuelCapacityUI::onStart() {
     if (GameplayUiHolder::Instance)
         canvasRectT = GameplayUiHolder::Instance->rectTransform;
+    if (!cam)
+        cam = Camera::main();
     takeTank();
     if (tankGas && textCapacity)
         textCapacity->setText(capacityText(tankGas->fill, maxFuel));
@@ -86,14 +88,16 @@ void fuelCapacityUI::onLateUpdate() {
             ui->object().setActive(false);
         return;
     }
-    faced = dot(obj->position() - cam->transform().position(), cam->transform().forward()) > 0;
+    // Where they are drawn, so that the label keeps to the tank at any frame rate.
+    const Vec3 tank = obj->drawnPose().position;
+    faced = dot(tank - cam->transform().drawnPose().position, cam->transform().forward()) > 0;
     if (!faced) {
         ui->transform().setLocalScale(Vec3(0));
         return;
     }
     ui->transform().setLocalScale(Vec3(1));
     ui->object().setActive(true);
-    const Vec3 v = cam->worldToViewport(obj->position());
+    const Vec3 v = cam->worldToViewport(tank);
     const Vec2 canvas = canvasRectT->size();
     ui->setAnchoredPosition({v.x * canvas.x - canvas.x / 2, v.y * canvas.y - canvas.y / 2});
 }

@@ -49,7 +49,7 @@ public:
     static inline engine::Ref<fuelCapacityUI> instance;
 
     engine::Ref<engine::RectTransform> ui; ///< The label.
-    engine::Ref<engine::Camera> cam;
+    engine::Ref<engine::Camera> cam;       ///< The main camera, unless set.
     engine::Ref<engine::Text> textCapacity;
     float maxFuel = 35; ///< Litres.
     bool faced = false; ///< The tank is in front of the camera.
