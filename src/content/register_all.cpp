@@ -11,6 +11,7 @@
 #include "content/context/garage_tables.hpp"
 #include "content/language_tables.hpp"
 #include "content/maps/arena/arena.hpp"
+#include "content/maps/bench/track_bench.hpp"
 #include "content/maps/maps.hpp"
 #include "content/maps/scenarios/scenarios.hpp"
 #include "content/project_settings.hpp"
@@ -33,13 +34,14 @@ namespace {
 
 /// Scenes get their indices in this order.
 constexpr void (*registrars[])() = {
-    &registerProjectSettings, &registerCollisionLayers, &registerAdPlaceholders, &registerInitScene,
-    &registerMainMenuScene,   &registerGameContext,     &registerGarageTables,   &registerFadeScreen,
-    &registerLanguageTables,  &registerLoadingScreen,   &registerMaps,           &registerDriverAnchor,
-    &registerDrivingAssets,   &registerPlayerCars,      &registerBotCars,        &registerGarageCars,
-    &registerServicePanels,   &registerSounds,          &registerHudMessages,    &registerGarageScreen,
-    &registerPauseMenu,       &registerSettingsScreen,  &arena::registerArena,   &registerReplayRecords,
-    &registerPaintShop,       &registerVariantTiles,    &registerScenarios,      &registerTesterScenes,
+    &registerProjectSettings,   &registerCollisionLayers, &registerAdPlaceholders, &registerInitScene,
+    &registerMainMenuScene,     &registerGameContext,     &registerGarageTables,   &registerFadeScreen,
+    &registerLanguageTables,    &registerLoadingScreen,   &registerMaps,           &registerDriverAnchor,
+    &registerDrivingAssets,     &registerPlayerCars,      &registerBotCars,        &registerGarageCars,
+    &registerServicePanels,     &registerSounds,          &registerHudMessages,    &registerGarageScreen,
+    &registerPauseMenu,         &registerSettingsScreen,  &arena::registerArena,   &registerReplayRecords,
+    &registerPaintShop,         &registerVariantTiles,    &registerScenarios,      &registerTesterScenes,
+    &bench::registerTrackBench,
 };
 
 } // namespace
