@@ -11,6 +11,7 @@
 #include "game/cameras/camera_shake.hpp"
 #include "game/cameras/driving_camera.hpp"
 #include "game/cameras/free/replay_camera.hpp"
+#include "game/cameras/helpers/camera_recorder.hpp"
 #include "game/cameras/helpers/followers.hpp"
 #include "game/replay/gameplay_recorder.hpp"
 #include "game/replay/mirk_recorder.hpp"
@@ -46,6 +47,8 @@ Camera& addFreeCamera(const Camera& main) {
     camera.nearClip = main.nearClip;
     camera.farClip = main.farClip;
     camera.setEnabled(false);
+    // The replay's start plays the path that it has recorded.
+    eye.add<cameraRecorder>().syncMode = true;
     auto& free = eye.add<freeLookCamera>();
     free.cam = camera;
     free.brownian = shake;
@@ -96,6 +99,21 @@ void addPlayerBar(const Box& parent, playerMirkRecorder& flow) {
     speed->changed.add(&scale, [&scale](float) { scale.gotScale(); });
 }
 
+/// Records a flight of the free camera, and flies it again, also each time the replay starts.
+void addCameraPathButtons(const Box& parent, cameraRecorder& path) {
+    const Box row = parent.hudPlate("Camera path").inset(Anchor::Top);
+    row.icon("videocam");
+    row.iconButton("fiber_manual_record", Theme::controlHeight, Theme::hudPanel)
+        .named("Record camera path")
+        ->clicked.add(&path, &cameraRecorder::startRecord);
+    row.iconButton("play_arrow", Theme::controlHeight, Theme::hudPanel)
+        .named("Play camera path")
+        ->clicked.add(&path, &cameraRecorder::playRecord);
+    row.iconButton("stop", Theme::controlHeight, Theme::hudPanel)
+        .named("Stop camera path")
+        ->clicked.add(&path, &cameraRecorder::stopPlaying);
+}
+
 void addReplayScreen(mirkRecorder& front, playerMirkRecorder& flow) {
     Object& root = Object::create("Replay screen");
     root.setActive(false);
@@ -111,6 +129,8 @@ void addReplayScreen(mirkRecorder& front, playerMirkRecorder& flow) {
     front.joyRight = addFlyStick(controls, "Replay turn stick", Anchor::TopRight, "3d_rotation");
     addHoldButtons(controls);
     addPlayerBar(controls, flow);
+    if (front.rigCamComp)
+        addCameraPathButtons(controls, front.rigCamComp->object().require<cameraRecorder>());
 
     const Box corner = controls.row().inset(Anchor::TopLeft).at(Anchor::TopLeft, {Theme::margin, -96});
     corner.iconButton("visibility_off", Theme::controlHeight, Theme::hudPanel)

@@ -1,7 +1,9 @@
 #include "engine/platform/screen.hpp"
+#include "game/cameras/helpers/camera_recorder.hpp"
 #include "game/vehicles/car/driving_settings.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/physics_rig.hpp"
 #include "support/screen_fit.hpp"
 
 #include <fmt/format.h>
@@ -55,6 +57,55 @@ TEST_P(ReplayScreens, TheTimelineFits) {
     click("Stop recording");
     game.run(1s);
     expectTextsFit("timeline", GetParam());
+}
+
+TEST(ReplayCameraPath, TheFreeCameraRecordsItsFlightAndFliesItAgainAlsoWhenTheReplayStarts) {
+    Game game({.scene = "one gridmap"});
+    game::QVL_Settings::Instance()->controllerType = game::QVL_Settings::ControllerType::Keyboard;
+    game.run(1s);
+    click("Replay");
+    click("Record");
+    InputFeed::key(Key::W, true);
+    game.run(2s);
+    InputFeed::key(Key::W, false);
+    click("Stop recording");
+    game.runFrames(2);
+    click("Play replay");
+    game.runFrames(2);
+    const auto& path = *game::cameraRecorder::instance;
+    const Transform& eye = path.transform();
+    const Transform* holder = eye.parent();
+    ASSERT_TRUE(holder);
+
+    // The camera rides along with the replayed car, and records where it goes.
+    click("Record camera path");
+    game.run(1s);
+    click("Record camera path");
+    const std::size_t steps = path.pos.size();
+    ASSERT_GT(steps, 20u);
+    EXPECT_GT(distance(path.pos.front(), path.pos.back()), 0.3f) << "it went with the car";
+
+    // Watched again, the replay flies the camera along that path, out of the car's holder, and then hands it back.
+    click("Watch again");
+    game.run(0.5s);
+    click("Play replay");
+    game.runFrames();
+    EXPECT_TRUE(path.nowPlaying);
+    EXPECT_EQ(eye.parent(), nullptr);
+    EXPECT_THAT(eye.position(), IsNear(path.pos[path.frameN - 1], 1e-3f));
+    for (int frame = 0; frame < 300 && path.nowPlaying; ++frame)
+        game.runFrames();
+    EXPECT_FALSE(path.nowPlaying) << "the path has ended";
+    EXPECT_EQ(eye.parent(), holder);
+    EXPECT_EQ(path.pos.size(), steps) << "and nothing more was recorded";
+
+    // Its own button plays it too, and stops it.
+    click("Play camera path");
+    game.runFrames();
+    EXPECT_TRUE(path.nowPlaying);
+    click("Stop camera path");
+    game.runFrames();
+    EXPECT_EQ(eye.parent(), holder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ReplayScreens, testing::Values(screenShapes[0], screenShapes[1]), shapeName);

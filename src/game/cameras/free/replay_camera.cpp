@@ -1,8 +1,11 @@
 #include "game/cameras/free/replay_camera.hpp"
 
+#include "game/cameras/helpers/camera_recorder.hpp"
+
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "game/cameras/camera_shake.hpp"
+#include "game/cameras/helpers/camera_recorder.hpp"
 #include "game/replay/mirk_recorder.hpp"
 #include "game/replay/record_box.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -54,6 +57,7 @@ void freeLookCamera::onStart() {
     car = gameplayManager::instance->car;
     copyHolder = transform().parent();
     insideHolder = true;
+    path = object().get<cameraRecorder>();
     LockCursor = false;
     originalRotation = transform().rotation();
 }
@@ -70,7 +74,24 @@ void freeLookCamera::inHolder() {
     transform().setParent(insideHolder ? copyHolder.get() : nullptr);
 }
 
+bool freeLookCamera::followsPath() {
+    // An empty path ends at the next step without moving anything.
+    const bool playing = path && path->nowPlaying && path->frameN < std::ssize(path->pos);
+    if (playing && !pathFreed_) {
+        pathHolder_ = transform().parent();
+        transform().setParent(nullptr);
+        pathFreed_ = true;
+    } else if (!playing && pathFreed_) {
+        transform().setParent(pathHolder_.get());
+        pathHolder_ = nullptr;
+        pathFreed_ = false;
+    }
+    return playing;
+}
+
 void freeLookCamera::onUpdate() {
+    if (followsPath())
+        return;
     if (!car)
         car = gameplayManager::instance->car;
     fieldChanging();
@@ -136,7 +157,7 @@ void freeLookCamera::tuneToStepLength() {
 }
 
 void freeLookCamera::onPhysicsStep() {
-    if (recorder->useMobileButton || !car)
+    if (recorder->useMobileButton || !car || pathFreed_)
         return;
     const bool pad = recorder->useGamepad;
     const float climb = pad ? (car->gamepadRTrigger - car->gamepadLTrigger) * triggerClimb : heightKeys();

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class cameraRecorder;
+
 class CameraShake;
 class mirkRecorder;
 class QVL_CarControllerV3;
@@ -27,6 +29,8 @@ public:
     void outHolder() {}
 
 private:
+    /// While its recorded path plays, that alone moves it, in the world and out of the car's holder.
+    bool followsPath();
     void onCreate() override;
     void onStart() override;
     void onPhysicsStep() override;
@@ -38,6 +42,9 @@ private:
     engine::Ref<mirkRecorder> recorder;
     engine::Ref<QVL_CarControllerV3> car; ///< It reads the gamepad.
     engine::Ref<engine::Transform> copyHolder;
+    engine::Ref<cameraRecorder> path;           ///< On its object, if the scene gives it one.
+    engine::Ref<engine::Transform> pathHolder_; ///< What it hung on before its path began to play.
+    bool pathFreed_ = false;
     bool insideHolder = false;
     engine::Vec3 refPos{0}; ///< The velocity of its glide.
     float t_rotation = 0;   ///< The share of a turn that it makes at once.
