@@ -3,6 +3,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/sound/siren_flares.hpp"
+#include "game/vehicles/parts/target_follower.hpp"
 
 namespace content {
 
@@ -51,6 +52,14 @@ void addSiren(const PlayerCar& car) {
     Object& flares = car.root.addChild("Siren lights");
     auto& lights = flares.add<sirenFlares>();
     lights.targetSiren = bar.transform();
+
+    // It rides on the roof as the roof is crushed, and goes dark once torn well away from it. Only the car's travel
+    // counts as its own motion, so the reach allows for the car turning over too.
+    constexpr float tornAway = 0.5f; // m
+    auto& mount = bar.add<TargetFollower>();
+    mount.meshFilter = car.part("body").require<MeshFilter>();
+    mount.maxDistance = 2 * length(bar.transform().position() - car.root.transform().position()) + tornAway;
+    mount.scriptsToDisableOnBreak.push_back({.targetObject = flares, .scriptsToDisable = {lights}});
     const float lensWidth = (siren.halfWidth - lensInset) / lensesEachSide;
     const Vec3 lensSize{lensWidth - 0.01f, size.y - lensInset + 0.004f, size.z + 0.008f};
     for (int i = 0; i < lensesEachSide; ++i) {

@@ -1,11 +1,16 @@
+#include "engine/physics/collider.hpp"
 #include "engine/physics/joint.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/sound/siren_flares.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/parts/target_follower.hpp"
+#include "support/crash_yard.hpp"
 #include "support/physics_rig.hpp"
 #include "support/world.hpp"
+
+#include <numeric>
 
 namespace game {
 namespace {
@@ -113,3 +118,48 @@ TEST_F(Follower, FollowsATargetWithAnOffsetAndFacesAnotherWithTheChosenSide) {
 
 } // namespace
 } // namespace game
+
+namespace {
+
+using namespace engine;
+using namespace game;
+
+TEST(SirenBar, RidesDownWithTheRoofThatABlockCrushesAndStaysLit) {
+    constexpr int policeCar = 42;
+    support::CrashYard yard({.car = policeCar});
+    Object& car = yard.body().object();
+    const Transform& bar = car.getInChildren<TargetFollower>()->transform();
+    const TargetFollower& mount = bar.object().require<TargetFollower>();
+    const float restHeight = car.transform().pointToLocal(bar.position()).y;
+    const MeshFilter& roof = *mount.meshFilter;
+    const auto roofPoint = [&](int vertex) {
+        return car.transform().pointToLocal(roof.transform().pointToWorld(roof.mesh()->vertices()[vertex]));
+    };
+    // The three nearest to it, which it follows.
+    std::vector<int> nearest(roof.mesh()->vertices().size());
+    std::iota(nearest.begin(), nearest.end(), 0);
+    const Vec3 barAt = car.transform().pointToLocal(bar.position());
+    std::ranges::partial_sort(nearest, nearest.begin() + 3, {}, [&](int v) { return distance(roofPoint(v), barAt); });
+    const auto roofHeight = [&] {
+        return (roofPoint(nearest[0]).y + roofPoint(nearest[1]).y + roofPoint(nearest[2]).y) / 3;
+    };
+    const float roofRest = roofHeight();
+
+    // Three tonnes dropped onto the roof, just behind the bar.
+    Object& block = Object::create("Block");
+    block.transform().setPosition(bar.position() + Vec3(0, 1.2f, -0.3f));
+    block.add<BoxCollider>(Vec3(1.2f, 0.4f, 0.6f));
+    auto& weight = block.add<Rigidbody>();
+    weight.setMass(3000);
+    weight.setVelocity({0, -10, 0});
+    yard.run(1.5s);
+
+    const float crushed = restHeight - car.transform().pointToLocal(bar.position()).y;
+    const float dent = roofRest - roofHeight();
+    EXPECT_GT(dent, 0.01f);
+    EXPECT_NEAR(crushed, dent, 0.005f) << "down with the dented roof";
+    EXPECT_FALSE(mount.isBroken());
+    EXPECT_TRUE(car.getInChildren<sirenFlares>(Inactive::Include)->isEnabled());
+}
+
+} // namespace
