@@ -6,11 +6,13 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/services/ad_service.hpp"
 #include "framework/scene_flow/scene_loader_base.hpp"
+#include "framework/services/qtx_settings.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/save/player_progress_service.hpp"
 #include "game/state/save/record_json.hpp"
 #include "game/state/scene_loader_service.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "support/interface.hpp"
 
 namespace support {
 
@@ -48,6 +50,16 @@ bool Game::reachScene(std::string_view name, Seconds limit) {
         return context().SceneLoaderService->isLoading() || qtx::SceneLoaderBase::IsLoadingLevel();
     };
     return runUntil([&] { return Scene::active().name() == name && !isLoading(); }, limit);
+}
+
+void openHiddenMenu(Game& game) {
+    for (int i = 0; i < 6; ++i)
+        click("Badge");
+    game.runFrames(3);
+    click("InputField");
+    typeText(qtx::QTXSettings::settings().hidden_menu_access_code);
+    click("Enter");
+    game.runFrames(8);
 }
 
 QVL_CarControllerV3& playerCar() {

@@ -43,4 +43,7 @@ public:
 /// The car that the player drives in the running gameplay scene. Throws if there is none.
 game::QVL_CarControllerV3& playerCar();
 
+/// From the main menu's badge, through the gate, to the hidden menu.
+void openHiddenMenu(Game& game);
+
 } // namespace support

@@ -5,7 +5,6 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "framework/hidden/hidden_menu_extension.hpp"
 #include "game/vehicles/tank/planar_track.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
@@ -16,8 +15,12 @@ namespace {
 using namespace engine;
 using namespace game;
 
-TEST(TrackBench, TheFlatTankDrivesAlongItsFloorWithItsTrackRunningRoundItsWheels) {
-    support::Game game({.scene = content::bench::sceneName});
+TEST(TrackBench, TheHiddenMenuOpensAFlatTankThatDrivesAlongItsFloorWithItsTrackRunningRoundItsWheels) {
+    support::Game game({.scene = "MainMenu"});
+    game.run(0.5s);
+    support::openHiddenMenu(game);
+    support::click("Track bench");
+    ASSERT_TRUE(game.reachScene(content::bench::sceneName));
     support::startGraphicsForShots();
     game.runFrames(2);
     const auto* hull = Object::findByName("Planar tank");
@@ -57,12 +60,6 @@ TEST(TrackBench, TheFlatTankDrivesAlongItsFloorWithItsTrackRunningRoundItsWheels
     const Object& look = hull->transform().find("Hull look")->object();
     EXPECT_EQ(look.transform().childCount(), 0);
     EXPECT_EQ(look.require<MeshRenderer>().materials().size(), 2u);
-}
-
-TEST(TrackBench, TheHiddenMenuHasAButtonThatOpensIt) {
-    const auto entries = qtx::HiddenMenuExtensions::discover();
-    EXPECT_TRUE(
-        std::ranges::any_of(entries, [](const auto& entry) { return entry.target == "content.bench.OpenTrackBench"; }));
 }
 
 } // namespace

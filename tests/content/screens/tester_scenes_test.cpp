@@ -1,6 +1,5 @@
 #include "content/screens/tester_scenes.hpp"
 #include "engine/core/scene.hpp"
-#include "framework/services/qtx_settings.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
@@ -10,17 +9,6 @@ namespace {
 
 using namespace engine;
 using namespace support;
-
-/// From the main menu's badge, through the gate, to the hidden menu.
-void openHiddenMenu(Game& game) {
-    for (int i = 0; i < 6; ++i)
-        click("Badge");
-    game.runFrames(3);
-    click("InputField");
-    typeText(qtx::QTXSettings::settings().hidden_menu_access_code);
-    click("Enter");
-    game.runFrames(8);
-}
 
 TEST(TesterScenes, TheHiddenMenuOpensTheWindowPlaygroundWhereHomeClosesTheGarageAndItsOffer) {
     Game game({.scene = "MainMenu"});
