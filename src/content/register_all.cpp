@@ -34,14 +34,14 @@ namespace {
 
 /// Scenes get their indices in this order.
 constexpr void (*registrars[])() = {
-    &registerProjectSettings,   &registerCollisionLayers, &registerAdPlaceholders, &registerInitScene,
-    &registerMainMenuScene,     &registerGameContext,     &registerGarageTables,   &registerFadeScreen,
-    &registerLanguageTables,    &registerLoadingScreen,   &registerMaps,           &registerDriverAnchor,
-    &registerDrivingAssets,     &registerPlayerCars,      &registerBotCars,        &registerGarageCars,
-    &registerServicePanels,     &registerSounds,          &registerHudMessages,    &registerGarageScreen,
-    &registerPauseMenu,         &registerSettingsScreen,  &arena::registerArena,   &registerReplayRecords,
-    &registerPaintShop,         &registerVariantTiles,    &registerScenarios,      &registerTesterScenes,
-    &bench::registerTrackBench,
+    &registerProjectSettings, &registerCollisionLayers, &registerAdPlaceholders, &registerInitScene,
+    &registerMainMenuScene,   &registerGameContext,     &registerGarageTables,   &registerFadeScreen,
+    &registerLanguageTables,  &registerLoadingScreen,   &registerMaps,           &registerDriverAnchor,
+    &registerDrivingAssets,   &registerPlayerCars,      &registerBotCars,        &registerGarageCars,
+    &registerServicePanels,   &registerSounds,          &registerHudMessages,    &registerGarageScreen,
+    &registerPauseMenu,       &registerSettingsScreen,  &arena::registerArena,   &registerReplayRecords,
+    &registerPaintShop,       &registerVariantTiles,    &registerScenarios,      &registerTesterScenes,
+    &registerTrackBench,
 };
 
 } // namespace

@@ -20,7 +20,7 @@ TEST(TrackBench, TheHiddenMenuOpensAFlatTankThatDrivesAlongItsFloorWithItsTrackR
     game.run(0.5s);
     support::openHiddenMenu(game);
     support::click("Track bench");
-    ASSERT_TRUE(game.reachScene(content::bench::sceneName));
+    ASSERT_TRUE(game.reachScene(content::trackBenchSceneName));
     support::startGraphicsForShots();
     game.runFrames(2);
     const auto* hull = Object::findByName("Planar tank");

@@ -18,7 +18,7 @@
 
 #include <array>
 
-namespace content::bench {
+namespace content {
 namespace {
 
 using namespace engine;
@@ -184,15 +184,15 @@ void build() {
 }
 
 void addOpenButton(RectTransform& row) {
-    qtx::CanvasConstructor::AddButton(row, "Track bench", [] { Scene::load(sceneName); });
+    qtx::CanvasConstructor::AddButton(row, "Track bench", [] { Scene::load(trackBenchSceneName); });
 }
 
 } // namespace
 
 void registerTrackBench() {
-    Scene::define(sceneName, &build);
-    qtx::HiddenMenuExtensions::add({qtx::HiddenMenuExtension::Utility}, "content.bench.OpenTrackBench",
+    Scene::define(trackBenchSceneName, &build);
+    qtx::HiddenMenuExtensions::add({qtx::HiddenMenuExtension::Utility}, "content.TrackBench.Open",
                                    qtx::HiddenMenuExtensions::RowMethod{&addOpenButton});
 }
 
-} // namespace content::bench
+} // namespace content
