@@ -46,6 +46,12 @@ bool isLookingBack() {
     return settings.controllerType == ControllerType::Keyboard && Input::isHeld(settings.lookBackKB);
 }
 
+/// Scenery, or a body held still. A kinematic body that is moved has the speed of its move.
+bool standsStill(const Collider& collider) {
+    const Rigidbody* body = collider.body();
+    return !body || (body->isKinematic() && body->velocity() == Vec3(0) && body->angularVelocity() == Vec3(0));
+}
+
 bool isSlowMotionOn() {
     const auto hub = gameplayManager::instance;
     return hub && hub->tForce && hub->tForce->force;
@@ -293,8 +299,7 @@ bool QVL_Camera::passerByInSight(Vec3 eye) const {
     constexpr float clearance = 1; // Metres.
     const Transform& car = playerCar->transform();
     const auto passes = [&car](const Collider& collider) {
-        const Rigidbody* body = collider.body();
-        return body && !body->isKinematic() && !collider.transform().isUnder(car);
+        return !standsStill(collider) && !collider.transform().isUnder(car);
     };
     for (const Collider* near : Physics::overlapSphere(eye, clearance, occlusionLayerMask, Triggers::Ignore))
         if (passes(*near))
@@ -308,19 +313,18 @@ bool QVL_Camera::passerByInSight(Vec3 eye) const {
     return false;
 }
 
-/// Only what stands still hides the car. A bot, a crate or a torn-off panel that passes between moves on at once, and a
-/// camera that leapt in front of it would land on the car's roof: the chase rises over those instead.
+/// Only what stands still hides the car. A bot, a crate, a torn-off panel or a swinging hammer that passes between
+/// moves on at once, and a camera that leapt in front of it would land on the car's roof, or be swept along before it:
+/// the chase rises over those instead.
 std::optional<RayHit> QVL_Camera::obstacleInSight(LayerMask mask) const {
     if (!useOcclusion)
         return std::nullopt;
     const Transform& car = playerCar->transform();
     const Vec3 from = car.drawnPose().toWorld(Axis::up * sightHeight);
     const Vec3 line = transform().drawnPose().position - from;
-    for (RayHit& hit : Physics::raycastAll({from, normalized(line)}, length(line), mask, Triggers::Ignore)) {
-        const Rigidbody* body = hit.collider->body();
-        if (!hit.collider->transform().isUnder(car) && (!body || body->isKinematic()))
+    for (RayHit& hit : Physics::raycastAll({from, normalized(line)}, length(line), mask, Triggers::Ignore))
+        if (!hit.collider->transform().isUnder(car) && standsStill(*hit.collider))
             return std::move(hit);
-    }
     return std::nullopt;
 }
 

@@ -60,7 +60,7 @@ TEST(ChaseInPlay, ACarBackedIntoAWallIsSeenFromOverItsRoofNotFromInside) {
     EXPECT_EQ(seen.carOutOfPicture, 0);
 }
 
-TEST(ChaseInPlay, AHammerOrAColumnBehindTheCarLeavesTheCameraOverItsRoof) {
+TEST(ChaseInPlay, AHammerSwingingByLeavesTheCameraBackAndAColumnBehindTheCarLeavesItOverTheRoof) {
     support::Game game({.scene = content::deformers::sceneName});
     support::startGraphicsForShots();
     game.run(2s);
@@ -69,18 +69,20 @@ TEST(ChaseInPlay, AHammerOrAColumnBehindTheCarLeavesTheCameraOverItsRoof) {
         const char* name;
         Vec3 at;
         float heading;
+        float nearest; ///< Metres from the car's shell that the camera keeps.
     } cases[] = {
-        // Across the deck, the hammer swings through the line from the car to the camera, twice each swing.
-        {"hammer", underTheFirstHammer + Vec3(5.5f, 0, 0), 90},
+        // Across the deck, the hammer swings through the line from the car to the camera, twice each swing: it passes,
+        // and the camera stays where it chases from, 7 m back, rather than leap in front of it onto the car's boot.
+        {"hammer", underTheFirstHammer + Vec3(5.5f, 0, 0), 90, 5},
         // Turned sideways by a hit, with its tail a hand's breadth from the gantry's column.
-        {"column", underTheFirstHammer + Vec3(6, 0, 0), 270},
+        {"column", underTheFirstHammer + Vec3(6, 0, 0), 270, 1},
     };
-    for (const auto& [name, at, heading] : cases) {
+    for (const auto& [name, at, heading, nearest] : cases) {
         Object::findAny<recordRigidbody>()->isPlay = true;
         support::playerCar().placeAtRest({at, fromEuler(0, heading, 0)});
         game.run(1s); // For the camera to swing round behind the car.
         const Watched seen = watch(game, 300, name);
-        EXPECT_GT(seen.nearest, 1) << name;
+        EXPECT_GT(seen.nearest, nearest) << name;
         EXPECT_EQ(seen.carOutOfPicture, 0) << name;
     }
 }

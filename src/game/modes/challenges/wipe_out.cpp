@@ -28,23 +28,33 @@ void recordRigidbody::onPhysicsStep() {
     }
     if (frameN >= frames - 1)
         isPlay = false;
-    show(frameN);
+    show(frameN, true);
     ++frameN;
 }
 
-void recordRigidbody::show(int frame) {
-    for (const Ref<Transform>& target : trs)
-        if (target) {
+/// A kinematic body that plays is moved rather than put, so that it has the speed of its swing: what it strikes takes
+/// that blow, and the chase camera sees it pass rather than stand.
+void recordRigidbody::show(int frame, bool moving) {
+    for (const Ref<Transform>& target : trs) {
+        if (!target)
+            continue;
+        Rigidbody* body = target->object().get<Rigidbody>();
+        if (!moving || !body || !body->isKinematic()) {
             target->setLocalPosition(localPos[frame]);
             target->setLocalEuler(localRot[frame]);
+            continue;
         }
+        const Transform* parent = target->parent();
+        body->movePosition(parent ? parent->pointToWorld(localPos[frame]) : localPos[frame]);
+        body->moveRotation(parent ? parent->rotation() * fromEuler(localRot[frame]) : fromEuler(localRot[frame]));
+    }
 }
 
 void recordRigidbody::repair() {
     frameN = 0;
     isPlay = false;
     if (!localPos.empty() && !localRot.empty())
-        show(0);
+        show(0, false);
 }
 
 void tiresMove::onTriggerEnter(Collider& other) {

@@ -26,7 +26,7 @@ public:
 
 private:
     void onPhysicsStep() override;
-    void show(int frame);
+    void show(int frame, bool moving);
 };
 
 /// The trigger that sets the recorded tyres swinging as the player's car comes by.

@@ -1,4 +1,5 @@
 #include "engine/core/time.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "game/modes/challenges/wipe_out.hpp"
 #include "support/world.hpp"
 
@@ -47,6 +48,24 @@ TEST(RecordedTyres, PlayEveryFrameOnceAndStopOnTheLast) {
     EXPECT_EQ(playback.tyres.frameN, 0);
     playback.tyres.isPlay = true;
     EXPECT_THAT(playback.steps(world, 1), testing::ElementsAre(0));
+}
+
+TEST(RecordedTyres, AKinematicBodySwingsWithTheSpeedOfItsFramesAndARepairPutsItBack) {
+    support::World world;
+    world.frameTime = Time::stepLength();
+    Playback playback;
+    Rigidbody& body = playback.target.object().add<Rigidbody>();
+    body.setKinematic(true);
+    playback.tyres.isPlay = true;
+    EXPECT_THAT(playback.steps(world, 2), testing::ElementsAre(0, 1));
+    // 1 m and 10 degrees a step: what it strikes takes that blow, and a camera sees it pass.
+    EXPECT_NEAR(body.velocity().x, 1 / Time::stepLength(), 1e-2f);
+    EXPECT_NEAR(body.angularVelocity().z, 10 * degToRad / Time::stepLength(), 0.05f);
+
+    playback.tyres.repair();
+    world.runFrames();
+    EXPECT_EQ(playback.target.localPosition().x, 0);
+    EXPECT_EQ(body.velocity(), Vec3(0)) << "put back, not swung back";
 }
 
 TEST(RecordedTyres, RecordTheirSourceEachStep) {
