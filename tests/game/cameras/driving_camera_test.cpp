@@ -1,6 +1,7 @@
 #include "content/cars/car_record.hpp"
 #include "content/maps/maps.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/pointer_event.hpp"
@@ -108,6 +109,24 @@ TEST_F(ChaseCamera, StaysInFrontOfAWallButLooksThroughTriggers) {
     wall.object().setLayer(layers::triggers);
     run(3s);
     EXPECT_THAT(eye(), IsNear(behind(7), 0.01f));
+}
+
+TEST_F(ChaseCamera, OverACarOnItsSideOrItsRoofBackedToAWallItStaysNearTheBody) {
+    const MeshCollider* shell = nullptr;
+    for (const MeshCollider* collider : car().object().getAllInChildren<MeshCollider>())
+        if (collider->object().layer() == layers::carBody)
+            shell = collider;
+    ASSERT_TRUE(shell);
+    // The wall's face 3 m behind the car's middle, a little more than half a metre from its tail.
+    support::addBlock(start + Vec3(0, 5, -4), {30, 10, 2});
+    for (const auto [roll, lift] : {std::pair{90.f, 1.f}, {180.f, 1.5f}}) {
+        car().transform().setPose({start + Axis::up * lift, fromEuler(0, 0, roll)});
+        run(3s);
+        const Vec3 at = camera().transform().drawnPose().position;
+        // Clear of the body by the box round it as it lies: measured along the car's own axes, the clearance would send
+        // the camera 4 m away from a car on its side, and 7 m over one on its roof.
+        EXPECT_THAT(distance(shell->closestPoint(at), at), IsBetween(1, 2.5f)) << roll;
+    }
 }
 
 TEST_F(ChaseCamera, RisesOverACarOrACrateThatComesBetweenRatherThanLeapOntoIt) {
