@@ -137,9 +137,8 @@ void menuController::clickLoadSlot(std::shared_ptr<const FreeroamData> freeroamD
 
 void menuController::LoadLevel(const std::shared_ptr<const FreeroamData>& freeroamData) {
     SessionData& session = context().SessionData;
-    const CarSpawnSettingsData& spawn = context().PlayerProgress().CarSpawnSettingsData;
     if (ingameMenu)
-        session.CurCar = spawn.UnifiedSpawnEnabled ? spawn.DefaultCar : freeroamData->DefaultCarFromMenu;
+        session.CurCar = unifiedSpawnCar().value_or(freeroamData->DefaultCarFromMenu);
     GameAnalytics::TapSpawnFromPause = !ingameMenu;
     session.IsNowScenarioSession = false;
     context().SceneLoaderService->LoadSceneAsync(freeroamData->SceneName, {});

@@ -29,4 +29,12 @@ const CarData& currentCarData() {
     return context.CarsData->GetCarData(context.SessionData.CurCar);
 }
 
+std::optional<int> unifiedSpawnCar() {
+    const GameContext& context = *GameContext::Instance;
+    const CarSpawnSettingsData& spawn = context.PlayerProgress().CarSpawnSettingsData;
+    if (!spawn.UnifiedSpawnEnabled || !context.CarsData->findCarData(spawn.DefaultCar))
+        return std::nullopt;
+    return spawn.DefaultCar;
+}
+
 } // namespace game

@@ -5,6 +5,8 @@
 #include "game/state/save/player_progress.hpp"
 #include "game/state/session_data.hpp"
 
+#include <optional>
+
 namespace game {
 
 class carsData;
@@ -65,5 +67,9 @@ private:
 
 /// The catalogue's entry for the player's car.
 const CarData& currentCarData();
+
+/// The car that the save asks every run started from the menu to take, if it asks for one. An id that the catalogue
+/// lacks is passed over, as an unknown selected car is: a level loaded for a car that does not exist would have none.
+std::optional<int> unifiedSpawnCar();
 
 } // namespace game

@@ -219,6 +219,26 @@ TEST(FreeRoam, ThePauseMenuKeepsTheCarAndAFastStartGoesStraightToTheFirstStart) 
     expectCarAt(content::stones::starts[0]);
 }
 
+TEST(FreeRoam, TheSavedCarForEveryRunIsTakenUnlessTheCatalogueLacksIt) {
+    for (const auto [savedCar, car] : {std::pair{8, 8}, {999, 0}}) {
+        SCOPED_TRACE(testing::Message() << "saved car " << savedCar);
+        Game game({.scene = "MainMenu", .save = [savedCar](PlayerProgress& record) {
+                       record.CarSpawnSettingsData = {.UnifiedSpawnEnabled = true, .DefaultCar = savedCar};
+                   }});
+        game.run(0.5s);
+        click("Free roam");
+        game.runFrames(2);
+        click("one utah location");
+        game.runFrames(2);
+        click("Plain");
+        // Passed over, it leaves the map's own car, as a run without the setting has.
+        EXPECT_EQ(game.session().CurCar, car);
+        ASSERT_TRUE(game.reachScene("one utah"));
+        game.run(1s);
+        EXPECT_NO_THROW(expectCarAt(content::utah::plain)) << "the map has its car";
+    }
+}
+
 TEST(MapButtons, TheScenarioListKeepsALockedScenarioShutAndStartsAnOpenOneAtTheNextLevel) {
     {
         Game game({.scene = "MainMenu"});
@@ -256,6 +276,26 @@ TEST(MapButtons, TheScenarioListKeepsALockedScenarioShutAndStartsAnOpenOneAtTheN
     EXPECT_TRUE(game.session().IsNowScenarioSession);
     EXPECT_TRUE(SessionDataManager::GetBool("ShowCutscene"));
     EXPECT_TRUE(game.reachScene(content::speed_camera::sceneName));
+}
+
+TEST(MapButtons, AScenarioFromTheListTakesTheSavedCarForEveryRunUnlessTheCatalogueLacksIt) {
+    for (const int savedCar : {8, 999}) {
+        SCOPED_TRACE(testing::Message() << "saved car " << savedCar);
+        Game game({.scene = "MainMenu", .save = [savedCar](PlayerProgress& record) {
+                       record.LevelProgressSettingsData.Levels = {step(2, map("SpeedScenario"))};
+                       record.TotalFinishPoints = 1;
+                       record.CarSpawnSettingsData = {.UnifiedSpawnEnabled = true, .DefaultCar = savedCar};
+                   }});
+        game.run(0.5s);
+        SessionDataManager::SetBool("ShowCutscene", false);
+        click("Scenarios");
+        game.runFrames(2);
+        click("SpeedScenario card");
+        ASSERT_TRUE(game.reachScene(content::speed_camera::sceneName));
+        game.run(0.5s);
+        EXPECT_EQ(game.session().CurCar, savedCar == 8 ? 8 : game.progress().SelectedCar);
+        EXPECT_NO_THROW(support::playerCar()) << "the level has its car";
+    }
 }
 
 } // namespace

@@ -38,9 +38,8 @@ void loadScene(std::string scene) {
 } // namespace
 
 void ScenarioUtils::StartScenario(std::shared_ptr<ScenarioArgs> scenarioArgs, bool ingameMenu, bool sceneTransisiton) {
-    const CarSpawnSettingsData& spawn = record().CarSpawnSettingsData;
-    if (spawn.UnifiedSpawnEnabled && !scenarioArgs->TimeLimitedEvent && ingameMenu)
-        session().CurCar = spawn.DefaultCar;
+    if (const std::optional<int> car = unifiedSpawnCar(); car && !scenarioArgs->TimeLimitedEvent && ingameMenu)
+        session().CurCar = *car;
     GameAnalytics::TapSpawnFromPause = !ingameMenu;
 
     scenarioArgs->CalculateLevelIndex();
