@@ -5,6 +5,7 @@
 #include "engine/platform/preference_file.hpp"
 
 #include <optional>
+#include <variant>
 
 namespace engine {
 namespace {
@@ -71,6 +72,13 @@ void Preferences::setFloat(std::string_view key, float value) {
 
 void Preferences::setString(std::string_view key, std::string value) {
     set(key, std::move(value));
+}
+
+void Preferences::copy(std::string_view from, std::string_view to) {
+    const auto found = store().values.find(from);
+    if (found == store().values.end())
+        return;
+    std::visit([to](auto value) { set(to, std::move(value)); }, PreferenceValue(found->second));
 }
 
 bool Preferences::has(std::string_view key) {

@@ -25,6 +25,9 @@ public:
     static void setFloat(std::string_view key, float value);
     static void setString(std::string_view key, std::string value);
 
+    /// Gives `to` the value of `from`, of whichever type it is. Nothing happens if `from` has none.
+    static void copy(std::string_view from, std::string_view to);
+
     static bool has(std::string_view key);
     /// Sorted.
     static std::vector<std::string> keys();

@@ -80,7 +80,7 @@ TEST(Saving, OnAFullDiskIsLoggedAndLeavesTheOldRecord) {
     EXPECT_EQ(Game({.dataFolder = folder.path()}).progress().SelectedCar, 8);
 }
 
-TEST(Saving, AnUnreadableTextIsKeptAsideBeforeDefaultsReplaceIt) {
+TEST(Saving, AnUnreadableRecordIsKeptAsideAsItWasBeforeDefaultsReplaceIt) {
     const std::string whole = toJson(PlayerProgress{.SelectedCar = 8});
     const std::string texts[] = {
         "",
@@ -101,20 +101,29 @@ TEST(Saving, AnUnreadableTextIsKeptAsideBeforeDefaultsReplaceIt) {
     };
     support::expectError("The saved progress cannot be read");
     const support::TemporaryFolder folder;
-    for (const std::string& text : texts) {
-        support::GameOptions options = withStoredText(text);
-        options.dataFolder = folder.path();
-        Game game(options);
+    const auto start = [&folder](const std::function<void()>& store) {
+        Game game({.beforeStart = store, .dataFolder = folder.path()});
         game.runFrames(2);
-        EXPECT_EQ(game.storedProgress().SelectedCar, 0) << text.substr(0, 60);
+        EXPECT_EQ(game.storedProgress().SelectedCar, 0);
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 60));
+        start(withStoredText(text).beforeStart);
     }
     EXPECT_TRUE(support::wasLogged("SettingsData.globalVolume is not within range"));
+    // Rows that are no text at all, a null among them, are kept as they were too.
+    start([] { Preferences::setInt("PlayerProgress", 7); });
+    start([] { Preferences::setFloat("PlayerProgress", 2.5f); });
+    start([] { Preferences::setFloat("PlayerProgress", NAN); });
 
     const Game game({.dataFolder = folder.path()});
     int number = 0;
+    const auto kept = [&number] { return "PlayerProgress.Unreadable" + std::to_string(++number); };
     for (const std::string& text : texts)
-        EXPECT_TRUE(Preferences::getString("PlayerProgress.Unreadable" + std::to_string(++number), "?") == text)
-            << text.substr(0, 60);
+        EXPECT_TRUE(Preferences::getString(kept(), "?") == text) << text.substr(0, 60);
+    EXPECT_EQ(Preferences::getInt(kept(), -1), 7);
+    EXPECT_EQ(Preferences::getFloat(kept(), -1), 2.5f);
+    EXPECT_TRUE(std::isnan(Preferences::getFloat(kept(), -1)));
 }
 
 TEST(Saving, CountersAtTheirLimitsDoNotWrapRound) {

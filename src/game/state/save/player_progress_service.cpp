@@ -23,13 +23,13 @@ std::string freeUnreadableKey() {
 PlayerProgress loadRecord() {
     if (!Preferences::has(PlayerProgressService::PREFS_KEY))
         return {};
-    std::string text = Preferences::getString(PlayerProgressService::PREFS_KEY);
-    Result<PlayerProgress> stored = fromJson<PlayerProgress>(text);
+    Result<PlayerProgress> stored = fromJson<PlayerProgress>(Preferences::getString(PlayerProgressService::PREFS_KEY));
     if (stored)
         return *std::move(stored);
 
+    // As it was, even if it is no text: a number or nothing reads as an empty text, and would be kept as one.
     const std::string key = freeUnreadableKey();
-    Preferences::setString(key, std::move(text));
+    Preferences::copy(PlayerProgressService::PREFS_KEY, key);
     Log::error("[PlayerProgressService] The saved progress cannot be read: {}. It is kept under \"{}\".",
                stored.error(), key);
     return {};
