@@ -20,9 +20,12 @@ std::string TextureSaver::previewKey(int carId, int slot) {
 }
 
 void TextureSaver::SaveRenderTextureToPreferences(const Texture& texture, const std::string& key) {
-    Image pixels = texture.read();
-    if (pixels.empty())
-        pixels = Image(texture.width(), texture.height());
+    const Image pixels = texture.read();
+    // A blank picture in its place would overwrite the livery saved before.
+    if (pixels.empty()) {
+        Log::error("The picture for key {} could not be read; the one saved before is kept", key);
+        return;
+    }
     Preferences::setString(key, encodeBase64(encodePng(pixels)));
     Preferences::flush();
 }

@@ -17,7 +17,8 @@ public:
     /// The slot's picture for the showcase.
     static std::string previewKey(int carId, int slot);
 
-    /// Stores what the texture shows now, and flushes the store.
+    /// Stores what the texture shows now, and flushes the store. If the texture cannot be read, the picture stored
+    /// before stays, and an error is logged.
     static void SaveRenderTextureToPreferences(const engine::Texture& texture, const std::string& key);
     /// The stored picture at its own size; `width` and `height` are what the caller expects. Null, with an error in the
     /// log, for a missing key and for a picture that cannot be decoded: a damaged one counts as missing.
