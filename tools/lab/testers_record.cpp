@@ -1,6 +1,7 @@
 #include "lab/testers_record.hpp"
 
 #include "content/cars/car_record.hpp"
+#include "game/progress/seven_day_reward.hpp"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -42,7 +43,7 @@ PlayerProgress testersRecord(Instant now, std::string_view liveEvent) {
     });
     // Car 78 stays out of the list: it is the seven-day reward's, which would then be over.
     for (const int id : content::carIds())
-        if (content::carRecord(id)->unlock == CarUnlockType::RewardedAd)
+        if (content::carRecord(id)->unlock == CarUnlockType::RewardedAd && id != SevenDayRewardService::TANK_CAR_ID)
             record.UnlockedCars.push_back(id);
     return record;
 }

@@ -90,7 +90,7 @@ TEST_F(SevenDayRewardOff, NeverShows) {
     EXPECT_FALSE(isOpen());
 }
 
-TEST(SevenDayRewardGarage, ShowsTheTankOnlyWhileTheRewardIsOnOrHasGivenIt) {
+TEST(SevenDayRewardGarage, ShowsTheTankOnlyWhileTheRewardIsOnOrHasGivenItAndLockedUntilThen) {
     const struct {
         bool enabled;
         std::vector<int> unlocked;
@@ -109,6 +109,7 @@ TEST(SevenDayRewardGarage, ShowsTheTankOnlyWhileTheRewardIsOnOrHasGivenIt) {
         const Object* tile = Object::findByName(car.GetCarFullName(), Inactive::Include);
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(tile->isActive(), row.shown) << row.enabled;
+        EXPECT_EQ(tile->transform().find("Ad lock")->object().isActive(), row.unlocked.empty()) << row.enabled;
     }
 }
 
@@ -147,6 +148,8 @@ TEST_F(SevenDayReward, ATapMeantForThePauseMenuAsTheWindowOpensLeavesItOpen) {
 TEST_F(SevenDayReward, GivesTheTankAfterAWeekOfClaimsAndSkipsAcrossMidnight) {
     std::vector<int> granted;
     service().OnTankGranted.add([&] { granted.push_back(tank); });
+    const CarData& car = game.context().CarsData->GetCarData(tank);
+    EXPECT_FALSE(CarUnlockResolver::IsCarUnlocked(car, game.progress().UnlockedCars)) << "it is the reward";
     at(juneFirst(23h + 59min));
     service().ShowWindow("test");
     click("Claim");
@@ -186,7 +189,7 @@ TEST_F(SevenDayReward, GivesTheTankAfterAWeekOfClaimsAndSkipsAcrossMidnight) {
     EXPECT_THAT(granted, ElementsAre(tank));
     EXPECT_FALSE(isOpen());
     EXPECT_FALSE(service().IsFeatureEnabled());
-    const CarData& car = game.context().CarsData->GetCarData(tank);
+    EXPECT_TRUE(CarUnlockResolver::IsCarUnlocked(car, game.progress().UnlockedCars));
     EXPECT_THAT(analytics.take(), testing::Contains(fmt::format(R"(OpenCar ModelCar="{}" Action="7DaysReward")",
                                                                 car.GetCarNameForAnalytics())));
 

@@ -40,18 +40,18 @@ void prepare(const Options&) {
 } // namespace
 
 Command prepareCommand() {
-    return {"prepare",
-            "Writes a save for testers: every car and map open, the seven-day reward and the arena on, and a "
-            "time-limited event just begun",
-            &prepare, [](CLI::App& command) {
-                command.add_option("--data-dir", folder, "The folder to save in; it must hold no save yet")
-                    ->required()
-                    ->type_name("DIR");
-                command
-                    .add_option("--event", liveEvent, "The time-limited event that runs; its turn began an hour ago")
-                    ->capture_default_str()
-                    ->type_name("NAME");
-            }};
+    return {
+        "prepare",
+        "Writes a save for testers: every car but the seven-day reward's and every map open, the seven-day reward and "
+        "the arena on, and a time-limited event just begun",
+        &prepare, [](CLI::App& command) {
+            command.add_option("--data-dir", folder, "The folder to save in; it must hold no save yet")
+                ->required()
+                ->type_name("DIR");
+            command.add_option("--event", liveEvent, "The time-limited event that runs; its turn began an hour ago")
+                ->capture_default_str()
+                ->type_name("NAME");
+        }};
 }
 
 } // namespace lab

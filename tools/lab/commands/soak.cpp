@@ -684,9 +684,10 @@ Command soakCommand() {
     const auto addOptions = [own](CLI::App& parser) {
         parser.add_option("--minutes", own->minutes, "How long to play, in game time")->check(CLI::Range(0.1f, 600.f));
         parser.add_flag("--trace", own->trace, "Say what the hands do, as they do it");
-        parser.add_flag(
-            "--open", own->open,
-            "Play on a tester's save, with every car, map, scenario and event open, rather than a fresh one");
+        parser.add_flag("--open", own->open,
+                        "Play on a tester's save, with every car but the seven-day reward's, and every map, scenario "
+                        "and event open, "
+                        "rather than a fresh one");
     };
     return {"soak",
             "Plays the whole game from its start by random taps, swipes, keys, car changes, pauses and trips through "
