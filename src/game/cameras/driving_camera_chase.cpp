@@ -219,7 +219,9 @@ bool QVL_Camera::wasCarPut(const Pose& car) {
     return distance(before->position, car.position) > reach || turn > sharpestTurn;
 }
 
-/// Straight behind the car, with nothing of a swing, an orbit or a rise left over from where it was.
+/// Straight behind the car, with nothing of a swing, an orbit or a rise left over from where it was. Trailing the car's
+/// heading as it does on the road, the camera would take most of a second to swing round from where it last stood, and
+/// show a car just put back on the road from its side or its front.
 void QVL_Camera::lookFromBehind(const Pose& car) {
     transform().setEuler({TPSPitch, toEuler(car.rotation).y, TPSYaw});
     yVelocity = 0;
@@ -232,8 +234,9 @@ void QVL_Camera::keepInFrontOfWalls() {
         transform().setPosition(obstacle->point + obstacle->normal * wallClearance);
 }
 
-/// A wall that the car has backed up to draws the camera in along its line of sight, as far as into the car. The nearer
-/// the camera comes to the car's body, the higher it must stand, until right beside it, it looks down over the roof.
+/// A wall that the car has backed up to draws the camera in along its line of sight, as far as into the car, where the
+/// picture would be of its seats from inside its boot. The nearer the camera comes to the car's body, the higher it
+/// must stand, until right beside it, it looks down over the roof.
 void QVL_Camera::keepOutOfTheCar() {
     constexpr float roofClearance = 2; // Metres.
     if (!carShell)

@@ -171,7 +171,8 @@ std::string TimeLimetedEventsPrestartScreen::Description(const CarData* car) {
         return "PLAY";
     if (car->UnlockType == CarUnlockType::RewardedAd)
         return "GET NOW <sprite=0>";
-    // A car that only a level unlocks cannot be taken here: say what it waits for, or its button would seem dead.
+    // A car that only a level unlocks cannot be taken here: say what it waits for, as "PLAY" would promise a start
+    // that pressing it never gives.
     if (const std::optional<int> level = context().RewardUnlockService->TryGetCarUnlockLevel(car->ID))
         return levelRequiredText(*level);
     return "PLAY";
@@ -188,7 +189,8 @@ void TimeLimetedEventsPrestartScreen::SetupOption(int carId) {
         option._button->object().setActive(car != nullptr);
     if (!car)
         return;
-    // A car that only a level unlocks is shown locked, with the level it waits for, and is not to be pressed.
+    // A car that only a level unlocks is shown locked, with the level it waits for, and is not to be pressed: offered
+    // with "PLAY", it would start nothing when pressed, and the event could not be begun in its own car.
     const bool locked =
         !CarUnlockResolver::IsCarUnlocked(*car, record().UnlockedCars) && car->UnlockType == CarUnlockType::LevelUnlock;
     if (option._button)

@@ -45,7 +45,8 @@ void GameAdManager::ShowInterstitial(InterstitialSource interstitialSource) {
     const auto [followsCooldown, frequency] = InterstitialTriggerCounter::GetTriggerConfig(interstitialSource);
     const bool eligible = followsCooldown ? CanShowAd : frequency >= 1 && count % frequency == 0;
     // An ad already on screen, such as a rewarded one asked for a moment before, leaves no room for another: the
-    // request is refused as if none were loaded.
+    // request is refused as if none were loaded. Passed on, it would be turned away behind the first, while the
+    // trigger report said that an interstitial was shown and its cooldown was spent for one that never appeared.
     const bool ready =
         eligible && AdsManager::IsAdReady(AdKind::Interstitial) && !AdsManager::IsDisplayedInterstitial();
     const bool suppressed = ShouldSuppressInterstitial(interstitialSource, ready);

@@ -86,7 +86,9 @@ bool PainterMask::castRay(Vec3 origin, Vec3 target) {
         DebugDraw::line(origin, ray.pointAt(distRaycast), Color::fromHsv(random_.value(), 1, random_.range(0.5f, 1.f)),
                         timeDebugRay);
     std::optional<RayHit> hit = colliders[0]->raycast(ray, distRaycast);
-    // An impact's rays start inside the car, and a ray passes through the back of a panel.
+    // An impact's rays start inside the car, and a ray passes through the back of a panel unseen, as a surface is hit
+    // only from outside: cast only outwards, they would never reach the paint, and no crash would scratch it. One that
+    // misses is cast again from its far end, back towards the car.
     if (!hit)
         hit = colliders[0]->raycast({ray.pointAt(distRaycast), -ray.direction}, distRaycast);
     // The mask repeats, so a place beyond its edge wraps round.

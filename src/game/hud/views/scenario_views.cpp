@@ -49,7 +49,8 @@ void ScenarioView::Show(std::shared_ptr<const ScenarioData> scenarioData) {
     _scenarioImage->setSprite(_scenarioData->ScenarioIcon);
     // A scenario without a picture shows its name alone, not an empty frame.
     _scenarioImage->object().setActive(_scenarioData->ScenarioIcon != nullptr);
-    // A marker on a map offers its scenario at any level; the lock is the menu's, so that no way round it opens.
+    // A marker on a map would start its scenario at any level, a way round the lock of the menu's tile: the card takes
+    // that lock, shows the level that the scenario waits for, and does not start it until then.
     if (_locker)
         _locker->ApplyMapLock(_scenarioData->ScenarioName);
     object().setActive(true);

@@ -33,6 +33,8 @@ bool DamageCalculator::isPlayer(const Transform* source) {
     if (hitter.get<QVL_CarControllerV3>())
         return true;
     // A panel or the engine that the player's car has lost still hits for it: the crash that tore it off threw it.
+    // Told by the car's controller alone, the player's blow would go uncredited whenever it landed through a bumper
+    // or a door hanging loose, or one lying on the floor that a bot ran into.
     if (const doorJoint* panel = hitter.get<doorJoint>())
         return panel->car() && panel->car()->object().get<QVL_CarControllerV3>();
     const engineJoint* block = hitter.get<engineJoint>();

@@ -83,7 +83,8 @@ bool Retreat::IsCanRetreatFromTarget() const {
 }
 
 TaskStatus Retreat::Evaluate() {
-    // Away from the target: in reverse it would back into one behind it and pin it there with its full throttle.
+    // Away from the target, forwards when it is behind: always in reverse, a bot would back into a player behind it
+    // at full throttle and push him along, rather than retreat.
     const Transform* target = _botContext ? _botContext->target() : nullptr;
     const bool targetBehind =
         target && dot(directionTo(transform().position(), target->position()), transform().forward()) < 0;

@@ -212,7 +212,9 @@ void CollisionManager::pushCarBack(int index, const Collider& obstacle, Vec3 nor
         rigid->addForceAtPosition(normal * (forcePerSpeed * tick.speed / collisionForce / multiplierForceDynamic), at);
         return;
     }
-    // Above a walk each node's own push-back only weighs its share of what the structure bears (below).
+    // Above a walk each node's own push-back only weighs its share of what the structure bears (below). Pushed back by
+    // its overlap and the speed alone, each node for itself, the car would pass through a pole at 60 to 100 km/h: the
+    // few nodes that touch a pole cannot stop it as the many that touch a wall do.
     const float crushed = crushAt(index);
     const float room = std::max(crushed, dot(rigid->worldCenterOfMass() - at, normal) + crushed);
     pushes_.push_back({.index = index,

@@ -145,7 +145,8 @@ float QVL_CarControllerV3::clutchTarget() const {
 
 /// Each frame the clutch goes a share of the way: `rate` times the physics step's length in a frame of a sixtieth of a
 /// second, and in a longer frame as far as that many sixtieths would take it one after another, so that it bites as
-/// soon at any frame rate.
+/// soon at any frame rate. The same share in every frame, whatever its length, would leave the clutch slipping six
+/// times as long at 10 frames a second as at 60, and a car would pull away and shift differently on a slow device.
 void QVL_CarControllerV3::Clutch() {
     constexpr float rate = 20;
     constexpr float paceFrame = 1 / 60.f; // s

@@ -197,7 +197,8 @@ void QVL_CarControllerV3::limitInputs() {
 void QVL_CarControllerV3::addGamepad() {
     if (replayTakesGamepad(true))
         return;
-    // Unswapped, a held brake trigger would select reverse and leave it again at once, for want of throttle.
+    // The triggers swap in reverse as the pedals do. Unswapped, a held brake trigger would select reverse and leave it
+    // again at once, for want of throttle, so that a gamepad alone could never back the car up.
     const bool swapped = !externalController && swapsPedals(*this);
     throttleInput += swapped ? gamepadLTrigger : gamepadRTrigger;
     brakeInput += swapped ? gamepadRTrigger : gamepadLTrigger;
