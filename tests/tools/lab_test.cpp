@@ -197,8 +197,11 @@ TEST(Lab, PreparesASaveForTestersOnlyWhereThereIsNone) {
     EXPECT_TRUE(record.SevenDaysRewardSettingsData.Enabled);
     EXPECT_TRUE(record.ArenaSettingsData.Active);
     EXPECT_EQ(game.context().LevelProgressService->GetFinishPointsToNextLevel(), 0);
+    // Every car is open but the seven-day reward's, which the reward waits to give.
     for (const auto& car : game.context().CarsData->_carsData)
-        EXPECT_TRUE(game::CarUnlockResolver::IsCarUnlocked(*car, record.UnlockedCars)) << car->ID;
+        EXPECT_EQ(game::CarUnlockResolver::IsCarUnlocked(*car, record.UnlockedCars),
+                  car->ID != game::SevenDayRewardService::TANK_CAR_ID)
+            << car->ID;
     EXPECT_TRUE(game.context().SevenDayRewardService->IsFeatureEnabled());
 
     // The off-road event has begun its turn, which the events give one another every two days.

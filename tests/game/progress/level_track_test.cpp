@@ -9,6 +9,7 @@
 #include "game/progress/reward_element_animation.hpp"
 #include "game/progress/reward_list.hpp"
 #include "game/progress/reward_unlock_service.hpp"
+#include "game/progress/seven_day_reward.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/time_manager.hpp"
 #include "support/game.hpp"
@@ -48,7 +49,8 @@ std::set<std::string> lockedTiles(Game& game) {
     return locked;
 }
 
-/// The names of the tiles of the level track's rewards, and of the cars that only rewarded ads unlock.
+/// The names of the tiles of the level track's rewards, and of the cars that only rewarded ads unlock but for the
+/// seven-day reward's, whose tile the garage hides while that reward is off.
 std::set<std::string> rewardTiles(const Game& game, bool withTrack, bool withAdCars) {
     std::set<std::string> names;
     if (withTrack)
@@ -58,7 +60,7 @@ std::set<std::string> rewardTiles(const Game& game, bool withTrack, bool withAdC
                              : game.context().CarsData->GetCarData(step.Reward.Car).GetCarFullName());
     if (withAdCars)
         for (const auto& car : game.context().CarsData->_carsData)
-            if (car->UnlockType == CarUnlockType::RewardedAd)
+            if (car->UnlockType == CarUnlockType::RewardedAd && car->ID != SevenDayRewardService::TANK_CAR_ID)
                 names.insert(car->GetCarFullName());
     return names;
 }
