@@ -8,6 +8,7 @@
 #include "framework/dialogs/service_message.hpp"
 #include "framework/dialogs/warning_panel.hpp"
 #include "framework/localization/ui/localized_texts.hpp"
+#include "framework/services/const_settings.hpp"
 
 namespace content {
 namespace {
@@ -110,6 +111,8 @@ void buildWarningPanel(Object& root) {
     const Box buttons = card.row().named("Buttons").padding({0, 0, Theme::small, 0});
     warning.cancel_button = translated(buttons.button("Cancel"), "Dialogs/Cancel").grow().hidden();
     warning.accept_button = translated(buttons.primaryButton("OK"), "Dialogs/Accept").grow().hidden();
+    // The panel's old way to the update, which goes as the panel comes: the accept button offers an update now.
+    buttons.button("Update").named("Update").add<qtx::UpdateAppButton>();
     warning.animator = addPopAnimation(root, card.object().transform());
 
     WarningFit& fit = root.add<WarningFit>();

@@ -7,7 +7,9 @@
 #include "engine/render/camera.hpp"
 #include "framework/dialogs/canvas_constructor.hpp"
 #include "framework/hidden/hidden_menu_extension.hpp"
+#include "framework/scene_flow/go_to_scene_button.hpp"
 #include "game/menus/windows/window_system_test_controller.hpp"
+#include "game/services/crash_test_panel.hpp"
 
 namespace content {
 namespace {
@@ -18,6 +20,7 @@ using namespace engine;
 constexpr int windowOrder = 1;
 constexpr int popupOrder = 2;
 constexpr int garageCars = 4;
+const Rect crashTestArea = Rect::fromSize({20, 130}, {320, 420}); // Pixels from the top left, under the logo.
 
 Box fullscreenWindow(Object& root, const Words& title, const Words& note) {
     const Box area = screen(root, windowOrder);
@@ -32,9 +35,9 @@ Prefab menuWindow() {
     return {"Menu", [](Object& root) {
                 const Box column = fullscreenWindow(root, {"Tester/WindowMenu", "Menu"},
                                                     {"Tester/WindowMenuNote", "A fullscreen window"});
-                column.primaryButton({"Menu/MainMenu", "Main menu"}, "home")->clicked.add(&root, [] {
-                    Scene::load("MainMenu");
-                });
+                auto& back = column.primaryButton({"Menu/MainMenu", "Main menu"}, "home").add<qtx::GoToSceneButton>();
+                back.target = qtx::Scenes::MainMenu;
+                back.resetGameMode = true;
             }};
 }
 
@@ -77,12 +80,42 @@ void addWindowTestButton(RectTransform& row) {
     qtx::CanvasConstructor::AddButton(row, "Window test", [] { Scene::load(std::string(windowTestSceneName)); });
 }
 
+/// The panel that tries out crash reporting, in the top left corner of the screen through every scene until it is
+/// switched off. "Force Crash" ends the game.
+void showCrashTestPanel(bool on) {
+    if (Object* shown = Object::findByName(crashTestPanelName))
+        shown->destroy();
+    if (!on)
+        return;
+    game::CrashlyticsTest* panel = nullptr;
+    assemble([&] {
+        Object& holder = Object::create(std::string(crashTestPanelName));
+        holder.keepAcrossScenes();
+        panel = &holder.add<game::CrashlyticsTest>();
+    });
+    panel->_gui.emplace(game::CrashlyticsTestGui::Actions{std::make_shared<game::CrashlyticsForceCrashAction>(),
+                                                          std::make_shared<game::CrashlyticsThrowExceptionAction>(),
+                                                          std::make_shared<game::CrashlyticsLogExceptionAction>(),
+                                                          std::make_shared<game::CrashlyticsSetCustomKeyAction>(),
+                                                          std::make_shared<game::CrashlyticsLogMessageAction>(),
+                                                          std::make_shared<game::CrashlyticsSetUserIdAction>()},
+                        crashTestArea);
+    panel->setEnabled(true);
+}
+
+void addCrashTestToggle(RectTransform& row) {
+    qtx::CanvasConstructor::AddToggle(row, "Crash test", Object::findByName(crashTestPanelName) != nullptr,
+                                      [](qtx::CanvasConstructor::ChangeToggle&, bool on) { showCrashTestPanel(on); });
+}
+
 } // namespace
 
 void registerTesterScenes() {
     Scene::define(std::string(windowTestSceneName), &buildWindowTest);
     qtx::HiddenMenuExtensions::add({qtx::HiddenMenuExtension::Utility}, "content.TesterScenes.AddWindowTest",
                                    qtx::HiddenMenuExtensions::RowMethod{&addWindowTestButton});
+    qtx::HiddenMenuExtensions::add({qtx::HiddenMenuExtension::Utility}, "content.TesterScenes.AddCrashTest",
+                                   qtx::HiddenMenuExtensions::RowMethod{&addCrashTestToggle});
 }
 
 } // namespace content

@@ -4,8 +4,11 @@
 
 namespace content {
 
-/// The testers' own scenes, and the hidden menu's buttons that open them.
+// The testers' own scenes and tools, and the hidden menu's buttons that open them.
+
 constexpr std::string_view windowTestSceneName = "WindowSystemTest";
+/// The object of the crash-reporting test panel, while it is on.
+constexpr std::string_view crashTestPanelName = "Crash test panel";
 
 void registerTesterScenes();
 

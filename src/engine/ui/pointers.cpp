@@ -27,9 +27,13 @@ template <class Handler>
 void send(const Ref<Object>& object, void (Handler::*hook)(const PointerEvent&), const PointerEvent& event) {
     if (!object)
         return;
+    // Every handler that runs as the pointer acts hears of it, even if an earlier one closes what holds them.
+    std::vector<std::pair<Component*, Handler*>> running;
     for (Component* component : object->getAll<Component>())
         if (auto* handler = dynamic_cast<Handler*>(component); handler && component->isRunning())
-            component->guard([&] { (handler->*hook)(event); });
+            running.emplace_back(component, handler);
+    for (const auto& [component, handler] : running)
+        component->guard([&] { (handler->*hook)(event); });
 }
 
 bool isControlAt(Vec2 point) {

@@ -145,7 +145,9 @@ void SendFirstSessionEventOnDropdownDefault::onPointerClick(const PointerEvent&)
 }
 
 void SendFirstSessionEventOnDropdownDefault::onValue(int value) {
-    if (!_dropdown->isOpen())
+    // A pick from the open list, which carries the marker, and not a value set by code.
+    const Object* list = _dropdown->popup();
+    if (!list || !list->getInChildren<DropdownListMarker>())
         return;
     if (_sendAnyOptionSelected)
         GameAnalytics::SendFirstSessionEvent(_anyOptionSelectedActionName);

@@ -1,5 +1,9 @@
 #include "content/screens/tester_scenes.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/platform/services/crash_reporter.hpp"
+#include "framework/services/qtx_settings.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
@@ -40,6 +44,35 @@ TEST(TesterScenes, TheHiddenMenuOpensTheWindowPlaygroundWhereHomeClosesTheGarage
     game.runFrames(2);
     click("Main menu");
     EXPECT_TRUE(game.reachScene("MainMenu")) << "the way back";
+}
+
+TEST(TesterTools, TheHiddenMenuSwitchesOnTheCrashTestPanelWhichReportsThroughEveryScene) {
+    // From the boot, which starts crash reporting.
+    Game game({.scene = "InitScene"});
+    ASSERT_TRUE(game.reachScene("MainMenu"));
+    game.run(0.5s);
+    openHiddenMenu(game);
+    click("Crash test");
+    click("Close");
+    ASSERT_TRUE(game.reachScene("MainMenu"));
+    game.runFrames(2);
+    shootIfAsked("crash_test_panel");
+
+    // Its rows, 60 pixels each from 130 below the top: the title, then the buttons.
+    const auto row = [](int number) { return Vec2(180, static_cast<float>(Screen::height()) - 160 - 60 * number); };
+    clickAt(row(5));
+    clickAt(row(3));
+    game.runFrames(2);
+    EXPECT_THAT(*Files::read(LocalCrashReporter::usualFile()),
+                testing::AllOf(testing::HasSubstr("test non-fatal exception please ignore\n"),
+                               testing::HasSubstr("\n  log: test crashlytics log please ignore\n")));
+
+    openHiddenMenu(game);
+    click("Crash test");
+    click("Close");
+    ASSERT_TRUE(game.reachScene("MainMenu"));
+    game.runFrames(2);
+    EXPECT_FALSE(Object::findByName(crashTestPanelName));
 }
 
 } // namespace

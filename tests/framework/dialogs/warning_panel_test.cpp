@@ -7,6 +7,7 @@
 #include "framework/dialogs/service_message.hpp"
 #include "framework/localization/languages.hpp"
 #include "framework/scene_flow/scene_loader_base.hpp"
+#include "framework/services/const_settings.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
 
@@ -86,6 +87,8 @@ TEST_F(Warnings, TheUpdateNoticeLeadsToTheStoreAndStays) {
     Languages::SetLanguage(Languages::Language::Russian);
     WarningPanel::ShowUpdateApplication();
     game.run(0.3s);
+    EXPECT_FALSE(isTextVisible("Update")) << "the panel's old update button has hidden itself";
+    EXPECT_TRUE(Object::findAny<UpdateAppButton>(Inactive::Include)) << "but it is in the panel";
     click("ОК");
     game.run(1s);
     EXPECT_THAT(calls, ElementsAre(testing::HasSubstr("org.dentworks.game")));

@@ -16,6 +16,7 @@
 #include "game/menus/settings_controller.hpp"
 #include "game/menus/settings_manager.hpp"
 #include "game/menus/settings_windows.hpp"
+#include "game/services/analytics_senders.hpp"
 #include "game/sound/bus.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/session_data_manager.hpp"
@@ -78,6 +79,17 @@ TEST_F(MenuSettings, TheCommunityIsReachedFromTheGraphicsAndLeadsBackThere) {
                 testing::ElementsAre("https://t.me/dentworks", "https://discord.gg/dentworks",
                                      "https://www.youtube.com/@dentworks", "https://www.instagram.com/dentworks"));
 
+    Device::info().reachability = Reachability::NotReachable;
+    game.run(1.1s);
+    EXPECT_TRUE(isTextVisible("No connection"));
+    shootIfAsked("community_offline");
+    EXPECT_THROW(click("Telegram"), std::exception) << "covered";
+    Device::info().reachability = Reachability::LocalNetwork;
+    game.run(1.1s);
+    EXPECT_FALSE(isTextVisible("No connection"));
+    click("Telegram");
+    EXPECT_EQ(opened.size(), 5u);
+
     click("Back to the settings");
     game.runFrames(2);
     EXPECT_TRUE(isTextVisible("Bots"));
@@ -86,6 +98,41 @@ TEST_F(MenuSettings, TheCommunityIsReachedFromTheGraphicsAndLeadsBackThere) {
     game.runFrames(2);
     EXPECT_TRUE(isTextVisible("Choose where to drive"));
     EXPECT_FALSE(isTextVisible("Bots"));
+}
+
+TEST(MenuSettingsOnAPhone, TheCommunityLeadsToTheGamesPageInTheStore) {
+    Game game({.scene = "MainMenu", .beforeStart = [] { Device::info().platform = Platform::Android; }});
+    std::vector<std::string> opened;
+    Device::urlOpened().add([&](const std::string& address) { opened.push_back(address); });
+    game.run(0.5s);
+    // As "Open community" in the settings does.
+    MenuPanelsBase::OnClick.raise(MenuPanelType::Media);
+    game.runFrames(2);
+    click("Rate us");
+    EXPECT_THAT(opened, testing::ElementsAre("market://details?id=org.dentworks.game"
+                                             "&referrer=utm_source%3DOpenSelf%26utm_medium%3Dqtx_referral"));
+}
+
+TEST_F(MenuSettings, APickFromADropdownsListIsToldWhileTheListIsOpenAndMarked) {
+    click("Settings");
+    game.runFrames(2);
+    Dropdown& shadows = *settingsManager().shadowsDropdown;
+    bool markedListOpen = false;
+    shadows.changed.add([&](int) {
+        const Object* popup = shadows.popup();
+        markedListOpen = popup && popup->getInChildren<DropdownListMarker>();
+    });
+    click(shadows.object());
+    game.runFrames(2);
+    click("Soft");
+    game.runFrames(2);
+    EXPECT_TRUE(markedListOpen) << "so that the first pick of a session can be reported";
+    EXPECT_FALSE(shadows.isOpen());
+    EXPECT_EQ(Quality::current().shadows, Quality::Shadows::Soft);
+
+    markedListOpen = true;
+    shadows.setValue(0);
+    EXPECT_FALSE(markedListOpen) << "a value set by code comes with no list";
 }
 
 TEST_F(MenuSettings, TheGraphicsPageSetsHowHardTheCarCrumplesAndWhetherItsWheelsComeOff) {

@@ -35,12 +35,21 @@ constexpr auto introTime = 3s;
 /// A scenario of three levels in scenes of their own, and its finish as the finish flow makes it.
 class ResultScreen : public testing::Test {
 protected:
-    explicit ResultScreen(int finishPoints = 0, std::vector<LevelProgressStepData> table = {})
-        : game({.save = [=](PlayerProgress& record) {
-              record.TotalFinishPoints = finishPoints;
-              if (!table.empty())
-                  record.LevelProgressSettingsData.Levels = table;
-          }}) {}
+    explicit ResultScreen(int finishPoints = 0, std::vector<LevelProgressStepData> table = {}, bool ads = false)
+        : game({.save =
+                    [=](PlayerProgress& record) {
+                        record.TotalFinishPoints = finishPoints;
+                        if (!table.empty())
+                            record.LevelProgressSettingsData.Levels = table;
+                        if (ads)
+                            record.InterstitialTimerData.FirstTimer = 0;
+                    },
+                .beforeStart =
+                    [ads] {
+                        if (ads)
+                            AdService::current().settings.interstitialInterval = 0;
+                    },
+                .interstitials = ads}) {}
 
     std::shared_ptr<ScenarioData> scenario(int progress, int levels = 3) {
         auto data = std::make_shared<ScenarioData>(
@@ -102,6 +111,29 @@ TEST_F(ResultScreen, HomeRestoresTimeBeforeTheAdAndTheMenu) {
     ASSERT_TRUE(game.reachScene("MainMenu"));
     EXPECT_THAT(analytics.take(), testing::Contains(R"(result_screen_ui_click Button="home")"));
     EXPECT_EQ(levels_().LastAnimatedFinishPoints, 1);
+}
+
+/// With an interstitial loaded and the pacer's first wait over.
+class ResultScreenWithAds : public ResultScreen {
+protected:
+    ResultScreenWithAds() : ResultScreen(0, {}, true) {}
+};
+
+TEST_F(ResultScreenWithAds, GoingOnFromAFinishedMissionMayBringAnAdButOnlyOnce) {
+    support::AnalyticsWatch analytics;
+    finish(0);
+    game.run(introTime);
+    click("Next level");
+    EXPECT_EQ(LocalAds::current().showing(), AdKind::Interstitial);
+    ASSERT_TRUE(game.reachScene("Test level 1"));
+    EXPECT_THAT(analytics.take(), testing::Contains(R"(Interstitial_trigger Shown="True" Source="finish_mission")"));
+    ASSERT_TRUE(game.runUntil([] { return LocalAds::current().showing() == AdKind::None; }, 60s));
+
+    finish(2);
+    game.run(introTime);
+    click("Play again");
+    EXPECT_EQ(LocalAds::current().showing(), AdKind::None) << "the ad before spent the chance";
+    EXPECT_THAT(analytics.take(), testing::Contains(R"(Interstitial_trigger Shown="False" Source="finish_mission")"));
 }
 
 TEST_F(ResultScreen, NextLoadsTheNextLevelAndRestartTheLastOneAgain) {

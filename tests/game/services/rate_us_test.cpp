@@ -77,6 +77,27 @@ TEST_F(RateUs, ThePauseMenuAsksOnceAndClosingSubmitsNothing) {
     EXPECT_FALSE(isTextVisible("Enjoying the crashes?"));
 }
 
+TEST(RateUsButton, ThePauseMenusStarAsksByTheSameRules) {
+    Game game({.scene = "one gridmap"});
+    game.run(1.5s);
+    click("Minimap");
+    game.runFrames(2);
+    click("Rate us");
+    game.runFrames(2);
+    EXPECT_FALSE(isTextVisible("Enjoying the crashes?")) << "too few levels yet";
+
+    game.progress().RateUsProgressData.LevelStartTriggerCount = 5;
+    click("Rate us");
+    game.run(1s);
+    EXPECT_TRUE(isTextVisible("Enjoying the crashes?"));
+    click("close");
+    game.runFrames(2);
+    click("Rate us");
+    game.runFrames(2);
+    EXPECT_FALSE(isTextVisible("Enjoying the crashes?")) << "once a run";
+    EXPECT_EQ(game.progress().RateUsProgressData.ShowsCounter, 1);
+}
+
 TEST_F(RateUs, TheStarsComeToRestSideBySideAndFilledUnderTheText) {
     startGraphics();
     pause();

@@ -2,8 +2,11 @@
 
 #include "engine/core/resources.hpp"
 #include "engine/ui/layout/layout.hpp"
+#include "framework/online/network_reachability.hpp"
+#include "framework/services/const_settings.hpp"
 #include "game/menus/menu_controller.hpp"
 #include "game/menus/ui_components.hpp"
+#include "game/services/rate_us_view.hpp"
 
 namespace content {
 
@@ -31,6 +34,21 @@ void addLinksPlate(const Box& links) {
     height.contentRectTransform = links.rect();
     height.additionalPadding = 2 * Theme::small;
     height.updateContinuously = true;
+}
+
+/// Over the links while the device is offline, since every one of them leads to a web site; the rest of the panel
+/// stays in reach.
+void addOfflinePlug(const Box& links) {
+    const Box cover = links.box("Offline").fill();
+    cover.add<LayoutElement>().ignored = true;
+    const auto plate = cover.image(roundedSprite(plateRadius), Theme::popup).named("Offline plate").fill();
+    plate->takesPointers = true;
+    const Box message = cover.column(Theme::small).named("Offline message").at(Anchor::Center).align(Anchor::Center);
+    message.icon("wifi_off", 2 * Theme::iconSize, Theme::mutedText);
+    message.label({"Menu/Offline", "No connection"}).align(Anchor::Center);
+    message.note({"Menu/OfflineNote", "The links open once you are online."}).align(Anchor::Center);
+    cover.hidden();
+    links.add<qtx::NoInternetPlug>().plug = cover.object();
 }
 
 } // namespace
@@ -62,6 +80,13 @@ void addCommunityPanel(const Box& safe, menuController& menu) {
     const std::string_view icons[] = {"send", "forum", "smart_display", "photo_camera"};
     for (int n = 0; const auto& [site, open] : sites)
         list.button(site, icons[n++])->clicked.add(&menu, open);
+    addOfflinePlug(list);
+
+    // A device without a store has no page of the game to rate.
+    if (!qtx::ConstSettings::GetApplicationMarketURL().empty()) {
+        const auto rate = page.primaryButton({"Menu/RateUs", "Rate us"}, "star").named("Rate us");
+        rate.add<OpenGooglePlayLinkButton>()._button = rate;
+    }
 }
 
 } // namespace content

@@ -9,6 +9,7 @@
 #include "game/menus/main_menu_buttons.hpp"
 #include "game/menus/menu_controller.hpp"
 #include "game/menus/settings_controller.hpp"
+#include "game/services/rate_us_view.hpp"
 
 namespace content {
 
@@ -31,6 +32,9 @@ void buildPauseMenu(Object& root) {
 
     const Box header = page.row().named("Header");
     header.title({"Dialogs/Paused", "Paused"}).grow();
+    // The rating prompt, when the game may ask for one now.
+    const auto rate = header.iconButton("star").named("Rate us");
+    rate.add<OpenRateUsButton>()._button = rate;
     const auto back = header.iconButton("close").named("Close pause");
     back.add<MainMenuBackButton>()._backButton = back;
 

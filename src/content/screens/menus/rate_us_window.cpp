@@ -40,6 +40,7 @@ RateUsView& addRateUsWindow(Object& parent) {
     Object& root = parent.addChild("Rate us");
     const Box safe = screen(root, sortOrder);
     auto& view = root.add<RateUsView>();
+    root.add<RateUsIOSHelper>();
     auto& animations = root.add<RateUsViewAnimations>();
     view._animations = animations;
 

@@ -4,11 +4,15 @@
 #include "content/screens/widgets.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/ui/layout/layout_group.hpp"
+#include "framework/localization/languages.hpp"
 #include "framework/localization/ui/localized_texts.hpp"
 #include "game/menus/menu_controller.hpp"
 #include "game/menus/settings_controller.hpp"
 #include "game/menus/settings_manager.hpp"
 #include "game/menus/settings_windows.hpp"
+#include "game/services/analytics_senders.hpp"
+
+#include <fmt/format.h>
 
 namespace content {
 
@@ -36,6 +40,41 @@ void bind(Dropdown& dropdown, SettingsManager& manager, Handler handler) {
     dropdown.changed.add(&manager, [&manager, handler](int) { (manager.*handler)(); });
 }
 
+// What a player first does with the settings, under action names such as "Settings_Shadows_Open" and
+// "Settings_Shadows_2".
+
+std::string settingName(const Words& words) {
+    return words.key.substr(words.key.find('/') + 1);
+}
+
+void reportFirstUse(const Widget<Slider>& slider, std::string_view setting) {
+    auto& sender = slider.add<SendFirstSessionEventOnSlider>();
+    sender._slider = slider;
+    sender._actionName = fmt::format("Settings_{}", setting);
+}
+
+std::vector<DropdownOptionAnalyticsEvent> optionActions(const Dropdown& dropdown, std::string_view setting) {
+    std::vector<DropdownOptionAnalyticsEvent> actions;
+    for (int index = 0; index < std::ssize(dropdown.options()); ++index)
+        actions.push_back({index, fmt::format("Settings_{}_{}", setting, index)});
+    return actions;
+}
+
+/// Tells a pick from the open list, which it marks, from a value that the settings set.
+void reportFirstUse(const Widget<Dropdown>& dropdown, std::string_view setting) {
+    auto& sender = dropdown.add<SendFirstSessionEventOnDropdownDefault>();
+    sender._dropdown = dropdown;
+    sender._dropdownClickActionName = fmt::format("Settings_{}_Open", setting);
+    sender._sendAnyOptionSelected = true;
+    sender._anyOptionSelectedActionName = fmt::format("Settings_{}_Pick", setting);
+    sender._sendOptionSelect = true;
+    sender._dropdownOptions = optionActions(*dropdown, setting);
+    dropdown->listPrefab = {dropdown->listPrefab.name, [list = dropdown->listPrefab.build](Object& root) {
+                                list(root);
+                                root.add<DropdownListMarker>();
+                            }};
+}
+
 /// Low, medium and high; medium draws without multisampling, which a software renderer cannot afford.
 std::vector<settingsPreset> graphicsPresets() {
     return {{.renderDistVal = 0.5f, .shadwsType = 0, .shadowsDist = 0.2f, .aliasingType = 0, .anisotropicType = 0},
@@ -48,8 +87,10 @@ Box addPanel(const Box& pages, std::string name) {
 }
 
 void addAudio(const Box& page, SettingsManager& manager) {
-    manager.globalVolumeSlider = page.setting({"Settings/Volume", "Volume"}, "volume_up").slider(1).grow();
-    bind(*manager.globalVolumeSlider, manager, &SettingsManager::changeGlobalVolume);
+    const auto volume = page.setting({"Settings/Volume", "Volume"}, "volume_up").slider(1).grow();
+    manager.globalVolumeSlider = volume;
+    bind(*volume, manager, &SettingsManager::changeGlobalVolume);
+    reportFirstUse(volume, "Volume");
 }
 
 /// How hard the player's car crumples, and whether its wheels can be torn off.
@@ -96,6 +137,7 @@ void addGraphics(const Box& page, SettingsManager& manager) {
     const auto slider = [&](const Words& words, std::string_view icon, Handler handler) {
         const auto made = page.setting(words, icon).slider(1).grow();
         bind(*made, manager, handler);
+        reportFirstUse(made, settingName(words));
         return made;
     };
     const auto choice = [&](const Words& words, std::string_view icon, const std::vector<Words>& options,
@@ -109,6 +151,7 @@ void addGraphics(const Box& page, SettingsManager& manager) {
         const auto made = page.setting(words, icon).dropdown(std::move(texts)).grow();
         translated.dropdown = made;
         bind(*made, manager, handler);
+        reportFirstUse(made, settingName(words));
         return made;
     };
     const Words off{"Settings/Off", "Off"};
@@ -150,6 +193,7 @@ void addInterface(const Box& page, SettingsManager& manager) {
     const auto size = page.setting({"Settings/ControlSize", "Control size"}, "open_with").slider(1).grow();
     manager.interfaceSizeSlider = size;
     bind(*size, manager, &SettingsManager::changeInterfaceSize);
+    reportFirstUse(size, "ControlSize");
 
     page.setting({"Settings/Steering", "Steering"}, "gamepad");
     const Box schemes = page.row(Theme::small).named("Steering choices");
@@ -163,7 +207,12 @@ void addInterface(const Box& page, SettingsManager& manager) {
         button->clicked.add(&manager, [&manager, n] { manager.setControlType(n); });
         manager.controlsTypeImage.push_back(button.caption());
     }
-    addLanguageDropdown(page);
+    const auto language = addLanguageDropdown(page).part<Dropdown>("Dropdown");
+    auto& sender = language.add<SendFirstSessionEventOnDropdown>();
+    sender._dropdown = language;
+    sender._dropdownClickActionName = "Settings_Language_Open";
+    for (int index = 0; const qtx::Languages::Language option : qtx::Languages::available_languages())
+        sender._dropdownOptions.push_back({index++, fmt::format("Settings_Language_{}", nameOf(option))});
 }
 
 void addCamera(const Box& page, SettingsManager& manager) {

@@ -15,6 +15,7 @@
 #include "game/progress/result_screen_intro.hpp"
 #include "game/progress/reward_element_animation.hpp"
 #include "game/progress/reward_list.hpp"
+#include "game/services/ad_components.hpp"
 #include "game/state/game_context.hpp"
 
 namespace content {
@@ -238,6 +239,9 @@ ResultScreenPresenter& addResultScreen(Object& contextRoot) {
     window._rewardedButton = addX2Button(buttons).grow();
     window._nextButton = buttons.primaryButton({"ResultScreen/Next", "Next level"}, "arrow_forward").grow();
     window._restartButton = buttons.primaryButton({"ResultScreen/Restart", "Play again"}, "replay").grow().hidden();
+    // Either way on is the end of a mission, a moment that may carry an ad.
+    for (const Ref<Button>& onward : {window._nextButton, window._restartButton})
+        onward->object().add<ShowInterOnClick>();
     Animator& buttonsAnimator = addPanelAnimator(buttons);
     side.spacer();
 

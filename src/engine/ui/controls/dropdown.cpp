@@ -80,9 +80,10 @@ RectTransform& Dropdown::addItem(Object& parent, int index) {
     requireIn<Text>(item).setText(options_[index]);
     Toggle& toggle = requireIn<Toggle>(item);
     toggle.setOnSilently(index == value_);
+    // The list is still open while the change is told, so that a listener can tell a pick from a setting.
     toggle.changed.add(this, [this, index](bool) {
-        close();
         setValue(index);
+        close();
     });
     return item.require<RectTransform>();
 }

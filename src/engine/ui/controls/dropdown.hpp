@@ -30,6 +30,8 @@ public:
     void setValueSilently(int index);
 
     bool isOpen() const { return static_cast<bool>(popup_); }
+    /// What holds the open list, over the whole canvas; null while it is shut.
+    Object* popup() const { return popup_.get(); }
     void open();
     void close();
 
