@@ -181,10 +181,11 @@ TEST(Crash, DentsTheCarAsDeeplyAtAnyFrameRate) {
             yard.crash(crash.kmh, crash.turn);
             return yard.dent();
         };
-        // Half a km/h more or less changes these dents by up to 0.015 m.
+        // Half a km/h more or less changes these dents by up to 0.015 m; at one speed they agree to a tenth of a
+        // millimetre.
         const float atSixty = dent(60);
-        for (const float framesASecond : {20.f, 10.f})
-            EXPECT_NEAR(dent(framesASecond), atSixty, 0.03f) << framesASecond << " frames a second";
+        for (const float framesASecond : {30.f, 20.f, 10.f})
+            EXPECT_NEAR(dent(framesASecond), atSixty, 0.001f) << framesASecond << " frames a second";
     }
 }
 

@@ -106,7 +106,9 @@ std::string hashOf(std::span<const Vec3> points) {
     return fmt::format("{:016x}", hash);
 }
 
-/// Sends the car at the obstacle from just far enough that the soft body has adapted to the speed when it arrives.
+/// Sends the car at the obstacle from just far enough that the soft body has adapted to the speed when it arrives,
+/// and, driving at it, that a frame ends before it gets there, which arms the crash effects again after the jolt of the
+/// launch: at 10 frames a second the car met the wall in the launch's own frame, its effects spent.
 void launch(Rig& rig, const Test& test, float speed, float reach) {
     Rigidbody& body = *rig.car().rigid;
     for (Rigidbody* part : body.object().getAllInChildren<Rigidbody>())
@@ -116,7 +118,9 @@ void launch(Rig& rig, const Test& test, float speed, float reach) {
         body.transform().setPose({test.obstacle + Axis::up * gap, fromEuler(0, 0, 180)});
         return;
     }
-    body.transform().translate(Axis::forward * (test.obstacle.z - gap - body.transform().position().z));
+    constexpr float longestFrame = 0.15f; // s, and a little more
+    body.transform().translate(Axis::forward *
+                               (test.obstacle.z - gap - speed * longestFrame - body.transform().position().z));
     for (Wheel* wheel : body.object().getAllInChildren<Wheel>())
         wheel->setRpm(dot(body.velocity(), body.transform().forward()) / wheel->radius * 30 / pi);
 }

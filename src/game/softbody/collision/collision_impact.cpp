@@ -18,10 +18,11 @@ namespace {
 using namespace engine;
 
 constexpr float kmhPerMps = 3.6f;
-constexpr float forceThresholdInertion = 500000; // N, at the shortest step.
-constexpr float effectsCooldown = 0.35f;         // s
-constexpr float farthestContact = 10;            // m from the car, beyond which the last contact was not this impact.
-constexpr float airbagSpeed = 22;                // km/h
+constexpr float forceThresholdInertion = 500000;    // N, at the shortest step.
+constexpr float effectsCooldown = 0.35f;            // s
+constexpr float effectsCountdownPerTick = 1 / 60.f; // s
+constexpr float farthestContact = 10; // m from the car, beyond which the last contact was not this impact.
+constexpr float airbagSpeed = 22;     // km/h
 
 constexpr float rattleSize = 0.05f;      // m
 constexpr float strongRattleSpeed = 80;  // km/h below which it is half that.
@@ -43,11 +44,15 @@ void CollisionManager::restartCooldown() {
     canPlaySfxTime = effectsCooldown;
 }
 
+/// The cooldown counts down by a frame of the game's 60 a second at each tick, not by the last frame's length: ticks
+/// come about once a physics step, so the frame's length counted it down twice as fast at 30 frames a second as at 60
+/// and six times as fast at 10, and a crash's effects and rattle came again within the same crash at some frame rates
+/// and not at others.
 void CollisionManager::rearmEffects() {
     if (canPlaySfx)
         return;
     canPlaySfx = canPlaySfxTime <= 0;
-    canPlaySfxTime = canPlaySfx ? effectsCooldown : canPlaySfxTime - Time::unscaledDelta();
+    canPlaySfxTime = canPlaySfx ? effectsCooldown : canPlaySfxTime - effectsCountdownPerTick;
 }
 
 void CollisionManager::checkInertion() {
