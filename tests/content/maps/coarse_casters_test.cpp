@@ -1,3 +1,4 @@
+#include "content/maps/kit/materials.hpp"
 #include "content/maps/kit/props.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -85,6 +86,75 @@ TEST(CoarseCasters, ADentedDrumCastsThroughACoarseCopyThatFollowsEachDentAndItsR
     dents.ResetObject();
     world.run(200ms);
     EXPECT_FLOAT_EQ(gap(), whole);
+}
+
+TEST(FarLevels, ShowAThingThatDentsFromAfarThroughACoarseCopyOfItsOwnLookThatFollowsEachDentAndItsRepair) {
+    struct DentingProp {
+        const char* name;
+        void (*add)(Object& props);
+        float reach; ///< Metres from its nearest point.
+        Vec3 side;   ///< The middle of its side, in its own space.
+        float cell;  ///< Metres that the copy may stand off the shape.
+    };
+    const DentingProp props[] = {
+        {"Steel drum",
+         [](Object& props) {
+             addDentableBarrel(props, {{0, 0, 0}}, Livery::blue);
+         },
+         30,
+         {barrelRadius, barrelHeight / 2, 0},
+         0.12f},
+        {"Cistern",
+         [](Object& props) {
+             addCistern(props, {{0, 0, 0}}, Livery::orange, 0.6f);
+         },
+         40,
+         {1.25f, 1.8f, 0},
+         0.5f},
+    };
+    for (const DentingProp& prop : props) {
+        SCOPED_TRACE(prop.name);
+        support::World world;
+        support::addBlock({0, -1, 0}, {20, 2, 20});
+        Object& root = Object::create("Props");
+        prop.add(root);
+        world.runFrames(2);
+        Object& made = root.transform().find(prop.name)->object();
+        const MeshRenderer& fine = made.require<MeshRenderer>();
+        const MeshRenderer& afar = made.transform().find("Afar")->object().require<MeshRenderer>();
+        EXPECT_LT(afar.drawnMesh()->triangleCount() * 3, fine.drawnMesh()->triangleCount());
+        EXPECT_EQ(afar.materials(), std::vector{fine.material(0)});
+        EXPECT_EQ(afar.tint, fine.tint);
+        EXPECT_EQ(afar.casterDetail, Renderer::CasterDetail::Fine)
+            << "the shadow's own copy casts where casters are coarse";
+
+        // Seen along the side that is dented, from its nearest point.
+        const Vec3 outwards = made.transform().directionToWorld(normalized(Vec3(prop.side.x, 0, 0)));
+        const Vec3 nearest = made.transform().pointToWorld(prop.side);
+        for (const float away : {prop.reach * 0.9f, prop.reach * 1.1f}) {
+            SCOPED_TRACE(testing::Message() << away << " m away");
+            const Vec3 eye = nearest + outwards * away;
+            EXPECT_EQ(fine.isShownFrom(eye), away < prop.reach);
+            EXPECT_NE(afar.isShownFrom(eye), fine.isShownFrom(eye));
+        }
+
+        const auto gap = [&] {
+            float least = 1e9f;
+            for (const Vec3 vertex : afar.drawnMesh()->vertices())
+                least = std::min(least, distance(vertex, prop.side));
+            return least;
+        };
+        const float whole = gap();
+        EXPECT_LT(whole, prop.cell);
+        auto& dents = made.require<game::ObjectDeformation>();
+        for (int hit = 0; hit < 3; ++hit)
+            dents.SetDamage({.DamagePoint = nearest, .DamageForce = -outwards * 15.f, .Normal = -outwards});
+        world.run(200ms);
+        EXPECT_GT(gap(), whole + 0.1f) << "pushed in with the side";
+        dents.ResetObject();
+        world.run(200ms);
+        EXPECT_FLOAT_EQ(gap(), whole);
+    }
 }
 
 } // namespace

@@ -20,5 +20,9 @@ engine::MeshRenderer& addShadowCaster(engine::Object& object, engine::MeshRender
 /// metres made one), made again whenever something bends that mesh (a dent, a crumple, a ripple), though not more
 /// often than ten times a second. Nothing happens for an object whose renderer casts no shadow.
 void addBentShadow(engine::Object& object, float cell = 0.16f);
+/// Draws a thing that dents, of one opaque material, beyond `reach` metres of its nearest point (before the quality's
+/// `detailReach`) as a coarse copy of its own mesh, made as `addBentShadow` makes one and again as it bends, so that a
+/// dent larger than `cell` still shows from afar. Call it after `addBentShadow`: the copy casts as the thing does.
+engine::MeshRenderer& addBentFarLevel(engine::Object& object, float reach, float cell);
 
 } // namespace content

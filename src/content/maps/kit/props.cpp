@@ -22,6 +22,11 @@ using namespace engine;
 namespace {
 
 constexpr float seenWithin = 220; // Metres.
+// Beyond these reaches a thing that dents is drawn from a copy coarse enough to keep only its larger dents.
+constexpr float drumDetailReach = 30; // Metres.
+constexpr float drumFarCell = 0.16f;  // Metres.
+constexpr float tankDetailReach = 40; // Metres.
+constexpr float tankFarCell = 0.5f;   // Metres.
 
 struct PropKind {
     const char* name;
@@ -195,6 +200,7 @@ void addDentableBarrel(Object& props, const Place& place, Color color) {
     MeshRenderer& renderer = addOwnModel(prop, *model);
     renderer.tint = color;
     addBentShadow(prop);
+    addBentFarLevel(prop, drumDetailReach, drumFarCell);
     auto& collider = prop.add<MeshCollider>(prop.require<MeshFilter>().ownMesh(), true);
     prop.add<game::dynamicCollider>();
     auto& body = prop.add<Rigidbody>();
@@ -229,6 +235,7 @@ void addCistern(Object& map, const Place& place, Color color, float cell) {
     Object& prop = addPlaced(map, "Cistern", place);
     addOwnModel(prop, *tank).tint = color;
     addBentShadow(prop, shadowCell);
+    addBentFarLevel(prop, tankDetailReach, tankFarCell);
     auto& collider = prop.add<MeshCollider>(prop.require<MeshFilter>().ownMesh());
     for (const float z : {-length / 3, length / 3}) {
         Object& cradle = addScenery(
