@@ -1,12 +1,17 @@
 #include "content/maps/deformers/deformers.hpp"
+#include "content/project_settings.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/ui/text/text.hpp"
 #include "game/damage/deformers/deform.hpp"
 #include "game/damage/deformers/deform_ground.hpp"
 #include "game/damage/deformers/deform_tire.hpp"
 #include "game/damage/deformers/small_deformers.hpp"
+#include "game/hud/views/text_link.hpp"
+#include "game/modes/challenges/missions.hpp"
 #include "game/modes/challenges/trucks.hpp"
 #include "game/modes/challenges/wipe_out.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
@@ -183,3 +188,41 @@ TEST(WipeOutCourse, TheKickerRampIsSortedForTheLightCollisionWhichTestsItAsTheCa
 }
 
 } // namespace
+
+/// The first pixel of the text under which a link lies, scanning along its middle.
+std::optional<Vec2> linkPoint(Text& text) {
+    for (float share = 0; share <= 1; share += 0.01f)
+        if (const Vec2 point = support::screenPoint(text.rect(), {share, 0.5f}); text.linkAt(point))
+            return point;
+    return std::nullopt;
+}
+
+TEST(WipeOutCourse, TheFinishShowsItsPanelWhoseLinkOpensTheCrewPageAndWhoseButtonEndsTheRunAtTheStart) {
+    Course course;
+    support::startGraphicsForShots();
+    std::vector<std::string> opened;
+    Device::urlOpened().add([&](const std::string& url) { opened.push_back(url); });
+    std::vector<game::MissionUIEvent> steps;
+    game::MissionUIEvents::OnClick.add([&](game::MissionUIEvent step) { steps.push_back(step); });
+    EXPECT_FALSE(support::isTextVisible("Course complete!"));
+
+    launch({0, deformers::deckHeight + 0.2f, deformers::finishAt - 12}, 40);
+    ASSERT_TRUE(course.runUntil([] { return support::isTextVisible("Course complete!"); }, 3s));
+    course.runFrames(2);
+    support::shootIfAsked("wipe_out_finish");
+    auto& credits = *Object::findAny<game::TMProLink>()->text;
+    const std::optional<Vec2> link = linkPoint(credits);
+    ASSERT_TRUE(link) << credits.plainText();
+    support::clickAt(*link);
+    EXPECT_EQ(opened, std::vector<std::string>{std::string(crewPageUrl)});
+
+    support::click("Finish");
+    course.run(1s);
+    EXPECT_EQ(steps, std::vector{game::MissionUIEvent::FinishMission});
+    EXPECT_FALSE(support::isTextVisible("Course complete!"));
+    EXPECT_LT(support::playerCar().transform().position().z, deformers::finishAt - 100) << "back at the start";
+
+    launch({0, deformers::deckHeight + 0.2f, deformers::finishAt - 12}, 40);
+    EXPECT_TRUE(course.runUntil([] { return support::isTextVisible("Course complete!"); }, 3s))
+        << "the gate waits again after the respawn";
+}

@@ -11,15 +11,19 @@
 #include "content/maps/kit/terrain.hpp"
 #include "content/maps/kit/weather.hpp"
 #include "content/meshes/shapes.hpp"
+#include "content/screens/hud/hud.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/static_batch.hpp"
 #include "framework/utils/object_pool.hpp"
+#include "game/hud/features/small_buttons.hpp"
+#include "game/hud/gameplay_ui_holder.hpp"
 #include "game/layers.hpp"
 #include "game/modes/arena/arena_controller.hpp"
 #include "game/modes/arena/bot_death_explosion_manager.hpp"
+#include "game/modes/arena/bot_manager.hpp"
 #include "game/modes/arena/damage_calculator.hpp"
 #include "game/modes/arena/idle_timer_respawn.hpp"
 #include "game/modes/arena/meteors.hpp"
@@ -180,6 +184,28 @@ qtx::ObjectPool& addObjectPool() {
 
 namespace {
 
+/// Each bot that the player wrecks scores a "+1", which floats up from the HUD's messages.
+class WreckScores : public Component {
+private:
+    void onEnable() override { BotManager::OnDeathStatic.add(this, &WreckScores::score); }
+    void onDisable() override { BotManager::OnDeathStatic.remove(this, &WreckScores::score); }
+
+    void score(BotManager&, Transform* wreckedBy) {
+        const GameplayUiHolder* hud = GameplayUiHolder::Instance.get();
+        if (!DamageCalculator::isPlayer(wreckedBy) || !hud || !hud->MsgIngamePos)
+            return;
+        scorePrefab().instantiate(hud->MsgIngamePos.get()).require<scoreAdd>().SetValue("+1");
+    }
+};
+
+} // namespace
+
+void addWreckScores() {
+    Object::create("Wreck scores").add<WreckScores>();
+}
+
+namespace {
+
 void addMeteors() {
     Object& holder = Object::create("Meteors");
     auto& pool = holder.addChild("Meteor pool").add<MeteorsPool>();
@@ -276,6 +302,7 @@ void build() {
     hub._customSpawnPoint = startPoint.transform();
     addMatch(hub);
     addMeteors();
+    addWreckScores();
 }
 
 void registerArena() {

@@ -55,6 +55,8 @@ engine::Prefab meteorPrefab();
 void addGrounds(void (*extra)(engine::Object& scenery) = nullptr);
 /// The scene's pool of blasts, under the tag that bot deaths take them by.
 qtx::ObjectPool& addObjectPool();
+/// A "+1" on the HUD for each bot that the player wrecks.
+void addWreckScores();
 
 void build();
 void registerArena();

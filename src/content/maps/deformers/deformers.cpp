@@ -9,11 +9,14 @@
 #include "content/maps/kit/props.hpp"
 #include "content/maps/kit/terrain.hpp"
 #include "content/maps/kit/weather.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/time.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/static_batch.hpp"
+#include "engine/ui/controls/button.hpp"
+#include "game/hud/views/panel_views.hpp"
 #include "game/layers.hpp"
 #include "game/modes/challenges/move_position.hpp"
 #include "game/modes/challenges/scenario_manager.hpp"
@@ -126,16 +129,42 @@ void addNarrowRun(Object& map, Object& props) {
     addWall(map, along(narrowFrom - 14, deckWidth / 2 - 1.5f), {3, 1.2f, 8});
 }
 
-void addFinish(Object& map) {
+game::checkPoint& addFinish(Object& map) {
     addMarking(map, chequers({9, 2}, 1), along(finishAt).moved({0, 0.02f, 0}));
     addGantry(map, along(finishAt), deckWidth + 4, "FINISH");
     Object& gate = Object::create("Finish gate");
     gate.setLayer(game::layers::triggers);
     gate.transform().setPosition(along(finishAt + 4).position);
     gate.add<BoxCollider>(Vec3(deckWidth, 4, 2), Vec3(0, 2, 0)).setTrigger(true);
-    gate.add<game::checkPoint>();
     addCrashWall(map, along(courseLength - 4), deckWidth);
+    return gate.add<game::checkPoint>();
 }
+
+/// Passing the finish brings up the HUD's finish panel, whose button takes the car back to the start. After any
+/// respawn the panel has gone and the gate waits again. The HUD is there from the scene's first frame.
+class FinishPanelBinding : public Component {
+public:
+    Ref<game::checkPoint> gate;
+
+private:
+    void onStart() override {
+        game::FinishViewNoTimer& view = *Object::findAny<game::FinishViewNoTimer>(Inactive::Include);
+        gate->passed.add(&view, [&view] { view.Show(); });
+        view._finishButton->clicked.add(this, [this] { startRoutine(backToStart()); });
+        game::resetButton::OnResetCar.add(this, [this, &view] {
+            view.Hide();
+            if (gate)
+                gate->object().setActive(true);
+        });
+    }
+
+    /// A frame after the click, which the button's other handlers have then had.
+    Routine backToStart() {
+        co_await nextFrame();
+        if (game::resetButton::instance)
+            game::resetButton::instance->reset(game::InterstitialSource::finish_mission, false);
+    }
+};
 
 /// A steel ball held under a gantry over the right of the start deck, which drops as a car comes under it.
 void addDropZone(Object& map, float at, float across) {
@@ -212,7 +241,7 @@ void build() {
     addDeck(scenery, finishAt - 10, courseLength, deckWidth + 10);
     addGap(scenery);
     addNarrowRun(scenery, props);
-    addFinish(scenery);
+    game::checkPoint& finish = addFinish(scenery);
     addDeformersYard();
 
     Terrain land({.extent = {{-3000, -2500}, {3000, 3400}},
@@ -237,6 +266,7 @@ void build() {
     truck.truck = addTruck();
     hub.scenarioTruck = truck;
     addWeather(addGameplay(setting), {.clouds = 100});
+    Object::create("Finish panel binding").add<FinishPanelBinding>().gate = finish;
 }
 
 } // namespace content::deformers

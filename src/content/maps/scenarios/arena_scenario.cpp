@@ -473,6 +473,7 @@ void build() {
     // Every bot that dies goes up in a blast.
     auto& blasts = Object::create("Bot explosions").add<BotDeathExplosionManager>();
     blasts._objectPool = arena::addObjectPool();
+    arena::addWreckScores();
 }
 
 } // namespace content::arena_scenario

@@ -5,6 +5,7 @@
 #include "content/maps/kit/materials.hpp"
 #include "content/maps/kit/route.hpp"
 #include "content/maps/kit/scenery.hpp"
+#include "content/meshes/mesh_builder.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/audio/listener.hpp"
 #include "engine/math/random.hpp"
@@ -17,6 +18,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "game/cameras/cutscene/dolly.hpp"
 #include "game/cameras/cutscene/dolly_point_tracker.hpp"
+#include "game/hud/features/small_buttons.hpp"
 #include "game/hud/markers.hpp"
 #include "game/layers.hpp"
 #include "game/modes/scenario/cutscene_camera.hpp"
@@ -249,6 +251,34 @@ void addScenarioMarker(Object& map, const Place& place, std::shared_ptr<const Sc
     marker.add<ScenarioMarker>()._scenarioData = std::move(scenario);
 }
 
+/// Black bars over the top and bottom of the flight camera's picture, as in a film, until the flight is skipped; the
+/// next flight has them again.
+void addLetterbox(Object& eye, const Camera& camera, Button& skip) {
+    constexpr float distance = 0.5f;  // Metres ahead of the eye: past the near plane.
+    constexpr float barShare = 0.11f; // Of the picture's height, each bar.
+    constexpr float reach = 3;        // Times the half height, so that no edge of a bar ever shows.
+    const float halfHeight = distance * std::tan(glm::radians(camera.fieldOfView / 2));
+    const float inner = halfHeight * (1 - 2 * barShare), outer = halfHeight * reach;
+    const float side = outer * 4; // Wider than the widest screen.
+    MeshBuilder bars;
+    for (const float sign : {-1.f, 1.f})
+        bars.addFacet({{-side, sign * inner, distance},
+                       {side, sign * inner, distance},
+                       {side, sign * outer, distance},
+                       {-side, sign * outer, distance}});
+    auto material = Material::create("unlit_alpha", Color::black);
+    material->state.twoSided = true;
+    material->state.depthTest = false;
+    material->state.order = 100; // Over all else in the scene.
+    Object& holder = eye.addChild("Letterbox");
+    auto& renderer = addMesh(holder, bars.build(), std::move(material));
+    renderer.castsShadows = false;
+    auto& overlay = holder.add<overlayCinematic>();
+    overlay.overlay = renderer;
+    skip.clicked.add(&overlay, &overlayCinematic::hide);
+    CutsceneCamera::OnCompletePathStatic.add(&overlay, &overlayCinematic::show);
+}
+
 void addIntroFlight(ScenarioFrame& frame, int level, std::vector<Vec3> path, std::vector<Vec3> sights) {
     Object& object = frame.root.addChild(fmt::format("Intro flight {}", level));
     auto& flight = object.add<CutsceneScenarioCamera>();
@@ -295,6 +325,7 @@ void addIntroFlight(ScenarioFrame& frame, int level, std::vector<Vec3> path, std
     const Box screenArea = screen(rig.addChild("Flight screen"), flightScreenOrder);
     const auto skip = screenArea.button({"Scenario/Skip", "Skip"}, "skip_next").named("Skip").inset(Anchor::Top);
     skip->clicked.add(&flight, &CutsceneCamera::Skip);
+    addLetterbox(eye, camera, *skip);
     frame.entryPoint._cutsceneScenarioCameras.push_back(flight);
 }
 

@@ -86,7 +86,26 @@ void buildCinematicMessage(Object& root, bool on) {
     root.destroy(shownFor);
 }
 
+/// A figure that rises out of the messages and fades as it goes.
+void buildScore(Object& root) {
+    constexpr float shownFor = 1.2f; // s
+    constexpr float rise = 60;       // Units: to just under the toolbar.
+    const auto figure = becoming(root).hudText("", 56, Theme::accent).named("Score").size(160, 72);
+    auto& score = root.add<scoreAdd>();
+    score.text = *figure;
+    RectTransform& rect = figure.rect();
+    Tween::property(rect, &RectTransform::anchoredPosition, &RectTransform::setAnchoredPosition,
+                    rect.anchoredPosition() + Vec2(0, rise), shownFor);
+    Tween::property(*figure, &Text::alpha, &Text::setAlpha, 0.f, shownFor)
+        .ease(Ease::InQuad)
+        .onComplete({&score, &scoreAdd::destroy});
+}
+
 } // namespace
+
+Prefab scorePrefab() {
+    return {"Score", &buildScore};
+}
 
 void registerHudMessages() {
     Resources::addPrefab(carCinematicEnable::onMessagePath, [](Object& root) { buildCinematicMessage(root, true); });

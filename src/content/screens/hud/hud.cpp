@@ -16,7 +16,8 @@ constexpr void (*parts[])(const Hud&) = {
     &addRecorderBox,     &addStepButtonHolder, &addWinchButton,    &addCameraButton,       &addRespawnButton,
     &addVehicleButtons,  &addSlowMotionSlider, &addFeatureButtons, &addDroneButton,        &addReplayButton,
     &addDrivingOverlays, &addWeatherSlider,    &addCountdown,      &addWarnings,           &addScenarioCard,
-    &addLevelTitle,      &addRaceBanners,      &addRaceMarkers,    &addArenaScenarioViews, &addMessagePlaces,
+    &addLevelTitle,      &addRaceBanners,      &addRaceMarkers,    &addArenaScenarioViews, &addFinishPanel,
+    &addMessagePlaces,
 };
 
 constexpr float buttonGap = 12;

@@ -59,6 +59,8 @@ Widget<engine::Button> hudButton(const Box& place, std::string name, std::string
 /// The passing messages that HUD controls show.
 void registerHudMessages();
 
+/// A score that floats up and goes, such as "+1"; its `scoreAdd` takes the figure.
+engine::Prefab scorePrefab();
 /// The HUD of every gameplay scene.
 engine::Prefab hudPrefab();
 /// The column of warnings and passing messages of the scene's HUD. A scene may put figures of its own at its head:

@@ -49,6 +49,8 @@ void addRaceBanners(const Hud& hud);
 void addRaceMarkers(const Hud& hud);
 /// The destroyed-cars bar, and the win banner on a canvas of its own.
 void addArenaScenarioViews(const Hud& hud);
+/// The panel that ends a course with no clock, hidden until the course's finish shows it.
+void addFinishPanel(const Hud& hud);
 /// The passing messages of the HUD's controls and the car stack under the notices, so that none covers another.
 void addMessagePlaces(const Hud& hud);
 

@@ -1,3 +1,4 @@
+#include "content/project_settings.hpp"
 #include "content/screens/hud/hud_parts.hpp"
 #include "content/screens/widget_parts.hpp"
 #include "engine/ui/canvas.hpp"
@@ -6,9 +7,11 @@
 #include "game/hud/markers.hpp"
 #include "game/hud/views/panel_views.hpp"
 #include "game/hud/views/scenario_views.hpp"
+#include "game/hud/views/text_link.hpp"
 #include "game/menus/main_menu_buttons.hpp"
 #include "game/menus/tweens/bounce_attention.hpp"
 #include "game/modes/arena/arena_scenario_views.hpp"
+#include "game/modes/challenges/missions.hpp"
 #include "game/modes/road/race_views.hpp"
 
 #include <algorithm>
@@ -318,6 +321,25 @@ void addArenaScenarioViews(const Hud& hud) {
     banner.icon("emoji_events", 64, Theme::accent);
     banner.text({"ArenaScenario/Win", "Arena cleared!"}, {Typeface::Display, 64, Anchor::Center, false});
     hud.holder.ArenaScenarioWinView = banner.add<ArenaScenarioWinView>();
+}
+
+void addFinishPanel(const Hud& hud) {
+    constexpr float width = 520;
+    const Box panel = hud.area.panel("Finish").at(Anchor::Center, {0, 60}).width(width).hidden();
+    auto& view = panel.add<FinishViewNoTimer>();
+    const Box head = panel.row();
+    head.icon("sports_score", 48, Theme::accent);
+    view.FinishTimerText = head.heading({"Hud/CourseComplete", "Course complete!"}).grow();
+    const auto credits = panel.note({"Hud/CourseCredits", "Built by the Dentworks crew."});
+    credits->takesPointers = true; // For its link.
+    view.CreditsText = credits;
+    auto& links = credits.add<TMProLink>();
+    links.text = *credits;
+    links._urlIdContainers.push_back({.Url = std::string(crewPageUrl), .Id = "crew"});
+    view._finishButton = panel.primaryButton({"Hud/Finish", "Finish"}, "check");
+    // What else it does is the scene's to bind, a frame later: a panel hidden in the click would keep the click
+    // from this.
+    view._finishButton->object().add<MissionUIEvents>().missionUIEvent = MissionUIEvent::FinishMission;
 }
 
 void addMessagePlaces(const Hud& hud) {

@@ -81,12 +81,17 @@ void movePosition::Reset() {
 
 void checkPoint::onCollisionEnter(const Collision& collision) {
     if (isPlayersCar(collision.other))
-        object().setActive(false);
+        pass();
 }
 
 void checkPoint::onTriggerEnter(Collider& other) {
     if (isPlayersCar(other))
-        object().setActive(false);
+        pass();
+}
+
+void checkPoint::pass() {
+    object().setActive(false);
+    passed.raise();
 }
 
 } // namespace game

@@ -41,7 +41,12 @@ private:
 
 /// A gate of a course that is gone once the player's car has touched it.
 class checkPoint : public engine::Component {
+public:
+    engine::Event<> passed; ///< As it goes: for the scene to bind what a gate of its own sets off.
+
 private:
+    void pass();
+
     void onCollisionEnter(const engine::Collision& collision) override;
     void onTriggerEnter(engine::Collider& other) override;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "game/damage/bots/health_controller.hpp"
+#include "game/hud/features/small_buttons.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
 #include "game/hud/views/panel_views.hpp"
 #include "game/modes/arena/arena_scenario.hpp"
@@ -273,6 +274,29 @@ TEST(ArenaScenarioLava, TheScreenGlowsMoltenWhileThePlayersCarIsInTheLava) {
     playerCar().placeAtRest({pool + Vec3(0, 0.3f, -15), Quat()});
     game.run(0.5s);
     EXPECT_FALSE(overlay.IsActive()) << "gone as the car leaves";
+}
+
+TEST_F(ArenaScenario, ABotThatThePlayerWrecksScoresAPlusOneThatFloatsUpAndGoes) {
+    startGraphicsForShots();
+    enterFromMenu();
+    BotManager& bot = *botsInPlay().front();
+    bot.healthController().TakeDamage(100000, nullptr);
+    game.run(3.5s);
+    EXPECT_FALSE(isTextVisible("+1")) << "a wreck that the player did not cause scores nothing";
+
+    for (BotManager* other : botsInPlay())
+        if (other->healthController().IsAlive()) {
+            other->healthController().TakeDamage(100000, &playerCar().transform());
+            break;
+        }
+    ASSERT_TRUE(game.runUntil([] { return isTextVisible("+1"); }, 4s));
+    const Vec2 risenFrom = findOnScreen("+1").boundsIn(nullptr).center();
+    game.run(0.5s);
+    shootIfAsked("arena_score");
+    EXPECT_GT(findOnScreen("+1").boundsIn(nullptr).center().y, risenFrom.y + 20) << "it floats up";
+    game.run(1s);
+    EXPECT_FALSE(isTextVisible("+1"));
+    EXPECT_EQ(Object::findAll<scoreAdd>(Inactive::Include).size(), 0u) << "gone, not hidden";
 }
 
 struct Causes {

@@ -1,6 +1,8 @@
 #include "content/maps/scenarios/accident.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/renderer.hpp"
+#include "game/hud/features/small_buttons.hpp"
 #include "game/modes/challenges/move_position.hpp"
 #include "game/modes/scenario/scenario_args.hpp"
 #include "game/modes/scenario/scenario_data.hpp"
@@ -66,6 +68,21 @@ protected:
 };
 
 using Accident = AccidentAt<0>;
+
+TEST_F(Accident, TheFlightIsFramedByBlackBarsWhichGoWithTheSkip) {
+    startGraphics();
+    game.enterFromMenu([] {
+        const overlayCinematic* bars = Object::findAny<overlayCinematic>();
+        ASSERT_TRUE(bars);
+        EXPECT_TRUE(bars->overlay->isEnabled());
+        const Image picture = takePicture();
+        shootIfAsked("accident_letterbox");
+        for (const float height : {0.02f, 0.97f})
+            EXPECT_THAT(colorAt(picture, 0.2f, height), IsColor(Color::black)) << height;
+        EXPECT_GT(brightnessAt(picture, 0.5f, 0.5f), 0.1f) << "the scene between them";
+    });
+    EXPECT_GT(brightnessAt(takePicture(), 0.2f, 0.97f), 0.1f) << "the sky over the driving view";
+}
 
 TEST_F(Accident, TheFirstLevelIsWonByLettingTheDriverByAndEndsOnce) {
     enterFromMenu();
