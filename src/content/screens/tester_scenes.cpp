@@ -8,6 +8,7 @@
 #include "framework/dialogs/canvas_constructor.hpp"
 #include "framework/hidden/hidden_menu_extension.hpp"
 #include "framework/scene_flow/go_to_scene_button.hpp"
+#include "game/environment/scene_scripts.hpp"
 #include "game/menus/windows/window_system_test_controller.hpp"
 #include "game/services/crash_test_panel.hpp"
 
@@ -35,6 +36,10 @@ Prefab menuWindow() {
     return {"Menu", [](Object& root) {
                 const Box column = fullscreenWindow(root, {"Tester/WindowMenu", "Menu"},
                                                     {"Tester/WindowMenuNote", "A fullscreen window"});
+                // A slider that a canvas-size test starts from zero; it sizes nothing yet.
+                auto& size = column.add<game::changeCanvasSize>();
+                size.slider = *column.setting({"Tester/CanvasSize", "Canvas size"}, "aspect_ratio").slider().grow();
+                size.slider->changed.add(&size, [&size](float) { size.change(); });
                 auto& back = column.primaryButton({"Menu/MainMenu", "Main menu"}, "home").add<qtx::GoToSceneButton>();
                 back.target = qtx::Scenes::MainMenu;
                 back.resetGameMode = true;

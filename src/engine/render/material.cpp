@@ -51,6 +51,18 @@ Vec2 Material::getTextureOffset(std::string_view property) const {
     return {tiling.z, tiling.w};
 }
 
+Mat4 Material::getMatrix(std::string_view property) const {
+    if (const Value* value = find(property); value && value->matrix)
+        return *value->matrix;
+    const Shader::Property* declared = shader_->findProperty(property);
+    return declared && declared->kind == Shader::Property::Kind::Matrix ? Mat4(1) : Mat4(0);
+}
+
+Material& Material::setMatrix(std::string_view property, const Mat4& value) {
+    edit(property).matrix = std::make_shared<const Mat4>(value);
+    return *this;
+}
+
 Material& Material::setVector(std::string_view property, Vec4 value) {
     edit(property).numbers = value;
     return *this;

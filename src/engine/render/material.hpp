@@ -14,6 +14,7 @@ class Texture;
 /// - "standard": any lit surface; "terrain": up to four blended ground textures
 /// - "car_paint", "glass", "lamp"
 /// - "unlit" (opaque), "unlit_alpha", "unlit_additive", "particle_lit", "glyph" (distance-field text in the world)
+/// - "banner": a waving cloth with a picture thrown onto it from a box
 ///
 /// All take "_Color" and "_MainTex".
 class Material {
@@ -41,6 +42,8 @@ public:
     std::shared_ptr<Texture> getTexture(std::string_view property) const;
     Vec2 getTextureScale(std::string_view property) const;
     Vec2 getTextureOffset(std::string_view property) const;
+    /// Identity for a matrix that the shader declares and no one has set; zero for a name it does not know.
+    Mat4 getMatrix(std::string_view property) const;
 
     Material& setFloat(std::string_view property, float value) { return setVector(property, {value, 0, 0, 0}); }
     Material& setColor(std::string_view property, Color color) { return setVector(property, color.toVector()); }
@@ -49,6 +52,7 @@ public:
     // A texture is read at uv * scale + offset.
     Material& setTextureScale(std::string_view property, Vec2 scale);
     Material& setTextureOffset(std::string_view property, Vec2 offset);
+    Material& setMatrix(std::string_view property, const Mat4& value);
 
     Color color() const { return getColor("_Color"); }
     Material& setColor(Color color) { return setColor("_Color", color); }
@@ -64,6 +68,7 @@ private:
         std::string property;
         Vec4 numbers; ///< Of a texture, its scale and offset.
         std::shared_ptr<Texture> texture;
+        std::shared_ptr<const Mat4> matrix; ///< Only for a matrix, which few materials have; a copy shares it.
     };
 
     const Value* find(std::string_view property) const;

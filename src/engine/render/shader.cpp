@@ -16,11 +16,9 @@ namespace {
 using Kind = Shader::Property::Kind;
 using Words = std::vector<std::string>;
 
-constexpr std::pair<std::string_view, Kind> kindNames[] = {{"float", Kind::Float},
-                                                           {"switch", Kind::Switch},
-                                                           {"vector", Kind::Vector},
-                                                           {"color", Kind::Color},
-                                                           {"texture", Kind::Texture}};
+constexpr std::pair<std::string_view, Kind> kindNames[] = {{"float", Kind::Float},     {"switch", Kind::Switch},
+                                                           {"vector", Kind::Vector},   {"color", Kind::Color},
+                                                           {"texture", Kind::Texture}, {"matrix", Kind::Matrix}};
 constexpr std::pair<std::string_view, Blend> blendNames[] = {{"opaque", Blend::Opaque},
                                                              {"alpha", Blend::Alpha},
                                                              {"premultiplied", Blend::Premultiplied},
@@ -74,7 +72,8 @@ private:
     bool readProperty(const Words& words) {
         constexpr std::size_t firstNumber = 3;
         const std::optional<Kind> kind = words.size() >= firstNumber ? lookUp(kindNames, words[1]) : std::nullopt;
-        if (!kind || words.size() > firstNumber + 4 || shader_.properties.size() == Shader::maxProperties ||
+        const std::size_t numbers = kind == Kind::Matrix ? 0 : 4;
+        if (!kind || words.size() > firstNumber + numbers || shader_.properties.size() == Shader::maxProperties ||
             shader_.findProperty(words[2]))
             return false;
         Vec4 initial = kind == Kind::Texture ? Vec4(1, 1, 0, 0) : Vec4(0);
@@ -84,7 +83,8 @@ private:
                 return false;
             initial[i - firstNumber] = *number;
         }
-        shader_.properties.push_back({words[2], *kind, initial});
+        const Shader::Property& added = shader_.properties.emplace_back(words[2], *kind, initial, shader_.slotCount);
+        shader_.slotCount += added.slots();
         return true;
     }
 

@@ -35,17 +35,21 @@ struct DrawState {
 ///     #property color _Color 1 1 1 1     A uniform that materials set by name, and its default.
 ///     #include "include/lighting.glsl"   Pasted in once; include/mesh.glsl has the usual vertex stage.
 ///
-/// A property is a `float`, a `vector`, a `color` (set in sRGB, read as linear light), a `switch` or a `texture`. A
-/// switch that is not 0, or a texture that is set, defines HAS_Name in a variant of its own; a texture's scale and
-/// offset are the vector _Name_Tiling. SIMPLE, FOG, SHADOWS and LAMPS are numbers that tell what the draw asks for.
+/// A property is a `float`, a `vector`, a `color` (set in sRGB, read as linear light), a `switch`, a `texture` or a
+/// `matrix` (a mat4, identity unless set; it takes no numbers). A switch that is not 0, or a texture that is set,
+/// defines HAS_Name in a variant of its own; a texture's scale and offset are the vector _Name_Tiling. SIMPLE, FOG,
+/// SHADOWS and LAMPS are numbers that tell what the draw asks for.
 class Shader {
 public:
     struct Property {
-        enum class Kind { Float, Switch, Vector, Color, Texture };
+        enum class Kind { Float, Switch, Vector, Color, Texture, Matrix };
 
         std::string name;
         Kind kind = Kind::Float;
         Vec4 initial;
+        int slot = 0; ///< Its first vector in the uniform array; a matrix takes four, by columns.
+
+        int slots() const { return kind == Kind::Matrix ? 4 : 1; }
     };
 
     static constexpr std::size_t maxProperties = 64;
@@ -53,7 +57,8 @@ public:
     std::string name;
     DrawState state; ///< What a new material starts with.
     std::vector<Property> properties;
-    std::string code; ///< GLSL for both stages, with the includes pasted in and the declarations above taken out.
+    int slotCount = 0; ///< Vectors in the uniform array.
+    std::string code;  ///< GLSL for both stages, with the includes pasted in and the declarations above taken out.
 
     /// Reads assets/shaders/NAME.glsl, once. Throws if it is missing or malformed. Any thread may call it.
     static std::shared_ptr<const Shader> load(const std::string& name);

@@ -122,6 +122,15 @@ void changeCanvasSize::onCreate() {
         slider->setValue(0);
 }
 
+void TattooSetDecalMatrix::onStart() {
+    renderer = object().get<Renderer>();
+}
+
+void TattooSetDecalMatrix::onUpdate() {
+    if (tattooMaterial && renderer)
+        tattooMaterial->setMatrix("worldToDecalMatrix", renderer->transform().worldToLocal());
+}
+
 void displaceSphere::onStart() {
     if (rend)
         mat = rend->ownMaterial();

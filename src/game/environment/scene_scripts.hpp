@@ -11,6 +11,7 @@ class Collider;
 class Material;
 class Mesh;
 class MeshRenderer;
+class Renderer;
 class Rigidbody;
 class Slider;
 } // namespace engine
@@ -105,6 +106,18 @@ public:
 
 private:
     void onCreate() override;
+};
+
+/// Throws a material's picture from its own object: each frame the material takes the object's world-to-local matrix
+/// as "worldToDecalMatrix", so that the picture fills the object's unit cube wherever it is moved.
+class TattooSetDecalMatrix final : public engine::Component {
+public:
+    std::shared_ptr<engine::Material> tattooMaterial;
+    engine::Ref<engine::Renderer> renderer; ///< Its own, taken on its first frame.
+
+private:
+    void onStart() override;
+    void onUpdate() override;
 };
 
 /// Tells a material where a plane lies: its object's place, and its turn in degrees.

@@ -7,9 +7,12 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/effects/line_renderer.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/damage/appearance/tire_deformation.hpp"
 #include "game/damage/body_mesh.hpp"
+#include "game/environment/scene_scripts.hpp"
 #include "game/layers.hpp"
 #include "game/menus/loading_screen.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
@@ -18,6 +21,9 @@
 #include "game/vehicles/car/driving_scene_manager.hpp"
 #include "support/game.hpp"
 #include "support/picture.hpp"
+
+#include <ranges>
+#include <set>
 
 namespace {
 
@@ -113,6 +119,49 @@ TEST(Gridmap, TheNeonOverTheStartDriftsItsColoursAlongTheBoard) {
     game.run(3s);
     EXPECT_NE(line.gradient.evaluate(0.35f), atStart);
     EXPECT_EQ(line.gradient.evaluate(0), line.gradient.evaluate(1));
+}
+
+TEST(Gridmap, AheadOfTheFirstStartBannersWaveBeaconsPulseTogetherABallSettlesAndABagHangsOnItsSpring) {
+    support::Game game({.scene = gridmap::sceneName});
+    support::startGraphicsForShots();
+    game.run(0.5s);
+    const std::vector<game::ShaderScript*> waves = Object::findAll<game::ShaderScript>();
+    ASSERT_EQ(waves.size(), 2u);
+    const Material& cloth = *waves.front()->mat;
+    EXPECT_EQ(cloth.getFloat("_Speed"), waves.front()->Speed);
+    const auto phases = waves | std::views::transform([](auto* wave) { return wave->mat->getVector("_Phase").x; });
+    EXPECT_NEAR(std::abs(phases[0] - phases[1]), pi, 1e-3f) << "banners that face apart wave out of step";
+    const auto& projector = *Object::findAll<game::TattooSetDecalMatrix>().front();
+    const Vec3 badgeMiddle = projector.transform().position();
+    EXPECT_LT(distance(Vec3(projector.tattooMaterial->getMatrix("worldToDecalMatrix") * Vec4(badgeMiddle, 1)), Vec3(0)),
+              1e-4f);
+
+    EXPECT_TRUE(Object::findAny<game::grayZone>()) << "round the show, telling the player's car apart";
+    EXPECT_TRUE(Object::findAny<game::displaceSphere>()->mat) << "the ball's own material, which it feeds";
+    const auto& pulse = Object::findByName("Beacon")->require<MeshRenderer>();
+    const auto& twin = Object::findAny<game::materialCopy>()->object().require<MeshRenderer>();
+    std::set<float> alphas;
+    for (int i = 0; i < 6; ++i) {
+        game.run(0.3s);
+        EXPECT_EQ(twin.material()->color(), pulse.material()->color());
+        alphas.insert(pulse.material()->color().a);
+    }
+    EXPECT_EQ(alphas.size(), 6u) << "it fades in and out";
+
+    game.run(4s);
+    const Mesh& ball = *Object::findByName("Soft ball")->require<MeshFilter>().mesh();
+    EXPECT_NEAR(ball.bounds().min.y, 0, 0.01f) << "fallen from on high and resting on the ground";
+    const Transform& bag = Object::findByName("Punch bag")->transform();
+    const Vec3 hangs = bag.position();
+    EXPECT_NEAR(hangs.y, 5 - 0.9f - 0.5f - 60 * 9.81f / 2500, 0.05f) << "a little below its hook, by its weight";
+    bag.object().require<Rigidbody>().setVelocity({0, 0, 6});
+    game.run(0.25s);
+    EXPECT_GT(distance(bag.position(), hangs), 0.5f) << "knocked aside";
+    game.run(8s);
+    EXPECT_LT(distance(bag.position(), hangs), 0.1f) << "and back";
+    support::shootIfAsked("gridmap_yard_show", gridmap::starts[0].position + Vec3(0, 2.5f, -6), {12, 4.5f, -86});
+    support::shootIfAsked("gridmap_yard_banner", {4, 4.5f, -96}, {0.5f, 5.5f, -86});
+    support::shootIfAsked("gridmap_yard_bag", {22, 2.5f, -104}, {34, 2.5f, -96});
 }
 
 TEST(Gridmap, NoLandShowsThroughARoadAndEveryRespawnIsOnOne) {

@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/localization/languages.hpp"
+#include "game/environment/scene_scripts.hpp"
 #include "game/hud/rotate_ui.hpp"
 #include "game/menus/ui_components.hpp"
 #include "game/paint/decal_paint.hpp"
@@ -31,6 +32,7 @@ TEST_P(PaintScreens, EveryTabFitsTheScreenInEveryLanguage) {
     Game game({.scene = game::paintManager::sceneName, .beforeStart = [size] { Screen::setSize(size); }});
     startGraphicsForShots();
     game.run(1s);
+    EXPECT_TRUE(Object::findAny<game::eventsController>()) << "the hooks of its controls";
     for (const auto& [language, code] : screenLanguages) {
         Languages::SetLanguage(language);
         game.runFrames(2);

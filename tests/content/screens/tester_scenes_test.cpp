@@ -3,7 +3,9 @@
 #include "engine/platform/files.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/platform/services/crash_reporter.hpp"
+#include "engine/ui/controls/slider.hpp"
 #include "framework/services/qtx_settings.hpp"
+#include "game/environment/scene_scripts.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
@@ -42,6 +44,8 @@ TEST(TesterScenes, TheHiddenMenuOpensTheWindowPlaygroundWhereHomeClosesTheGarage
 
     click("MenuButton");
     game.runFrames(2);
+    EXPECT_TRUE(isTextVisible("Canvas size"));
+    EXPECT_EQ(Object::findAny<game::changeCanvasSize>()->slider->value(), 0) << "a size test starts from nothing";
     click("Main menu");
     EXPECT_TRUE(game.reachScene("MainMenu")) << "the way back";
 }

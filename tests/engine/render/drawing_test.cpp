@@ -341,6 +341,20 @@ TEST_F(Drawing, TheOverlayShadesGlyphsGreyAndBlur) {
     EXPECT_THAT(colorAt(picture, 0.5f, 0.1f), IsColor(Color{0.5f, 0.5f, 0}, 30));
 }
 
+TEST_F(Drawing, AMatrixPropertyReachesTheShaderWholeAndByColumns) {
+    // A red picture thrown from a box over the left half of a grey cloth that fills the view.
+    const auto cloth = Material::create("banner", Color::grey);
+    cloth->setFloat("_Amplitude", 0);
+    cloth->setTexture("_DecalTex", std::make_shared<Texture>(1, 1, Color::red));
+    const Mat4 boxToWorld = Pose{{-2.5f, 0, 5}, fromEuler(0, 0, 0)}.matrix({5, 10, 2});
+    cloth->setMatrix("worldToDecalMatrix", inverse(boxToWorld));
+    addCard({0, 0, 5}, 5, cloth);
+    const Image picture = takePicture();
+    const Color left = colorAt(picture, 0.25f, 0.5f).toColor(), right = colorAt(picture, 0.75f, 0.5f).toColor();
+    EXPECT_GT(left.r, 3 * left.g) << "the box is moved, not only turned and sized";
+    EXPECT_NEAR(right.r, right.g, 0.05f);
+}
+
 TEST_F(Drawing, EveryShaderCompilesBareAndWithEverythingOn) {
     Object::create().add<Light>(Light::Type::Sun);
     Object::create().add<Light>();

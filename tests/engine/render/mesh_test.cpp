@@ -185,7 +185,9 @@ TEST(Renderers, StaticBatchingMergesLevelsOfDetailByCellAndShowsThemByTheNearest
 TEST(Materials, PropertiesReadBackOrFallToTheShadersDefaults) {
     const auto shader = std::make_shared<Shader>(Shader::parse("test", "#state blend additive\n"
                                                                        "#property float _Speed 2.5 // Per second.\n"
-                                                                       "#property texture _Ground 4 4\n"));
+                                                                       "#property texture _Ground 4 4\n"
+                                                                       "#property matrix _Box\n"
+                                                                       "#property color _Tint 1 0 0 1\n"));
     Material material(shader);
     material.setTexture("_Ground", std::make_shared<Texture>(1, 1)).setTextureOffset("_Ground", {1, 2});
     material.setFloat("_Undeclared", 7);
@@ -196,8 +198,18 @@ TEST(Materials, PropertiesReadBackOrFallToTheShadersDefaults) {
     EXPECT_EQ(material.getTextureOffset("_Ground"), Vec2(1, 2));
     EXPECT_EQ(material.getFloat("_Undeclared"), 7);
     EXPECT_FALSE(material.has("_Other"));
+    EXPECT_EQ(shader->findProperty("_Tint")->slot, 6) << "after the matrix's four";
+    EXPECT_EQ(shader->slotCount, 7);
+    EXPECT_EQ(material.getMatrix("_Box"), Mat4(1));
+    EXPECT_EQ(material.getMatrix("_Undeclared"), Mat4(0));
+    const Mat4 moved = Pose{{1, 2, 3}, fromEuler(0, 90, 0)}.matrix();
+    const auto copy = material.copy();
+    material.setMatrix("_Box", moved);
+    EXPECT_EQ(material.getMatrix("_Box"), moved);
+    EXPECT_EQ(copy->getMatrix("_Box"), Mat4(1)) << "a copy made before keeps its own";
 
-    for (const char* bad : {"#property flot _A", "#property float _A x", "#state blend", "#include \"nowhere.glsl\""})
+    for (const char* bad : {"#property flot _A", "#property float _A x", "#property matrix _M 1", "#state blend",
+                            "#include \"nowhere.glsl\""})
         EXPECT_THROW(Shader::parse("bad", bad), std::runtime_error) << bad;
     EXPECT_THROW(Material("no_such_shader"), std::runtime_error);
 }

@@ -39,6 +39,7 @@ game::gameplayManager& buildProvingGround(bool withChallenges) {
     addSpeedCameras(Object::create("Speed cameras"));
     game::gameplayManager& hub = addGameplay(setting);
     addSceneryRespawnPoints("Challenge starts", challengeStarts);
+    addYardShow(Object::create("Yard show"), hub);
     addWeather(hub, {.clouds = 60});
     return hub;
 }

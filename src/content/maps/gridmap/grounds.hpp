@@ -24,6 +24,9 @@ void addCircuit(engine::Object& map, Terrain& land, std::vector<engine::Pose>& r
 /// Its speed cameras, which shatter when they are passed fast enough; they are not to be batched.
 void addSpeedCameras(engine::Object& map);
 void addSkidPad(engine::Object& map, engine::Object& props, Terrain& land);
+/// Things that move by themselves on the ground ahead of the first start: banners, beacons, a soft ball and a punch
+/// bag.
+void addYardShow(engine::Object& map, game::gameplayManager& hub);
 /// The challenges that take the ground over while they run, each waiting at a marked start.
 void addChallenges(engine::Object& map, Terrain& land, std::vector<engine::Pose>& respawns);
 

@@ -20,6 +20,7 @@
 #include "framework/localization/localization_manager.hpp"
 #include "game/cameras/free/look_pad.hpp"
 #include "game/cameras/free/orbit_camera.hpp"
+#include "game/environment/scene_scripts.hpp"
 #include "game/hud/rotate_ui.hpp"
 #include "game/menus/ui_components.hpp"
 #include "game/paint/body_customization.hpp"
@@ -622,6 +623,8 @@ void buildPaintShop() {
     shop.decals->undoBtn = undo.object();
     const auto save = top.primaryButton({"Paint/Save", "Save"}, "save").width(sideWidth);
     save->clicked.add(shop.manager, &paintManager::clickSave);
+    auto& hooks = root.add<eventsController>();
+    save->clicked.add(&hooks, &eventsController::processSavePreview);
 
     const Box body = page.row(Theme::gap).named("Body").grow();
     const Box rail = body.column(Theme::small).named("Tabs").width(railWidth).tall().align(Anchor::Top);

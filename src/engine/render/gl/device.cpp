@@ -101,12 +101,18 @@ const Device::PackedMaterial& Device::pack(const Material& material) {
 
     const std::vector<Shader::Property>& properties = material.shader()->properties;
     packed.variants = &variantsOf(material.shader());
-    packed.numbers.resize(properties.size());
+    packed.numbers.resize(material.shader()->slotCount);
     packed.textures.resize(properties.size());
     packed.present = 0;
     for (int i = 0; i < std::ssize(properties); ++i) {
-        const auto& [name, kind, initial] = properties[i];
-        packed.numbers[i] = kind == Kind::Color ? material.getColor(name).toLinear() : material.getVector(name);
+        const auto& [name, kind, initial, slot] = properties[i];
+        if (kind == Kind::Matrix) {
+            const Mat4 matrix = material.getMatrix(name);
+            for (int column = 0; column < 4; ++column)
+                packed.numbers[slot + column] = matrix[column];
+        } else {
+            packed.numbers[slot] = kind == Kind::Color ? material.getColor(name).toLinear() : material.getVector(name);
+        }
         packed.textures[i] = kind == Kind::Texture ? material.getTexture(name).get() : nullptr;
         if (packed.textures[i] || (kind == Kind::Switch && packed.numbers[i].x != 0))
             packed.present |= std::uint64_t{1} << i;

@@ -9,13 +9,17 @@ namespace {
 
 using Kind = Shader::Property::Kind;
 
-std::string declareProperty(const Shader::Property& property, std::size_t index, bool present) {
+std::string declareProperty(const Shader::Property& property, bool present) {
     const std::string presence = present ? fmt::format("#define HAS{}\n", property.name) : "";
+    const int slot = property.slot;
     if (property.kind == Kind::Texture)
         return fmt::format("{0}uniform sampler2D {1};\n#define {1}_Tiling properties[{2}]\n", presence, property.name,
-                           index);
+                           slot);
+    if (property.kind == Kind::Matrix)
+        return fmt::format("#define {} mat4(properties[{}], properties[{}], properties[{}], properties[{}])\n",
+                           property.name, slot, slot + 1, slot + 2, slot + 3);
     const bool isScalar = property.kind == Kind::Float || property.kind == Kind::Switch;
-    return fmt::format("{}#define {} properties[{}]{}\n", presence, property.name, index, isScalar ? ".x" : "");
+    return fmt::format("{}#define {} properties[{}]{}\n", presence, property.name, slot, isScalar ? ".x" : "");
 }
 
 std::string declarations(const Shader& shader, Features features, std::uint64_t present) {
@@ -23,9 +27,9 @@ std::string declarations(const Shader& shader, Features features, std::uint64_t 
                                    "#define SIMPLE {:d}\n#define FOG {:d}\n#define SHADOWS {}\n#define LAMPS {}\n",
                                    features.simple, features.fog, features.shadows, features.lamps);
     if (!shader.properties.empty())
-        text += fmt::format("uniform vec4 properties[{}];\n", shader.properties.size());
+        text += fmt::format("uniform vec4 properties[{}];\n", shader.slotCount);
     for (std::size_t i = 0; i < shader.properties.size(); ++i)
-        text += declareProperty(shader.properties[i], i, present >> i & 1);
+        text += declareProperty(shader.properties[i], present >> i & 1);
     return text;
 }
 
