@@ -7,6 +7,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/effects/debug_draw.hpp"
+#include "engine/render/reflection_probe.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/dropdown.hpp"
 #include "engine/ui/controls/slider.hpp"
@@ -97,6 +98,23 @@ void addCarRow(const Box& panel) {
     });
 }
 
+/// What is all round the player's camera, as a cube map in a file.
+void saveCubeMapAtTheEye() {
+    constexpr int resolution = 256; // Pixels along a face.
+    const Camera* camera = Camera::main();
+    if (!camera)
+        return;
+    Object* holder = Object::findByName("Reflection probe");
+    if (!holder) {
+        holder = &Object::create("Reflection probe");
+        auto& probe = holder->add<ReflectionProbe>();
+        probe.resolution = resolution;
+        holder->add<saveCubemap>().probe = probe;
+    }
+    holder->transform().setPosition(camera->transform().position());
+    holder->require<saveCubemap>().save();
+}
+
 void addCaptureRow(const Box& panel) {
     const Box row = panel.row(Theme::small);
     row.button("Frame rate").named("Frame rate")->clicked.add(&row.object(), [] {
@@ -110,6 +128,7 @@ void addCaptureRow(const Box& panel) {
         if (Camera* camera = Camera::main())
             camera->object().getOrAdd<mirkShot>().save();
     });
+    row.button({"Tester/CubeMap", "Cube map"}).named("Cube map")->clicked.add(&row.object(), &saveCubeMapAtTheEye);
 }
 
 constexpr float probeAhead = 5;     // Metres before the car's middle: clear of its nose.

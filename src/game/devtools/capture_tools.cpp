@@ -6,6 +6,7 @@
 #include "engine/platform/wall_clock.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/render/reflection_probe.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/graphics/sprite.hpp"
@@ -33,12 +34,17 @@ std::filesystem::path besideTheData(std::string_view folder) {
 }
 
 /// Logged, not thrown: these are developers' buttons.
-bool writePng(const std::filesystem::path& file, const Image& image) {
-    if (const Result<> written = Files::write(file, encodePng(image)); !written) {
+/// Logged, not thrown: these are developers' buttons.
+bool writeFile(const std::filesystem::path& file, std::string_view bytes) {
+    if (const Result<> written = Files::write(file, bytes); !written) {
         Log::error("Could not write {}: {}", file.string(), written.error());
         return false;
     }
     return true;
+}
+
+bool writePng(const std::filesystem::path& file, const Image& image) {
+    return writeFile(file, encodePng(image));
 }
 
 } // namespace
@@ -126,6 +132,34 @@ void saveTexture::onUpdate() {
         return;
     }
     writePng(besideTheData("SaveImages") / name, texture->read());
+}
+
+std::filesystem::path saveCubemap::save() {
+    if (!probe) {
+        Log::error("\"{}\" has no probe to save", object().name);
+        return {};
+    }
+    probe->RenderProbe();
+    const auto& faces = probe->realtimeTexture();
+    if (!faces.front()) {
+        Log::error("\"{}\" has nothing to draw its probe with", object().name);
+        return {};
+    }
+    const int side = faces.front()->width();
+    const int width = side * ReflectionProbe::faceCount;
+    r.assign(static_cast<std::size_t>(width) * side, Vec4(0));
+    for (int face = 0; face < ReflectionProbe::faceCount; ++face) {
+        const Image picture = faces[face]->read();
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                r[static_cast<std::size_t>(y) * width + face * side + x] =
+                    Vec4(Vec3(picture.at(x, y).toColor().toLinear()), 1);
+    }
+    const std::filesystem::path file = besideTheData("SavedCubemaps") / (name + ".exr");
+    if (!writeFile(file, encodeExr(width, side, r)))
+        return {};
+    Log::info("Saved the cube map to {}", file.string());
+    return file;
 }
 
 std::shared_ptr<Texture> screenAlpha::makeSlotImage() {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Camera;
+class ReflectionProbe;
 class Renderer;
 class RenderTexture;
 class SpriteImage;
@@ -65,6 +66,18 @@ public:
 
     /// "<data folder's parent>/screen_<width>x<height>_<yyyy-MM-dd_HH-mm-ss>.png".
     static std::string ScreenShotName(int width, int height);
+};
+
+/// Writes what a reflection probe sees all round as a floating-point EXR, "SavedCubemaps/<name>.exr" beside the data
+/// folder: its six faces side by side in the probe's order, in linear light.
+class saveCubemap final : public engine::Component {
+public:
+    engine::Ref<engine::ReflectionProbe> probe;
+    std::string name = "cubemap";
+    std::vector<engine::Vec4> r; ///< The faces last read, row by row from the bottom, as they were written.
+
+    /// Draws the probe and writes the file; where it went, or empty if it could not be written, which is logged.
+    std::filesystem::path save();
 };
 
 /// Writes a picture's texture to "SaveImages" beside the data folder, when `go` is set.

@@ -26,6 +26,8 @@
 #include "support/physics_rig.hpp"
 #include "support/picture.hpp"
 
+#include <tinyexr.h>
+
 namespace {
 
 using namespace engine;
@@ -117,6 +119,32 @@ TEST_F(DeveloperPanel, AStoreShotIsWrittenAtTheStoresSize) {
     support::click("Developer tools");
     support::click("Store shot");
     EXPECT_TRUE(std::filesystem::exists(Files::dataFolder() / "MirkShot" / "shot[1920_1080].png"));
+}
+
+TEST_F(DeveloperPanel, ACubeMapOfWhatIsAllRoundTheCameraIsWrittenAsFloatsBesideTheData) {
+    support::startGraphics();
+    support::click("Developer tools");
+    support::click("Cube map");
+    const std::filesystem::path file = Files::dataFolder().parent_path() / "SavedCubemaps" / "cubemap.exr";
+    const Result<std::string> bytes = Files::read(file);
+    ASSERT_TRUE(bytes) << file;
+    float* values = nullptr;
+    Vec2i size;
+    ASSERT_EQ(LoadEXRFromMemory(&values, &size.x, &size.y, reinterpret_cast<const unsigned char*>(bytes->data()),
+                                bytes->size(), nullptr),
+              TINYEXR_SUCCESS);
+    const std::vector<float> pixels(values, values + size.x * size.y * 4);
+    std::free(values);
+    ASSERT_EQ(size, Vec2i(6 * 256, 256)) << "six faces side by side";
+    // Blue in the middle of the face that looks up, which is the sky's; the one that looks down sees the yard.
+    const auto middleOf = [&](int face) {
+        const std::size_t at = (static_cast<std::size_t>(size.y / 2) * size.x + face * size.y + size.y / 2) * 4;
+        return Vec4(pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]);
+    };
+    const Vec4 up = middleOf(2), down = middleOf(3);
+    EXPECT_GT(up.b, up.r);
+    EXPECT_EQ(up.a, 1);
+    EXPECT_GT(distance(Vec3(up), Vec3(down)), 0.05f);
 }
 
 /// A convex slab of a mesh across the way, 3 m thick and 4 m high, whose middle stands on `foot`.

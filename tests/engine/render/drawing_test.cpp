@@ -6,6 +6,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/overlay.hpp"
+#include "engine/render/reflection_probe.hpp"
 #include "engine/render/texture.hpp"
 #include "support/picture.hpp"
 #include "support/world.hpp"
@@ -17,6 +18,7 @@ using support::brightnessAt;
 using support::colorAt;
 using support::IsColor;
 using support::takePicture;
+using testing::Not;
 
 /// Red at the bottom left, green at the bottom right, blue at the top left, yellow at the top right.
 std::shared_ptr<Texture> quarters() {
@@ -353,6 +355,33 @@ TEST_F(Drawing, AMatrixPropertyReachesTheShaderWholeAndByColumns) {
     const Color left = colorAt(picture, 0.25f, 0.5f).toColor(), right = colorAt(picture, 0.75f, 0.5f).toColor();
     EXPECT_GT(left.r, 3 * left.g) << "the box is moved, not only turned and sized";
     EXPECT_NEAR(right.r, right.g, 0.05f);
+}
+
+TEST_F(Drawing, AProbeSeesAllRoundFromItsPlaceEachFaceAlongItsAxis) {
+    // Round a probe 10 m up: red to +x, the four quarters ahead along +z, and green below.
+    const Vec3 middle{0, 10, 0};
+    const auto twoSided = [](Color color) {
+        auto material = flat(color);
+        material->state.twoSided = true;
+        return material;
+    };
+    addCard(middle + Vec3(5, 0, 0), 5, twoSided(Color::red)).transform().setRotation(fromEuler(0, 90, 0));
+    addCard(middle + Vec3(0, -5, 0), 5, twoSided(Color::green)).transform().setRotation(fromEuler(90, 0, 0));
+    addCard(middle + Vec3(0, 0, 5), 5, flat(Color::white)).material()->setMainTexture(quarters());
+    auto& probe = Object::create("Probe").add<ReflectionProbe>();
+    probe.transform().setPosition(middle);
+    probe.resolution = 32;
+    EXPECT_FALSE(probe.realtimeTexture().front()) << "nothing until asked";
+
+    probe.RenderProbe();
+    const auto face = [&](int index) { return probe.realtimeTexture().at(index)->read(); };
+    EXPECT_EQ(face(0).width, 32);
+    EXPECT_THAT(colorAt(face(0), 0.5f, 0.5f), IsColor(Color::red));
+    EXPECT_THAT(colorAt(face(3), 0.5f, 0.5f), IsColor(Color::green));
+    expectQuarters(face(4));
+    for (const int away : {1, 2, 5})
+        for (const Color seen : {Color::red, Color::green, Color::blue})
+            EXPECT_THAT(colorAt(face(away), 0.5f, 0.5f), Not(IsColor(seen))) << away;
 }
 
 TEST_F(Drawing, EveryShaderCompilesBareAndWithEverythingOn) {
