@@ -14,10 +14,12 @@ void cameraChange::onStart() {
 void cameraChange::findCameras() {
     mainCamera = Camera::main();
     // Shown during a level's opening flight, the button starts while the flight's camera is the main one, which
-    // carries no second camera: the driving camera's is taken when it is first wanted.
+    // carries no second camera (its first child, if any, is something else): the driving camera's is taken when it
+    // is first wanted.
     carCam = nullptr;
     if (mainCamera && mainCamera->transform().childCount() > 0)
-        carCam = mainCamera->transform().child(0);
+        if (Transform& first = mainCamera->transform().child(0); first.object().get<Camera>())
+            carCam = first;
 }
 
 void cameraChange::GrassMaskCamera() {
