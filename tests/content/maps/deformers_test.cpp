@@ -24,6 +24,9 @@
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/picture.hpp"
+#include "support/screen_fit.hpp"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -209,7 +212,13 @@ TEST(WipeOutCourse, TheFinishShowsItsPanelWhoseLinkOpensTheCrewPageAndWhoseButto
     launch({0, deformers::deckHeight + 0.2f, deformers::finishAt - 12}, 40);
     ASSERT_TRUE(course.runUntil([] { return support::isTextVisible("Course complete!"); }, 3s));
     course.runFrames(2);
-    support::shootIfAsked("wipe_out_finish");
+    for (const auto& [language, code] : support::screenLanguages) {
+        qtx::Languages::SetLanguage(language);
+        course.runFrames(2);
+        support::expectTextsFit(fmt::format("wipe_out_finish_{}", code));
+    }
+    qtx::Languages::SetLanguage(qtx::Languages::Language::English);
+    course.runFrames(2);
     auto& credits = *Object::findAny<game::TMProLink>()->text;
     const std::optional<Vec2> link = linkPoint(credits);
     ASSERT_TRUE(link) << credits.plainText();
