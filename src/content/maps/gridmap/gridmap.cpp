@@ -39,7 +39,9 @@ game::gameplayManager& buildProvingGround(bool withChallenges) {
     addSpeedCameras(Object::create("Speed cameras"));
     game::gameplayManager& hub = addGameplay(setting);
     addSceneryRespawnPoints("Challenge starts", challengeStarts);
-    addYardShow(Object::create("Yard show"), hub);
+    // Free roam only: a scenario on this ground keeps to its own course and draw budget.
+    if (withChallenges)
+        addYardShow(Object::create("Yard show"), hub);
     addWeather(hub, {.clouds = 60});
     return hub;
 }
