@@ -114,7 +114,7 @@ const Device::PackedMaterial& Device::pack(const Material& material) {
             packed.numbers[slot] = kind == Kind::Color ? material.getColor(name).toLinear() : material.getVector(name);
         }
         packed.textures[i] = kind == Kind::Texture ? material.getTexture(name).get() : nullptr;
-        if (packed.textures[i] || (kind == Kind::Switch && packed.numbers[i].x != 0))
+        if (packed.textures[i] || (kind == Kind::Switch && packed.numbers[slot].x != 0))
             packed.present |= std::uint64_t{1} << i;
         if (kind == Kind::Texture && name == "_MainTex")
             packed.mainTextureIndex = i;
