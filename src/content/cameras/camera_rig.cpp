@@ -121,6 +121,10 @@ void addCameraRig(gameplayManager& hub) {
     hub.cam = rig;
     hub.camMain = addMainCamera(*rig.pivot);
     hub.mainPostCam = hub.camMain->object().get<copyPostCam>();
+    // What the sky's billboards turn to: the pose of the camera that draws the scene.
+    Object& clouds = Object::create("Clouds camera");
+    clouds.add<copyCamPos>();
+    hub.cloudsCamera = clouds.transform();
     addViewSwitcher();
     addOrbitArea(rig);
 }

@@ -12,6 +12,7 @@
 #include "game/cameras/driving_camera.hpp"
 #include "game/cameras/free/replay_camera.hpp"
 #include "game/cameras/helpers/camera_recorder.hpp"
+#include "game/cameras/helpers/facing.hpp"
 #include "game/cameras/helpers/followers.hpp"
 #include "game/replay/gameplay_recorder.hpp"
 #include "game/replay/mirk_recorder.hpp"
@@ -114,10 +115,32 @@ void addCameraPathButtons(const Box& parent, cameraRecorder& path) {
         ->clicked.add(&path, &cameraRecorder::stopPlaying);
 }
 
+/// Over the car while the free camera is on, so that it is easily found: a tag that always turns to the camera.
+void addReplayMarker(Object& view) {
+    constexpr float above = 2.6f;          // Metres over the car's origin.
+    constexpr Vec2 size{40, 30};           // Units of the tag.
+    constexpr float metresPerUnit = 0.02f; // In the world.
+    constexpr float facingScale = 0.08f;   // That its holder gives the sign.
+    Object& marker = view.addChild("Replay marker");
+    marker.add<copyPos>().lateUpdate = true;
+    Object& holder = marker.addChild("Facing");
+    holder.transform().setLocalPosition({0, above, 0});
+    holder.add<LookAtBehaviour>().cam = true;
+    Object& sign = holder.addChild("Sign");
+    Object& tag = sign.addChild("Tag");
+    // The holder faces the camera, and a canvas is read from behind.
+    tag.transform().setLocalPose({{}, fromEuler(0, 180, 0)});
+    const Box plate = worldScreen(tag, size, metresPerUnit / facingScale).hudPlate("Replay tag").fill();
+    plate.icon("videocam", 26, Theme::accent);
+}
+
 void addReplayScreen(mirkRecorder& front, playerMirkRecorder& flow) {
-    Object& root = Object::create("Replay screen");
-    root.setActive(false);
-    front.mobileCanvas = root;
+    // Shown together while the free camera is on.
+    Object& view = Object::create("Replay view");
+    view.setActive(false);
+    front.mobileCanvas = view;
+    addReplayMarker(view);
+    Object& root = view.addChild("Replay screen");
     const Box safeArea = screen(root);
     auto& screenPart = root.add<canvasReplay>();
 
@@ -185,6 +208,8 @@ void addReplayTools(gameplayManager& hub, ReplayPanel panel) {
     Object& tools = Object::create("Replay tools");
     auto& front = tools.add<mirkRecorder>();
     front.qvlCam = hub.cam;
+    // The cabin's camera is the one in the rig that follows the main camera's field of view.
+    front.cloudsCam = hub.camMain->transform().find("carCam")->object().require<copyField>();
     front.useMobileButton = true;
 
     if (panel == ReplayPanel::Timeline) {

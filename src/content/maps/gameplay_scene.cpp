@@ -22,6 +22,7 @@
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/state/gameplay/spawn_points.hpp"
 #include "game/state/gameplay_scene_entry_point.hpp"
+#include "game/vehicles/car/driving_core.hpp"
 #include "game/vehicles/car/driving_scene_manager.hpp"
 
 namespace content {
@@ -64,7 +65,9 @@ std::shared_ptr<const ScenarioData> roamingScenario(const std::string& scene) {
 
 gameplayManager& addGameplay(const GameplaySetting& setting) {
     // The hub makes the car as it is created, so whatever must see the car arrive, or start before it, comes first.
-    Object::create("Driving scene manager").add<QVL_SceneManager>();
+    Object& drivingCore = Object::create("Driving scene manager");
+    drivingCore.add<QVL_SceneManager>();
+    drivingCore.add<QVL_Version>();
     Object::create("Rumble").add<rumbleManager>();
     addCollisionManager();
     addGameplaySound();

@@ -13,6 +13,7 @@
 #include "game/vehicles/car/wheel_collider.hpp"
 #include "game/vehicles/parts/linkages.hpp"
 #include "game/vehicles/parts/tire_cap.hpp"
+#include "game/vehicles/tank/tank_drive_control.hpp"
 
 namespace content {
 
@@ -175,12 +176,21 @@ void addWheelCamera(const PlayerCar& car) {
     mount.add<QVL_WheelCamera>();
 }
 
+/// A four-wheel drive on off-road tyres hands the power of a spinning wheel to those that grip, as its lockers would.
+void addTractionAid(const PlayerCar& car) {
+    const DrivingRecord& driving = car.model.record->driving;
+    if (driving.drivetrain != Drivetrain::FourWheel || driving.tyres != "offRoad")
+        return;
+    car.root.add<QVL_TorqueRedistributionHelper>()._carController = car.controller;
+}
+
 } // namespace
 
 void addRunningGear(const PlayerCar& car) {
     addWheels(car);
     setUpChassis(car);
     addWheelCamera(car);
+    addTractionAid(car);
 }
 
 } // namespace content

@@ -1,5 +1,6 @@
 #include "content/cars/player/player_car.hpp"
 #include "content/meshes/shapes.hpp"
+#include "engine/physics/wheel_controller.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
@@ -7,6 +8,7 @@
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/car/wheel_collider.hpp"
 #include "game/vehicles/parts/fuel_tank.hpp"
 #include "game/vehicles/parts/linkages.hpp"
 #include "game/vehicles/parts/part_effects.hpp"
@@ -117,7 +119,7 @@ void addSteeringRack(interiorHolder& holder, Object& axle, Transform& leftDisc, 
     }
 }
 
-void addAxle(interiorHolder& holder, Transform& left, Transform& right, bool steers) {
+Object& addAxle(interiorHolder& holder, Transform& left, Transform& right, bool steers) {
     const Vec3 middle = (left.position() + right.position()) / 2.f;
     Object& axle = addPicture(holder, holder.object(), "Suspension", sphere(0.12f, 12).build(), {middle});
     axle.add<suspensionModel>();
@@ -125,6 +127,7 @@ void addAxle(interiorHolder& holder, Transform& left, Transform& right, bool ste
     Transform& rightDisc = addCorner(holder, axle, right, steers);
     if (steers)
         addSteeringRack(holder, axle, leftDisc, rightDisc);
+    return axle;
 }
 
 /// The column below the steering wheel, which turns with it, and the shaft from its foot down to the rack, which turns
@@ -143,6 +146,24 @@ void addSteeringColumn(interiorHolder& holder, const PlayerCar& car) {
     MeshBuilder shaft = rod({}, Axis::forward * shaftLength, 0.016f).add(box({0.05f, 0.05f, 0.03f}));
     Object& lower = addPicture(holder, car.parts, "Steering shaft", shaft.build(), {foot, lookRotation(rack - foot)});
     lower.add<copyRotationZ>().tr = wheel;
+}
+
+/// A beam from one brake disc of the axle to the other, which tilts and stretches as the wheels rise and fall, and
+/// stays where it was once a wheel is knocked out of place.
+void addAxleBeam(interiorHolder& holder, Object& axle, QVL_WheelCollider& left, QVL_WheelCollider& right) {
+    std::vector<Ref<Transform>> discs;
+    for (Transform* child : axle.transform().children())
+        if (child->object().name == "Disc")
+            discs.emplace_back(*child);
+    const float span = distance(discs.at(0)->position(), discs.at(1)->position());
+    const Vec3 end(span / 2, 0, 0);
+    Object& beam = addPicture(holder, axle, "Axle beam", rod(-end, end, 0.035f).build(), {axle.transform().position()});
+    auto& between = beam.add<copyPosBetween>();
+    between.beam = beam.transform();
+    between.p1 = discs[0];
+    between.p2 = discs[1];
+    between.wheels = {left.object().require<WheelController>(), right.object().require<WheelController>()};
+    between.scaleMultiplier = true;
 }
 
 /// Half full, with the fuel in a colour of its own.
@@ -194,7 +215,9 @@ void addXrayInterior(const PlayerCar& car) {
     Object& root = car.parts.addChild("interiorHolder");
     interiorHolder& holder = root.add<interiorHolder>();
     addAxle(holder, *car.controller.FrontLeftWheelTransform, *car.controller.FrontRightWheelTransform, true);
-    addAxle(holder, *car.controller.RearLeftWheelTransform, *car.controller.RearRightWheelTransform, false);
+    Object& rear =
+        addAxle(holder, *car.controller.RearLeftWheelTransform, *car.controller.RearRightWheelTransform, false);
+    addAxleBeam(holder, rear, *car.controller.RearLeftWheelCollider, *car.controller.RearRightWheelCollider);
     addSteeringColumn(holder, car);
     skinToBody(addPicture(holder, root, "Drive line", driveLine(car.model).build(), {}),
                car.part("body").require<SimulateCloth>());

@@ -14,9 +14,11 @@
 #include "content/maps/scenarios/straight_runs.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/static_batch.hpp"
 #include "game/layers.hpp"
 #include "game/modes/challenges/missions.hpp"
+#include "game/state/gameplay/gameplay_manager.hpp"
 
 namespace content::city {
 
@@ -220,6 +222,8 @@ game::gameplayManager& buildDowntown() {
     addBoundary(scenery, {{-reach - 20, -reach - 20}, {reach + 20, reach + 20}});
     batchStatic(scenery, batchSize);
     game::gameplayManager& hub = addGameplay(setting);
+    // Beyond the north wall, its jib over the street along it.
+    addTowerCrane(props, {land.surfaceAt({40, reach + 33})}, hub.camMain->transform());
     addWeather(hub, {.clouds = 120});
     return hub;
 }

@@ -5,6 +5,7 @@
 #include "content/maps/kit/props.hpp"
 #include "content/maps/kit/roads.hpp"
 #include "content/maps/kit/speed_markers.hpp"
+#include "game/vehicles/car/driving_core.hpp"
 
 #include <fmt/format.h>
 
@@ -54,24 +55,69 @@ void addGlassWalls(Object& map, const Route& straight) {
             addGlassPane(map, straight.at(metres, (i - (across - 1) / 2.f) * pane.x), pane);
 }
 
-/// A kerb inside each bend, and a rail beyond the run-off outside it.
-void dressBends(Object& map, const Route& circuit) {
-    constexpr float step = 5;
+constexpr float bendStep = 5; ///< Metres between two looks at how the circuit turns.
+
+/// A stretch of the circuit that turns one way.
+struct Bend {
+    float from = 0; ///< Metres along the circuit.
+    float to = 0;
+    float turn = 0; ///< 1 to the right, -1 to the left.
+};
+
+std::vector<Bend> bendsOf(const Route& circuit) {
     constexpr float leastBend = 0.45f; // Degrees a metre.
     constexpr float shortest = 25;
     const auto turnAt = [&](float distance) {
         const float bend = circuit.bendAt(distance);
         return std::abs(bend) < leastBend ? 0 : signOf(bend);
     };
+    std::vector<Bend> bends;
     for (float from = 0, to = 0; from < circuit.length(); from = to) {
         const float turn = turnAt(from);
-        for (to = from + step; to < circuit.length() && turnAt(to) == turn;)
-            to += step;
-        if (turn == 0 || to - from < shortest)
-            continue;
-        addKerb(map, circuit.stretch(from - step, to + step, turn * circuitWidth / 2));
-        addGuardRail(map, circuit.stretch(from - step, to + 4 * step, -turn * (circuitWidth / 2 + 3)),
-                     turn > 0 ? Side::Left : Side::Right);
+        for (to = from + bendStep; to < circuit.length() && turnAt(to) == turn;)
+            to += bendStep;
+        if (turn != 0 && to - from >= shortest)
+            bends.push_back({from, to, turn});
+    }
+    return bends;
+}
+
+/// A kerb inside each bend, and a rail beyond the run-off outside it.
+void dressBends(Object& map, const Route& circuit) {
+    for (const Bend& bend : bendsOf(circuit)) {
+        addKerb(map, circuit.stretch(bend.from - bendStep, bend.to + bendStep, bend.turn * circuitWidth / 2));
+        addGuardRail(map,
+                     circuit.stretch(bend.from - bendStep, bend.to + 4 * bendStep, -bend.turn * (circuitWidth / 2 + 3)),
+                     bend.turn > 0 ? Side::Left : Side::Right);
+    }
+}
+
+/// km/h at which a car goes round there with a margin of grip.
+float cornerSpeed(const Route& circuit, float distance) {
+    constexpr float sideGrip = 7.8f;                                  // m/s²: 0.8 g.
+    const float turn = std::abs(circuit.bendAt(distance)) * degToRad; // Radians a metre.
+    return turn > 0 ? std::sqrt(sideGrip / turn) * 3.6f : infinity;
+}
+
+/// The line that a computer driver would follow round the circuit: a waypoint every few metres with the speed for it,
+/// and a zone to brake in before each bend that is slower than the road before it, down to the speed of its slowest
+/// waypoint.
+void addDrivingLine(Object& map, const Route& circuit) {
+    constexpr float spacing = 20;        // Metres between waypoints.
+    constexpr float brakeRoom = 40;      // Metres before a bend, at least, where the zone starts, at a waypoint.
+    constexpr float straightSpeed = 100; // km/h, on the straights.
+    const auto speedAt = [&](float distance) { return std::min(straightSpeed, cornerSpeed(circuit, distance)); };
+    Object& line = map.addChild("Driving line");
+    for (float distance = 0; distance < circuit.length(); distance += spacing)
+        addPlaced(line, "Waypoint", circuit.at(distance)).add<game::QVL_Waypoint>().targetSpeed = speedAt(distance);
+    for (const Bend& bend : bendsOf(circuit)) {
+        float slowest = straightSpeed;
+        for (float distance = std::ceil(bend.from / spacing) * spacing; distance <= bend.to; distance += spacing)
+            slowest = std::min(slowest, speedAt(distance));
+        const float round = circuit.length();
+        const float before = std::floor(std::fmod(bend.from - brakeRoom + round, round) / spacing) * spacing;
+        if (slowest < speedAt(before))
+            addPlaced(line, "Brake zone", circuit.at(before)).add<game::QVL_AIBrakeZone>().targetSpeed = slowest;
     }
 }
 
@@ -126,6 +172,7 @@ void addCircuit(Object& map, Terrain& land, std::vector<Pose>& respawns) {
     addRoad(map, circuit, {.width = circuitWidth});
     land.makeRoomFor(circuit, circuitWidth);
     dressBends(map, circuit);
+    addDrivingLine(map, circuit);
     for (float distance = 150; distance < circuit.length() - 100; distance += 150)
         respawns.push_back(circuit.at(distance).moved({0, 0.15f, 0}).pose());
 

@@ -1,7 +1,16 @@
 #include "content/maps/kit/buildings.hpp"
 
 #include "engine/physics/collider.hpp"
+#include "engine/render/effects/lens_flare.hpp"
+#include "engine/render/lod_group.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/cameras/helpers/by_distance.hpp"
+#include "game/cameras/helpers/facing.hpp"
+#include "game/cameras/helpers/followers.hpp"
+#include "game/cameras/helpers/motions.hpp"
+#include "game/vehicles/parts/part_companions.hpp"
+
+#include <fmt/format.h>
 
 namespace content {
 
@@ -269,6 +278,163 @@ void addWindTurbine(Object& map, const Place& place, float bladeAngle) {
     turbine.add(extrusion(blade, 0.6f).repeatAround(Axis::forward, 3).turn({0, 0, bladeAngle}).move({0, height, -5}));
     addScenery(map, "Wind turbine", madeOf(Stuff::Matte, Color::white, turbine), place)
         .add<CapsuleCollider>(radius, 2 * height);
+}
+
+namespace {
+
+constexpr Color craneColor = Livery::yellow;
+
+constexpr float craneDetailReach = 300; ///< Metres within which its small parts are drawn.
+
+/// Drawn only within `craneDetailReach` of the camera.
+void showNearBy(Object& object, const std::vector<Renderer*>& renderers) {
+    object.add<LodGroup>().addLevel(craneDetailReach, renderers);
+}
+
+struct CraneSize {
+    float height = 46;       ///< Metres from the foot to the top of the mast.
+    float side = 1.8f;       ///< Metres across the mast and the jib.
+    float jib = 42;          ///< Metres from the mast to the jib's tip.
+    float counterJib = 13;   ///< Metres behind the mast.
+    float nearestHook = 9;   ///< Metres from the mast that the trolley comes in to,
+    float farthestHook = 38; ///< and runs out to.
+    float drop = 24;         ///< Metres of cable under the trolley.
+};
+
+/// The mast, fine near by and a plain box from afar, by the distance of `eye`.
+void addCraneMast(Object& crane, const CraneSize& size, Transform& eye) {
+    constexpr float fineWithin = 260; // Metres: beyond, its lattice is under a pixel wide.
+    Object& mast = crane.addChild("Mast");
+    const MeshBuilder lattice = girder(size.height, size.side).turn({0, 0, 90}).move({size.side / 2, 0, 0});
+    Object& fine = addScenery(mast, "Lattice", madeOf(Stuff::Paint, craneColor, lattice));
+    Object& plain = addScenery(
+        mast, "Plain", madeOf(Stuff::Paint, craneColor, block(Vec3(size.side * 0.8f, size.height, size.side * 0.8f))));
+    auto& levels = mast.add<game::MapLODs>();
+    levels.cam = eye;
+    levels.HighLODs = {fine.transform()};
+    levels.LowLODs = {plain.transform()};
+    levels.poses = {crane.transform()};
+    levels.minDist = fineWithin;
+    levels.local = true;
+}
+
+/// The jib and the counter-jib with its weights and the cab, in three levels that the distance of the main camera
+/// picks: a lattice, then solid beams, then the beams alone.
+void addCraneJib(Object& top, const CraneSize& size) {
+    const auto beams = [&](bool lattice, bool dressed) {
+        const float boom = size.side * 0.75f;
+        MeshBuilder shape =
+            lattice ? girder(size.jib, boom)
+                          .move({0, -boom / 2, 0})
+                          .add(girder(size.counterJib, boom).turn({0, 180, 0}).move({0, -boom / 2, 0}))
+                    : block({size.jib + size.counterJib, boom, boom}, {(size.jib - size.counterJib) / 2, -boom, 0});
+        MeshBuilder crane = madeOf(Stuff::Paint, craneColor, std::move(shape));
+        // The apex over the mast, with ties to both tips.
+        const Vec3 apex(0, 7, 0);
+        crane.add(madeOf(Stuff::Paint, craneColor, rod({-1, 0, 0}, apex, 0.2f, 4).add(rod({1, 0, 0}, apex, 0.2f, 4))));
+        if (dressed) {
+            crane.add(madeOf(
+                Stuff::Steel, Livery::grey,
+                rod(apex, {size.jib * 0.7f, 0, 0}, 0.05f, 3).add(rod(apex, {-size.counterJib, 0, 0}, 0.05f, 3))));
+            crane.add(madeOf(Stuff::Concrete, Livery::grey,
+                             block({3, 2.4f, size.side + 0.4f}, {-size.counterJib + 2, -size.side * 0.75f - 2.4f, 0})));
+            crane.add(madeOf(Stuff::Cladding, Livery::white, block({2.2f, 2.2f, 1.8f}, {1.2f, -2.6f, size.side})));
+            crane.add(madeOf(Stuff::Glazing, Color::white, block({2, 1.1f, 0.1f}, {1.2f, -1.7f, size.side + 0.9f})));
+        }
+        return SceneryModel(crane);
+    };
+    Object& jib = top.addChild("Jib");
+    auto& levels = jib.add<LodGroup>();
+    const std::array looks{beams(true, true), beams(false, true), beams(false, false)};
+    for (std::size_t level = 0; level < looks.size(); ++level)
+        levels.addLevel(infinity, {&looks[level].addTo(jib.addChild(fmt::format("Level {}", level)))});
+    auto& chooser = jib.add<game::LODManager>();
+    chooser.lodGroup = levels;
+    chooser.transform_position = top.transform();
+    chooser.lod1Dist = 140;
+    chooser.lod2Dist = craneDetailReach;
+
+    // A warning lamp on the apex, for aircraft, that glows brighter as the camera comes near.
+    Object& lamp = top.addChild("Warning lamp");
+    lamp.transform().setLocalPosition({0, 7.3f, 0});
+    auto& flare = lamp.add<LensFlare>();
+    flare.color = Livery::red;
+    flare.size = 1.4f;
+    lamp.add<game::LensFlareReduceBrightByDistance>().maxDistance = 300;
+}
+
+/// It hangs under the jib looking along it, and dips towards what `watched` stands over.
+void addCraneFloodlight(Object& top, Transform& watched) {
+    Object& mount = top.addChild("Floodlight mount");
+    mount.transform().setLocalPose({{4, -1.6f, 0}, fromEuler(0, 90, 0)});
+    Object& light = mount.addChild("Floodlight");
+    MeshBuilder lamp = madeOf(Stuff::Paint, Livery::black, block({0.9f, 0.7f, 0.5f}, {0, -0.35f, -0.25f}));
+    lamp.add(madeOf(Stuff::Glazing, Color::white, block({0.8f, 0.6f, 0.05f}, {0, -0.3f, 0})));
+    MeshRenderer& housing = SceneryModel(lamp).addTo(light);
+    Object& glare = light.addChild("Glare");
+    glare.transform().setLocalPosition({0, 0, 0.1f});
+    auto& flare = glare.add<LensFlare>();
+    flare.color = Color::hex(0xFFF4D8);
+    flare.size = 2.5f;
+    flare.beams = true;
+    showNearBy(light, {&housing, &flare});
+    light.add<game::lookAtX>().target = watched;
+}
+
+/// The trolley runs out and back along the jib; the hook hangs on its own and is drawn after it, so that it trails
+/// behind as the trolley and the jib move, and the cable runs from the trolley to wherever the hook is.
+void addCraneHook(Object& machinery, Object& top, const CraneSize& size) {
+    constexpr float roundTrip = 50; // Seconds out and back.
+    Object& trolley = top.addChild("Trolley");
+    trolley.transform().setLocalPosition({size.nearestHook, -size.side * 0.75f, 0});
+    showNearBy(trolley,
+               {&SceneryModel(madeOf(Stuff::Paint, Livery::grey, block({1.6f, 0.6f, size.side + 0.3f}, {0, -0.6f, 0})))
+                     .addTo(trolley)});
+    auto& run = trolley.add<game::fixedAnimation>();
+    run.curve = Curve::smooth({{0, size.nearestHook}, {0.5f, size.farthestHook}, {1, size.nearestHook}});
+    run.speed = 1 / roundTrip;
+    run.localPos = trolley.transform().localPosition();
+
+    // It starts where the trolley is, so that it is drawn to the trolley however near it comes.
+    Object& hook = machinery.addChild("Crane hook");
+    hook.transform().setPosition(trolley.transform().position());
+    Object& hookBlock = hook.addChild("Hook block");
+    hookBlock.transform().setLocalPosition({0, -size.drop, 0});
+    MeshBuilder shape = madeOf(Stuff::Paint, Livery::orange, roundedBox({0.9f, 1.2f, 0.5f}, 0.2f).move({0, 0.6f, 0}));
+    shape.add(madeOf(Stuff::Steel, Livery::grey, torus(0.28f, 0.07f, 12, 5).turn({90, 0, 0}).move({0, -0.1f, 0})));
+    showNearBy(hookBlock, {&SceneryModel(shape).addTo(hookBlock)});
+    auto& pull = hook.add<game::dualSpringJoint>();
+    pull.connectedTransform = trolley.transform();
+    pull.springStrength = 0.02f;
+    pull.maxDistance = 8;
+
+    Object& cable = trolley.addChild("Cable");
+    cable.transform().setLocalPosition({0, -0.6f, 0});
+    showNearBy(cable,
+               {&SceneryModel(madeOf(Stuff::Steel, Livery::black, rod({}, {0, 0, size.drop}, 0.04f, 3))).addTo(cable)});
+    cable.add<game::lookAtForward>().at = hookBlock.transform();
+}
+
+} // namespace
+
+void addTowerCrane(Object& machinery, const Place& place, Transform& eye) {
+    constexpr float slewing = 2.5f; // Degrees a second.
+    const CraneSize size;
+    Object& crane = addPlaced(machinery, "Tower crane", place);
+    addCraneMast(crane, size, eye);
+    addScenery(crane, "Base", madeOf(Stuff::Concrete, plinthColor, block({6, 1, 6}, footing)));
+    addSolidBlock(crane, {size.side, size.height, size.side});
+
+    Object& top = crane.addChild("Slewing unit");
+    top.transform().setLocalPosition({0, size.height, 0});
+    top.add<game::RotateBehaviourFixed>().RotationAmount = {0, slewing, 0};
+    addCraneJib(top, size);
+
+    // What the floodlight watches: the player's car, whichever it is.
+    Object& watch = machinery.addChild("Crane's watch");
+    watch.add<game::copyPos>().lateUpdate = true;
+    addCraneFloodlight(top, watch.transform());
+    addCraneHook(machinery, top, size);
 }
 
 } // namespace content

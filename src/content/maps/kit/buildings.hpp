@@ -30,5 +30,9 @@ void addSignboard(engine::Object& map, const Place& place, engine::Vec2 size, co
 /// Its arm reaches ahead.
 void addLampPost(engine::Object& map, const Place& place);
 void addWindTurbine(engine::Object& map, const Place& place, float bladeAngle);
+/// A tower crane at work: its jib slews round, its trolley runs out and back along it, and the hook trails on its cable
+/// behind. A floodlight under the jib dips towards the player's car. Most of it moves, so keep it out from under what
+/// `batchStatic` merges. Its mast is drawn plain when `eye` is far from it.
+void addTowerCrane(engine::Object& machinery, const Place& place, engine::Transform& eye);
 
 } // namespace content

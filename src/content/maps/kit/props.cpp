@@ -261,8 +261,8 @@ Object& addBarrel(Object& props, const Place& place, Color color) {
     return addProp(props, place, *madeOnce([] { return makeBarrel(); }), color);
 }
 
-void addCrate(Object& props, const Place& place) {
-    addProp(props, place, *madeOnce([] { return makeCrate(); }));
+Object& addCrate(Object& props, const Place& place) {
+    return addProp(props, place, *madeOnce([] { return makeCrate(); }));
 }
 
 game::moveFixedUpdate& addTestTruck(Object& truck, const Place& place, float speed) {

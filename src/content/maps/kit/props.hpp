@@ -17,7 +17,7 @@ inline constexpr float crateSize = 0.9f;    ///< Metres.
 
 void addCone(engine::Object& props, const Place& place);
 engine::Object& addBarrel(engine::Object& props, const Place& place, engine::Color color = Livery::red);
-void addCrate(engine::Object& props, const Place& place);
+engine::Object& addCrate(engine::Object& props, const Place& place);
 
 /// A sack of rubbish that, once the car has hit it, bursts into litter a few seconds later and is gone.
 void addRubbishSack(engine::Object& props, const Place& place);

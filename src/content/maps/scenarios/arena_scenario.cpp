@@ -2,6 +2,7 @@
 
 #include "content/maps/arena/arena.hpp"
 #include "content/maps/gameplay_scene.hpp"
+#include "content/maps/kit/props.hpp"
 #include "content/maps/kit/scenery.hpp"
 #include "content/maps/scenarios/scenario_kit.hpp"
 #include "content/meshes/shapes.hpp"
@@ -358,8 +359,42 @@ void addCrashCart(Object& parent, const Place& place) {
     cart.add<CarCrashAI>().carRigidbody = body;
 }
 
-/// What each level adds to the bowl: lava on the second, barrels on the third, both on the last.
+/// A flatbed that shuttles to and fro across the bowl with crates on its deck. They ride with it until the player's car
+/// comes at one, which then comes loose and is left to the car.
+void addCrateShuttle(Object& parent, const Place& place, float sweep) {
+    constexpr Vec3 deck{6, 0.5f, 2.6f};
+    constexpr float reach = 1.2f; // Metres round a crate within which the car looses it.
+    Object& shuttle = addPlaced(parent, "Crate shuttle", place);
+    MeshBuilder shape = madeOf(Stuff::Hazard, Color::white, block(deck));
+    for (const float side : {-1.f, 1.f})
+        shape.add(madeOf(Stuff::Steel, Color::hex(0x6A7078),
+                         block({deck.x + 0.3f, 0.2f, 0.3f}, {0, 0.1f, side * deck.z / 2})));
+    addScenery(shuttle, "Deck", std::move(shape));
+    // Without a body of its own, the deck carries nothing along by friction: what rides on it rides by being its child,
+    // and a crate that has come loose stays where it is as the deck slides on from under it.
+    addSolidBlock(shuttle, deck);
+    for (const Vec3 spot :
+         {Vec3(-2.2f, 0, 0.6f), Vec3(-0.4f, 0, -0.6f), Vec3(2, 0, 0.5f), Vec3(-2.2f, crateSize, 0.6f)}) {
+        Object& crate = addCrate(shuttle, {spot + Vec3(0, deck.y, 0), 20 * spot.x});
+        Object& tripwire = crate.addChild("Tripwire");
+        tripwire.setLayer(layers::triggers);
+        const Vec3 size(crateSize + 2 * reach);
+        auto& zone = tripwire.add<BoxCollider>(size, Vec3(0, crateSize / 2, 0));
+        auto& loose = crate.add<DisableParenting>();
+        loose._triggerCollider = zone;
+        loose._triggerTags = {"Player"};
+    }
+    auto& path = shuttle.add<ArenaScenario::MoveTween>();
+    using Step = ArenaScenario::MoveTween::MoveStep;
+    path._activeSequence = {{.Steps = {Step{.TargetPosition = {sweep, 0, 0}, .Duration = 4, .IsRelative = true},
+                                       Step{.TargetPosition = {-2 * sweep, 0, 0}, .Duration = 8, .IsRelative = true},
+                                       Step{.TargetPosition = {sweep, 0, 0}, .Duration = 4, .IsRelative = true}}}};
+}
+
+/// What each level adds to the bowl: a crate shuttle on the first, lava on the second, and lava, barrels and saws on
+/// the third.
 void addHazards(ScenarioFrame& frame) {
+    addCrateShuttle(frame.levelContent(0), at(0, 12), 14);
     Object& second = frame.levelContent(1);
     for (const Place& pool : {at(-22, -8), at(22, -16), at(0, -2)})
         addLavaPool(second, pool, 4.5f);

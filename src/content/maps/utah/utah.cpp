@@ -2,6 +2,7 @@
 
 #include "content/maps/gameplay_scene.hpp"
 #include "content/maps/kit/buildings.hpp"
+#include "content/maps/kit/drift.hpp"
 #include "content/maps/kit/markings.hpp"
 #include "content/maps/kit/nature.hpp"
 #include "content/maps/kit/obstacles.hpp"
@@ -215,6 +216,19 @@ void addBoulders(Object& map, const Terrain& land, Random& random) {
     }
 }
 
+/// Balloons high over the desert, and tumbleweeds that the wind rolls north across the plain ahead of its start.
+void addDrifters(Object& props, const Terrain& land) {
+    constexpr float breeze = 1.2f; // m/s aloft.
+    Object& sky = Object::create("Balloons");
+    addBalloon(sky, {{40, 85, 260}, 20}, Livery::red, breeze); // Ahead of the highway's start.
+    addBalloon(sky, {{-150, 180, 320}, 25}, Livery::teal, breeze);
+    addBalloon(sky, {{420, 130, -250}, 15}, Livery::yellow, breeze);
+    for (unsigned i = 0; i < 6; ++i) {
+        const Vec2 ground(plain.position.x - 30 - 14.f * static_cast<float>(i), plain.position.z - 22 - 5.f * (i % 3));
+        addTumbleweed(props, {land.surfaceAt(ground), 10}, i);
+    }
+}
+
 } // namespace
 
 void build() {
@@ -237,6 +251,7 @@ void build() {
     land.addTo(scenery, desert, &coverAt);
     addBoundary(scenery, drivable);
     addBoulders(scenery, land, random);
+    addDrifters(props, land);
     batchStatic(scenery, batchSize);
     addWeather(addGameplay(setting), {.clouds = 40});
 

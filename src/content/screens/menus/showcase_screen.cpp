@@ -6,6 +6,7 @@
 #include "content/screens/widgets.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/material.hpp"
+#include "game/cameras/helpers/motions.hpp"
 #include "game/garage/showcase_stats.hpp"
 #include "game/garage/showcase_window.hpp"
 #include "game/menus/ui_components.hpp"
@@ -192,10 +193,9 @@ void addAdPopups(const Box& safe, showcaseStats& show) {
 
     const DialogFrame failed = safe.dialog({"Showcase/AdFailed", "The ad did not finish"}, 480);
     failed.body.label({"Showcase/AdFailedText", "Watch an ad to the end to count it."}, Theme::mutedText);
-    const Ref<Object> root = failed.root.object();
-    const auto close = [root] { root->setActive(false); };
-    failed.close->clicked.add(&show, close);
-    failed.buttons.primaryButton({"Dialogs/Accept", "OK"})->clicked.add(&show, close);
+    auto& hider = failed.root.add<disableObject>();
+    failed.close->clicked.add(&hider, &disableObject::disableObj);
+    failed.buttons.primaryButton({"Dialogs/Accept", "OK"})->clicked.add(&hider, &disableObject::disableObj);
     show.rewardFailed = failed.root.hidden().object();
 }
 
@@ -203,10 +203,9 @@ void addAdPopups(const Box& safe, showcaseStats& show) {
 Ref<Object> addPaintQuestion(const Box& safe, showcaseStats& show, const Words& title, const Words& text) {
     const DialogFrame ask = safe.dialog(title, 480);
     ask.body.label(text, Theme::mutedText)->setWraps(true);
-    const Ref<Object> root = ask.root.object();
-    const auto close = [root] { root->setActive(false); };
-    ask.close->clicked.add(&show, close);
-    ask.buttons.button({"Dialogs/Cancel", "Cancel"})->clicked.add(&show, close);
+    auto& hider = ask.root.add<disableObject>();
+    ask.close->clicked.add(&hider, &disableObject::disableObj);
+    ask.buttons.button({"Dialogs/Cancel", "Cancel"})->clicked.add(&hider, &disableObject::disableObj);
     ask.buttons.primaryButton({"Showcase/Paint", "Paint"}, "brush")
         ->clicked.add(&show, &showcaseStats::openCustomization);
     return ask.root.hidden().object();
