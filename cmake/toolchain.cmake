@@ -6,12 +6,24 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# No fused multiply-add: a run must give the same numbers on every processor.
+# No fused multiply-add, so that our own code rounds alike on every processor. The physics library is the system's, and
+# Debian builds it for arm64 with fused multiply-adds: docs/arm64.md says how far a run's figures move with it.
 add_compile_options(-O2 -pipe -ffp-contract=off -fno-math-errno)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 add_compile_options(-Wno-restrict) # GCC 12 sees overlapping copies in plain string concatenation.
 add_compile_options(-Wno-range-loop-construct) # It takes glm's small vectors for costly copies.
-add_link_options(-fuse-ld=mold -Wl,--as-needed)
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL aarch64)
+    # GCC notes that since 10.1 it passes a pair of floats differently: that matters only to code from an older GCC.
+    add_compile_options(-Wno-psabi)
+endif()
+
+# mold where the compiler can use it, which a cross compiler may not.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold DENTWORKS_HAS_MOLD)
+if(DENTWORKS_HAS_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+add_link_options(-Wl,--as-needed)
 
 # Thin archives: a changed source does not rewrite its whole library.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
