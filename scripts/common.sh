@@ -1,10 +1,12 @@
 # Shared by ./play and ./check, which source it from the project's root.
 
+# install_missing_packages [PACKAGE...]; with none, those of packages.txt.
 install_missing_packages() {
-    local package missing=() sudo=()
-    while read -r package; do
+    local package missing=() sudo=() wanted=("$@")
+    ((${#wanted[@]})) || mapfile -t wanted < <(grep -Ev '^(#|$)' packages.txt)
+    for package in "${wanted[@]}"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
-    done < <(grep -Ev '^(#|$)' packages.txt)
+    done
     ((${#missing[@]})) || return 0
 
     echo "Installing missing packages: ${missing[*]}"
