@@ -22,13 +22,14 @@ enum class Kind {
     TableTop, ///< Up, along a deck, and down again; `size` is its height.
     Glass,    ///< A sheet of glass across the way.
     Humps,    ///< A few humps of `size` metres high in a row.
-    Barrels,  ///< A pyramid of drums to go round, or to plough through at a cost.
+    Barrels,  ///< A pyramid of drums `size` metres right of the middle, to go round or to plough through at a cost.
 };
 
 struct Feature {
     Kind kind;
     float at; ///< Metres along the straight.
     float size = 0;
+    float pitch = 12; ///< Of humps, metres from one to the next.
 };
 
 struct Level {
@@ -39,7 +40,10 @@ struct Level {
 constexpr float startAt = 20;    ///< Metres along the straight.
 constexpr float trackWidth = 10; ///< Of the ramps and the walls, in the middle of the straight.
 
-// The gaps widen and come closer together, and the table tops rise.
+// The gaps widen and come closer together, and the table tops rise. A car at full throttle flies from the top of a
+// table top's ramp: its deck is long enough to come down on. At the speed of the last level, humps a quarter metre high
+// and 12 m apart keep time with the springs until the fourth throws the car, and drums in the middle turn it off the
+// straight, so there the humps are lower and further apart, and the drums stand beside the way.
 constexpr std::array<Level, levelCount> levels{{
     {480, {Feature{Kind::TableTop, 150, 1.1f}, Feature{Kind::Glass, 280}, Feature{Kind::Humps, 360, 0.15f}}},
     {580,
@@ -53,8 +57,8 @@ constexpr std::array<Level, levelCount> levels{{
       Feature{Kind::Humps, 540, 0.25f}, Feature{Kind::TableTop, 640, 1.8f}, Feature{Kind::Barrels, 780}}},
     {1120,
      {Feature{Kind::Gap, 190, 14}, Feature{Kind::Gap, 380, 16}, Feature{Kind::Glass, 500},
-      Feature{Kind::Humps, 600, 0.25f}, Feature{Kind::Gap, 760, 18}, Feature{Kind::TableTop, 900, 2},
-      Feature{Kind::Barrels, 1020}}},
+      Feature{Kind::Humps, 600, 0.2f, 25}, Feature{Kind::Gap, 760, 18}, Feature{Kind::TableTop, 900, 2},
+      Feature{Kind::Barrels, 1020, 4.5f}}},
 }};
 
 Route straight() {
@@ -87,7 +91,7 @@ void addFeature(Object& content, const Route& road, const Feature& feature) {
                 {.width = trackWidth,
                  .length = 10 * feature.size,
                  .height = feature.size,
-                 .deck = 12,
+                 .deck = 30 * feature.size,
                  .landing = 18 * feature.size,
                  .color = Livery::blue});
         break;
@@ -97,14 +101,16 @@ void addFeature(Object& content, const Route& road, const Feature& feature) {
         break;
     case Kind::Humps:
         for (int hump = 0; hump < 4; ++hump)
-            addSpeedBump(content, road.at(feature.at + 12.f * static_cast<float>(hump)), trackWidth, feature.size);
+            addSpeedBump(content, road.at(feature.at + feature.pitch * static_cast<float>(hump)), trackWidth,
+                         feature.size);
         break;
     case Kind::Barrels:
         for (int row = 0; row < 3; ++row)
             for (int i = 0; i < 4 - row; ++i)
                 // Stacked again whenever the car is respawned.
                 addBarrel(content,
-                          road.at(feature.at, (static_cast<float>(i) - (3.f - static_cast<float>(row)) / 2) * 0.7f)
+                          road.at(feature.at,
+                                  feature.size + (static_cast<float>(i) - (3.f - static_cast<float>(row)) / 2) * 0.7f)
                               .moved({0, static_cast<float>(row) * barrelHeight, 0}),
                           row % 2 ? Livery::white : Livery::red)
                     .add<ScenarioResetPosition>();

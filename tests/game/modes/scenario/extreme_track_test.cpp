@@ -145,5 +145,30 @@ TEST_F(ExtremeTrackLastLevel, ThreeGapsAreClearedAtFullThrottle) {
     EXPECT_TRUE(ScenarioUtils::IsScenarioCompleted(*game.session().ScenarioArgs->ScenarioData));
 }
 
+/// Where a car meets a hump, a landing or a drum hangs on the millimetres that it came there by, which another
+/// processor's rounding changes: a level that is won only from the middle of the line is lost on some phones.
+struct Start {
+    float aside; ///< Metres to the right of the level's start.
+    float turn;  ///< Degrees to the right.
+
+    friend void PrintTo(const Start& start, std::ostream* out) {
+        *out << start.aside << " m aside, turned " << start.turn << " degrees";
+    }
+};
+
+class ExtremeTrackLastLevelOffTheLine : public ExtremeTrackLastLevel, public testing::WithParamInterface<Start> {};
+
+TEST_P(ExtremeTrackLastLevelOffTheLine, IsWonAtFullThrottleAsWell) {
+    game.enterFromMenu();
+    const auto [aside, turn] = GetParam();
+    const Pose start = playerCar().transform().pose();
+    QVL_SceneManager::Instance()->Transport(
+        {start.position + start.rotation * Vec3(aside, 0, 0), start.rotation * fromEuler(0, turn, 0)});
+    EXPECT_TRUE(game.driveToFinish());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExtremeTrackLastLevelOffTheLine,
+                         testing::Values(Start{-0.1f, 0}, Start{0.1f, 0}, Start{0, 0.05f}));
+
 } // namespace
 } // namespace game
