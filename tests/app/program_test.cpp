@@ -7,34 +7,28 @@
 #include "support/child_process.hpp"
 #include "support/world.hpp"
 
-#include <fmt/format.h>
-#include <unistd.h>
-
 #include <csignal>
+#include <cstring>
 
 namespace app {
 namespace {
 
 using namespace engine;
 using testing::HasSubstr;
-using Arguments = std::vector<const char*>;
-using Environment = std::vector<const char*>;
+using Arguments = std::vector<std::string>;
+using Environment = std::vector<std::string>;
 
 const Environment offscreen{"SDL_VIDEODRIVER=offscreen"};
 
 /// Runs the built game as a player would, from a folder that has nothing in it.
 class Program : public testing::Test {
 protected:
-    support::ChildProcess launch(Arguments arguments, Environment environment = offscreen) {
+    support::ChildProcess launch(const Arguments& arguments, Environment environment = offscreen) {
         return support::ChildProcess([&] {
-            const Files::Path game = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks");
-            const std::string homeSetting = "HOME=" + home.path().string();
-            arguments.insert(arguments.begin(), game.c_str());
-            arguments.push_back(nullptr);
-            environment.insert(environment.end(), {homeSetting.c_str(), soundSystem, nullptr});
+            environment.insert(environment.end(), {"HOME=" + home.path().string(), soundSystem});
             std::filesystem::current_path(home.path());
             std::signal(SIGINT, SIG_DFL);
-            execve(game.c_str(), const_cast<char**>(arguments.data()), const_cast<char**>(environment.data()));
+            support::runBuiltProgram("dentworks", arguments, environment);
         });
     }
 
@@ -42,10 +36,12 @@ protected:
     const char* soundSystem = "ALSOFT_DRIVERS=null";
 };
 
-bool catches(const support::ChildProcess& process, int signal) {
-    constexpr std::string_view field = "SigCgt:";
-    const std::string status = *Files::read(fmt::format("/proc/{}/status", process.id()));
-    return std::stoull(status.substr(status.find(field) + field.size()), nullptr, 16) >> (signal - 1) & 1;
+/// Whether the game in a fresh home has opened its window, and with it its handlers of SIGTERM and SIGINT: it has
+/// then reported the graphics processor that draws in it. (An emulator catches every signal itself, so the list of
+/// signals that the process catches tells nothing there.)
+bool hasOpenedItsWindow(const support::TemporaryFolder& home) {
+    const auto report = Files::read(home.path() / ".local/share/dentworks/analytics/product.jsonl");
+    return report && report->find("GraphicProcessor") != std::string::npos;
 }
 
 TEST_F(Program, RefusesWithOneClearLine) {
@@ -80,27 +76,31 @@ TEST_F(Program, HelpNeedsNoDisplayAndLeavesNothingBehind) {
     EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 }
 
-TEST_F(Program, QuitsProperlyOnASignal) {
-    for (const int signal : {SIGTERM, SIGINT}) {
-        support::ChildProcess game = launch({"--size", "320x180"});
-        ASSERT_TRUE(support::eventually([&] { return catches(game, signal); })) << game.output();
-        game.signal(signal);
-        EXPECT_EQ(game.wait(), 0) << game.output();
-        EXPECT_TRUE(Files::exists(home.path() / ".local/share/dentworks/preferences.db"));
-    }
+class ProgramSignal : public Program, public testing::WithParamInterface<int> {};
+
+TEST_P(ProgramSignal, QuitsTheGameProperly) {
+    support::ChildProcess game = launch({"--size", "320x180"});
+    ASSERT_TRUE(support::eventually([&] { return hasOpenedItsWindow(home); })) << game.output();
+    game.signal(GetParam());
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_TRUE(Files::exists(home.path() / ".local/share/dentworks/preferences.db"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, ProgramSignal, testing::Values(SIGTERM, SIGINT),
+                         [](const testing::TestParamInfo<int>& signal) { return sigabbrev_np(signal.param); });
 
 TEST_F(Program, RunsQuietlyWithoutASoundCard) {
     soundSystem = "ALSOFT_DRIVERS=alsa";
     support::ChildProcess game = launch({"--size", "320x180"}, {offscreen[0], "ALSA_CONFIG_PATH=/dev/null"});
-    ASSERT_TRUE(support::eventually([&] { return catches(game, SIGTERM); })) << game.output();
+    ASSERT_TRUE(support::eventually([&] { return hasOpenedItsWindow(home); })) << game.output();
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(), 0);
     EXPECT_THAT(game.output(), testing::Not(testing::ContainsRegex("(ALSA|AL) lib")));
 }
 
 TEST(StartUp, FollowsTheCommandLine) {
-    const Arguments arguments{"dentworks", "--scene", "Yard", "--car=9001", "--size", "2400x1080", "--data-dir", "a b"};
+    const std::vector<const char*> arguments{"dentworks", "--scene",   "Yard",       "--car=9001",
+                                             "--size",    "2400x1080", "--data-dir", "a b"};
     const LaunchOptions options = parseCommandLine(static_cast<int>(arguments.size()), arguments.data())->options;
     EXPECT_EQ(options.size, Vec2i(2400, 1080));
     EXPECT_EQ(options.dataFolder, "a b");

@@ -6,10 +6,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
 #include <thread>
 
 namespace support {
+
+namespace {
+
+/// Where the tests and the programs beside them are. Read before a test can change the working folder, which an
+/// emulator may resolve the answer against.
+const std::filesystem::path builtFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+
+} // namespace
 
 ChildProcess::ChildProcess(const std::function<void()>& work) {
     const int output = open((folder_.path() / "output").c_str(), O_WRONLY | O_CREAT, 0600);
@@ -45,6 +57,33 @@ int ChildProcess::wait() {
 
 std::string ChildProcess::output() const {
     return *engine::Files::read(folder_.path() / "output");
+}
+
+void runBuiltProgram(const std::string& name, const std::vector<std::string>& arguments,
+                     const std::optional<std::vector<std::string>>& environment) {
+    std::vector<std::string> words;
+#ifdef DENTWORKS_EMULATOR
+    // Its words, as the build gave them, separated by spaces.
+    std::istringstream emulator(DENTWORKS_EMULATOR);
+    for (std::string word; emulator >> word;)
+        words.push_back(word);
+#endif
+    words.push_back(builtFolder / name);
+    words.insert(words.end(), arguments.begin(), arguments.end());
+
+    const auto pointers = [](const std::vector<std::string>& strings) {
+        std::vector<char*> list;
+        for (const std::string& string : strings)
+            list.push_back(const_cast<char*>(string.c_str()));
+        list.push_back(nullptr);
+        return list;
+    };
+    if (environment)
+        execvpe(words.front().c_str(), pointers(words).data(), pointers(*environment).data());
+    else
+        execvp(words.front().c_str(), pointers(words).data());
+    std::fprintf(stderr, "Cannot run %s: %s\n", words.front().c_str(), std::strerror(errno));
+    _exit(127);
 }
 
 bool eventually(const std::function<bool()>& happened) {

@@ -5,7 +5,9 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace support {
 
@@ -29,6 +31,11 @@ private:
     TemporaryFolder folder_;
     pid_t id_ = 0;
 };
+
+/// Replaces the calling process with the program `name` that is built beside the tests, given `arguments`, in
+/// `environment` or else in the caller's. A cross build's tests start it through the build's emulator.
+[[noreturn]] void runBuiltProgram(const std::string& name, const std::vector<std::string>& arguments,
+                                  const std::optional<std::vector<std::string>>& environment = {});
 
 /// Waits in real time for something outside the engine; false if it has not happened after twenty seconds.
 [[nodiscard]] bool eventually(const std::function<bool()>& happened);

@@ -11,7 +11,6 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <sstream>
 
@@ -21,11 +20,12 @@ auto IsBetween(double low, double high) {
     return testing::AllOf(testing::Ge(low), testing::Le(high));
 }
 
+[[noreturn]] void runLab(const std::vector<std::string>& arguments) {
+    support::runBuiltProgram("dentworks-lab", arguments);
+}
+
 TEST(Lab, TheFirstCarMeetsItsFiguresOnTheProvingGround) {
-    support::ChildProcess lab([] {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
-        execl(program.c_str(), program.c_str(), "drive", "--car", "0", "--fps", "30", nullptr);
-    });
+    support::ChildProcess lab([] { runLab({"drive", "--car", "0", "--fps", "30"}); });
     ASSERT_EQ(lab.wait(), 0) << lab.output();
     const auto report = nlohmann::json::parse(lab.output());
     const auto figure = [&](const char* name) { return report.at(name).get<double>(); };
@@ -51,9 +51,7 @@ TEST(Lab, ACrashDoesNotThrowTheCarBack) {
     for (const auto& [car, test, kmh, off, epm] : cases) {
         SCOPED_TRACE(testing::Message() << "car " << car << ", " << test << " at " << kmh << ", " << off << " m off");
         support::ChildProcess lab([&] {
-            const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
-            execl(program.c_str(), program.c_str(), "--car", car, "--epm", epm, "crash", "--test", test, "--kmh", kmh,
-                  "--off", off, nullptr);
+            runLab({"--car", car, "--epm", epm, "crash", "--test", test, "--kmh", kmh, "--off", off});
         });
         ASSERT_EQ(lab.wait(), 0) << lab.output();
         const auto report = nlohmann::json::parse(lab.output());
@@ -66,10 +64,7 @@ TEST(Lab, ACrashDoesNotThrowTheCarBack) {
 
 TEST(Lab, AFrontalCrashDentsTheCarAsDeeplyAtTenFramesASecondAsAtSixty) {
     const auto crush = [](const char* fps) {
-        support::ChildProcess lab([&] {
-            const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
-            execl(program.c_str(), program.c_str(), "--car", "0", "crash", "--test", "frontal", "--fps", fps, nullptr);
-        });
+        support::ChildProcess lab([&] { runLab({"--car", "0", "crash", "--test", "frontal", "--fps", fps}); });
         EXPECT_EQ(lab.wait(), 0) << lab.output();
         return nlohmann::json::parse(lab.output()).at("crush_m").get<double>();
     };
@@ -82,9 +77,7 @@ TEST(Lab, ASidePoleLeavesTheLongPickupOnItsWheels) {
     for (const char* off : {"0.3", "0.32", "0.36"}) {
         SCOPED_TRACE(testing::Message() << off << " m off");
         support::ChildProcess lab([&] {
-            const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
-            execl(program.c_str(), program.c_str(), "--car", "26", "crash", "--test", "pole", "--kmh", "100", "--off",
-                  off, nullptr);
+            runLab({"--car", "26", "crash", "--test", "pole", "--kmh", "100", "--off", off});
         });
         ASSERT_EQ(lab.wait(), 0) << lab.output();
         const auto report = nlohmann::json::parse(lab.output());
@@ -94,10 +87,7 @@ TEST(Lab, ASidePoleLeavesTheLongPickupOnItsWheels) {
 }
 
 TEST(Lab, EveryMapLoadsAndIsDrivenWithinTheDrawingBudget) {
-    support::ChildProcess lab([] {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
-        execl(program.c_str(), program.c_str(), "tour", "--fps", "30", nullptr);
-    });
+    support::ChildProcess lab([] { runLab({"tour", "--fps", "30"}); });
     ASSERT_EQ(lab.wait(), 0) << lab.output();
 
     std::vector<std::string> toured;
@@ -127,14 +117,9 @@ TEST(Lab, TimesFramesThatAreDrawnAsTheGameDrawsThem) {
     for (const auto& [scene, name] :
          {Case{{}, "one gridmap"}, Case{{"--scene", "ExtremeTrack", "--level", "2"}, "ExtremeTrack"}}) {
         support::ChildProcess lab([&] {
-            const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
-            std::vector<std::string> words{program, "--preset", "0", "frames", "--seconds", "1", "--size", "640x360"};
+            std::vector<std::string> words{"--preset", "0", "frames", "--seconds", "1", "--size", "640x360"};
             words.insert(words.end(), scene.begin(), scene.end());
-            std::vector<char*> arguments;
-            for (std::string& word : words)
-                arguments.push_back(word.data());
-            arguments.push_back(nullptr);
-            execv(program.c_str(), arguments.data());
+            runLab(words);
         });
         ASSERT_EQ(lab.wait(), 0) << lab.output();
         const auto report = nlohmann::json::parse(lab.output());
@@ -154,11 +139,9 @@ TEST(Lab, HalfAMinuteOfRandomPlayFindsNoErrorNoStuckScreenAndNoBrokenPosition) {
     // menus change, `soak --seed N --minutes 0.5` finds others.
     for (const char* save : {"fresh", "tester"}) {
         support::ChildProcess lab([save] {
-            const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
             if (std::string_view(save) == "fresh")
-                execl(program.c_str(), program.c_str(), "soak", "--seed", "11", "--minutes", "0.5", nullptr);
-            else
-                execl(program.c_str(), program.c_str(), "soak", "--seed", "16", "--minutes", "0.5", "--open", nullptr);
+                runLab({"soak", "--seed", "11", "--minutes", "0.5"});
+            runLab({"soak", "--seed", "16", "--minutes", "0.5", "--open"});
         });
         ASSERT_EQ(lab.wait(), 0) << lab.output();
         // Warnings of the game come before it on the same stream.
@@ -179,11 +162,9 @@ TEST(Lab, PreparesASaveForTestersOnlyWhereThereIsNone) {
     support::TemporaryFolder folder;
     const auto prepare = [&](const char* event = nullptr) {
         support::ChildProcess lab([&] {
-            const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dentworks-lab");
             if (event)
-                execl(program.c_str(), program.c_str(), "prepare", "--data-dir", folder.path().c_str(), "--event",
-                      event, nullptr);
-            execl(program.c_str(), program.c_str(), "prepare", "--data-dir", folder.path().c_str(), nullptr);
+                runLab({"prepare", "--data-dir", folder.path(), "--event", event});
+            runLab({"prepare", "--data-dir", folder.path()});
         });
         return lab.wait();
     };
