@@ -21,7 +21,10 @@ endif()
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=mold DENTWORKS_HAS_MOLD)
 if(DENTWORKS_HAS_MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Each segment starts on a page of its own. Otherwise mold may begin the read-only-after-relocation range on the
+    # page before the writable data, one that no segment maps, when a thread-local variable leads it: the loader
+    # then cannot protect it, and the program does not start ("cannot apply additional memory protection").
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 add_link_options(-Wl,--as-needed)
 
