@@ -18,6 +18,9 @@ void registerCollisionLayers() {
             if ((isOfCar(a) && isOfCar(b)) || a == layers::paintMask || b == layers::paintMask)
                 Physics::setLayersCollide(a, b, false);
     Physics::setLayersCollide(layers::looseWheel, layers::looseWheel, true);
+    for (int layer = 0; layer < layerCount; ++layer)
+        if (isOfCar(layer) && layer != layers::looseWheel)
+            Physics::setLayersCollide(layers::debris, layer, false);
 }
 
 } // namespace content

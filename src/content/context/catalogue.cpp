@@ -119,7 +119,8 @@ void addSharedAssets(carsData& catalogue) {
     const Prefab doorBox = tapBox("Door tap box", {0.3f, 0.6f, 0.6f});
     catalogue.openableBoxes = {doorBox, doorBox, tapBox("Hood tap box", {1, 0.3f, 0.7f})};
 
-    catalogue.wheelMask = catalogue.floorMask = layers::solidWorld;
+    // A panel torn off the car lies where the car passes through it, as it did while it hung on: its wheels do too.
+    catalogue.wheelMask = catalogue.floorMask = layers::solidWorld & ~layerMask(layers::debris);
     catalogue.hardFrictionMaterial = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.name = "Car body"});
 }
 

@@ -283,17 +283,20 @@ float QVL_Camera::rigYaw() const {
 }
 
 /// A bot, a crate or a torn-off panel that comes between, or stands where the camera would be, moves on soon: the
-/// camera rises until it sees the car over it, and settles back once it has gone.
+/// camera rises at once until it sees the car over it, since even a few frames of the thing's back lose the car, and
+/// settles back gently once it has gone.
 void QVL_Camera::riseOverPassersBy(Vec3 eye) {
-    constexpr float step = 0.5f;     // Metres between the heights that it tries.
-    constexpr float highest = 4;     // Metres: over the tallest bot.
-    constexpr float riseLag = 0.05f; // Seconds.
-    constexpr float settleLag = 0.6f;
+    constexpr float step = 0.5f;      // Metres between the heights that it tries.
+    constexpr float highest = 4;      // Metres: over the tallest bot.
+    constexpr float settleLag = 0.6f; // Seconds.
     float needed = 0;
     while (useOcclusion && needed < highest && passerByInSight(eye + Axis::up * needed))
         needed += step;
-    passerLift = smoothDamp(passerLift, needed, passerLiftSpeed, needed > passerLift ? riseLag : settleLag,
-                            Time::unscaledDelta());
+    if (needed > passerLift) {
+        passerLift = needed;
+        passerLiftSpeed = 0;
+    } else
+        passerLift = smoothDamp(passerLift, needed, passerLiftSpeed, settleLag, Time::unscaledDelta());
 }
 
 /// Whether something that moves, and is not the car, hides the car from `eye` or stands so close under it that the

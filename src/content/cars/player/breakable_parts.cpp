@@ -5,12 +5,14 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/layers.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
 #include "game/softbody/springs/spring_softness.hpp"
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/vehicles/parts/door_joint.hpp"
 #include "game/vehicles/parts/engine_joint.hpp"
+#include "game/vehicles/parts/part_companions.hpp"
 
 #include <numeric>
 
@@ -95,6 +97,10 @@ void hang(Object& panel, const CarPart& part, const Fixing& fixing) {
     joint.bodyMatId = part.slotOf(Surface::Paint);
     joint.glassMatId = part.slotOf(Surface::SideGlass);
     joint.haveGlass = joint.glassMatId >= 0;
+
+    auto& loose = panel.add<LayerOnDetach>();
+    loose.detachLayer = layers::debris;
+    loose.useDoorJoint = true;
 }
 
 } // namespace

@@ -30,12 +30,17 @@ void openPartBox::onUpdate() {
     joint->nowClose = !opens;
 }
 
+// A repair puts the part back on the car's layer, and not every repair ends in a reset: one that the collision
+// manager asks for raises only the repair's own event. Re-armed on that too, a part torn off
+// again after such a repair leaves the car's layer again.
 void LayerOnDetach::onEnable() {
     resetButton::OnResetCar.add(this, &LayerOnDetach::rearm);
+    resetButton::OnResetCarDelayEvent.add(this, &LayerOnDetach::rearm);
 }
 
 void LayerOnDetach::onDisable() {
     resetButton::OnResetCar.remove(this, &LayerOnDetach::rearm);
+    resetButton::OnResetCarDelayEvent.remove(this, &LayerOnDetach::rearm);
 }
 
 void LayerOnDetach::rearm() {

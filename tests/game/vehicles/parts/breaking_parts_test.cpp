@@ -3,6 +3,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
@@ -95,15 +96,21 @@ TEST_P(BreakingParts, ACrashTearsPartsOffWhichComeToRestAndARepairPutsThemBack) 
         for (const Ref<doorJoint>& lost : lostParts()) {
             SCOPED_TRACE(lost->name());
             EXPECT_EQ(lost->object().parent(), nullptr);
+            EXPECT_EQ(lost->object().layer(), layers::debris) << "round " << round;
             EXPECT_LT(lost->rigid->speed(), 0.1f);
-            const Vec3 farBelow = lost->transform().position() - Axis::up * 30.f;
-            EXPECT_NEAR(lost->looseCollider->closestPoint(farBelow).y, 0, 0.08f) << "it lies on the ground";
+            const Vec3 lowest = lost->looseCollider->closestPoint(lost->transform().position() - Axis::up * 30.f);
+            const auto liesOn = [&](const Ref<doorJoint>& other) {
+                return other != lost && distance(other->looseCollider->closestPoint(lowest), lowest) < 0.08f;
+            };
+            EXPECT_TRUE(std::abs(lowest.y) < 0.08f || std::ranges::any_of(lostParts(), liesOn))
+                << "it lies on the ground, or on another part that came off, at " << lowest.y << " m";
         }
 
         resetButton::Repair(nullptr);
         support::playerCar().placeAtRest({Axis::up * 0.05f, {}});
         game.run(2s);
         EXPECT_THAT(lostParts(), testing::IsEmpty());
+        EXPECT_EQ(part("hood").object().layer(), layers::car);
         EXPECT_FALSE(deformationTest::instance->AirBags->areShown());
         EXPECT_LT(distance(part("hood").transform().localPosition(), hoodPlace), 0.003f);
     }
@@ -175,6 +182,29 @@ TEST_P(BreakingParts, AHingeThatGivesWayHoldsTheHoodStillForAMomentAndStopsItsAn
     game.run(0.2s);
     EXPECT_EQ(hood.object().parent(), nullptr);
     EXPECT_FALSE(hood.rigid->isKinematic());
+}
+
+// Once off, a panel is a thing of the world: the camera no longer looks through it as through the car.
+TEST_P(BreakingParts, ADoorTornOffAndTumblingBetweenTheCameraAndTheCarDoesNotHideTheCar) {
+    doorJoint& door = part("door_FL");
+    door.hinge->breakForce = 0;
+    game.runFrames(2);
+    ASSERT_EQ(door.object().parent(), nullptr);
+    const Transform& car = support::playerCar().transform();
+    const Transform& camera = gameplayManager::instance->camMain->transform();
+    const float level = camera.position().y;
+    const Vec3 middle = car.pose().toWorld({0, 0.9f, 0});
+    // Upright across the line of sight, half way back to the camera.
+    door.transform().setPose({lerp(middle, camera.position(), 0.5f), car.rotation() * fromEuler(0, 90, 0)});
+    door.rigid->setVelocity(Vec3(0));
+    door.rigid->setAngularVelocity(Vec3(0));
+    game.runFrames(2);
+
+    const Vec3 eye = camera.position();
+    EXPECT_GT(eye.y, level + 0.4f) << "the camera rises over it";
+    const Vec3 line = car.pose().toWorld({0, 0.9f, 0}) - eye;
+    for (const RayHit& hit : Physics::raycastAll({eye, normalized(line)}, length(line), allLayers, Triggers::Ignore))
+        EXPECT_TRUE(hit.collider->transform().isUnder(car)) << hit.collider->object().name << " hides the car";
 }
 
 TEST_P(BreakingParts, AWheelKnockedAskewThrowsItsHubCapOnceAndARepairPutsItBack) {
