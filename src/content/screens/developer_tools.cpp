@@ -7,6 +7,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/effects/debug_draw.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/reflection_probe.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/dropdown.hpp"
@@ -14,6 +15,7 @@
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/hidden/test_helper.hpp"
+#include "game/damage/body_mesh.hpp"
 #include "game/devtools/capture_tools.hpp"
 #include "game/devtools/debug_missions.hpp"
 #include "game/devtools/debug_utils.hpp"
@@ -79,6 +81,13 @@ void addCarRow(const Box& panel) {
     row.button("Hide car").named("Hide car")->clicked.add(&hider, &disableCar::disabl);
     row.button("Hide body").named("Hide body")->clicked.add(&hider, &disableCar::disablRends);
     row.button("Hide wheels").named("Hide wheels")->clicked.add(&hider, &disableCar::disablWheels);
+    const auto rainbowButton = row.button({"Tester/RainbowNeon", "Rainbow neon"}).named("Rainbow neon");
+    rainbowButton->clicked.add(&row.object(), [&plate = plateOf(rainbowButton)] {
+        bodyMesh& body = *bodyMesh::instance;
+        body.setNeonRainbow(!body.useRainbow);
+        body.neon->setEnabled(body.useRainbow || body.hasAnyNeon);
+        plate.setColor(body.useRainbow ? Theme::accent : Theme::raised);
+    });
     auto& breaker = row.add<TrackBreaker>();
     row.button("Break track").named("Break track")->clicked.add(&breaker, &TrackBreaker::toggle);
 

@@ -36,7 +36,8 @@ void bodyMesh::setUpNeon() {
     const CarCustomizationData& saved = *carCustomizationData;
     NeonRainbow = neon->object().get<neonRainbow>();
     neon->color = saved.neon.valueOr(neon->color);
-    const bool isDark = isSameColor(neon->color, Color::black);
+    // A record with the rainbow and no colour of its own has neon all the same: the rainbow gives the colour.
+    const bool isDark = isSameColor(neon->color, Color::black) && !saved.neonRainbow.HasValue();
     neon->setEnabled(isGarage || !isDark);
     if (const Transform* glow = car->transform().find("VehicleNeon"); glow && isScreenMaker && saved.neon.HasValue()) {
         auto& sprite = glow->object().require<SpriteRenderer>();

@@ -4,11 +4,13 @@
 #include "engine/physics/joint.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/platform/files.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/hidden/test_helper.hpp"
+#include "game/damage/body_mesh.hpp"
 #include "game/devtools/capture_tools.hpp"
 #include "game/devtools/debug_utils.hpp"
 #include "game/devtools/geometry_probes.hpp"
@@ -88,6 +90,24 @@ TEST_F(DeveloperPanel, TheTestersPanelSwitchesTheCollisionHidesTheCarAndMirrorsI
     runFrames(40);
     ASSERT_TRUE(FPSCounter::instance);
     EXPECT_GT(FPSCounter::instance->fps, 0);
+}
+
+TEST_F(DeveloperPanel, RainbowNeonLightsTheDarkNeonAndCyclesItsColourUntilSwitchedOff) {
+    const Light& neon = *bodyMesh::instance->neon;
+    ASSERT_FALSE(neon.isEnabled()) << "a fresh slot has no neon";
+    support::click("Developer tools");
+    support::click("Rainbow neon");
+    EXPECT_TRUE(neon.isEnabled());
+    runFrames(2);
+    const Color first = neon.color;
+    run(0.5s);
+    EXPECT_NE(neon.color, first) << "it cycles";
+
+    support::click("Rainbow neon");
+    EXPECT_FALSE(neon.isEnabled()) << "and is dark again, as the slot has it";
+    const Color last = neon.color;
+    run(0.5s);
+    EXPECT_EQ(neon.color, last);
 }
 
 TEST_F(DeveloperPanel, TheWheelTelemetryShowsTheDriveSlipAndLoadOfEachWheel) {

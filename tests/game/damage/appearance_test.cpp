@@ -113,6 +113,21 @@ TEST_F(Appearance, SavedWheelsGlassNeonAndPlateShowOnTheCarAndItsLooseWheels) {
     EXPECT_EQ(body().text->text(), "DENT 1");
 }
 
+// The rainbow gives the colour: a slot with it and no colour of its own has neon all the same.
+TEST_F(Appearance, ASlotWithTheRainbowNeonCyclesItsNeonThroughTheColours) {
+    saved.neonRainbow = 1;
+    reloadCar();
+    const Light& neon = *body().neon;
+    EXPECT_TRUE(neon.isEnabled());
+    EXPECT_TRUE(body().hasAnyNeon);
+    std::set<std::tuple<float, float, float>> seen;
+    for (int sample = 0; sample < 12; ++sample) {
+        seen.emplace(neon.color.r, neon.color.g, neon.color.b);
+        game.run(0.5s);
+    }
+    EXPECT_GE(seen.size(), 10u) << "a new colour every half second";
+}
+
 TEST_F(Appearance, SavedPaintShowsOnlyWithThePaintedPictureOfItsOwnSlot) {
     const Color factory = body().bodyMat->color();
     saved.colorPaint0 = Color::green;
