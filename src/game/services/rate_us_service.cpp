@@ -7,13 +7,18 @@
 namespace game {
 
 bool RateUsEligibilityPolicy::CanShowInGame(RateUsProgressData& progressData, const RateUsData& sessionData) const {
+    if (!Allows(progressData, sessionData))
+        return false;
+    if (progressData.CarUnlockedTriggerCount >= carUnlocksNeeded)
+        progressData.CarUnlockedTriggerCount = 0;
+    return true;
+}
+
+bool RateUsEligibilityPolicy::Allows(const RateUsProgressData& progressData, const RateUsData& sessionData) const {
     if (progressData.IsRateSubmitted || progressData.ShowsCounter >= maxShows || sessionData.SessionShowCounter > 0)
         return false;
-    if (progressData.CarUnlockedTriggerCount >= carUnlocksNeeded) {
-        progressData.CarUnlockedTriggerCount = 0;
-        return true;
-    }
-    return progressData.LevelStartTriggerCount >= levelStartsNeeded;
+    return progressData.CarUnlockedTriggerCount >= carUnlocksNeeded ||
+           progressData.LevelStartTriggerCount >= levelStartsNeeded;
 }
 
 void RateUsService::Initialize(RateUsProgressData& rateUsProgressData, RateUsData& sessionData) {

@@ -19,6 +19,8 @@ public:
 
     /// May clear the car-unlock count.
     bool CanShowInGame(RateUsProgressData& progressData, const RateUsData& sessionData) const;
+    /// The same answer, changing nothing.
+    bool Allows(const RateUsProgressData& progressData, const RateUsData& sessionData) const;
     bool CanRequestNativeReview(int selectedStarsCount) const { return selectedStarsCount >= starsForStoreReview; }
 };
 
@@ -32,6 +34,10 @@ public:
     void Initialize(RateUsProgressData& rateUsProgressData, RateUsData& sessionData);
 
     void ShowInGameRateUs();
+    /// Whether a request now would show the prompt; changes nothing.
+    bool WouldShowInGame() const {
+        return _rateUsProgressData && _eligibilityPolicy.Allows(*_rateUsProgressData, *_sessionData);
+    }
     void TriggerLevelStartEvent() { addToCounter(_rateUsProgressData->LevelStartTriggerCount); }
     void TriggerNewCarUnlockedEvent() { addToCounter(_rateUsProgressData->CarUnlockedTriggerCount); }
     void SubmitRating(int selectedStarsCount);

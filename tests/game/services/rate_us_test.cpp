@@ -1,5 +1,7 @@
 #include "engine/platform/device.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/toggle.hpp"
+#include "game/progress/seven_day_reward.hpp"
 #include "game/services/rate_us_service.hpp"
 #include "game/services/rate_us_view.hpp"
 #include "support/game.hpp"
@@ -28,11 +30,16 @@ TEST(RateUsRule, AsksAtMostOnceARunAndThreeTimesAnInstall) {
         {{.IsRateSubmitted = true, .LevelStartTriggerCount = 9}, 0, false},
         {{.CarUnlockedTriggerCount = 5}, 0, true},
     };
-    for (Case test : cases)
-        EXPECT_EQ(policy.CanShowInGame(test.saved, {.SessionShowCounter = test.shownThisRun}), test.asks)
+    for (Case test : cases) {
+        const RateUsData session{.SessionShowCounter = test.shownThisRun};
+        EXPECT_EQ(policy.Allows(test.saved, session), test.asks) << test.saved.ShowsCounter;
+        EXPECT_EQ(policy.CanShowInGame(test.saved, session), test.asks)
             << test.saved.ShowsCounter << " " << test.saved.LevelStartTriggerCount << " " << test.shownThisRun;
+    }
 
     RateUsProgressData unlocks{.CarUnlockedTriggerCount = 5};
+    EXPECT_TRUE(policy.Allows(unlocks, {}));
+    EXPECT_EQ(unlocks.CarUnlockedTriggerCount, 5) << "asking changes nothing";
     EXPECT_TRUE(policy.CanShowInGame(unlocks, {}));
     EXPECT_EQ(unlocks.CarUnlockedTriggerCount, 0);
 }
@@ -77,25 +84,47 @@ TEST_F(RateUs, ThePauseMenuAsksOnceAndClosingSubmitsNothing) {
     EXPECT_FALSE(isTextVisible("Enjoying the crashes?"));
 }
 
-TEST(RateUsButton, ThePauseMenusStarAsksByTheSameRules) {
-    Game game({.scene = "one gridmap"});
-    game.run(1.5s);
-    click("Minimap");
+TEST(RateUsButton, ThePauseMenusStarIsThereOnlyWhileATapOnItWouldAsk) {
+    const auto starShown = [] { return !Object::findAll<OpenRateUsButton>().empty(); };
+    const auto pauseIn = [](Game& game) {
+        startGraphicsForShots();
+        game.run(1.5s);
+        click("Minimap");
+        game.runFrames(2);
+    };
+    {
+        Game game({.scene = "one gridmap"});
+        pauseIn(game);
+        shootIfAsked("pause_menu_without_star");
+        EXPECT_FALSE(starShown()) << "too few levels yet";
+    }
+    {
+        Game game({.scene = "one gridmap",
+                   .save = [](PlayerProgress& saved) { saved.RateUsProgressData.LevelStartTriggerCount = 5; }});
+        pauseIn(game);
+        EXPECT_TRUE(isTextVisible("Enjoying the crashes?")) << "the menu asks by itself";
+        EXPECT_FALSE(starShown());
+    }
+    // The seven-day reward takes the moment the menu would have asked in, so the star offers the prompt instead.
+    Game game({.scene = "one gridmap", .save = [](PlayerProgress& saved) {
+                   saved.RateUsProgressData.LevelStartTriggerCount = 5;
+                   saved.SevenDaysRewardSettingsData.Enabled = true;
+               }});
+    pauseIn(game);
+    const SevenDayRewardWindow& sevenDays = *game.context().SevenDayRewardService->_window;
+    ASSERT_TRUE(sevenDays.IsOpen());
+    EXPECT_FALSE(isTextVisible("Enjoying the crashes?"));
+    game.run(1s);
+    click(sevenDays._closeButton->object());
     game.runFrames(2);
-    click("Rate us");
-    game.runFrames(2);
-    EXPECT_FALSE(isTextVisible("Enjoying the crashes?")) << "too few levels yet";
-
-    game.progress().RateUsProgressData.LevelStartTriggerCount = 5;
+    ASSERT_FALSE(sevenDays.IsOpen());
+    ASSERT_TRUE(starShown());
+    shootIfAsked("pause_menu_with_star");
     click("Rate us");
     game.run(1s);
     EXPECT_TRUE(isTextVisible("Enjoying the crashes?"));
-    click("close");
-    game.runFrames(2);
-    click("Rate us");
-    game.runFrames(2);
-    EXPECT_FALSE(isTextVisible("Enjoying the crashes?")) << "once a run";
     EXPECT_EQ(game.progress().RateUsProgressData.ShowsCounter, 1);
+    EXPECT_FALSE(starShown()) << "once a run";
 }
 
 TEST_F(RateUs, TheStarsComeToRestSideBySideAndFilledUnderTheText) {

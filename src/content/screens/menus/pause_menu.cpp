@@ -9,7 +9,9 @@
 #include "game/menus/main_menu_buttons.hpp"
 #include "game/menus/menu_controller.hpp"
 #include "game/menus/settings_controller.hpp"
+#include "game/services/rate_us_service.hpp"
 #include "game/services/rate_us_view.hpp"
+#include "game/state/game_context.hpp"
 
 namespace content {
 
@@ -19,6 +21,21 @@ using namespace game;
 namespace {
 
 constexpr int sortOrder = 10; // Above the HUD.
+
+/// Shows the rating star only while a tap on it would ask. The menu asks by itself as it opens, so the star is there
+/// when something else took that moment (the seven-day reward), and goes once it has asked.
+class RateUsStarWhileDue : public Component {
+public:
+    Ref<Button> star;
+
+private:
+    void onEnable() override { refresh(); } // After the menu's own request, which was made first.
+    void onUpdate() override { refresh(); }
+    void refresh() {
+        const RateUsService* service = GameContext::Instance ? GameContext::Instance->RateUsService.get() : nullptr;
+        star->object().setActive(service && service->WouldShowInGame());
+    }
+};
 
 void buildPauseMenu(Object& root) {
     const Box safe = screen(root, sortOrder);
@@ -32,9 +49,9 @@ void buildPauseMenu(Object& root) {
 
     const Box header = page.row().named("Header");
     header.title({"Dialogs/Paused", "Paused"}).grow();
-    // The rating prompt, when the game may ask for one now.
     const auto rate = header.iconButton("star").named("Rate us");
     rate.add<OpenRateUsButton>()._button = rate;
+    header.object().add<RateUsStarWhileDue>().star = rate;
     const auto back = header.iconButton("close").named("Close pause");
     back.add<MainMenuBackButton>()._backButton = back;
 
