@@ -15,10 +15,12 @@ void registerProjectSettings() {
                                     .locale_text_format = qtx::TextFormat::JsonSingleRoot};
     });
     Resources::add<game::CommunityLinks>(game::CommunityLinks::resourcePath, [] {
+        constexpr const char* discord = "https://discord.gg/dentworks";
         return game::CommunityLinks{.telegram = "https://t.me/dentworks",
-                                    .discord = "https://discord.gg/dentworks",
+                                    .discord = discord,
                                     .youtube = "https://www.youtube.com/@dentworks",
-                                    .instagram = "https://www.instagram.com/dentworks"};
+                                    .instagram = "https://www.instagram.com/dentworks",
+                                    .crew = discord}; // The people who made it talk with the players there.
     });
     // Nothing else spaces the ads between scene transitions.
     AdService::current().settings.interstitialInterval = 30;

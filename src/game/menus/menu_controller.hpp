@@ -29,6 +29,7 @@ struct CommunityLinks {
     static constexpr const char* resourcePath = "CommunityLinks";
 
     std::string telegram, discord, youtube, instagram;
+    std::string crew; ///< Where the credits of a finished course lead: to meet the people who made it.
 };
 
 /// One panel of a menu and the type that opens it.

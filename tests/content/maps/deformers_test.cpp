@@ -1,5 +1,5 @@
 #include "content/maps/deformers/deformers.hpp"
-#include "content/project_settings.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -11,6 +11,7 @@
 #include "game/damage/deformers/deform_tire.hpp"
 #include "game/damage/deformers/small_deformers.hpp"
 #include "game/hud/views/text_link.hpp"
+#include "game/menus/menu_controller.hpp"
 #include "game/modes/challenges/missions.hpp"
 #include "game/modes/challenges/trucks.hpp"
 #include "game/modes/challenges/wipe_out.hpp"
@@ -200,7 +201,7 @@ std::optional<Vec2> linkPoint(Text& text) {
     return std::nullopt;
 }
 
-TEST(WipeOutCourse, TheFinishShowsItsPanelWhoseLinkOpensTheCrewPageAndWhoseButtonEndsTheRunAtTheStart) {
+TEST(WipeOutCourse, TheFinishShowsItsPanelWhoseLinkOpensTheCommunityPageAndWhoseButtonEndsTheRunAtTheStart) {
     Course course;
     support::startGraphicsForShots();
     std::vector<std::string> opened;
@@ -223,7 +224,10 @@ TEST(WipeOutCourse, TheFinishShowsItsPanelWhoseLinkOpensTheCrewPageAndWhoseButto
     const std::optional<Vec2> link = linkPoint(credits);
     ASSERT_TRUE(link) << credits.plainText();
     support::clickAt(*link);
-    EXPECT_EQ(opened, std::vector<std::string>{std::string(crewPageUrl)});
+    const auto links = Resources::load<game::CommunityLinks>(game::CommunityLinks::resourcePath);
+    EXPECT_EQ(opened, std::vector{links->crew});
+    EXPECT_EQ(links->crew, links->discord) << "the page that the credits name";
+    EXPECT_THAT(credits.plainText(), testing::HasSubstr("Discord"));
 
     support::click("Finish");
     course.run(1s);

@@ -1,6 +1,6 @@
-#include "content/project_settings.hpp"
 #include "content/screens/hud/hud_parts.hpp"
 #include "content/screens/widget_parts.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
@@ -9,6 +9,7 @@
 #include "game/hud/views/scenario_views.hpp"
 #include "game/hud/views/text_link.hpp"
 #include "game/menus/main_menu_buttons.hpp"
+#include "game/menus/menu_controller.hpp"
 #include "game/menus/tweens/bounce_attention.hpp"
 #include "game/modes/arena/arena_scenario_views.hpp"
 #include "game/modes/challenges/missions.hpp"
@@ -335,7 +336,8 @@ void addFinishPanel(const Hud& hud) {
     view.CreditsText = credits;
     auto& links = credits.add<TMProLink>();
     links.text = *credits;
-    links._urlIdContainers.push_back({.Url = std::string(crewPageUrl), .Id = "crew"});
+    links._urlIdContainers.push_back(
+        {.Url = Resources::load<CommunityLinks>(CommunityLinks::resourcePath)->crew, .Id = "crew"});
     view._finishButton = panel.primaryButton({"Hud/Finish", "Finish"}, "check");
     // What else it does is the scene's to bind, a frame later: a panel hidden in the click would keep the click
     // from this.
