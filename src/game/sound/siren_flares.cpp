@@ -32,6 +32,16 @@ void sirenFlares::onLateUpdate() {
     transform().setPose(targetSiren->pose());
 }
 
+// Switched off while flashing (a torn-off siren bar switches it off), it would otherwise stop where it was: lit, and
+// sounding, since the sound follows `isPlay`.
+void sirenFlares::onDisable() {
+    isPlay = false;
+    for (const auto* lights : {&sirens, &internalSirens})
+        for (const Ref<Object>& light : *lights)
+            if (light)
+                light->setActive(false);
+}
+
 void sirenFlares::flicker(const std::vector<Ref<Object>>& lights, float& timeLeft, float period) const {
     if (isPlay) {
         timeLeft -= Time::delta();

@@ -6,7 +6,8 @@ namespace game {
 
 class doorJoint;
 
-/// The flashing lights of a police car. The siren sounds for as long as they flash.
+/// The flashing lights of a police car. The siren sounds for as long as they flash; switched off, they go dark and
+/// quiet (while `nowPlay` waits for them to be switched on again).
 class sirenFlares final : public engine::Component {
 public:
     static inline engine::Ref<sirenFlares> instance;
@@ -25,6 +26,7 @@ private:
     void onCreate() override { instance = this; }
     void onStart() override;
     void onLateUpdate() override;
+    void onDisable() override;
 
     void flicker(const std::vector<engine::Ref<engine::Object>>& lights, float& timeLeft, float period) const;
 

@@ -3,6 +3,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/sound/siren_flares.hpp"
+#include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/parts/target_follower.hpp"
 
 namespace content {
@@ -34,6 +35,18 @@ Object& addFlash(Object& bar, Vec3 at, Vec3 size, Color color, bool throwsLight)
     return flash;
 }
 
+/// Switches the lights back on with the car's reset, which puts a torn-off bar back on the roof: its mount switched
+/// them off and leaves them so.
+class SirenBackOnReset final : public Component {
+public:
+    Ref<sirenFlares> lights;
+
+private:
+    void onCreate() override { resetButton::OnResetCar.add(this, &SirenBackOnReset::switchOn); }
+    void onDestroy() override { resetButton::OnResetCar.remove(this, &SirenBackOnReset::switchOn); }
+    void switchOn() { lights->setEnabled(true); }
+};
+
 } // namespace
 
 void addSiren(const PlayerCar& car) {
@@ -60,6 +73,7 @@ void addSiren(const PlayerCar& car) {
     mount.meshFilter = car.part("body").require<MeshFilter>();
     mount.maxDistance = 2 * length(bar.transform().position() - car.root.transform().position()) + tornAway;
     mount.scriptsToDisableOnBreak.push_back({.targetObject = flares, .scriptsToDisable = {lights}});
+    flares.add<SirenBackOnReset>().lights = lights;
     const float lensWidth = (siren.halfWidth - lensInset) / lensesEachSide;
     const Vec3 lensSize{lensWidth - 0.01f, size.y - lensInset + 0.004f, size.z + 0.008f};
     for (int i = 0; i < lensesEachSide; ++i) {

@@ -1,12 +1,16 @@
+#include "engine/audio/emitters.hpp"
+#include "engine/audio/sound_instance.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/joint.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/sound/audio_controller.hpp"
 #include "game/sound/siren_flares.hpp"
 #include "game/state/gameplay/reset_button.hpp"
 #include "game/vehicles/parts/target_follower.hpp"
 #include "support/crash_yard.hpp"
+#include "support/interface.hpp"
 #include "support/physics_rig.hpp"
 #include "support/world.hpp"
 
@@ -160,6 +164,46 @@ TEST(SirenBar, RidesDownWithTheRoofThatABlockCrushesAndStaysLit) {
     EXPECT_NEAR(crushed, dent, 0.005f) << "down with the dented roof";
     EXPECT_FALSE(mount.isBroken());
     EXPECT_TRUE(car.getInChildren<sirenFlares>(Inactive::Include)->isEnabled());
+}
+
+TEST(SirenBar, TornOffItGoesDarkAndQuietAndAResetPutsItBackFlashing) {
+    support::CrashYard yard({.car = 42});
+    Object& car = yard.body().object();
+    Transform& bar = car.getInChildren<TargetFollower>()->transform();
+    const TargetFollower& mount = bar.object().require<TargetFollower>();
+    const sirenFlares& flares = *car.getInChildren<sirenFlares>(Inactive::Include);
+    const auto litLamps = [&] {
+        return std::ranges::count_if(flares.sirens, [](const Ref<Object>& lamp) { return lamp->isActive(); }) +
+               std::ranges::count_if(flares.internalSirens, [](const Ref<Object>& lamp) { return lamp->isActive(); });
+    };
+    const auto sirenVolume = [] {
+        return fmodAudioController::instance->GetEmitter(FmodEmitterId::Siren)->instance().volume();
+    };
+    // Lamps are lit now and then while it flashes: at least one in a second.
+    const auto flashesAndSounds = [&] {
+        bool lit = false;
+        for (int frame = 0; frame < 60 && !lit; ++frame) {
+            yard.runFrames(1);
+            lit = litLamps() > 0;
+        }
+        return lit && flares.isPlay && sirenVolume() == 1;
+    };
+    support::click("Siren");
+    ASSERT_TRUE(flashesAndSounds());
+
+    bar.setPosition(bar.position() + Vec3(0, 10, 0)); // Torn well away from the roof.
+    yard.runFrames(2);
+    ASSERT_TRUE(mount.isBroken());
+    EXPECT_FALSE(flares.isEnabled());
+    EXPECT_FALSE(flares.isPlay);
+    EXPECT_EQ(litLamps(), 0);
+    EXPECT_EQ(sirenVolume(), 0);
+
+    resetButton::instance->reset(InterstitialSource::respawn_click, false);
+    yard.run(0.5s);
+    EXPECT_FALSE(mount.isBroken());
+    EXPECT_TRUE(flares.isEnabled());
+    EXPECT_TRUE(flashesAndSounds()) << "still switched on";
 }
 
 } // namespace
