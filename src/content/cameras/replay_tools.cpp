@@ -100,10 +100,26 @@ void addPlayerBar(const Box& parent, playerMirkRecorder& flow) {
     speed->changed.add(&scale, [&scale](float) { scale.gotScale(); });
 }
 
+/// The camera path's icon, in the colour of what it is doing: red while it records, blue while it is flown, grey else.
+class CameraPathLamp final : public Component {
+public:
+    Ref<cameraRecorder> path;
+    Ref<Text> lamp;
+
+private:
+    // A path that comes to its end by itself leaves `mod` as it was while flown.
+    void onUpdate() override {
+        lamp->setColor(path->nowRecording || path->nowPlaying ? path->mod : cameraRecorder::stoppedColor);
+    }
+};
+
 /// Records a flight of the free camera, and flies it again, also each time the replay starts.
 void addCameraPathButtons(const Box& parent, cameraRecorder& path) {
     const Box row = parent.hudPlate("Camera path").inset(Anchor::Top);
-    row.icon("videocam");
+    const auto lamp = row.icon("videocam", Theme::iconSize, path.mod).named("Camera path lamp");
+    auto& shows = lamp.add<CameraPathLamp>();
+    shows.path = path;
+    shows.lamp = lamp;
     row.iconButton("fiber_manual_record", Theme::controlHeight, Theme::hudPanel)
         .named("Record camera path")
         ->clicked.add(&path, &cameraRecorder::startRecord);

@@ -1,9 +1,11 @@
 #include "engine/platform/screen.hpp"
+#include "engine/ui/text/text.hpp"
 #include "game/cameras/helpers/camera_recorder.hpp"
 #include "game/vehicles/car/driving_settings.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/physics_rig.hpp"
+#include "support/picture.hpp"
 #include "support/screen_fit.hpp"
 
 #include <fmt/format.h>
@@ -61,6 +63,7 @@ TEST_P(ReplayScreens, TheTimelineFits) {
 
 TEST(ReplayCameraPath, TheFreeCameraRecordsItsFlightAndFliesItAgainAlsoWhenTheReplayStarts) {
     Game game({.scene = "one gridmap"});
+    startGraphicsForShots();
     game::QVL_Settings::Instance()->controllerType = game::QVL_Settings::ControllerType::Keyboard;
     game.run(1s);
     click("Replay");
@@ -77,10 +80,18 @@ TEST(ReplayCameraPath, TheFreeCameraRecordsItsFlightAndFliesItAgainAlsoWhenTheRe
     const Transform* holder = eye.parent();
     ASSERT_TRUE(holder);
 
+    // Its lamp shows what it is doing.
+    const auto lamp = [] { return findOnScreen("Camera path lamp").object().require<Text>().color(); };
+    EXPECT_EQ(lamp(), Color(0.5f, 0.5f, 0.5f)) << "idle: the replay's start flew its empty path";
+
     // The camera rides along with the replayed car, and records where it goes.
     click("Record camera path");
     game.run(1s);
+    EXPECT_EQ(lamp(), Color(1, 0, 0)) << "recording";
+    shootIfAsked("camera_path_recording");
     click("Record camera path");
+    game.runFrames();
+    EXPECT_EQ(lamp(), Color(0.5f, 0.5f, 0.5f)) << "stopped";
     const std::size_t steps = path.pos.size();
     ASSERT_GT(steps, 20u);
     EXPECT_GT(distance(path.pos.front(), path.pos.back()), 0.3f) << "it went with the car";
@@ -96,6 +107,8 @@ TEST(ReplayCameraPath, TheFreeCameraRecordsItsFlightAndFliesItAgainAlsoWhenTheRe
     for (int frame = 0; frame < 300 && path.nowPlaying; ++frame)
         game.runFrames();
     EXPECT_FALSE(path.nowPlaying) << "the path has ended";
+    game.runFrames();
+    EXPECT_EQ(lamp(), Color(0.5f, 0.5f, 0.5f)) << "idle again";
     EXPECT_EQ(eye.parent(), holder);
     EXPECT_EQ(path.pos.size(), steps) << "and nothing more was recorded";
 
@@ -103,6 +116,8 @@ TEST(ReplayCameraPath, TheFreeCameraRecordsItsFlightAndFliesItAgainAlsoWhenTheRe
     click("Play camera path");
     game.runFrames();
     EXPECT_TRUE(path.nowPlaying);
+    EXPECT_EQ(lamp(), Color(0, 0, 1)) << "flown";
+    shootIfAsked("camera_path_flown");
     click("Stop camera path");
     game.runFrames();
     EXPECT_EQ(eye.parent(), holder);
