@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/hidden/test_helper.hpp"
+#include "framework/localization/localization_manager.hpp"
 #include "game/damage/body_mesh.hpp"
 #include "game/devtools/capture_tools.hpp"
 #include "game/devtools/debug_missions.hpp"
@@ -189,33 +190,70 @@ void dropProbes() {
 }
 
 /// The first press keeps the shape of the car's body as it is then; each later one notes how far it has been bent
-/// since.
-void noteBodyOffsets() {
-    if (!gameplayManager::instance || !gameplayManager::instance->loadedcar)
-        return;
-    const auto nets = gameplayManager::instance->loadedcar->getAllInChildren<SimulateCloth>();
-    const auto body = std::ranges::find(nets, "body", [](const SimulateCloth* net) { return net->object().name; });
-    if (body == nets.end())
-        return;
-    Object& part = (*body)->object();
-    if (saveCloakLocal* offsets = part.getInChildren<saveCloakLocal>()) {
-        offsets->save = true;
-        return;
+/// since, and the line under the button tells how many of the body's vertices have moved and the furthest.
+class BodyOffsetsReadout final : public Component {
+public:
+    static constexpr float movedAtLeast = 0.001f; // m
+
+    Ref<Text> line;
+
+    void press() {
+        if (!gameplayManager::instance || !gameplayManager::instance->loadedcar)
+            return;
+        const auto nets = gameplayManager::instance->loadedcar->getAllInChildren<SimulateCloth>();
+        const auto body = std::ranges::find(nets, "body", [](const SimulateCloth* net) { return net->object().name; });
+        if (body == nets.end())
+            return;
+        Object& part = (*body)->object();
+        if (saveCloakLocal* kept = part.getInChildren<saveCloakLocal>()) {
+            offsets = kept;
+            kept->save = true;
+            waiting = true;
+            return;
+        }
+        Object& holder = part.addChild("Body offsets");
+        holder.setActive(false);
+        offsets = holder.add<saveCloakLocal>();
+        offsets->cl = **body;
+        offsets->rend = part.getInChildren<fastNode>();
+        holder.setActive(true);
+        waiting = false;
+        show(qtx::LocalizationManager::GetString("Tester/BodyOffsetsKept", "Shape kept: crash, then press again"));
     }
-    Object& holder = part.addChild("Body offsets");
-    holder.setActive(false);
-    auto& offsets = holder.add<saveCloakLocal>();
-    offsets.cl = **body;
-    offsets.rend = part.getInChildren<fastNode>();
-    holder.setActive(true);
-}
+
+private:
+    void onUpdate() override {
+        if (!waiting || !offsets || offsets->save)
+            return;
+        waiting = false;
+        int moved = 0;
+        float furthest = 0;
+        for (const Vec3 offset : offsets->differenceVertices) {
+            moved += length(offset) >= movedAtLeast;
+            furthest = std::max(furthest, length(offset));
+        }
+        const std::string words = qtx::LocalizationManager::GetString("Tester/BodyOffsetsMoved",
+                                                                      "{} of {} vertices moved, at most {:.1f} cm");
+        show(fmt::format(fmt::runtime(words), moved, offsets->differenceVertices.size(), furthest * 100));
+    }
+
+    void show(std::string words) {
+        line->setText(std::move(words));
+        line->object().setActive(true);
+    }
+
+    Ref<saveCloakLocal> offsets;
+    bool waiting = false; ///< For the offsets of the last press.
+};
 
 void addProbeRow(const Box& panel) {
     const Box row = panel.row(Theme::small);
     row.button({"Tester/Probes", "Probes"}).named("Probes")->clicked.add(&row.object(), &dropProbes);
-    row.button({"Tester/BodyOffsets", "Body offsets"})
-        .named("Body offsets")
-        ->clicked.add(&row.object(), &noteBodyOffsets);
+    const auto button = row.button({"Tester/BodyOffsets", "Body offsets"}).named("Body offsets");
+    auto& readout = row.add<BodyOffsetsReadout>();
+    readout.line = panel.note("").named("Body offsets readout");
+    readout.line->object().setActive(false);
+    button->clicked.add(&readout, &BodyOffsetsReadout::press);
 }
 
 /// A plate under the toolbar with a column of bars for each wheel, and the button on the panel that shows it in place

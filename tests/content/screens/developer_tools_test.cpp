@@ -28,6 +28,7 @@
 #include "support/physics_rig.hpp"
 #include "support/picture.hpp"
 
+#include <fmt/format.h>
 #include <tinyexr.h>
 
 namespace {
@@ -215,6 +216,7 @@ TEST_F(DeveloperPanel, AProbeBeforeTheCarFindsItselfInsideAMeshAndTheSurfaceNear
 }
 
 TEST_F(DeveloperPanel, BodyOffsetsTellHowFarACrashHasBentTheBody) {
+    support::startGraphicsForShots();
     QVL_CarControllerV3& car = *gameplayManager::instance->car;
     const Vec3 ahead = car.transform().forward();
     support::addBlock(car.transform().position() + ahead * 8.f + Vec3(0, 1, 0), {8, 2, 1.5f});
@@ -223,6 +225,7 @@ TEST_F(DeveloperPanel, BodyOffsetsTellHowFarACrashHasBentTheBody) {
     runFrames(1);
     const saveCloakLocal& offsets = *Object::findAny<saveCloakLocal>();
     ASSERT_FALSE(offsets.originalVertices.empty());
+    EXPECT_TRUE(support::isTextVisible("Shape kept: crash, then press again"));
 
     car.rigid->setVelocity(ahead * 14.f);
     run(1.5s);
@@ -230,9 +233,19 @@ TEST_F(DeveloperPanel, BodyOffsetsTellHowFarACrashHasBentTheBody) {
     runFrames(1);
     ASSERT_EQ(offsets.differenceVertices.size(), offsets.originalVertices.size());
     float furthest = 0;
-    for (const Vec3 moved : offsets.differenceVertices)
-        furthest = std::max(furthest, length(moved));
+    int moved = 0;
+    for (const Vec3 offset : offsets.differenceVertices) {
+        furthest = std::max(furthest, length(offset));
+        moved += length(offset) >= 0.001f;
+    }
     EXPECT_GT(furthest, 0.05f) << "the nose is dented";
+    EXPECT_GT(moved, 0);
+    runFrames(1);
+    // The panel tells the tester what the press found.
+    EXPECT_TRUE(support::isTextVisible(fmt::format("{} of {} vertices moved, at most {:.1f} cm", moved,
+                                                   offsets.differenceVertices.size(), furthest * 100)))
+        << testing::PrintToString(support::visibleTexts());
+    support::shootIfAsked("developer_panel_body_offsets");
 }
 
 TEST(DeveloperPanelMissions, OnAMapWithAMissionTheCarGoesToItsMarker) {
