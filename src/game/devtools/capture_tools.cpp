@@ -34,7 +34,6 @@ std::filesystem::path besideTheData(std::string_view folder) {
 }
 
 /// Logged, not thrown: these are developers' buttons.
-/// Logged, not thrown: these are developers' buttons.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes) {
     if (const Result<> written = Files::write(file, bytes); !written) {
         Log::error("Could not write {}: {}", file.string(), written.error());

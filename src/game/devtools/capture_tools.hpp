@@ -69,7 +69,8 @@ public:
 };
 
 /// Writes what a reflection probe sees all round as a floating-point EXR, "SavedCubemaps/<name>.exr" beside the data
-/// folder: its six faces side by side in the probe's order, in linear light.
+/// folder: its six faces side by side in the probe's order, in linear light. The faces are drawn into 8-bit targets
+/// after tone mapping, so no value in the file is above 1.
 class saveCubemap final : public engine::Component {
 public:
     engine::Ref<engine::ReflectionProbe> probe;

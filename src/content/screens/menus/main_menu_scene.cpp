@@ -130,7 +130,7 @@ private:
     }
 };
 
-/// Hidden on every device, as a tester's build shows them: what the game is, and its privacy policy.
+/// What the game is, and its privacy policy: built into the menu, and hidden as they are made on every device.
 void addAbout(const Box& safe) {
     const auto info = safe.note({"Menu/Info", "Dentworks, a crash sandbox"}).named("Info block");
     info.inset(Anchor::BottomLeft, Theme::small).add<InfoBlockDisabler>();
