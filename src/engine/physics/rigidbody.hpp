@@ -64,6 +64,10 @@ public:
     void movePosition(Vec3 position);
     void moveRotation(Quat rotation);
 
+    /// Where the body itself is: where the last step left it, or its transform's place when it was enabled. A teleport
+    /// of the transform reaches it at the next step.
+    Vec3 position() const { return pose_.position; }
+
     /// A body that has lain still for a while costs nothing until it is touched, pushed or moved.
     bool isSleeping() const { return !kinematic_ && restTime_ >= timeToSleep; }
     void wakeUp() { restTime_ = 0; }

@@ -175,10 +175,10 @@ void deformationTest::place(const Transform* targetRespawn) {
         transform().setPose({targetRespawn->position() + Axis::up});
     } else {
         const auto [at, euler] = hub.GetPlayerSpawnPoint();
-        // Writing the transform moves the body with it.
+        // Writing the transform moves the body with it, at the next step: until then the body stands where it was.
         transform().setPose({at, fromEuler(euler)});
         const auto text = [](Vec3 v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); };
-        Log::info("{} | {}", text(transform().position()), text(rigid->transform().position()));
+        Log::info("{} | {}", text(transform().position()), text(rigid->position()));
     }
     rigid->setVelocity(Vec3(0));
     rigid->setAngularVelocity(Vec3(0));

@@ -484,6 +484,17 @@ TEST(Repair, MakesTheCarNewAtAnyMomentOfACrash) {
     }
 }
 
+TEST(Repair, LogsWhereItPutsTheCarAndWhereItsBodyStillIsUntilTheNextStep) {
+    CrashYard yard;
+    Transform& car = yard.body().transform();
+    car.setPosition(car.position() + Vec3(4, 0, -3));
+    yard.runFrames();
+    const Vec3 away = car.position();
+    yard.repair();
+    const auto text = [](Vec3 v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); };
+    EXPECT_TRUE(support::wasLogged(fmt::format("{} | {}", text(car.position()), text(away))));
+}
+
 TEST(Repair, TakesTheViewOutOfTheWaterThatTheCarWasIn) {
     Ref<riverFlow> river;
     CrashYard yard({.build = [&river] {
