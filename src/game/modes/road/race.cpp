@@ -96,6 +96,8 @@ void PlayerResultHandler::PlayerWin(std::function<void()> OnCompleteTimer) {
 }
 
 void PlayerResultHandler::PlayerLose(std::function<void()> OnCompleteTimer, bool _showSliders) {
+    // A level that is over, won or lost, takes no second result: a loss after a win would restart a won race, and a
+    // second loss while the first is shown would restart it twice.
     if (session().IsScenarioLevelCompleted)
         return;
     showPanel(&RaceWithBotScenatioPanelsView::defeat, true);

@@ -44,7 +44,8 @@ void EnemyObstacleCaster::onPhysicsStep() {
         return;
     const Vec3 own = transform().position();
     const Vec3 direction = length(_raycastDirection) <= 0.00001f ? Vec3(0) : normalize(_raycastDirection);
-    // A ray that starts behind the bot passes through its own body, which blocks nothing.
+    // The rays start behind the bot, so that a car beside it blocks its lane too; the one in its own lane passes
+    // through its own body, an obstacle to the bots behind it, and would read its lane as always blocked.
     const Rigidbody* self = object().get<Rigidbody>();
     for (int lane = 0; lane < static_cast<int>(_lanes.size()); ++lane) {
         const Vec3 origin{_lanes[static_cast<std::size_t>(lane)] + _rayCastOffset.x, own.y + _rayCastOffset.y,
@@ -52,7 +53,8 @@ void EnemyObstacleCaster::onPhysicsStep() {
         for (const RayHit& hit : Physics::raycastAll({origin, direction}, _raycastDistance)) {
             if (self && hit.collider->body() == self)
                 continue;
-            // Also a car whose body as a whole is in the way, as the player's is, whichever of its parts is met.
+            // Also a body that is marked as a whole, as the player's car is: none of its colliders carries the mark,
+            // and without this the bots would run into the back of it rather than change lanes round it.
             const Object* body = hit.collider->body() ? &hit.collider->body()->object() : nullptr;
             const bool isObstacle =
                 hit.collider->object().get<Obstacle>() || (body && (body->get<TrafficCar>() || body->get<Obstacle>()));
