@@ -253,10 +253,11 @@ void QVL_Camera::keepOutOfTheCar() {
         return;
 
     float rise = lowest - eye.y;
-    // Not through a roof overhead. A swinging hammer or a bot over the car goes by.
+    // Not through a roof overhead, nor a hammer or a gantry held still there. A swinging hammer or a bot over the car
+    // goes by.
     for (const RayHit& above :
          Physics::raycastAll({eye, Axis::up}, rise + wallClearance, occlusionLayerMask, Triggers::Ignore))
-        if (!above.collider->body()) {
+        if (!above.collider->transform().isUnder(car) && standsStill(*above.collider)) {
             rise = std::max(above.distance - wallClearance, 0.f);
             break;
         }

@@ -129,6 +129,23 @@ TEST_F(ChaseCamera, OverACarOnItsSideOrItsRoofBackedToAWallItStaysNearTheBody) {
     }
 }
 
+TEST_F(ChaseCamera, BackedToAWallItRisesNoHigherThanARoofOrAHammerHeldStillOverIt) {
+    support::addBlock(start + Vec3(0, 5, -4), {30, 10, 2});
+    run(3s);
+    // Drawn in to the wall, the camera stands by the tail, where it must rise to 2.9 m to look down over the roof.
+    constexpr float underside = 2.6f;
+    ASSERT_GT(eye().y, underside + 0.2f);
+    for (const bool held : {false, true}) {
+        Object& roof = support::addBlock(start + Vec3(0, underside + 0.25f, -2.5f), {30, 0.5f, 2}).object();
+        if (held)
+            roof.add<Rigidbody>().setKinematic(true);
+        run(3s);
+        EXPECT_LT(eye().y, underside) << (held ? "a hammer at rest" : "a roof");
+        roof.destroy();
+        run(3s);
+    }
+}
+
 TEST_F(ChaseCamera, RisesOverACarOrACrateThatComesBetweenRatherThanLeapOntoIt) {
     // A heavy crate 3 m tall on the ground 3 m behind the car, across the line from the car to the camera.
     Rigidbody& crate = support::addCrate(start + Vec3(0, 1.5f, -3), {4, 3, 1}, 1500);
