@@ -92,9 +92,10 @@ TEST(FarLevels, ShowAThingThatDentsFromAfarThroughACoarseCopyOfItsOwnLookThatFol
     struct DentingProp {
         const char* name;
         void (*add)(Object& props);
-        float reach; ///< Metres from its nearest point.
-        Vec3 side;   ///< The middle of its side, in its own space.
-        float cell;  ///< Metres that the copy may stand off the shape.
+        float reach;      ///< Metres from its nearest point.
+        Vec3 side;        ///< The middle of its side, in its own space.
+        float cell;       ///< Metres that the copy may stand off the shape.
+        bool shadowsCopy; ///< Drawn through the copy that its shadow is cast through, which is as coarse.
     };
     const DentingProp props[] = {
         {"Steel drum",
@@ -103,14 +104,16 @@ TEST(FarLevels, ShowAThingThatDentsFromAfarThroughACoarseCopyOfItsOwnLookThatFol
          },
          30,
          {barrelRadius, barrelHeight / 2, 0},
-         0.12f},
+         0.12f,
+         true},
         {"Cistern",
          [](Object& props) {
              addCistern(props, {{0, 0, 0}}, Livery::orange, 0.6f);
          },
          40,
          {1.25f, 1.8f, 0},
-         0.5f},
+         0.5f,
+         false},
     };
     for (const DentingProp& prop : props) {
         SCOPED_TRACE(prop.name);
@@ -122,6 +125,9 @@ TEST(FarLevels, ShowAThingThatDentsFromAfarThroughACoarseCopyOfItsOwnLookThatFol
         Object& made = root.transform().find(prop.name)->object();
         const MeshRenderer& fine = made.require<MeshRenderer>();
         const MeshRenderer& afar = made.transform().find("Afar")->object().require<MeshRenderer>();
+        const MeshRenderer& shadow = made.transform().find("Shadow")->object().require<MeshRenderer>();
+        const auto sharesShadow = [&] { return afar.drawnMesh() == shadow.drawnMesh(); };
+        EXPECT_EQ(sharesShadow(), prop.shadowsCopy);
         EXPECT_LT(afar.drawnMesh()->triangleCount() * 3, fine.drawnMesh()->triangleCount());
         EXPECT_EQ(afar.materials(), std::vector{fine.material(0)});
         EXPECT_EQ(afar.tint, fine.tint);
@@ -151,6 +157,7 @@ TEST(FarLevels, ShowAThingThatDentsFromAfarThroughACoarseCopyOfItsOwnLookThatFol
             dents.SetDamage({.DamagePoint = nearest, .DamageForce = -outwards * 15.f, .Normal = -outwards});
         world.run(200ms);
         EXPECT_GT(gap(), whole + 0.1f) << "pushed in with the side";
+        EXPECT_EQ(sharesShadow(), prop.shadowsCopy);
         dents.ResetObject();
         world.run(200ms);
         EXPECT_FLOAT_EQ(gap(), whole);

@@ -13,42 +13,66 @@ using namespace engine;
 
 namespace {
 
-/// Keeps a coarse copy of a mesh that something bends, and, for a copy that is drawn, the look of the fine one.
+/// Keeps a coarse copy of a mesh that something bends, for one renderer or more, and, for a copy that is drawn, the
+/// look of the fine one.
 class BentCopy final : public Component {
 public:
     static constexpr double refresh = 0.1; ///< Seconds at least between two copies.
 
-    BentCopy(MeshRenderer& fine, MeshRenderer& coarse, std::vector<int> slots, float cell, bool drawn)
-        : fine_(fine), coarse_(coarse), fineMesh_(fine.object().require<MeshFilter>()),
-          coarseMesh_(coarse.object().require<MeshFilter>()), slots_(std::move(slots)), cell_(cell), drawn_(drawn) {
+    BentCopy(MeshRenderer& fine, std::vector<int> slots, float cell)
+        : fine_(fine), fineMesh_(fine.object().require<MeshFilter>()), slots_(std::move(slots)), cell_(cell) {
         copy();
     }
 
+    /// Whether it copies these slots of the fine mesh in cubes of `cell`.
+    bool copies(const std::vector<int>& slots, float cell) const { return slots == slots_ && cell == cell_; }
+
+    /// Gives the copy to `coarse` too, now and whenever it is made again.
+    void feed(MeshRenderer& coarse, bool drawn) {
+        const Target& target = targets_.emplace_back(coarse, coarse.object().require<MeshFilter>(), drawn);
+        show(target);
+    }
+
 private:
+    struct Target {
+        Ref<MeshRenderer> renderer;
+        Ref<MeshFilter> filter;
+        bool drawn; ///< Seen in view, rather than only casting a shadow.
+    };
+
     void onLateUpdate() override {
         const Mesh* mesh = fineMesh_->mesh().get();
         if (mesh && (mesh != copied_ || mesh->version(Mesh::Vertices) != version_) &&
-            Time::now() >= copiedAt_ + refresh)
+            Time::now() >= copiedAt_ + refresh) {
             copy();
-        if (drawn_)
-            coarse_->tint = fine_->tint;
+            for (const Target& target : targets_)
+                show(target);
+        }
+        for (const Target& target : targets_)
+            if (target.drawn)
+                target.renderer->tint = fine_->tint;
     }
 
     void copy() {
         const Mesh& mesh = *fineMesh_->mesh();
-        coarseMesh_->setMesh(coarseCopy(mesh, slots_, cell_));
-        if (drawn_)
-            coarse_->setMaterials({fine_->material(slots_.front())});
+        copy_ = coarseCopy(mesh, slots_, cell_);
         copied_ = &mesh;
         version_ = mesh.version(Mesh::Vertices);
         copiedAt_ = Time::now();
     }
 
-    Ref<MeshRenderer> fine_, coarse_;
-    Ref<MeshFilter> fineMesh_, coarseMesh_;
+    void show(const Target& target) const {
+        target.filter->setMesh(copy_);
+        if (target.drawn)
+            target.renderer->setMaterials({fine_->material(slots_.front())});
+    }
+
+    Ref<MeshRenderer> fine_;
+    Ref<MeshFilter> fineMesh_;
     std::vector<int> slots_;
     float cell_; ///< Metres.
-    bool drawn_; ///< Seen in view, rather than only casting a shadow.
+    std::vector<Target> targets_;
+    std::shared_ptr<Mesh> copy_;
     const Mesh* copied_ = nullptr;
     std::uint32_t version_ = 0;
     double copiedAt_ = 0;
@@ -81,7 +105,7 @@ void addBentShadow(Object& object, float cell) {
     if (solid.empty())
         return;
     MeshRenderer& caster = addShadowCaster(object, fine, nullptr);
-    object.add<BentCopy>(fine, caster, std::move(solid), cell, false);
+    object.add<BentCopy>(fine, std::move(solid), cell).feed(caster, false);
 }
 
 MeshRenderer& addBentFarLevel(Object& object, float reach, float cell) {
@@ -94,7 +118,11 @@ MeshRenderer& addBentFarLevel(Object& object, float reach, float cell) {
     afar.castsShadows = fine.castsShadows;
     afar.receivesShadows = fine.receivesShadows;
     afar.casterDetail = fine.casterDetail;
-    object.add<BentCopy>(fine, afar, std::move(solid), cell, true);
+    // The shadow's copy serves, where it is as coarse: one copy for each dent, not two alike.
+    BentCopy* copy = object.get<BentCopy>();
+    if (!copy || !copy->copies(solid, cell))
+        copy = &object.add<BentCopy>(fine, std::move(solid), cell);
+    copy->feed(afar, true);
     addLevels(object, reach, fine, afar, false);
     return afar;
 }

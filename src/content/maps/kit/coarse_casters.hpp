@@ -22,7 +22,9 @@ engine::MeshRenderer& addShadowCaster(engine::Object& object, engine::MeshRender
 void addBentShadow(engine::Object& object, float cell = 0.16f);
 /// Draws a thing that dents, of one opaque material, beyond `reach` metres of its nearest point (before the quality's
 /// `detailReach`) as a coarse copy of its own mesh, made as `addBentShadow` makes one and again as it bends, so that a
-/// dent larger than `cell` still shows from afar. Call it after `addBentShadow`: the copy casts as the thing does.
+/// dent larger than `cell` still shows from afar. Call it after `addBentShadow`: the copy casts as the thing does, and
+/// is the shadow's own where that is as coarse. The copy carries no texture coordinates, so the material must be one
+/// that needs none.
 engine::MeshRenderer& addBentFarLevel(engine::Object& object, float reach, float cell);
 
 } // namespace content
