@@ -58,19 +58,19 @@ public:
     PreferenceValue value(int column) const {
         switch (sqlite3_column_type(statement_, column)) {
         case SQLITE_INTEGER:
-            return sqlite3_column_int(statement_, column);
+            return std::int64_t{sqlite3_column_int64(statement_, column)};
         case SQLITE_FLOAT:
-            return static_cast<float>(sqlite3_column_double(statement_, column));
+            return sqlite3_column_double(statement_, column);
         case SQLITE_NULL: // What SQLite makes of a NaN.
-            return NAN;
+            return double{NAN};
         default:
             return text(column);
         }
     }
 
 private:
-    int bind(int place, int number) { return sqlite3_bind_int(statement_, place, number); }
-    int bind(int place, float number) { return sqlite3_bind_double(statement_, place, number); }
+    int bind(int place, std::int64_t number) { return sqlite3_bind_int64(statement_, place, number); }
+    int bind(int place, double number) { return sqlite3_bind_double(statement_, place, number); }
     int bind(int place, const std::string& text) {
         return sqlite3_bind_text64(statement_, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }

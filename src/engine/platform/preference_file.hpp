@@ -2,16 +2,19 @@
 
 #include "engine/core/result.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
+#include <variant>
 
 struct sqlite3;
 
 namespace engine {
 
-using PreferenceValue = std::variant<int, float, std::string>;
+/// As the file holds it, so that a value that no setter wrote (one kept aside, say) is written back unchanged.
+using PreferenceValue = std::variant<std::int64_t, double, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 
 /// The database behind `Preferences`.

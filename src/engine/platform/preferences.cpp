@@ -5,6 +5,7 @@
 #include "engine/platform/preference_file.hpp"
 
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -48,13 +49,13 @@ Result<> Preferences::open(const std::filesystem::path& file) {
 }
 
 int Preferences::getInt(std::string_view key, int fallback) {
-    const int* value = find<int>(key);
-    return value ? *value : fallback;
+    const std::int64_t* value = find<std::int64_t>(key);
+    return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
 }
 
 float Preferences::getFloat(std::string_view key, float fallback) {
-    const float* value = find<float>(key);
-    return value ? *value : fallback;
+    const double* value = find<double>(key);
+    return value ? static_cast<float>(*value) : fallback;
 }
 
 std::string Preferences::getString(std::string_view key, std::string_view fallback) {
@@ -63,11 +64,11 @@ std::string Preferences::getString(std::string_view key, std::string_view fallba
 }
 
 void Preferences::setInt(std::string_view key, int value) {
-    set(key, value);
+    set(key, std::int64_t{value});
 }
 
 void Preferences::setFloat(std::string_view key, float value) {
-    set(key, value);
+    set(key, double{value});
 }
 
 void Preferences::setString(std::string_view key, std::string value) {

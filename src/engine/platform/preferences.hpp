@@ -17,7 +17,8 @@ public:
     /// Replaces what is in memory. A corrupt file is renamed, with a warning, and the store starts empty.
     static Result<> open(const std::filesystem::path& file);
 
-    // A key holds one value of one type; asking for another type gives the fallback.
+    // A key holds one value of one type; asking for another type gives the fallback. A file may hold numbers wider than
+    // these: an integer beyond an int reads as the fallback, a real as the nearest float; `copy` keeps either whole.
     static int getInt(std::string_view key, int fallback = 0);
     static float getFloat(std::string_view key, float fallback = 0);
     static std::string getString(std::string_view key, std::string_view fallback = {});

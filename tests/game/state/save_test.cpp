@@ -1,4 +1,5 @@
 #include "engine/core/scene.hpp"
+#include "engine/platform/preference_file.hpp"
 #include "engine/platform/preferences.hpp"
 #include "game/progress/level_progress_service.hpp"
 #include "game/state/catalogue/cars_data.hpp"
@@ -15,6 +16,19 @@ using support::Game;
 
 support::GameOptions withStoredText(const std::string& text) {
     return {.beforeStart = [text] { Preferences::setString("PlayerProgress", text); }};
+}
+
+/// The rows of the preferences file in `folder`, with `changes` made first.
+PreferenceValues storedRows(const std::filesystem::path& folder, const PreferenceValues& changes = {}) {
+    PreferenceValues rows;
+    PreferenceFile file = *PreferenceFile::open(folder / Preferences::fileName, rows);
+    std::set<std::string> keys;
+    for (const auto& [key, value] : changes) {
+        keys.insert(key);
+        rows.insert_or_assign(key, value);
+    }
+    file.save(keys, rows).orThrow();
+    return rows;
 }
 
 TEST(Saving, ARestartKeepsEverythingButTheDamageSettings) {
@@ -111,19 +125,31 @@ TEST(Saving, AnUnreadableRecordIsKeptAsideAsItWasBeforeDefaultsReplaceIt) {
         start(withStoredText(text).beforeStart);
     }
     EXPECT_TRUE(support::wasLogged("SettingsData.globalVolume is not within range"));
-    // Rows that are no text at all, a null among them, are kept as they were too.
+    // Rows that are no text at all, a null among them, are kept as they were too, even numbers wider than an int or a
+    // float that another program wrote.
     start([] { Preferences::setInt("PlayerProgress", 7); });
     start([] { Preferences::setFloat("PlayerProgress", 2.5f); });
     start([] { Preferences::setFloat("PlayerProgress", NAN); });
+    constexpr std::int64_t wide = (std::int64_t{1} << 40) + 3;
+    constexpr double inexact = 0.1; // No float is as near.
+    for (const PreferenceValue& value : {PreferenceValue(wide), PreferenceValue(inexact)}) {
+        storedRows(folder.path(), {{"PlayerProgress", value}});
+        start({});
+    }
 
-    const Game game({.dataFolder = folder.path()});
     int number = 0;
     const auto kept = [&number] { return "PlayerProgress.Unreadable" + std::to_string(++number); };
-    for (const std::string& text : texts)
-        EXPECT_TRUE(Preferences::getString(kept(), "?") == text) << text.substr(0, 60);
-    EXPECT_EQ(Preferences::getInt(kept(), -1), 7);
-    EXPECT_EQ(Preferences::getFloat(kept(), -1), 2.5f);
-    EXPECT_TRUE(std::isnan(Preferences::getFloat(kept(), -1)));
+    {
+        const Game game({.dataFolder = folder.path()});
+        for (const std::string& text : texts)
+            EXPECT_TRUE(Preferences::getString(kept(), "?") == text) << text.substr(0, 60);
+        EXPECT_EQ(Preferences::getInt(kept(), -1), 7);
+        EXPECT_EQ(Preferences::getFloat(kept(), -1), 2.5f);
+        EXPECT_TRUE(std::isnan(Preferences::getFloat(kept(), -1)));
+    }
+    const PreferenceValues rows = storedRows(folder.path());
+    EXPECT_EQ(rows.at(kept()), PreferenceValue(wide));
+    EXPECT_EQ(rows.at(kept()), PreferenceValue(inexact));
 }
 
 TEST(Saving, CountersAtTheirLimitsDoNotWrapRound) {
