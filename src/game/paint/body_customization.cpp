@@ -174,11 +174,16 @@ void BodyCustomization::showSwatches() {
 
 void BodyCustomization::savePreview() {
     Log::info("save preview for slot{}", slot());
-    TextureSaver::SaveRenderTextureToPreferences(*renderTextPreview, TextureSaver::previewKey(nCar, slot()));
+    preview_ = renderTextPreview->read();
 }
 
 void BodyCustomization::saveTexture() {
-    TextureSaver::SaveRenderTextureToPreferences(*renderText, TextureSaver::decalKey(nCar, slot()));
+    // The decal comes first: new colours or a new preview over the old picture would show a livery never painted.
+    const std::optional<Image> preview = std::exchange(preview_, std::nullopt);
+    if (!TextureSaver::SaveRenderTextureToPreferences(*renderText, TextureSaver::decalKey(nCar, slot())))
+        return;
+    if (preview)
+        TextureSaver::SaveImageToPreferences(*preview, TextureSaver::previewKey(nCar, slot()));
     CarCustomizationData& saved = *carCustomization;
     saved.metal = metal;
     saved.gloss = gloss;

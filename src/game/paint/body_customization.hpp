@@ -2,6 +2,9 @@
 
 #include "engine/core/component.hpp"
 #include "engine/math/color.hpp"
+#include "engine/platform/image.hpp"
+
+#include <optional>
 
 namespace engine {
 class Graphic;
@@ -61,7 +64,10 @@ public:
     void setPickerColorBody(engine::Color color);
     void clickFirstColor();
     void clickSecondColor();
+    /// Takes the picture for the showcase, which `saveTexture` stores with the rest.
     void savePreview();
+    /// Stores the decal layer, and only once it is stored, the preview and the paint: a slot whose decal could not be
+    /// read keeps all three as they were, rather than show new colours over the old picture.
     void saveTexture();
     void UpdateCarData(int carID, int carSlot);
 
@@ -74,6 +80,8 @@ private:
     void onCombinedMesh(std::shared_ptr<engine::Mesh> mesh);
     void showSwatches();
     int slot() const;
+
+    std::optional<engine::Image> preview_; ///< Taken by `savePreview`, until `saveTexture` stores it.
 };
 
 } // namespace game

@@ -19,15 +19,19 @@ std::string TextureSaver::previewKey(int carId, int slot) {
     return fmt::format("preview{}s{}", carId, slot);
 }
 
-void TextureSaver::SaveRenderTextureToPreferences(const Texture& texture, const std::string& key) {
-    const Image pixels = texture.read();
+bool TextureSaver::SaveRenderTextureToPreferences(const Texture& texture, const std::string& key) {
+    return SaveImageToPreferences(texture.read(), key);
+}
+
+bool TextureSaver::SaveImageToPreferences(const Image& pixels, const std::string& key) {
     // A blank picture in its place would overwrite the livery saved before.
     if (pixels.empty()) {
         Log::error("The picture for key {} could not be read; the one saved before is kept", key);
-        return;
+        return false;
     }
     Preferences::setString(key, encodeBase64(encodePng(pixels)));
     Preferences::flush();
+    return true;
 }
 
 std::shared_ptr<Texture> TextureSaver::LoadRenderTextureFromPreferences(const std::string& key, int, int) {

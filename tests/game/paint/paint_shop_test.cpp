@@ -133,5 +133,29 @@ TEST(PaintShop, ByClicksAPaintedCarDrivesWithTheSameLookAfterARestart) {
     EXPECT_EQ(body.rimsN, rim);
 }
 
+TEST(PaintShop, ASaveWhoseDecalCannotBeReadLeavesTheSlotAsItWas) {
+    /// As when the graphics device loses the layer's pixels.
+    class Unreadable : public Texture {
+    public:
+        Unreadable() : Texture(8, 4) {}
+        Image read() const override { return {}; }
+    };
+    Game game({.scene = "MainMenu"});
+    game.run(1s);
+    ASSERT_TRUE(enterPaintShopFromUtah(game));
+    const CarCustomizationData& saved = game.context().GetCarCustomizationData(0, 0);
+    ASSERT_FALSE(saved.colorPaint0.HasValue());
+    pickRedPaint(game);
+    Object::findAny<BodyCustomization>()->renderText = std::make_shared<Unreadable>();
+
+    support::expectError("could not be read");
+    click("Save");
+    ASSERT_TRUE(game.reachScene("one utah"));
+    EXPECT_FALSE(saved.colorPaint0.HasValue()) << "no red over the old picture";
+    EXPECT_FALSE(saved.metal.HasValue());
+    EXPECT_FALSE(Preferences::has(TextureSaver::decalKey(0, 0)));
+    EXPECT_FALSE(Preferences::has(TextureSaver::previewKey(0, 0))) << "nor a red preview of it";
+}
+
 } // namespace
 } // namespace game
