@@ -10,6 +10,7 @@
 #include <optional>
 
 namespace engine {
+class Joint;
 class MeshFilter;
 class ParticleSystem;
 } // namespace engine
@@ -201,6 +202,10 @@ public:
     float NoSConsumption = 25;    ///< Per second.
     float NoSRegenerateTime = 10; ///< Since it was last used.
 
+    /// The hitch of a trailer that hangs on the car: a joint on the trailer whose connected body is the car's. The
+    /// game hitches none.
+    engine::Ref<engine::Joint> attachedTrailer;
+
     // Damage.
     bool useDamage = true;
     WheelDamage wheelDamage = WheelDamage::Off;
@@ -219,6 +224,8 @@ public:
 
     void SetCanControl(bool state) { canControl = state; }
     void SetExternalControl(bool state) { externalController = state; }
+    /// Lets an attached trailer go, where it stands; without one, nothing.
+    void DetachTrailer();
 
     /// Front left, front right, rear left, rear right: by `idWheel`.
     std::array<engine::Ref<QVL_WheelCollider>, 4> cornerWheels() const {

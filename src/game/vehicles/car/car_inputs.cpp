@@ -1,5 +1,6 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/joint.hpp"
 #include "game/replay/mirk_recorder.hpp"
 #include "game/services/game_analytics.hpp"
 #include "game/vehicles/car/car_controller.hpp"
@@ -21,7 +22,7 @@ constexpr float indicatorAxisTravel = 0.5f;
 
 /// The names of one kind of gamepad's buttons and axes for everything but driving.
 struct PadCommands {
-    std::string_view lowBeam, highBeam, startEngine, hazard, indicator, shiftUp, shiftDown;
+    std::string_view lowBeam, highBeam, startEngine, trailer, hazard, indicator, shiftUp, shiftDown;
 };
 
 /// Switches `state` on and off with a button, and leaves it to others in between.
@@ -51,6 +52,8 @@ void runKeyCommands(Car& car, const QVL_Settings& keys) {
     followButton(car.highBeamHeadLightsOn, down(keys.highBeamHeadlightsKB), up(keys.highBeamHeadlightsKB));
     if (down(keys.startEngineKB))
         car.KillOrStartEngine();
+    if (down(keys.trailerAttachDetach))
+        car.DetachTrailer();
     toggleIndicators(keys.rightIndicatorKB, Indicators::Right);
     toggleIndicators(keys.leftIndicatorKB, Indicators::Left);
     toggleIndicators(keys.hazardIndicatorKB, Indicators::All);
@@ -65,6 +68,8 @@ void runPadCommands(Car& car, const PadCommands& pad) {
     followButton(car.highBeamHeadLightsOn, down(pad.highBeam), QVL_InputManager::GetButtonUp(pad.highBeam));
     if (down(pad.startEngine))
         car.KillOrStartEngine();
+    if (down(pad.trailer))
+        car.DetachTrailer();
     if (!pad.hazard.empty() && Input::axis(pad.hazard) >= indicatorAxisTravel) {
         car.indicatorsOn = Indicators::All;
     } else if (!pad.indicator.empty()) {
@@ -82,12 +87,12 @@ void runCommands(Car& car, const QVL_Settings& names) {
         runKeyCommands(car, names);
     else if (names.controllerType == XBox360One)
         runPadCommands(car, {names.Xbox_lowBeamHeadlightsKB, names.Xbox_highBeamHeadlightsKB, names.Xbox_startEngineKB,
-                             names.Xbox_hazardIndicatorKB, names.Xbox_indicatorKB, names.Xbox_shiftGearUp,
-                             names.Xbox_shiftGearDown});
+                             names.Xbox_trailerAttachDetach, names.Xbox_hazardIndicatorKB, names.Xbox_indicatorKB,
+                             names.Xbox_shiftGearUp, names.Xbox_shiftGearDown});
     else if (names.controllerType == PS4)
         runPadCommands(car, {names.PS4_lowBeamHeadlightsKB, names.PS4_highBeamHeadlightsKB, names.PS4_startEngineKB,
-                             names.PS4_hazardIndicatorKB, names.PS4_indicatorKB, names.PS4_shiftGearUp,
-                             names.PS4_shiftGearDown});
+                             names.PS4_trailerAttachDetach, names.PS4_hazardIndicatorKB, names.PS4_indicatorKB,
+                             names.PS4_shiftGearUp, names.PS4_shiftGearDown});
 }
 
 /// With a box that selects reverse by itself, the brake drives the car backwards and the throttle stops it.
@@ -100,6 +105,13 @@ float easeSteering(const Car& car, float target) {
 }
 
 } // namespace
+
+void QVL_CarControllerV3::DetachTrailer() {
+    if (!attachedTrailer)
+        return;
+    attachedTrailer->destroy();
+    attachedTrailer = nullptr;
+}
 
 void QVL_CarControllerV3::bindGamepad() {
     const auto track = [](InputAction& action, auto store) {

@@ -1,3 +1,4 @@
+#include "engine/physics/joint.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
@@ -11,6 +12,7 @@
 #include "game/vehicles/input/ui_steering_wheel.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/physics_rig.hpp"
 #include "support/player_input.hpp"
 
 #include <functional>
@@ -302,6 +304,29 @@ TEST_F(DrivingInput, TheKeyboardSourceHidesThePanelAndAddsLightsAndGears) {
     InputFeed::releaseAll();
     world.run(0.5s);
     EXPECT_EQ(asked().throttleInput, 1);
+}
+
+TEST_F(DrivingInput, TheTrailerKeyLetsAHitchedTrailerGoAndDoesNothingWithoutOne) {
+    QVL_SceneManager::SetController(static_cast<int>(Source::Keyboard));
+    QVL_CarControllerV3& car = playerCar();
+    const Vec3 parked = car.transform().position();
+    press(world, Key::T);
+    EXPECT_LT(distance(car.transform().position(), parked), 0.05f) << "no trailer: the car stands as it stood";
+    EXPECT_TRUE(car.engineRunning);
+
+    // A load hitched three metres behind the car.
+    Rigidbody& load = addCrate(car.transform().position() - car.transform().forward() * 3.f + Axis::up * 0.5f);
+    auto& hitch = load.object().add<FixedJoint>();
+    hitch.setConnectedBody(car.rigid.get());
+    car.attachedTrailer = hitch;
+    holdKey(Key::W, 1s);
+    EXPECT_NEAR(distance(load.transform().position(), car.transform().position()), 3, 0.3f) << "towed";
+
+    press(world, Key::T);
+    EXPECT_FALSE(car.attachedTrailer);
+    EXPECT_FALSE(load.object().get<FixedJoint>());
+    holdKey(Key::W, 1s);
+    EXPECT_GT(distance(load.transform().position(), car.transform().position()), 5) << "left behind";
 }
 
 TEST_F(DrivingInput, AGamepadLayoutReadsItsNamedAxesAndSkipsTheUnnamed) {
