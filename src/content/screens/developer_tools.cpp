@@ -1,5 +1,6 @@
 #include "content/screens/developer_tools.hpp"
 
+#include "content/screens/developer_car_tools.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
@@ -8,7 +9,9 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/effects/debug_draw.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/reflection_probe.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/ui/controls/button.hpp"
 #include "engine/ui/controls/dropdown.hpp"
 #include "engine/ui/controls/slider.hpp"
@@ -125,6 +128,24 @@ void saveCubeMapAtTheEye() {
     holder->require<saveCubemap>().save();
 }
 
+/// The main camera's view, drawn on its own, as the picture of the car's slot in the garage.
+void saveSlotPicture() {
+    constexpr Vec2i slotSize{512, 288};
+    Camera* camera = Camera::main();
+    if (!camera || !bodyMesh::instance)
+        return;
+    const auto view = std::make_shared<RenderTexture>(slotSize.x, slotSize.y);
+    const std::shared_ptr<RenderTexture> screen = std::exchange(camera->target, view);
+    camera->render();
+    camera->target = screen;
+    auto& slot = camera->object().getOrAdd<screenAlpha>();
+    slot.rend = view;
+    slot.carN = bodyMesh::instance->curCar;
+    slot.x = slotSize.x;
+    slot.y = slotSize.y;
+    slot.clickSave();
+}
+
 void addCaptureRow(const Box& panel) {
     const Box row = panel.row(Theme::small);
     row.button("Frame rate").named("Frame rate")->clicked.add(&row.object(), [] {
@@ -139,6 +160,27 @@ void addCaptureRow(const Box& panel) {
             camera->object().getOrAdd<mirkShot>().save();
     });
     row.button({"Tester/CubeMap", "Cube map"}).named("Cube map")->clicked.add(&row.object(), &saveCubeMapAtTheEye);
+    auto& wheelTexture = row.add<saveTexture>();
+    row.button({"Tester/WheelTexture", "Wheel texture"})
+        .named("Save wheel texture")
+        ->clicked.add(&wheelTexture, [&wheelTexture] {
+            const QVL_CarControllerV3* car = gameplayManager::instance ? gameplayManager::instance->car.get() : nullptr;
+            if (!car || !car->FrontLeftWheelTransform)
+                return;
+            // The tyre's tread, or whatever of the wheel is textured.
+            const auto textured = [](const MeshRenderer* part) {
+                return !part->materials().empty() && part->materials().front() &&
+                       part->materials().front()->mainTexture();
+            };
+            const auto parts = car->FrontLeftWheelTransform->object().getAllInChildren<MeshRenderer>();
+            const auto found = std::ranges::find_if(parts, textured);
+            wheelTexture.rend = found == parts.end() ? nullptr : *found;
+            wheelTexture.name = fmt::format("wheel{}.png", bodyMesh::instance->curCar);
+            wheelTexture.go = true;
+        });
+    row.button({"Tester/SlotPicture", "Slot picture"})
+        .named("Slot picture")
+        ->clicked.add(&row.object(), &saveSlotPicture);
 }
 
 constexpr float probeAhead = 5;     // Metres before the car's middle: clear of its nose.
@@ -318,6 +360,7 @@ void addDeveloperTools() {
     const Box column = panel.column(Theme::small);
     addCollisionRow(column);
     addCarRow(column);
+    addTemplateToolsRow(column);
     addCaptureRow(column);
     addProbeRow(column);
     Object& telemetry = addWheelsRow(column, panel.object(), area);

@@ -33,6 +33,11 @@ std::filesystem::path besideTheData(std::string_view folder) {
     return Files::dataFolder().parent_path() / folder;
 }
 
+/// Below the player's data folder, not beside it: its parent holds other programs' data.
+std::filesystem::path inTheData(std::string_view folder) {
+    return Files::dataFolder() / folder;
+}
+
 /// Logged, not thrown: these are developers' buttons.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes) {
     if (const Result<> written = Files::write(file, bytes); !written) {
@@ -130,7 +135,12 @@ void saveTexture::onUpdate() {
         Log::error("\"{}\" has no texture to save", object().name);
         return;
     }
-    writePng(besideTheData("SaveImages") / name, texture->read());
+    // A plain file name, so that the picture stays in its folder.
+    if (name.empty() || std::filesystem::path(name).filename() != name) {
+        Log::error("\"{}\" is not a file name to save a texture as", name);
+        return;
+    }
+    writePng(inTheData("SaveImages") / name, texture->read());
 }
 
 std::filesystem::path saveCubemap::save() {
@@ -181,7 +191,7 @@ void screenAlpha::clickSave() {
 }
 
 void screenAlpha::write(const Texture& texture) const {
-    writePng(besideTheData("SaveImages") / ("car" + std::to_string(carN) + ".png"), texture.read());
+    writePng(inTheData("SaveImages") / ("car" + std::to_string(carN) + ".png"), texture.read());
 }
 
 void saveCloakLocal::onCreate() {

@@ -20,8 +20,8 @@ namespace game {
 class fastNode;
 class SimulateCloth;
 
-// Tools for capturing pictures for store pages and asset work. Nothing in the game calls them; they write below the
-// data folder.
+// Tools for capturing pictures for store pages and asset work, on the developer panel. They write below the data
+// folder.
 
 /// The sizes of the stores' screenshots.
 enum class screenRes {
@@ -81,7 +81,7 @@ public:
     std::filesystem::path save();
 };
 
-/// Writes a picture's texture to "SaveImages" beside the data folder, when `go` is set.
+/// Writes a picture's texture to "SaveImages" in the data folder, when `go` is set.
 class saveTexture final : public engine::Component {
 public:
     engine::Ref<engine::Renderer> rend; ///< Its material's main texture, when there is no `img`.
@@ -102,7 +102,7 @@ public:
     int y = 256;
     bool save = false; ///< Also writes the picture from `makeSlotImage`.
 
-    /// Writes "SaveImages/car<carN>.png" beside the data folder.
+    /// Writes "SaveImages/car<carN>.png" in the data folder.
     void clickSave();
     std::shared_ptr<engine::Texture> makeSlotImage();
 

@@ -5,23 +5,29 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/hidden/test_helper.hpp"
 #include "game/damage/body_mesh.hpp"
+#include "game/damage/deformation_test.hpp"
 #include "game/devtools/capture_tools.hpp"
 #include "game/devtools/debug_utils.hpp"
 #include "game/devtools/geometry_probes.hpp"
 #include "game/modes/challenges/missions.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
+#include "game/softbody/views/interior_holder.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/driving_settings.hpp"
+#include "game/vehicles/car/extras/authoring_tools.hpp"
 #include "game/vehicles/car/wheel_collider.hpp"
 #include "game/vehicles/input/mobile_buttons.hpp"
 #include "game/vehicles/input/ui_controller.hpp"
+#include "game/vehicles/parts/fuel_tank.hpp"
 #include "game/vehicles/tank/static_track.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
@@ -136,10 +142,104 @@ TEST_F(DeveloperPanel, TheWheelTelemetryShowsTheDriveSlipAndLoadOfEachWheel) {
     EXPECT_TRUE(support::isTextVisible("Light collision"));
 }
 
-TEST_F(DeveloperPanel, AStoreShotIsWrittenAtTheStoresSize) {
+/// The width and height that a PNG file's header gives.
+Vec2i pngSize(const std::filesystem::path& file) {
+    const std::string bytes = *Files::read(file);
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(bytes.at(i));
+        return static_cast<int>(value);
+    };
+    return {word(16), word(20)};
+}
+
+TEST_F(DeveloperPanel, PicturesAreWrittenInTheDataFolderAtTheirSizes) {
     support::click("Developer tools");
     support::click("Store shot");
-    EXPECT_TRUE(std::filesystem::exists(Files::dataFolder() / "MirkShot" / "shot[1920_1080].png"));
+    EXPECT_EQ(pngSize(Files::dataFolder() / "MirkShot" / "shot[1920_1080].png"), Vec2i(1920, 1080));
+
+    support::click("Slot picture");
+    EXPECT_EQ(pngSize(Files::dataFolder() / "SaveImages" / "car0.png"), Vec2i(512, 288));
+
+    support::click("Save wheel texture");
+    runFrames(1);
+    const saveTexture& wheelTexture = *Object::findAny<saveTexture>();
+    ASSERT_TRUE(wheelTexture.rend);
+    const Texture& tread = *wheelTexture.rend->materials().front()->mainTexture();
+    EXPECT_EQ(pngSize(Files::dataFolder() / "SaveImages" / "wheel0.png"), Vec2i(tread.width(), tread.height()));
+}
+
+/// The x-ray picture of the front axle.
+const Transform& frontAxle() {
+    return Object::findAny<suspensionModel>(Inactive::Include)->transform();
+}
+
+TEST_F(DeveloperPanel, TheCarBuildingToolsFitTheSuspensionAndWireTheBodyOfTheCarAsItDrives) {
+    QVL_CarControllerV3& car = *gameplayManager::instance->car;
+    car.placeAtRest({car.transform().position(), fromEuler(0, 90, 0)});
+    run(1s);
+    support::click("Developer tools");
+
+    // Turned with the car, between its front wheels.
+    const Vec3 built = frontAxle().position();
+    support::click("Fit axles");
+    const Vec3 wheels = (car.FrontLeftWheelTransform->position() + car.FrontRightWheelTransform->position()) / 2.f;
+    const Vec3 offset = car.transform().rotation() * suspensionAutoPos::originOffset(0, true);
+    EXPECT_THAT(frontAxle().position(), support::IsNear(wheels + offset, 0.001f));
+    EXPECT_LT(distance(frontAxle().position(), built), 0.05f) << "the picture was built where a fit puts it";
+
+    const std::array mounts = car.cornerWheels();
+    const Vec3 mount = mounts[3]->transform().localPosition();
+    const auto hull = Object::findByName("collider")->require<MeshCollider>().mesh();
+    support::click("Rewire body");
+    runFrames(1);
+    EXPECT_EQ(car.name(), "car0");
+    EXPECT_THAT(mounts[3]->transform().localPosition(), support::IsNear(mount, 0.001f)) << "marked where it was";
+    EXPECT_FALSE(Object::findByName("Wheel mark")) << "the marks are spent";
+    EXPECT_EQ(car.object().require<deformationTest>().colliderMesh, hull);
+    for (const auto& part : bodyMesh::instance->renders)
+        EXPECT_FALSE(part->object().get<MeshCollider>()) << part->name();
+    EXPECT_FALSE(bodyMesh::instance->isGarage);
+
+    InputFeed::key(Key::W, true);
+    run(1.5s);
+    InputFeed::key(Key::W, false);
+    EXPECT_GT(car.speed, 10) << "km/h: it still drives";
+}
+
+TEST_F(DeveloperPanel, TheTemplateToolsGiveTheCarADeformingWindscreenOneGlassAndAnXrayTank) {
+    support::click("Developer tools");
+    bodyMesh& body = *bodyMesh::instance;
+    Object& rigid = body.frontGlass->object();
+    support::click("Copy glass");
+    EXPECT_EQ(rigid.name, "glass normal");
+    EXPECT_FALSE(rigid.isActive());
+    EXPECT_EQ(body.frontGlass->object().name, "glass");
+    EXPECT_TRUE(body.frontGlass->object().isActive());
+    EXPECT_EQ(body.frontGlass->transform().parent(), body.transform().parent());
+
+    // The parts' glass of the side windows' name, and whether each is the side windows' very material.
+    const auto glassShared = [&] {
+        std::vector<bool> shared;
+        for (const MeshRenderer* part : body.transform().parent()->object().getAllInChildren<MeshRenderer>())
+            for (const std::shared_ptr<Material>& material : part->materials())
+                if (material && material->name == body.glasscheck->name)
+                    shared.push_back(material == body.glasscheck);
+        return shared;
+    };
+    ASSERT_THAT(glassShared(), testing::Contains(false)) << "the body's windows have a glass of their own";
+    support::click("Match glass");
+    EXPECT_THAT(glassShared(), testing::Each(true));
+
+    Object& tank = Object::findAny<gasTank>()->object();
+    support::click("Group tank");
+    ASSERT_EQ(tank.parent()->name, "interiorHolder");
+    EXPECT_FALSE(tank.get<gasTank>()) << "the tank's own moved to the group";
+    EXPECT_EQ(tank.parent()->require<gasTank>().mesh.get(), tank.get<MeshRenderer>());
+    interiorHolder::instance->clickShow();
+    run(2s);
+    EXPECT_TRUE(tank.require<MeshRenderer>().isEnabled()) << "in the x-ray view still";
 }
 
 TEST_F(DeveloperPanel, ACubeMapOfWhatIsAllRoundTheCameraIsWrittenAsFloatsBesideTheData) {

@@ -8,6 +8,7 @@
 #include "game/state/catalogue/cars_data.hpp"
 #include "game/state/game_context.hpp"
 #include "game/vehicles/car/car_controller.hpp"
+#include "game/vehicles/car/extras/authoring_tools.hpp"
 #include "game/vehicles/car/wheel_collider.hpp"
 #include "game/vehicles/parts/fuel_tank.hpp"
 #include "game/vehicles/parts/linkages.hpp"
@@ -119,9 +120,13 @@ void addSteeringRack(interiorHolder& holder, Object& axle, Transform& leftDisc, 
     }
 }
 
+/// The axle's origin lies where fitting the suspension puts a model of the first type, so that a fit finds it in
+/// place and follows wheels that have been moved.
 Object& addAxle(interiorHolder& holder, Transform& left, Transform& right, bool steers) {
     const Vec3 middle = (left.position() + right.position()) / 2.f;
-    Object& axle = addPicture(holder, holder.object(), "Suspension", sphere(0.12f, 12).build(), {middle});
+    const Vec3 origin = middle + suspensionAutoPos::originOffset(0, steers);
+    Object& axle =
+        addPicture(holder, holder.object(), "Suspension", sphere(0.12f, 12).move(middle - origin).build(), {origin});
     axle.add<suspensionModel>();
     Transform& leftDisc = addCorner(holder, axle, left, steers);
     Transform& rightDisc = addCorner(holder, axle, right, steers);
@@ -157,7 +162,8 @@ void addAxleBeam(interiorHolder& holder, Object& axle, QVL_WheelCollider& left, 
             discs.emplace_back(*child);
     const float span = distance(discs.at(0)->position(), discs.at(1)->position());
     const Vec3 end(span / 2, 0, 0);
-    Object& beam = addPicture(holder, axle, "Axle beam", rod(-end, end, 0.035f).build(), {axle.transform().position()});
+    const Vec3 middle = (discs[0]->position() + discs[1]->position()) / 2.f;
+    Object& beam = addPicture(holder, axle, "Axle beam", rod(-end, end, 0.035f).build(), {middle});
     auto& between = beam.add<copyPosBetween>();
     between.beam = beam.transform();
     between.p1 = discs[0];

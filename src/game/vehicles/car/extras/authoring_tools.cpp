@@ -55,9 +55,15 @@ void suspensionAutoPos::place() {
         });
     }
 
-    const SuspensionOrigin origin = suspensionOrigins.at(type);
-    const Vec3 offset = Vec3(0, origin.y, front ? origin.frontZ : origin.rearZ) * transform().localScale();
+    // The offset is turned with the car: added along the world's axes it would put the model beside a car that stands
+    // at an angle.
+    const Vec3 offset = car->transform().rotation() * (originOffset(type, front) * transform().localScale());
     transform().setPosition((flHolder->target->position() + frHolder->target->position()) / 2.f + offset);
+}
+
+Vec3 suspensionAutoPos::originOffset(int type, bool front) {
+    const SuspensionOrigin origin = suspensionOrigins.at(type);
+    return {0, origin.y, front ? origin.frontZ : origin.rearZ};
 }
 
 void carsetup::setup() {
@@ -68,10 +74,13 @@ void carsetup::setup() {
     auto& car = chassis.parent()->object().require<QVL_CarControllerV3>();
     car.object().name = fmt::format("car{}", body.curCar);
 
+    // By the controller's own references: a template's wheels may each hang from a holder of their own.
+    const std::array models = car.cornerWheelModels();
+    const std::array wheels = car.cornerWheels();
     for (int wheel = 0; wheel < 4; ++wheel) {
         Transform& mark = own.child(wheel);
-        car.FrontLeftWheelTransform->parent()->child(wheel).setPosition(mark.position());
-        car.FrontLeftWheelCollider->transform().parent()->child(wheel).setPosition(mark.position());
+        models[wheel]->setPosition(mark.position());
+        wheels[wheel]->transform().setPosition(mark.position());
         mark.object().destroy();
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.hpp"
+#include "engine/math/vector.hpp"
 
 namespace game {
 
@@ -15,7 +16,10 @@ public:
     engine::Ref<copyPosition> frHolder;  ///< Follows the right wheel.
     engine::Ref<engine::Transform> beam; ///< Of a rigid axle; else empty.
 
+    /// Puts the model where its type says, from the middle of the axle.
     void place();
+    /// From the middle of an axle to the origin of a model of that type, in the car's space, at scale 1.
+    static engine::Vec3 originOffset(int type, bool front);
 };
 
 /// Wires a new body into a copy of another car's template. Its object lies three levels below the car's root. Its
