@@ -1,6 +1,7 @@
 #include "content/screens/tester_scenes.hpp"
 
 #include "content/screens/results/car_picture.hpp"
+#include "content/screens/tool_benches.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/audio/listener.hpp"
 #include "engine/core/scene.hpp"
@@ -81,8 +82,10 @@ void buildWindowTest() {
     controller._offerPrefab = offerWindow();
 }
 
-void addWindowTestButton(RectTransform& row) {
+void addTesterSceneButtons(RectTransform& row) {
     qtx::CanvasConstructor::AddButton(row, "Window test", [] { Scene::load(std::string(windowTestSceneName)); });
+    qtx::CanvasConstructor::AddButton(row, "Reward list", [] { Scene::load(std::string(rewardListTestSceneName)); });
+    qtx::CanvasConstructor::AddButton(row, "Debug tools", [] { Scene::load(std::string(debugToolsTestSceneName)); });
 }
 
 /// The panel that tries out crash reporting, in the top left corner of the screen through every scene until it is
@@ -117,8 +120,10 @@ void addCrashTestToggle(RectTransform& row) {
 
 void registerTesterScenes() {
     Scene::define(std::string(windowTestSceneName), &buildWindowTest);
-    qtx::HiddenMenuExtensions::add({qtx::HiddenMenuExtension::Utility}, "content.TesterScenes.AddWindowTest",
-                                   qtx::HiddenMenuExtensions::RowMethod{&addWindowTestButton});
+    Scene::define(std::string(rewardListTestSceneName), &buildRewardListBench);
+    Scene::define(std::string(debugToolsTestSceneName), &buildDebugToolsBench);
+    qtx::HiddenMenuExtensions::add({qtx::HiddenMenuExtension::Utility}, "content.TesterScenes.AddButtons",
+                                   qtx::HiddenMenuExtensions::RowMethod{&addTesterSceneButtons});
     qtx::HiddenMenuExtensions::add({qtx::HiddenMenuExtension::Utility}, "content.TesterScenes.AddCrashTest",
                                    qtx::HiddenMenuExtensions::RowMethod{&addCrashTestToggle});
 }

@@ -3,11 +3,14 @@
 #include "engine/platform/files.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/platform/services/crash_reporter.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "framework/services/qtx_settings.hpp"
 #include "game/environment/scene_scripts.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/log_watch.hpp"
 #include "support/picture.hpp"
 
 namespace content {
@@ -16,13 +19,24 @@ namespace {
 using namespace engine;
 using namespace support;
 
-TEST(TesterScenes, TheHiddenMenuOpensTheWindowPlaygroundWhereHomeClosesTheGarageAndItsOffer) {
-    Game game({.scene = "MainMenu"});
-    game.run(0.5s);
-    openHiddenMenu(game);
-    click("Window test");
-    ASSERT_TRUE(game.reachScene(windowTestSceneName));
-    game.runFrames(2);
+/// The game at its main menu, from which the hidden menu opens a tester's scene.
+class TesterScenes : public testing::Test {
+protected:
+    [[nodiscard]] bool open(std::string_view button, std::string_view scene) {
+        game.run(0.5s);
+        openHiddenMenu(game);
+        click(button);
+        if (!game.reachScene(scene))
+            return false;
+        game.runFrames(2);
+        return true;
+    }
+
+    Game game{{.scene = "MainMenu"}};
+};
+
+TEST_F(TesterScenes, TheHiddenMenuOpensTheWindowPlaygroundWhereHomeClosesTheGarageAndItsOffer) {
+    ASSERT_TRUE(open("Window test", windowTestSceneName));
     EXPECT_TRUE(isTextVisible("WindowSystem Test Hub"));
 
     click("GarageButton");
@@ -77,6 +91,57 @@ TEST(TesterTools, TheHiddenMenuSwitchesOnTheCrashTestPanelWhichReportsThroughEve
     ASSERT_TRUE(game.reachScene("MainMenu"));
     game.runFrames(2);
     EXPECT_FALSE(Object::findByName(crashTestPanelName));
+}
+
+long visibleCount(std::string_view text) {
+    return std::ranges::count(visibleTexts(), text);
+}
+
+TEST_F(TesterScenes, TheRewardListBenchShowsFourRewardsOfWhichEachButtonLocksOrUnlocksOne) {
+    ASSERT_TRUE(open("Reward list", rewardListTestSceneName));
+    for (int element = 0; element < 4; ++element)
+        EXPECT_TRUE(Object::findByName(fmt::format("Reward 0 [{}]", element))) << element;
+    EXPECT_EQ(visibleCount("Unlocked"), 2) << "the first two";
+    EXPECT_EQ(visibleCount("Drive"), 2);
+
+    click("#3");
+    game.runFrames(2);
+    EXPECT_EQ(visibleCount("Unlocked"), 3);
+    click("#1");
+    game.runFrames(2);
+    EXPECT_EQ(visibleCount("Unlocked"), 2);
+    EXPECT_EQ(visibleCount("Drive"), 2);
+    shootIfAsked("reward_list_bench");
+
+    click("Back");
+    EXPECT_TRUE(game.reachScene("MainMenu"));
+}
+
+TEST_F(TesterScenes, TheDebugToolsBenchShapesItsWavesNamesItsItemsTakesEverySecondAndLogsItsHiddenNote) {
+    ASSERT_TRUE(open("Debug tools", debugToolsTestSceneName));
+
+    const Material& wave = *Object::findByName("Wave sheet")->require<MeshRenderer>().material();
+    EXPECT_FLOAT_EQ(wave.getFloat("_Amplitude"), 0.3f);
+    drag("Frequency slider", {600, 0});
+    EXPECT_FLOAT_EQ(wave.getFloat("_Frequency"), 6) << "the slider's far end";
+    EXPECT_FLOAT_EQ(wave.getFloat("_Speed"), 2);
+    game.run(0.5s);
+    shootIfAsked("debug_tools_bench");
+
+    for (int item = 0; item < 4; ++item)
+        EXPECT_TRUE(isTextVisible(fmt::format("item{}", item))) << item;
+    click("Take every second");
+    game.runFrames(1);
+    for (int item = 0; item < 4; ++item)
+        EXPECT_EQ(isTextVisible(fmt::format("item{}", item)), item % 2 == 0) << item;
+
+    EXPECT_FALSE(wasLogged("Logged note disable"));
+    click("Hide or show the note");
+    EXPECT_TRUE(wasLogged("Logged note disable"));
+    EXPECT_FALSE(isTextVisible("Hiding this note writes to the log."));
+
+    click("Back");
+    EXPECT_TRUE(game.reachScene("MainMenu"));
 }
 
 } // namespace
