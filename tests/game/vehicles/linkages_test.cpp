@@ -1,5 +1,8 @@
 #include "engine/physics/wheel_controller.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/state/catalogue/cars_data.hpp"
+#include "game/state/game_context.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/parts/linkages.hpp"
@@ -74,6 +77,38 @@ TEST(Linkages, TheXraySuspensionStretchesWhenTheWheelsHang) {
     gameplayManager::instance->car->transform().translate(Axis::up * 5.f);
     game.runFrames(5);
     EXPECT_NEAR(spring.localScale().y, 1.22f, 0.01f); // 0.084 m of sag on a spring of 0.38 m.
+}
+
+TEST(Linkages, TheTanksAccessoryBeltRunsInTheXrayWhileItsEngineTurns) {
+    Game game({.scene = "one gridmap", .car = 78});
+    game.run(1s);
+    click("X-ray");
+    game.run(1.2s);
+    Object& belt = *Object::findByName("Accessory belt");
+    const Material& ribs = *belt.require<MeshRenderer>().material();
+    const Material& rest = *GameContext::Instance->CarsData->suspensionMat;
+    EXPECT_NE(&ribs, &rest) << "a material of its own";
+    EXPECT_TRUE(belt.require<MeshRenderer>().isEnabled());
+    EXPECT_EQ(ribs.getFloat("_StartDistance"), rest.getFloat("_StartDistance")) << "as far drawn as the rest";
+    const Transform& pulley = Object::findByName("Pulley")->transform();
+    const auto turned = [&] { return pulley.localEuler().z; };
+
+    const float before = ribs.getTextureOffset("_MainTex").x;
+    const float pulleyBefore = turned();
+    game.run(1s);
+    EXPECT_NEAR(ribs.getTextureOffset("_MainTex").x - before, 325, 10) << "a second of running";
+    EXPECT_EQ(ribs.getTextureOffset("_BumpMap"), ribs.getTextureOffset("_MainTex"));
+    EXPECT_NE(turned(), pulleyBefore);
+    support::shootIfAsked("xray_tank_belt",
+                          pulley.position() +
+                              gameplayManager::instance->car->transform().vectorToWorld({0.2f, 0.05f, 0.75f}),
+                          pulley.position());
+
+    gameplayManager::instance->car->KillEngine();
+    game.runFrames(2);
+    const float stopped = ribs.getTextureOffset("_MainTex").x;
+    game.run(0.5s);
+    EXPECT_EQ(ribs.getTextureOffset("_MainTex").x, stopped) << "it stands with the engine";
 }
 
 /// The player's car on the proving ground, with the x-ray on.

@@ -1,8 +1,10 @@
 #include "content/cars/player/player_car.hpp"
 #include "content/meshes/shapes.hpp"
+#include "content/textures/painter.hpp"
 #include "engine/physics/wheel_controller.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "game/softbody/net/simulate_cloth.hpp"
 #include "game/softbody/views/interior_holder.hpp"
 #include "game/state/catalogue/cars_data.hpp"
@@ -202,6 +204,104 @@ void addFan(interiorHolder& holder, Object& radiator, const CarPart& part) {
     addPicture(holder, radiator, "Fan", fan.build(), {place}).add<Rotate>().rotateZSpeed = spin;
 }
 
+/// Keeps the belt's own material as far drawn back as the rest of the x-ray picture, and its ribs running while the
+/// engine turns.
+class BeltDrive final : public Component {
+public:
+    Ref<beltUV> belt;
+    Ref<QVL_CarControllerV3> car;
+
+private:
+    void onLateUpdate() override {
+        const Material& shared = *GameContext::Instance->CarsData->suspensionMat;
+        belt->mat->setFloat("_StartDistance", shared.getFloat("_StartDistance"));
+        belt->setEnabled(car->engineRunning);
+    }
+};
+
+struct Pulley {
+    Vec2 centre; ///< On the engine's front, across and up.
+    float radius;
+};
+
+/// Around the pulleys, outside all of them: each point with the way out of the belt there.
+std::vector<std::pair<Vec2, Vec2>> beltLoop(std::span<const Pulley> pulleys) {
+    constexpr int steps = 96;
+    std::vector<std::pair<Vec2, Vec2>> loop;
+    for (int step = 0; step < steps; ++step) {
+        const float angle = 2 * pi * static_cast<float>(step) / steps;
+        const Vec2 out(std::cos(angle), std::sin(angle));
+        const auto reach = [&](const Pulley& pulley) { return dot(pulley.centre, out) + pulley.radius; };
+        const Pulley& outer = *std::ranges::max_element(pulleys, {}, reach);
+        loop.emplace_back(outer.centre + out * outer.radius, out);
+    }
+    return loop;
+}
+
+/// A band of `width` round the loop at `front`, seen from both sides, whose u runs along it a repeat every `pitch`.
+MeshBuilder beltBand(const std::vector<std::pair<Vec2, Vec2>>& loop, float front, float width, float pitch) {
+    MeshBuilder band;
+    float along = 0;
+    for (std::size_t i = 0; i <= loop.size(); ++i) {
+        const auto& [point, out] = loop[i % loop.size()];
+        if (i > 0)
+            along += distance(point, loop[i - 1].first);
+        for (const float side : {-1.f, 1.f})
+            for (const float facing : {1.f, -1.f})
+                band.addVertex({.position = {point.x, point.y, front + side * width / 2},
+                                .normal = Vec3(out.x, out.y, 0) * facing,
+                                .uv = {along / pitch, side < 0 ? 0.f : 1.f}});
+    }
+    // Four vertices a point: back and front edge, each facing out and in.
+    for (int i = 0; i + 4 < std::ssize(band.vertices); i += 4) {
+        band.addQuad(i, i + 4, i + 6, i + 2);
+        band.addQuad(i + 1, i + 3, i + 7, i + 5);
+    }
+    return band;
+}
+
+std::shared_ptr<Texture> beltRibs() {
+    constexpr int ribs = 4;
+    Painter painter(64, 8, Color::white);
+    for (int rib = 0; rib < ribs; ++rib)
+        painter.rectangle({{rib * 16.f, 0}, {rib * 16.f + 6, 8}}, Color(0.25f, 0.25f, 0.25f, 0.4f));
+    return std::make_shared<Texture>(std::move(painter.image));
+}
+
+/// On the front of a tank's engine: the belt from the crank to the water pump and the alternator, whose ribs run while
+/// the engine turns, as the pulleys do.
+void addAccessoryBelt(interiorHolder& holder, const PlayerCar& car) {
+    constexpr float beltWidth = 0.05f, ribPitch = 0.1f; // m
+    constexpr float spin = 540;                         // Degrees a second of the crank's pulley.
+    Object& engine = car.part("Engine");
+    const Bounds block = car.model.part("Engine").mesh->bounds();
+    const float front = block.max.z + 0.04f;
+    const Vec2 size(block.size().x, block.size().y);
+    const std::array pulleys{Pulley{{block.center().x, block.min.y + size.y * 0.22f}, 0.09f},
+                             Pulley{{block.center().x, block.max.y - size.y * 0.2f}, 0.06f},
+                             Pulley{{block.center().x + size.x * 0.32f, block.center().y + size.y * 0.1f}, 0.05f}};
+    const Pose place = car.model.part("Engine").pose;
+
+    Object& belt = addPicture(holder, engine, "Accessory belt",
+                              beltBand(beltLoop(pulleys), front, beltWidth, ribPitch).build(), place);
+    const auto ribbed = GameContext::Instance->CarsData->suspensionMat->copy();
+    ribbed->setMainTexture(beltRibs());
+    belt.require<MeshRenderer>().setMaterials({ribbed});
+    auto& scroll = belt.add<beltUV>();
+    scroll.mat = ribbed;
+    auto& drive = belt.add<BeltDrive>();
+    drive.belt = scroll;
+    drive.car = car.controller;
+
+    for (const Pulley& pulley : pulleys) {
+        Object& wheel =
+            addPicture(holder, engine, "Pulley", cylinder(pulley.radius, beltWidth * 1.4f, 16).turn({90, 0, 0}).build(),
+                       {place.toWorld({pulley.centre.x, pulley.centre.y, front}), place.rotation});
+        // The belt runs as fast round each of them.
+        wheel.add<Rotate>().rotateZSpeed = spin * pulleys[0].radius / pulley.radius;
+    }
+}
+
 MeshBuilder driveLine(const CarModel& model) {
     const Vec3 motor = model.part("Engine").pose.position;
     const Vec3 rearAxle = model.landmarks.wheels.at(2) * Vec3(0, 1, 1);
@@ -232,6 +332,8 @@ void addXrayInterior(const PlayerCar& car) {
     for (const char* name : {"Radiator", "steeringWheel"})
         addPicture(holder, car.part(name), "X-ray", car.model.part(name).mesh, car.model.part(name).pose);
     addFan(holder, car.part("Radiator"), car.model.part("Radiator"));
+    if (car.model.record->tank)
+        addAccessoryBelt(holder, car);
 
     // The engine's node shows only this outline, in one material; the block that is seen otherwise is its child.
     const Mesh& block = *car.model.part("Engine").mesh;
