@@ -197,6 +197,15 @@ TEST_F(EnvironmentKit, TreesPartAsTheCarComesNearAndAreWholeAgainAfterARepair) {
     const treeGroup& trees = Object::findAny<treesManager>()->tree.at(0);
     const auto shown = [](const Ref<Transform>& model) { return model->localPosition().z == 0; };
     EXPECT_TRUE(shown(trees.allLod));
+    // The four, seen from afar, are one mesh of one material, with a tree where each of them stands.
+    const auto& whole = trees.allLod->object().require<MeshRenderer>();
+    EXPECT_EQ(whole.materials().size(), 1u);
+    EXPECT_EQ(trees.allLod->childCount(), 1) << "only the level seen from afar";
+    const Bounds four = whole.bounds();
+    for (int i = 0; i < treeGroup::trees; ++i) {
+        const Vec3 trunk = trees.lod0[i]->parent()->position();
+        EXPECT_TRUE(four.contains(trunk + Vec3(0, 1, 0))) << i;
+    }
     support::playerCar().placeAtRest({{18, 0.05f, 28}, {}});
     game.run(600ms);
     EXPECT_FALSE(shown(trees.allLod));

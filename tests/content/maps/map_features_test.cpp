@@ -207,6 +207,7 @@ TEST(Downtown, AParksClumpOfTreesPartsForTheCarAndStandsWholeAgainAfterIt) {
     support::playerCar().placeAtRest({middle + Vec3(-60, 0.3f, 0), Quat()});
     game.run(1s);
     EXPECT_TRUE(shown(clump.allLod));
+    support::shootIfAsked("downtown_tree_clump_whole", middle + Vec3(-24, 7, -14), middle + Vec3(0, 4, 0));
 }
 
 int lit(const game::startLightsRally& lights) {

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/lod_group.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/damage/appearance/mesh_utilities.hpp"
 #include "game/environment/trees.hpp"
 #include "game/layers.hpp"
 #include "game/softbody/collision/collision_manager.hpp"
@@ -149,18 +150,24 @@ void addTreeGroup(Object& map, const Place& place, TreeKind kind, const std::arr
         shown.transform().setLocalPosition({0, 0, z});
         return Ref<Transform>(shown.transform());
     };
-    const auto combined = [&](Distance distance) {
-        return madeOnce(std::tuple(kind, distance, spots[0].x, spots[0].y, spots[3].x), [&] {
-            MeshBuilder four;
-            for (const Vec2 spot : spots)
-                four.add(treeShape(kind, distance).move({spot.x, 0, spot.y}));
-            return std::make_shared<const SceneryModel>(four.slot(Stuff::Foliage));
-        });
+    // The four trees in one mesh on `holder`, for one draw call while none of them has been reached.
+    const auto combined = [&](Object& holder, Distance distance) -> MeshRenderer& {
+        for (const Vec2 spot : spots) {
+            Object& tree = holder.addChild("Tree");
+            tree.transform().setLocalPosition({spot.x, 0, spot.y});
+            addTreeModel(tree, kind, distance, Color::white);
+        }
+        holder.add<game::MeshCombiner>().Combine();
+        for (Transform* tree : std::vector(holder.transform().children()))
+            tree->object().destroyNow();
+        return holder.require<MeshRenderer>();
     };
     Object& all = group.addChild("All four");
+    MeshRenderer& near = combined(all, Distance::Near);
+    MeshRenderer& afar = combined(all.addChild("From afar"), Distance::Far);
     auto& levels = all.add<LodGroup>();
-    levels.addLevel(nearReach, {&combined(Distance::Near)->addTo(all)});
-    levels.addLevel(farReach, {&combined(Distance::Far)->addTo(all.addChild("From afar"))});
+    levels.addLevel(nearReach, {&near});
+    levels.addLevel(farReach, {&afar});
     trees.allLod = all.transform();
 
     Bounds extent{{spots[0].x, 0, spots[0].y}, {spots[0].x, 0, spots[0].y}};
