@@ -9,7 +9,6 @@
 #include "content/maps/kit/props.hpp"
 #include "content/maps/kit/terrain.hpp"
 #include "content/maps/kit/weather.hpp"
-#include "engine/core/routine.hpp"
 #include "engine/core/time.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/collider.hpp"
@@ -150,19 +149,15 @@ private:
     void onStart() override {
         game::FinishViewNoTimer& view = *Object::findAny<game::FinishViewNoTimer>(Inactive::Include);
         gate->passed.add(&view, [&view] { view.Show(); });
-        view._finishButton->clicked.add(this, [this] { startRoutine(backToStart()); });
+        view._finishButton->clicked.add(this, [] {
+            if (game::resetButton::instance)
+                game::resetButton::instance->reset(game::InterstitialSource::finish_mission, false);
+        });
         game::resetButton::OnResetCar.add(this, [this, &view] {
             view.Hide();
             if (gate)
                 gate->object().setActive(true);
         });
-    }
-
-    /// A frame after the click, which the button's other handlers have then had.
-    Routine backToStart() {
-        co_await nextFrame();
-        if (game::resetButton::instance)
-            game::resetButton::instance->reset(game::InterstitialSource::finish_mission, false);
     }
 };
 

@@ -339,8 +339,7 @@ void addFinishPanel(const Hud& hud) {
     links._urlIdContainers.push_back(
         {.Url = Resources::load<CommunityLinks>(CommunityLinks::resourcePath)->crew, .Id = "crew"});
     view._finishButton = panel.primaryButton({"Hud/Finish", "Finish"}, "check");
-    // What else it does is the scene's to bind, a frame later: a panel hidden in the click would keep the click
-    // from this.
+    // What else the button does is the scene's to bind.
     view._finishButton->object().add<MissionUIEvents>().missionUIEvent = MissionUIEvent::FinishMission;
 }
 
