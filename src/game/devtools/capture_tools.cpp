@@ -29,13 +29,19 @@ constexpr std::array allShots{screenRes::android,   screenRes::iphone4,   screen
                               screenRes::iphone6_7, screenRes::iphone6_9, screenRes::ipad9_7,   screenRes::ipad10_5,
                               screenRes::ipad11,    screenRes::ipad12_9};
 
-std::filesystem::path besideTheData(std::string_view folder) {
-    return Files::dataFolder().parent_path() / folder;
-}
-
-/// Below the player's data folder, not beside it: its parent holds other programs' data.
+/// Every developer's picture goes below the player's data folder, not beside it as the tools' own folder names
+/// ("../SaveImages") would put it: there the parent is the game's own project folder, here it holds other programs'
+/// data.
 std::filesystem::path inTheData(std::string_view folder) {
     return Files::dataFolder() / folder;
+}
+
+/// A plain file name, so that what is written stays in its folder.
+bool isPlainName(const std::string& name) {
+    if (!name.empty() && std::filesystem::path(name).filename() == name && name != "." && name != "..")
+        return true;
+    Log::error("\"{}\" is not a file name to save as", name);
+    return false;
 }
 
 /// Logged, not thrown: these are developers' buttons.
@@ -117,7 +123,7 @@ void mirkShot::makeAllShots() {
 
 std::string mirkShot::ScreenShotName(int width, int height) {
     const std::string time = (WallClock::now() + WallClock::utcOffset()).format("%Y-%m-%d_%H-%M-%S");
-    return (Files::dataFolder().parent_path() /
+    return (Files::dataFolder() /
             ("screen_" + std::to_string(width) + "x" + std::to_string(height) + "_" + time + ".png"))
         .string();
 }
@@ -135,12 +141,8 @@ void saveTexture::onUpdate() {
         Log::error("\"{}\" has no texture to save", object().name);
         return;
     }
-    // A plain file name, so that the picture stays in its folder.
-    if (name.empty() || std::filesystem::path(name).filename() != name) {
-        Log::error("\"{}\" is not a file name to save a texture as", name);
-        return;
-    }
-    writePng(inTheData("SaveImages") / name, texture->read());
+    if (isPlainName(name))
+        writePng(inTheData("SaveImages") / name, texture->read());
 }
 
 std::filesystem::path saveCubemap::save() {
@@ -148,6 +150,8 @@ std::filesystem::path saveCubemap::save() {
         Log::error("\"{}\" has no probe to save", object().name);
         return {};
     }
+    if (!isPlainName(name + ".exr"))
+        return {};
     probe->RenderProbe();
     const auto& faces = probe->realtimeTexture();
     if (!faces.front()) {
@@ -164,7 +168,7 @@ std::filesystem::path saveCubemap::save() {
                 r[static_cast<std::size_t>(y) * width + face * side + x] =
                     Vec4(Vec3(picture.at(x, y).toColor().toLinear()), 1);
     }
-    const std::filesystem::path file = besideTheData("SavedCubemaps") / (name + ".exr");
+    const std::filesystem::path file = inTheData("SavedCubemaps") / (name + ".exr");
     if (!writeFile(file, encodeExr(width, side, r)))
         return {};
     Log::info("Saved the cube map to {}", file.string());

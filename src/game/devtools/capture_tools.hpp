@@ -64,11 +64,11 @@ public:
     void makeAllShots();
     void makeAll() { makeAllShots(); }
 
-    /// "<data folder's parent>/screen_<width>x<height>_<yyyy-MM-dd_HH-mm-ss>.png".
+    /// "<data folder>/screen_<width>x<height>_<yyyy-MM-dd_HH-mm-ss>.png".
     static std::string ScreenShotName(int width, int height);
 };
 
-/// Writes what a reflection probe sees all round as a floating-point EXR, "SavedCubemaps/<name>.exr" beside the data
+/// Writes what a reflection probe sees all round as a floating-point EXR, "SavedCubemaps/<name>.exr" in the data
 /// folder: its six faces side by side in the probe's order, in linear light. The faces are drawn into 8-bit targets
 /// after tone mapping, so no value in the file is above 1.
 class saveCubemap final : public engine::Component {

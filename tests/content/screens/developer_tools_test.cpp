@@ -242,11 +242,11 @@ TEST_F(DeveloperPanel, TheTemplateToolsGiveTheCarADeformingWindscreenOneGlassAnd
     EXPECT_TRUE(tank.require<MeshRenderer>().isEnabled()) << "in the x-ray view still";
 }
 
-TEST_F(DeveloperPanel, ACubeMapOfWhatIsAllRoundTheCameraIsWrittenAsFloatsBesideTheData) {
+TEST_F(DeveloperPanel, ACubeMapOfWhatIsAllRoundTheCameraIsWrittenAsFloatsInTheData) {
     support::startGraphics();
     support::click("Developer tools");
     support::click("Cube map");
-    const std::filesystem::path file = Files::dataFolder().parent_path() / "SavedCubemaps" / "cubemap.exr";
+    const std::filesystem::path file = Files::dataFolder() / "SavedCubemaps" / "cubemap.exr";
     const Result<std::string> bytes = Files::read(file);
     ASSERT_TRUE(bytes) << file;
     float* values = nullptr;
@@ -266,6 +266,30 @@ TEST_F(DeveloperPanel, ACubeMapOfWhatIsAllRoundTheCameraIsWrittenAsFloatsBesideT
     EXPECT_GT(up.b, up.r);
     EXPECT_EQ(up.a, 1);
     EXPECT_GT(distance(Vec3(up), Vec3(down)), 0.05f);
+}
+
+TEST_F(DeveloperPanel, ANameThatWouldLeaveItsFolderWritesNothing) {
+    support::startGraphics();
+    support::click("Developer tools");
+    support::click("Cube map");
+    support::click("Save wheel texture");
+    runFrames(1);
+    saveCubemap& cubeMap = *Object::findAny<saveCubemap>();
+    saveTexture& wheelTexture = *Object::findAny<saveTexture>();
+    for (const std::string name : {"../escaped", "SaveImages/../../escaped", "/tmp/escaped"}) {
+        support::expectError(fmt::format("\"{}.exr\" is not a file name to save as", name));
+        support::expectError(fmt::format("\"{}.png\" is not a file name to save as", name));
+        cubeMap.name = name;
+        EXPECT_TRUE(cubeMap.save().empty()) << name;
+        wheelTexture.name = name + ".png";
+        wheelTexture.go = true;
+        runFrames(1);
+    }
+    for (const auto& file : {"escaped.exr", "escaped.png", "SaveImages/escaped.png", "SavedCubemaps/escaped.exr"}) {
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path("/tmp") / file)) << file;
+        EXPECT_FALSE(std::filesystem::exists(Files::dataFolder().parent_path() / file)) << file;
+        EXPECT_FALSE(std::filesystem::exists(Files::dataFolder() / file)) << file;
+    }
 }
 
 /// A convex slab of a mesh across the way, 3 m thick and 4 m high, whose middle stands on `foot`.
