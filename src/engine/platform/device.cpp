@@ -130,6 +130,7 @@ void Device::detect() {
     detectHardware(info());
     info().language = languageOfLocale(userLocale());
     info().reachability = detectReachability();
+    info().audioService.reset();
 }
 
 std::string Device::clipboard() {

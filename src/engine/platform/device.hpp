@@ -2,13 +2,23 @@
 
 #include "engine/core/event.hpp"
 
+#include <optional>
 #include <string>
 
 namespace engine {
 
 enum class Platform { Android, IPhone, Desktop, Editor };
 enum class Reachability { NotReachable, CarrierNetwork, LocalNetwork };
-enum class Ringer { Normal, Silent, Vibrate };
+
+/// A phone's audio service, by its platform's own numbers.
+struct AudioService {
+    int musicStream = 3; ///< The platform's number for the stream that music plays on.
+    int silentMode = 0;  ///< Its numbers for the ringer's modes.
+    int vibrateMode = 1;
+    int ringerMode = 2;      ///< The ringer's mode now; neither of the two above is the normal one.
+    int musicVolume = 15;    ///< The music stream's volume, in the steps of the device's own control.
+    int musicVolumeMax = 15; ///< Its loudest step; a platform that answers 0 has nothing to measure by.
+};
 
 /// What the game knows of the machine and of itself. The defaults are a plain phone's, and any field may be set.
 struct DeviceInfo {
@@ -30,8 +40,8 @@ struct DeviceInfo {
     int graphicsMemoryMegabytes = 0;     ///< 0 if not known.
 
     Reachability reachability = Reachability::LocalNetwork;
-    Ringer ringer = Ringer::Normal;
-    float musicVolume = 1; ///< The device's own volume control, 0..1.
+    /// Only an Android phone lends its audio service to the game; `Device::detect` takes it away on a desktop.
+    std::optional<AudioService> audioService = AudioService{};
 
     bool isMobile() const { return platform == Platform::Android || platform == Platform::IPhone; }
     bool isEditor() const { return platform == Platform::Editor; }

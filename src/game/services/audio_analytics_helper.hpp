@@ -3,6 +3,11 @@
 #include "engine/text/enum_names.hpp"
 
 #include <array>
+#include <optional>
+
+namespace engine {
+struct AudioService;
+}
 
 namespace game {
 
@@ -32,11 +37,24 @@ struct AudioStatus {
     bool Success() const { return Result == AudioFetchResult::Success; }
 };
 
+/// The device's audio service, as the platform lends it.
+struct AudioManager {
+    const engine::AudioService* service = nullptr;
+
+    int getRingerMode() const;
+    int getStreamVolume(int stream) const;
+    int getStreamMaxVolume(int stream) const;
+};
+
 class AudioAnalyticsHelper {
 public:
     /// The game's volume is 0..1. Only an Android device tells its own.
     static AudioStatus GetAudioStatusForAnalytics(float gameVolumePercent);
     static AudioVolumeRange GetAudioVolumeRange(float volume);
+    /// Asks the platform for its audio service and for its numbers of the music stream and of the silent and vibrate
+    /// ringer modes; without a service every output is "none" (no manager, -1) and the answer false.
+    static bool TryCreateAudioContext(std::optional<AudioManager>& audioManager, int& streamMusic, int& silentMode,
+                                      int& vibrateMode);
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "game/modes/scenario/scenario_data.hpp"
 #include "game/modes/scenario/scenario_utils.hpp"
 #include "game/progress/level_progress_service.hpp"
+#include "game/services/audio_analytics_helper.hpp"
 #include "game/services/car_analytics.hpp"
 #include "game/services/levels_analytics.hpp"
 #include "game/state/catalogue/cars_data.hpp"
@@ -149,14 +150,66 @@ TEST_F(GameEvents, AnEventsLevelIsReportedFromItsStartToTheNextOne) {
 }
 
 TEST_F(GameEvents, AudioSettingsAreReportedOnlyInTheFirstSession) {
-    Device::info().ringer = Ringer::Vibrate;
-    Device::info().musicVolume = 7 / 15.f;
+    Device::info().audioService->ringerMode = Device::info().audioService->vibrateMode;
+    Device::info().audioService->musicVolume = 7;
     game.progress().SettingsData.globalVolume = 0.33f;
     GameAnalytics::SendAudioSettingsEvent();
     game.progress().SessionsCounter.Count = 1;
     GameAnalytics::SendAudioSettingsEvent();
     EXPECT_THAT(sink.take(),
                 ElementsAre(R"(Audio_Settings RingerMode="Vibrate" GameVolumeRange="Low" DeviceVolumeRange="Medium")"));
+}
+
+TEST(AudioStatus, VolumesFallIntoRangesAtTheirEdges) {
+    using enum AudioVolumeRange;
+    for (const auto& [volume, range] : {std::pair{-1.f, Off},
+                                        {0.f, Off},
+                                        {0.009f, Off},
+                                        {0.01f, Low},
+                                        {0.33f, Low},
+                                        {0.34f, Medium},
+                                        {0.66f, Medium},
+                                        {0.67f, High},
+                                        {2.f, High}})
+        EXPECT_EQ(AudioAnalyticsHelper::GetAudioVolumeRange(volume), range) << volume;
+}
+
+TEST_F(GameEvents, TheAudioStatusIsReadFromThePhonesAudioService) {
+    struct Case {
+        std::optional<AudioService> service;
+        AudioFetchResult result;
+        RingerModeType ringer;
+        AudioVolumeRange device;
+    };
+    using enum AudioFetchResult;
+    using enum AudioVolumeRange;
+    const AudioService phone;
+    const std::vector<Case> cases{
+        {std::nullopt, InitError, RingerModeType::Normal, Off},
+        {phone, Success, RingerModeType::Normal, High},
+        {AudioService{.ringerMode = 0, .musicVolume = 0}, Success, RingerModeType::Silent, Off},
+        {AudioService{.ringerMode = 1, .musicVolume = 1}, Success, RingerModeType::Vibrate, Low},
+        {AudioService{.silentMode = 4, .vibrateMode = 5, .ringerMode = 0, .musicVolume = 7}, Success,
+         RingerModeType::Normal, Medium},
+        {AudioService{.musicVolume = 5, .musicVolumeMax = 0}, RuntimeError, RingerModeType::Normal, Off},
+        {AudioService{.musicVolume = 0, .musicVolumeMax = 0}, Success, RingerModeType::Normal, Off},
+    };
+    for (const Case& expected : cases) {
+        Device::info().audioService = expected.service;
+        const AudioStatus status = AudioAnalyticsHelper::GetAudioStatusForAnalytics(0.5f);
+        EXPECT_EQ(status.Result, expected.result);
+        EXPECT_EQ(status.RingerMode, expected.ringer);
+        EXPECT_EQ(status.DeviceVolumeRange, expected.device);
+        EXPECT_EQ(status.GameVolumeRange, Medium);
+    }
+    Device::info().platform = Platform::Desktop;
+    Device::info().audioService = phone;
+    EXPECT_EQ(AudioAnalyticsHelper::GetAudioStatusForAnalytics(0.5f).Result, InitError) << "only Android lends it";
+    std::optional<AudioManager> manager;
+    int stream = 0, silent = 0, vibrate = 0;
+    EXPECT_FALSE(AudioAnalyticsHelper::TryCreateAudioContext(manager, stream, silent, vibrate));
+    EXPECT_FALSE(manager);
+    EXPECT_EQ(std::tuple(stream, silent, vibrate), std::tuple(-1, -1, -1));
 }
 
 } // namespace
