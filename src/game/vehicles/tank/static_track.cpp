@@ -280,6 +280,9 @@ void Static_Track_Piece_CS::Duplicated() {
     auto& body = object().getOrAdd<Rigidbody>();
     if (Parent_Script)
         body.setMass(Parent_Script->Mass);
+    // Each link's sphere just touches the next link but one, and a chain of spheres would roll on for ever: the pins'
+    // rub stills it, so that a fallen belt lies still within seconds on either processor.
+    body.angularDrag = 1;
     for (Collider* collider : object().getAll<Collider>())
         collider->setEnabled(true);
     object().addChild("Reinforce").add<SphereCollider>(2 * Half_Length);
