@@ -58,16 +58,16 @@ void CarPresetView::onCreate() {
              show(_customizeSlot, false);
          }},
     };
-    const auto choose = [this](const char* custom) {
+    const auto choose = [this](void (*mark)()) {
         if (showcaseStats* showcase = showcaseStats::instance.get()) {
             showcase->clickSlot(_slotID);
-            markCustom(custom);
+            mark();
         }
     };
     if (_carButton)
-        _carButton->clicked.add(this, [choose] { choose(CarAnalytics::DEFAULT_CUSTOM); });
+        _carButton->clicked.add(this, [choose] { choose(&showcaseStats::OnDefaultCustomClicked); });
     if (_customizedCarButton)
-        _customizedCarButton->clicked.add(this, [choose] { choose(CarAnalytics::OLD_CUSTOM); });
+        _customizedCarButton->clicked.add(this, [choose] { choose(&showcaseStats::OnOldCustomClicked); });
     if (_customizeButton)
         _customizeButton->clicked.add(this, [this] {
             if (showcaseStats* showcase = showcaseStats::instance.get()) {
@@ -166,8 +166,20 @@ void showcaseStats::clickOpenPreCustomizationSlot() {
     show(customizationSlotAsk, true);
 }
 
-void showcaseStats::openCustomization() {
+void showcaseStats::OnDefaultCustomClicked() {
+    markCustom(CarAnalytics::DEFAULT_CUSTOM);
+}
+
+void showcaseStats::OnOldCustomClicked() {
+    markCustom(CarAnalytics::OLD_CUSTOM);
+}
+
+void showcaseStats::OnNewCustomClicked() {
     markCustom(CarAnalytics::NEW_CUSTOM);
+}
+
+void showcaseStats::openCustomization() {
+    OnNewCustomClicked();
     SessionData& session = context().SessionData;
     session.LastLevel = Scene::active().name();
     if (!customizationSlotAsk || !customizationSlotAsk->isActive())

@@ -157,6 +157,11 @@ public:
     void clickOpenPreCustomizationSlot();
     /// Leaves for the paint shop with the chosen slot, or a new one.
     void openCustomization();
+    // The analytics marks of the variant screen: which paint the next car change carries, for the car on show.
+    static void OnDefaultCustomClicked();
+    static void OnOldCustomClicked();
+    /// Also for a re-paint of a slot that has one.
+    static void OnNewCustomClicked();
     /// A slot's stored preview, or null with an error in the log for one that is missing or damaged.
     static std::shared_ptr<engine::Texture> loadPreview(const std::string& key, int width, int height);
 

@@ -3,10 +3,14 @@
 #include "engine/render/texture.hpp"
 #include "engine/text/base64.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/controls/button.hpp"
 #include "engine/ui/graphics/sprite_image.hpp"
 #include "game/garage/showcase_stats.hpp"
 #include "game/paint/paint_manager.hpp"
 #include "game/paint/texture_saver.hpp"
+#include "game/services/car_analytics.hpp"
+#include "game/state/catalogue/cars_data.hpp"
+#include "game/state/game_context.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
 
@@ -123,6 +127,33 @@ TEST_F(VariantSlots, ANewVariantTakesTheNextSlotAndARepaintKeepsItsOwn) {
     EXPECT_EQ(game.session().CurCarSlot, 2);
     EXPECT_EQ(game.session().LastLevel, "MainMenu");
     ASSERT_TRUE(game.reachScene(paintManager::sceneName));
+}
+
+TEST_F(VariantSlots, EachPressMarksTheCarChangeWithTheCarOnShowAndItsPaint) {
+    game.progress().SlotsConfig.slots.at(0) = 1;
+    storePreview(0, 1, Image(4, 4));
+    show().selectCar(0);
+    show().openSingleCar();
+    const std::vector<Object*> shown = tiles();
+    ASSERT_EQ(shown.size(), 3u);
+    const std::string carName = GameContext::Instance->CarsData->findCarData(0)->GetCarNameForAnalytics();
+    ASSERT_FALSE(carName.empty());
+
+    const auto press = [](const Ref<Button>& button) {
+        CarAnalytics::ClearData();
+        button->clicked.raise(); // The fixture lays no tiles out, so they cannot be pressed on screen.
+        return std::pair{*CarAnalytics::custom_type, *CarAnalytics::name};
+    };
+    EXPECT_EQ(press(shown.at(0)->require<CarPresetView>()._carButton), std::pair(std::string("default"), carName));
+    EXPECT_EQ(press(shown.at(1)->require<CarPresetView>()._customizedCarButton),
+              std::pair(std::string("old_custom"), carName));
+    EXPECT_EQ(game.session().CurCarSlot, 1);
+
+    CarAnalytics::ClearData();
+    show().clickOpenPreCustomizationSlot();
+    show().openCustomization();
+    EXPECT_EQ(*CarAnalytics::custom_type, "new_custom");
+    EXPECT_EQ(*CarAnalytics::name, carName);
 }
 
 } // namespace
