@@ -46,15 +46,20 @@ void AdsBundleAnalytic::Initialize(AdService& _manager) {
         bundle.threshold = record.AdsBundleData.GetValue(bundle.name);
         bundle.sum = record.AdsBundleSave.GetValue(bundle.name);
     }
+    void (*const handler)(const AdImpression&) = &CheckToSendAnalytic;
     for (const AdKind kind : {AdKind::Interstitial, AdKind::AppOpen, AdKind::Rewarded})
-        _manager.events(kind).impression.add(&CheckToSendAnalytic);
-    _manager.appReturnEvents.impression.add(&CheckToSendAnalytic);
+        _manager.events(kind).impression.add(handler);
+    _manager.appReturnEvents.impression.add(handler);
 }
 
 void AdsBundleAnalytic::CheckToSendAnalytic(const AdImpression& meta) {
-    Log::info("[AdsBundleAnalytic] {} served {} for {} USD", meta.network, nameOf(meta.kind), meta.revenue);
+    CheckToSendAnalytic(meta.network, meta.kind, meta.revenue);
+}
+
+void AdsBundleAnalytic::CheckToSendAnalytic(std::string_view network_name, AdKind type, double revenue) {
+    Log::info("[AdsBundleAnalytic] {} served {} for {} USD", network_name, nameOf(type), revenue);
     for (Bundle& bundle : engineSystem<Bundles>().all) {
-        bundle.sum += meta.revenue;
+        bundle.sum += revenue;
         if (bundle.sum >= bundle.threshold)
             GameAnalytics::SendAdsBundleEvent(bundle.name,
                                               {{"currency", "USD"}, {"value", std::exchange(bundle.sum, 0)}});

@@ -20,6 +20,10 @@ public:
     /// Only the first call acts.
     static void Initialize(engine::AdService& _manager);
 
+    /// Adds one fullscreen impression's revenue, in US dollars, to every bundle, and reports each that reaches its
+    /// threshold.
+    static void CheckToSendAnalytic(std::string_view network_name, engine::AdKind type, double revenue);
+
 private:
     static void CheckToSendAnalytic(const engine::AdImpression& meta);
 };
