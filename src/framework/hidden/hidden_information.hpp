@@ -25,6 +25,7 @@ public:
 
     class HiddenWindow;
     class TestHelper;
+    class AccessWindow;
 
     bool active = true; ///< Taps are ignored while false.
     int clicksInRow = 0;
@@ -75,6 +76,12 @@ public:
 
 private:
     engine::Ref<engine::Object> canvas_;
+};
+
+/// The gate's former name, for older callers.
+class [[deprecated("Use AccessGateWindow")]] HiddenInformation::AccessWindow : public AccessGateWindow {
+public:
+    using AccessGateWindow::AccessGateWindow;
 };
 
 /// The menu itself, built over a few frames: information on the build and the device, a row of tools, and what other
