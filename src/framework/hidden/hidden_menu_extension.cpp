@@ -1,6 +1,7 @@
 #include "framework/hidden/hidden_menu_extension.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/runtime_scoped.hpp"
 #include "framework/ads/hidden_menu_ads_extension.hpp"
 #include "framework/hidden/hidden_information.hpp"
 
@@ -9,9 +10,10 @@ namespace {
 
 using Entry = HiddenMenuExtensions::Entry;
 
+/// What the game's modules add as they register, once in each run of the engine.
 std::vector<Entry>& added() {
-    static std::vector<Entry> entries;
-    return entries;
+    static engine::PerRun<std::vector<Entry>> entries;
+    return *entries;
 }
 
 /// The framework's own contributions, in the order in which they are found.
