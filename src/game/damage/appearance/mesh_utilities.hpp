@@ -6,7 +6,8 @@
 namespace game {
 
 struct MeshExtension {
-    /// The streams of a mesh. One that the mesh lacks is empty.
+    /// The streams of a mesh. One that the mesh lacks is empty. Our meshes have one texture channel, no bone
+    /// weights and always wide indices, so these are all the streams that a cut has to carry.
     struct Vertices {
         std::vector<engine::Vec3> verts;
         std::vector<engine::Vec2> uv1;
