@@ -149,6 +149,7 @@ public:
     float dragThreshold = 10;
     Event<const PointerEvent&> anyPress;
     std::map<int, Pointer> pointers;
+    Ref<Object> selected;
 
 private:
     void dispatchInput() override {
@@ -275,6 +276,14 @@ Object* Pointers::controlOf(Object* object) {
 
 Event<const PointerEvent&>& Pointers::anyPress() {
     return state().anyPress;
+}
+
+Object* Pointers::selected() {
+    return state().selected.get();
+}
+
+void Pointers::setSelected(Object* object) {
+    state().selected = object;
 }
 
 } // namespace engine

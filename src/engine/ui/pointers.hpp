@@ -34,6 +34,12 @@ public:
 
     /// Raised for every press, also one on nothing, before any handler hears of it.
     static Event<const PointerEvent&>& anyPress();
+
+    /// The object that the interface has singled out, or null. It stays so until it is set again, and empties itself
+    /// when its object is destroyed; a press does not change it.
+    static Object* selected();
+    /// Null clears it.
+    static void setSelected(Object* object);
 };
 
 } // namespace engine

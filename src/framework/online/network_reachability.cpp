@@ -2,6 +2,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/ui/pointers.hpp"
 #include "framework/dialogs/warning_panel.hpp"
 #include "framework/localization/languages.hpp"
 #include "framework/services/coroutine_handler.hpp"
@@ -98,6 +99,12 @@ void NoInternetPlug::onEnable() {
 void NoInternetPlug::onDisable() {
     DelayedCallHandler::StopDelayedCall(action);
     action = {};
+}
+
+// The press comes from the pointers, so they run already.
+void NoInternetPlug::onPointerDown(const PointerEvent&) {
+    if (action.isRunning() && Device::info().reachability == Reachability::NotReachable)
+        Pointers::setSelected(&object());
 }
 
 void NoInternetPlug::Refresh() {

@@ -3,6 +3,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/runtime_scoped.hpp"
+#include "engine/ui/pointer_event.hpp"
 
 #include <functional>
 #include <memory>
@@ -49,8 +50,8 @@ public:
     static std::string waitingText() { return WaitAllowInternet::waitingText(); }
 };
 
-/// Shows `plug` while the device is offline.
-class NoInternetPlug : public engine::Component {
+/// Shows `plug` while the device is offline. A press on it then makes its own object the interface's selected one.
+class NoInternetPlug : public engine::Component, public engine::PressHandler {
 public:
     engine::Ref<engine::Object> plug;
     bool forAssetBundlesOnly = false; ///< Only where content is downloaded.
@@ -61,6 +62,7 @@ public:
 private:
     void onEnable() override;
     void onDisable() override;
+    void onPointerDown(const engine::PointerEvent&) override;
 };
 
 } // namespace qtx

@@ -83,6 +83,24 @@ TEST_F(PointerEvents, FingersAreIndependentAndACancelledOneNeverClicks) {
     EXPECT_THAT(heard(), ElementsAre("Pad down", "Pad up"));
 }
 
+TEST_F(PointerEvents, TheSelectedObjectStaysThroughPressesUntilSetAgainOrDestroyed) {
+    Object& other = addImage("Other", {400, 100}, {200, 200}).object();
+    EXPECT_EQ(Pointers::selected(), nullptr);
+    Pointers::setSelected(&pad);
+    clickAt({500, 200});
+    clickAt({900, 600});
+    EXPECT_EQ(Pointers::selected(), &pad);
+    Pointers::setSelected(&other);
+    EXPECT_EQ(Pointers::selected(), &other);
+    Pointers::setSelected(nullptr);
+    EXPECT_EQ(Pointers::selected(), nullptr);
+
+    Pointers::setSelected(&pad);
+    pad.destroy();
+    world.runFrames(1);
+    EXPECT_EQ(Pointers::selected(), nullptr);
+}
+
 TEST_F(PointerEvents, TheTopGraphicIsFoundByOrderMaskGroupAndScale) {
     const auto top = [] { return Pointers::objectAt({150, 150}) ? Pointers::objectAt({150, 150})->name : ""; };
     Object& window = addImage("Window", {160, 160}, {50, 50}).object();

@@ -1,7 +1,9 @@
 #include "framework/online/network_reachability.hpp"
 
 #include "engine/platform/device.hpp"
+#include "engine/ui/pointers.hpp"
 #include "framework/dialogs/warning_panel.hpp"
+#include "support/canvas_fixture.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
 #include "support/world.hpp"
@@ -74,6 +76,33 @@ TEST_F(NetworkWait, ThePlugShowsOnlyWhileOffline) {
     Device::info().reachability = Reachability::NotReachable;
     game.run(1.1s);
     EXPECT_TRUE(plug.isActive());
+}
+
+class PlugPress : public CanvasFixture {
+protected:
+    ~PlugPress() override { Device::info().reachability = Reachability::LocalNetwork; }
+};
+
+TEST_F(PlugPress, SelectsItsObjectOnlyWhileItWatchesAnOfflineDevice) {
+    struct Case {
+        Reachability reachability;
+        bool forAssetBundlesOnly; ///< Nothing is downloaded here, so such a plug never starts.
+        bool selects;
+    };
+    for (const auto [reachability, forAssetBundlesOnly, selects] :
+         {Case{Reachability::NotReachable, false, true}, Case{Reachability::CarrierNetwork, false, false},
+          Case{Reachability::NotReachable, true, false}}) {
+        Device::info().reachability = reachability;
+        Object& panel = addImage("Panel", {100, 100}, {200, 200}).object();
+        panel.setActive(false);
+        panel.add<NoInternetPlug>().forAssetBundlesOnly = forAssetBundlesOnly;
+        panel.setActive(true);
+        world.runFrames(1);
+        clickAt({200, 200});
+        EXPECT_EQ(Pointers::selected(), selects ? &panel : nullptr);
+        panel.destroy();
+        world.runFrames(1);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/slider.hpp"
 #include "engine/ui/controls/toggle.hpp"
 #include "engine/ui/graphics/graphic.hpp"
+#include "engine/ui/pointers.hpp"
 #include "engine/ui/text/text.hpp"
 #include "framework/localization/languages.hpp"
 #include "game/cameras/view_switcher.hpp"
@@ -84,6 +85,10 @@ TEST_F(MenuSettings, TheCommunityIsReachedFromTheGraphicsAndLeadsBackThere) {
     EXPECT_TRUE(isTextVisible("No connection"));
     shootIfAsked("community_offline");
     EXPECT_THROW(click("Telegram"), std::exception) << "covered";
+    const Object& links = findOnScreen("Links").object();
+    clickAt(screenPoint(findOnScreen("No connection")));
+    EXPECT_EQ(Pointers::selected(), &links) << "a press on the cover selects the links";
+    Pointers::setSelected(nullptr);
     Device::info().reachability = Reachability::LocalNetwork;
     game.run(1.1s);
     EXPECT_FALSE(isTextVisible("No connection"));
