@@ -23,7 +23,7 @@ void WheelColliderCarController::SetSteerLimiting(bool limit, float highSpeedAng
 void WheelColliderCarController::onPhysicsStep() {
     const float speed = Rigidbody ? glm::length(Rigidbody->velocity()) * msToKmh : 0;
     ApplySteering(speed);
-    ApplyMotorTorque();
+    ApplyMotorTroque();
     ApplyBrakes();
 }
 
@@ -39,7 +39,7 @@ void WheelColliderCarController::ApplySteering(float speed) {
             wheel->steerAngle = steerInput * angle;
 }
 
-void WheelColliderCarController::ApplyMotorTorque() {
+void WheelColliderCarController::ApplyMotorTroque() {
     motorInput = std::clamp(motorInput, -1.f, 1.f);
     for (SimpleWheel* wheel : {rearLeftWheel.get(), rearRightWheel.get()})
         if (wheel)

@@ -41,7 +41,7 @@ public:
 private:
     void onPhysicsStep() override;
     void ApplySteering(float speed);
-    void ApplyMotorTorque();
+    void ApplyMotorTroque();
     void ApplyBrakes();
 };
 
