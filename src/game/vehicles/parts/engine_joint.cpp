@@ -22,6 +22,8 @@ constexpr float shakeSpeed = 25; // Degrees per second.
 
 void engineJoint::onCreate() {
     instance = this;
+    // A car shown in a garage or menu has no collision manager to register with and no engine to kill: the mount
+    // rests there, as the tremble does.
     if (!gameplayManager::instance)
         setEnabled(false);
 }
