@@ -63,9 +63,9 @@ void runBuiltProgram(const std::string& name, const std::vector<std::string>& ar
                      const std::optional<std::vector<std::string>>& environment) {
     std::vector<std::string> words;
 #ifdef DENTWORKS_EMULATOR
-    // Its words, as the build gave them, separated by spaces.
+    // Its words, as the build gave them.
     std::istringstream emulator(DENTWORKS_EMULATOR);
-    for (std::string word; emulator >> word;)
+    for (std::string word; std::getline(emulator, word, '\037');)
         words.push_back(word);
 #endif
     words.push_back(builtFolder / name);
