@@ -134,14 +134,25 @@ TEST_F(ExtremeTrackThirdLevel, APyramidOfDrumsStandsAgainAfterARespawn) {
     EXPECT_FALSE(scattered()) << "and they stay up";
 }
 
-using ExtremeTrackLastLevel = ExtremeTrackAt<content::extreme_track::levelCount - 1>;
+class ExtremeTrackLastLevel : public ExtremeTrackAt<content::extreme_track::levelCount - 1> {
+protected:
+    /// In one run at full throttle: a car that the level sends back to its start and that wins on a later run has not
+    /// cleared it.
+    void expectWonInOneRun() {
+        int resets = 0;
+        resetButton::OnResetCar.add([&] { ++resets; });
+        const bool won = game.driveToFinish();
+        EXPECT_TRUE(won) << "stopped "
+                         << playerCar().transform().position().z - content::gridmap::straightStart.position.z
+                         << " m along the straight";
+        EXPECT_EQ(resets, 0) << "sent back to the start on the way";
+    }
+};
 
 TEST_F(ExtremeTrackLastLevel, ThreeGapsAreClearedAtFullThrottle) {
     game.enterFromMenu();
-    const bool won = game.driveToFinish();
+    expectWonInOneRun();
     shootIfAsked("extreme_finish");
-    ASSERT_TRUE(won) << "stopped " << playerCar().transform().position().z - content::gridmap::straightStart.position.z
-                     << " m along the straight";
     EXPECT_TRUE(ScenarioUtils::IsScenarioCompleted(*game.session().ScenarioArgs->ScenarioData));
 }
 
@@ -164,11 +175,11 @@ TEST_P(ExtremeTrackLastLevelOffTheLine, IsWonAtFullThrottleAsWell) {
     const Pose start = playerCar().transform().pose();
     QVL_SceneManager::Instance()->Transport(
         {start.position + start.rotation * Vec3(aside, 0, 0), start.rotation * fromEuler(0, turn, 0)});
-    EXPECT_TRUE(game.driveToFinish());
+    expectWonInOneRun();
 }
 
 INSTANTIATE_TEST_SUITE_P(, ExtremeTrackLastLevelOffTheLine,
-                         testing::Values(Start{-0.1f, 0}, Start{0.1f, 0}, Start{0, 0.05f}));
+                         testing::Values(Start{-0.1f, 0}, Start{0.1f, 0}, Start{0, 0.05f}, Start{0, -0.05f}));
 
 } // namespace
 } // namespace game
