@@ -6,8 +6,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# No fused multiply-add, so that our own code rounds alike on every processor. The physics library is the system's, and
-# Debian builds it for arm64 with fused multiply-adds: docs/arm64.md says how far a run's figures move with it.
+# No fused multiply-add, so that our own arithmetic rounds alike on every processor. The physics library and the maths
+# functions (sinf, expf, powf and the rest) are the system's, and fuse them where the processor has them: Debian builds
+# the physics for arm64 so, and the C library picks fused versions of the functions on either processor when it can.
+# docs/arm64.md says how far a run's figures move with it.
 add_compile_options(-O2 -pipe -ffp-contract=off -fno-math-errno)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 add_compile_options(-Wno-restrict) # GCC 12 sees overlapping copies in plain string concatenation.
