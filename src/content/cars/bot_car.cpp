@@ -191,6 +191,15 @@ fastNode& addBody(Object& root, const CarModel& model, const CarModel* afar, con
     return skinner;
 }
 
+/// The tyre's upper half, which meets a kerb or a wall that the wheel's ray passes under.
+void addTopCollider(SimpleWheel& wheel) {
+    Object& mount = wheel.object();
+    wheel.colliderTransform = mount.addChild("Hub").transform();
+    auto& top = mount.add<WheelDynamicTopCollider>();
+    top._topMeshCollider = mount.addChild("Top").add<MeshCollider>(nullptr, true);
+    top._wheelController = wheel;
+}
+
 void addWheels(Object& root, const CarModel& model, const CarMaterials& materials, WheelColliderCarController& drive,
                WheelsView& view) {
     const CarRecord& record = *model.record;
@@ -211,6 +220,7 @@ void addWheels(Object& root, const CarModel& model, const CarMaterials& material
         simple.spring = {record.driving.suspension.travel, record.driving.suspension.sag};
         simple.transform().setLocalPosition(centre - simple.localPosition());
         *roles[wheel] = simple;
+        addTopCollider(simple);
     }
 }
 

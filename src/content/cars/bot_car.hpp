@@ -16,7 +16,8 @@ struct CarModel;
 ///       "hood", "frontBumper", "backBumper"
 ///                           parts on hinges, each skinned on nodes of its own, that a hard hit tears off
 ///       "Wheel Models"      front left, front right, rear left, rear right
-///       "Wheel Colliders"   in the same order
+///       "Wheel Colliders"   in the same order, each with the tyre's upper half as a collider that is on only
+///                           against a surface that faces the wheel's side
 ///
 /// With `afar`, the car's distant model, each part and the glass are drawn from it beyond some tens of metres, bent
 /// by the same nodes and with the same materials.

@@ -54,6 +54,11 @@ void Wheel::onDisable() {
     load_ = forwardFriction.slip = sideFriction.slip = 0;
 }
 
+void Wheel::onUpdate() {
+    if (colliderTransform)
+        colliderTransform->setPose(hubPose());
+}
+
 void Wheel::findBody() {
     body_ = object().getInParents<Rigidbody>();
     if (body_ && std::ranges::find(body_->wheels_, this) == body_->wheels_.end())

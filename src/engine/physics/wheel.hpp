@@ -74,6 +74,7 @@ public:
     Damper damper;
     Friction forwardFriction;
     Friction sideFriction;
+    Ref<Transform> colliderTransform; ///< When set, a transform that gets `hubPose` every frame.
 
     bool isGrounded() const { return hit_.normal != Vec3(0); }
     const Hit& hit() const { return hit_; }
@@ -106,6 +107,7 @@ protected:
 
     void onEnable() override;
     void onDisable() override;
+    void onUpdate() override;
 
 private:
     enum RowName { SpringRow, BumpStopRow, SideRow, ForwardRow };

@@ -26,10 +26,9 @@ void WheelController::onCreate() {
 }
 
 void WheelController::onUpdate() {
+    Wheel::onUpdate();
     if (visualTransform)
         visualTransform->setPose(worldPose());
-    if (colliderTransform)
-        colliderTransform->setPose(hubPose());
 }
 
 std::shared_ptr<Mesh> WheelController::createWheelMesh(float radius, float width, bool topHalfOnly, int segments) {

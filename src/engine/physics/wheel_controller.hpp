@@ -14,7 +14,8 @@ struct FrictionPreset {
     float loadSensitivity = 0;
 };
 
-/// The wheel of the player's car: it has a tyre preset and a drive train behind it, and poses its own model.
+/// The wheel of the player's car: it has a tyre preset and a drive train behind it, and poses its own model. Its
+/// `colliderTransform` is a child that it makes at creation.
 class WheelController final : public Wheel {
 public:
     int idWheel = 0;             ///< 0 front left, 1 front right, 2 rear left, 3 rear right.
@@ -23,9 +24,8 @@ public:
     float transmissionRatio = 0; ///< The final drive, through which the drive train's inertia is felt.
     std::shared_ptr<const FrictionPreset> activeFrictionPreset; ///< Replaces the curves of both frictions.
 
-    Ref<Transform> visualTransform;   ///< Gets `worldPose` every frame.
-    Ref<Transform> colliderTransform; ///< A child that is made at creation and gets `hubPose`.
-    Vec3 originalWheelPosition;       ///< For the owner to keep `localPosition` at rest in.
+    Ref<Transform> visualTransform; ///< Gets `worldPose` every frame.
+    Vec3 originalWheelPosition;     ///< For the owner to keep `localPosition` at rest in.
 
     /// A closed drum round the x axis, for a convex collider.
     static std::shared_ptr<Mesh> createWheelMesh(float radius, float width, bool topHalfOnly, int segments = 16);

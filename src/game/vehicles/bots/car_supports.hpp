@@ -5,7 +5,6 @@
 
 namespace engine {
 class MeshCollider;
-class WheelController;
 } // namespace engine
 
 namespace game {
@@ -55,11 +54,11 @@ private:
 };
 
 /// A slightly smaller top half of a wheel that stops the wheel against a kerb or a wall: it is on only while the wheel
-/// touches something that faces its side.
+/// touches something that faces its side. The wheel needs a `colliderTransform`, whose turn the half copies.
 class WheelDynamicTopCollider : public engine::Component {
 public:
     engine::Ref<engine::MeshCollider> _topMeshCollider;
-    engine::Ref<engine::WheelController> _wheelController;
+    engine::Ref<engine::Wheel> _wheelController;
 
 private:
     void onCreate() override;

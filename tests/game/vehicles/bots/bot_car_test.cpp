@@ -1,6 +1,7 @@
 #include "content/cars/bot_car.hpp"
 #include "content/cars/display_car.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/wheel.hpp"
 #include "engine/render/material.hpp"
@@ -10,6 +11,7 @@
 #include "game/damage/bots/soft_deformation.hpp"
 #include "game/modes/arena/bot_manager.hpp"
 #include "game/state/catalogue/cars_data.hpp"
+#include "game/vehicles/bots/car_supports.hpp"
 #include "game/vehicles/bots/car_view.hpp"
 #include "game/vehicles/bots/joint_controller.hpp"
 #include "game/vehicles/bots/wheel_collider_car_controller.hpp"
@@ -203,6 +205,57 @@ TEST_F(BotCar, ItsWheelsLoseTheirTreadFromAfarAndCastThroughACoarseDrum) {
     EXPECT_EQ(shown(reach - 2), std::pair(true, false));
     EXPECT_EQ(shown(reach + 2), std::pair(false, true));
     EXPECT_EQ(shown(5'000), std::pair(false, true));
+}
+
+TEST_F(BotCar, ATyresUpperHalfIsSolidOnlyWhileTheCarLeansHardOverItsWheels) {
+    const std::array wheels{drive.FrontLeftWheel(), drive.FrontRightWheel(), drive.RearLeftWheel(),
+                            drive.RearRightWheel()};
+    const auto topOf = [](const SimpleWheel* wheel) -> MeshCollider& {
+        return *wheel->object().require<WheelDynamicTopCollider>()._topMeshCollider;
+    };
+    // Whether a ray along the axle, through the tyre's upper half, meets that half.
+    const auto solidAbove = [&](const SimpleWheel* wheel) {
+        const Pose hub = wheel->hubPose();
+        const Vec3 axle = hub.rotation * Axis::right;
+        const Vec3 aim = hub.position + hub.rotation * Axis::up * (wheel->radius * 0.6f);
+        for (const RayHit& hit : Physics::raycastAll({aim + axle * 3.f, -axle}, 6))
+            if (hit.collider == &topOf(wheel))
+                return true;
+        return false;
+    };
+    for (const SimpleWheel* wheel : wheels) {
+        EXPECT_FALSE(topOf(wheel).isEnabled()) << "Standing on flat ground";
+        EXPECT_FALSE(solidAbove(wheel));
+        EXPECT_LT(topOf(wheel).mesh()->bounds().max.y, wheel->radius - 0.02f) << "Smaller than the tyre";
+    }
+
+    // Held leaning on its wheels, as on two of them in a scrum: past 30 degrees the ground faces the tyres' sides.
+    struct Case {
+        float roll; ///< Degrees.
+        bool solid;
+    };
+    body.setKinematic(true);
+    for (const Case c : {Case{15, false}, Case{40, true}, Case{-40, true}, Case{0, false}}) {
+        bot.transform().setPose(
+            {{0, 0.8f * std::sin(std::abs(c.roll) * degToRad) - 0.02f, 7}, fromEuler(0, 180, c.roll)});
+        yard.runFrames(3);
+        int grounded = 0;
+        for (const SimpleWheel* wheel : wheels) {
+            grounded += wheel->isGrounded();
+            const bool solid = c.solid && wheel->isGrounded();
+            EXPECT_EQ(topOf(wheel).isEnabled(), solid) << c.roll << " degrees, " << wheel->object().name;
+            EXPECT_EQ(solidAbove(wheel), solid) << c.roll << " degrees";
+        }
+        EXPECT_GE(grounded, 2) << c.roll << " degrees";
+    }
+
+    // Steered, the half turns with the wheel.
+    body.setKinematic(false);
+    drive.steerInput = 1;
+    yard.run(0.5s);
+    const Transform& top = topOf(drive.FrontLeftWheel()).transform();
+    EXPECT_LT(angleBetween(top.rotation(), drive.FrontLeftWheel()->hubPose().rotation), 1.f);
+    EXPECT_GT(angleBetween(top.rotation(), bot.transform().rotation()), 25.f);
 }
 
 } // namespace
