@@ -191,7 +191,7 @@ fastNode& addBody(Object& root, const CarModel& model, const CarModel* afar, con
     return skinner;
 }
 
-/// The tyre's upper half, which meets a kerb or a wall that the wheel's ray passes under.
+/// The tyre's upper half, solid while the wheel stands on ground that faces its side, as a kerb's face does.
 void addTopCollider(SimpleWheel& wheel) {
     Object& mount = wheel.object();
     wheel.colliderTransform = mount.addChild("Hub").transform();
