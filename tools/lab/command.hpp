@@ -28,6 +28,7 @@ Command lapsCommand();
 Command lookCommand();
 Command prepareCommand();
 Command raceCommand();
+Command recordCommand();
 Command roadCommand();
 Command soakCommand();
 Command tourCommand();

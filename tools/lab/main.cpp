@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     const std::array commands{
         lab::arenaCommand(),  lab::botsCommand(), lab::changeCommand(), lab::crashCommand(),   lab::driveCommand(),
         lab::framesCommand(), lab::lapsCommand(), lab::lookCommand(),   lab::prepareCommand(), lab::raceCommand(),
-        lab::roadCommand(),   lab::soakCommand(), lab::tourCommand(),
+        lab::recordCommand(), lab::roadCommand(), lab::soakCommand(),   lab::tourCommand(),
     };
 
     lab::Options options;

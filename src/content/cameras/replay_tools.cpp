@@ -1,6 +1,7 @@
 #include "content/cameras/replay_tools.hpp"
 
 #include "content/cameras/fly_stick.hpp"
+#include "content/cameras/shipped_takes.hpp"
 #include "content/screens/hud/hud.hpp"
 #include "content/screens/widgets.hpp"
 #include "engine/core/resources.hpp"
@@ -218,11 +219,12 @@ void addTimeline(gameplayRecorder& timeline) {
 
 } // namespace
 
-void addReplayTools(gameplayManager& hub, ReplayPanel panel) {
+void addReplayTools(gameplayManager& hub, ReplayPanel panel, std::string shippedTake) {
     if (panel == ReplayPanel::None)
         return;
     Object& tools = Object::create("Replay tools");
     auto& front = tools.add<mirkRecorder>();
+    front.nameRecord = std::move(shippedTake);
     front.qvlCam = hub.cam;
     // The cabin's camera is the one in the rig that follows the main camera's field of view.
     front.cloudsCam = hub.camMain->transform().find("carCam")->object().require<copyField>();
@@ -239,6 +241,7 @@ void addReplayTools(gameplayManager& hub, ReplayPanel panel) {
 
 void registerReplayRecords() {
     Resources::add<QVL_Records>(QVL_Records::path, [] { return QVL_Records{}; });
+    registerShippedTakes();
 }
 
 } // namespace content

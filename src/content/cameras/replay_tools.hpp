@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 class gameplayManager;
 }
@@ -14,10 +16,10 @@ enum class ReplayPanel {
 };
 
 /// Adds the replay front, the panel's flow, and for the record box the free camera and its screen. Call it after the
-/// camera rig.
-void addReplayTools(game::gameplayManager& hub, ReplayPanel panel);
+/// camera rig. `shippedTake` names the drive that the front's developer key loads, if the game ships one here.
+void addReplayTools(game::gameplayManager& hub, ReplayPanel panel, std::string shippedTake = {});
 
-/// The list that the takes of a run are kept in.
+/// The list that the takes of a run are kept in, and the takes that the game ships.
 void registerReplayRecords();
 
 } // namespace content

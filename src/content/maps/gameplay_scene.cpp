@@ -88,7 +88,7 @@ gameplayManager& addGameplay(const GameplaySetting& setting) {
     hub.DefaultScenarioData = roamingScenario(Scene::active().name());
     addCameraRig(hub);
     addDrone(hub);
-    addReplayTools(hub, setting.replay);
+    addReplayTools(hub, setting.replay, setting.shippedTake);
     addWeather(hub, setting.weather);
     addShowcase();
     // A game started straight in a scene has drawn no car pictures in the menu.

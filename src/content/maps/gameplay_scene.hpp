@@ -5,6 +5,7 @@
 #include "engine/math/rotation.hpp"
 #include "engine/render/environment.hpp"
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -21,6 +22,7 @@ struct GameplaySetting {
     std::vector<engine::Pose> respawnPoints; ///< Without any, a respawn goes back to where the car started.
     WeatherSetting weather;
     ReplayPanel replay = ReplayPanel::RecordBox;
+    std::string shippedTake; ///< The name of a drive recorded in this scene, which its replay can load.
 };
 
 /// For a scene's builder: adds all that makes a scene playable. The hub is returned to be adjusted.

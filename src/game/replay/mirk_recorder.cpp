@@ -129,6 +129,9 @@ void mirkRecorder::loadRecord() {
         recorder->Rigidbodies = source->Rigidbodies;
         recorder->Dents = source->Dents;
         recorder->recorded = source->recorded;
+        // Else the record box would keep the length of its own last take, and stop this one there.
+        if (playerRecorder)
+            playerRecorder->takeRecording();
     }
     loaded.destroy();
 }
@@ -137,6 +140,12 @@ void mirkRecorder::followWith(Camera& camera) const {
     for (const Ref<copyField>& follower : {cloudsCam, xRayCam})
         if (follower)
             follower->targetCam = camera;
+}
+
+bool mirkRecorder::skyIsDrawnUnder(const Camera& camera) const {
+    const Camera* clouds = cloudsCam ? cloudsCam->cam.get() : nullptr;
+    return clouds && clouds->isEnabled() && clouds->object().isActiveInHierarchy() &&
+           clouds->clear == Camera::Clear::Sky && clouds->depth < camera.depth;
 }
 
 void mirkRecorder::hideQvlCam() {
@@ -154,9 +163,8 @@ void mirkRecorder::hideQvlCam() {
     if (canvas)
         canvas->setActive(false);
     followWith(*rigCamComp);
-    // Over the cloud camera where the scene has one; else it draws the sky itself.
-    if (cloudsCam)
-        rigCamComp->clear = Camera::Clear::DepthOnly;
+    // Over the clouds camera where that draws the sky beneath it; else it draws the sky itself, or the sky stays black.
+    rigCamComp->clear = skyIsDrawnUnder(*rigCamComp) ? Camera::Clear::DepthOnly : Camera::Clear::Sky;
     rigCamComp->cullingMask = driving.cullingMask;
     rigCamComp->setEnabled(true);
     if (useMobileButton && mobileCanvas)

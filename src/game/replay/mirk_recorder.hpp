@@ -76,6 +76,7 @@ private:
 
     void readKeys();
     void followWith(engine::Camera& camera) const;
+    bool skyIsDrawnUnder(const engine::Camera& camera) const;
 
     bool freeCameraOn_ = false;
 };

@@ -135,6 +135,9 @@ void playerMirkRecorder::stopRecord() {
 }
 
 void playerMirkRecorder::playRecord() {
+    // A recording loaded while driving opens no take: the car comes back as it stood before its first viewing.
+    if (recorder && recorder->recorder)
+        recorder->recorder->holdCar();
     if (recordTime == recordTimeMax)
         replayRecord();
     setKinematic(false);
@@ -204,6 +207,18 @@ void playerMirkRecorder::closeRecordWindow() {
     if (resetButton::instance)
         resetButton::instance->SetInteractive(true);
     TimeManager::SetTimeScale(1);
+}
+
+void playerMirkRecorder::takeRecording() {
+    const QVL_Recorder* take = recorder ? recorder->recorder.get() : nullptr;
+    if (!take || !take->recorded || take->recorded->inputs.empty() || take->recorded->transforms.empty())
+        return;
+    const QVL_Recorder::Recorded& recording = *take->recorded;
+    recordTimeMax = recording.inputs.back().time;
+    recordTime = 0;
+    initRecordPos = recording.transforms.front().position;
+    initRecordRot = recording.transforms.front().rotation;
+    showClock();
 }
 
 bool playerMirkRecorder::isAtStart() const {

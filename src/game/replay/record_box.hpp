@@ -50,6 +50,9 @@ public:
     void abortRecord();
     /// Ends whatever runs, and hands the car and the respawn button back to the player.
     void closeRecordWindow();
+    /// The front has been given a recording that no take of this box made: its length and start become the box's,
+    /// so that play shows it whole from where it began.
+    void takeRecording();
 
 private:
     void onCreate() override { instance = this; }

@@ -384,7 +384,8 @@ void QVL_Recorder::ApplyInputData(const PlayerInput& input) {
     car.fuelInput = input.fuelInput;
     car.direction = input.direction;
     car.canGoReverseNow = input.canGoReverse;
-    car.currentGear = input.currentGear;
+    // A take may come from a car with more gears than this one has.
+    car.currentGear = car.gears.empty() ? input.currentGear : std::min(input.currentGear, int(car.gears.size()) - 1);
     car.changingGear = input.changingGear;
     // A scene without the hub has nothing that repairs the car.
     if (input.respawn && gameplayManager::instance)

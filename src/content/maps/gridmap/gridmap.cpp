@@ -21,6 +21,8 @@ game::gameplayManager& buildProvingGround(bool withChallenges) {
     // The first placement of the car takes the nearest of these, so each start must be one.
     for (const Place& start : starts)
         setting.respawnPoints.push_back(start.pose());
+    if (withChallenges)
+        setting.shippedTake = shippedTake;
 
     Object& scenery = Object::create("Scenery");
     Object& props = Object::create("Props");

@@ -41,6 +41,9 @@ inline constexpr std::array<Place, 4> starts{{
     {{128, 0, skidPadCenter.z}, 90},
 }};
 
+/// The drive that the free roam's replay can load: a slide round the skid pad from the last start.
+inline constexpr const char* shippedTake = "drift";
+
 /// What its minimap shows.
 inline constexpr MinimapLook minimap{.area = {{-400, -1500}, {700, 1500}}};
 
