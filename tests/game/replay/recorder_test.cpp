@@ -120,6 +120,17 @@ TEST_F(Recorder, AppliesNothingWhileTimeStandsStill) {
     EXPECT_EQ(recorder.currentPlaybackIndex, 0);
 }
 
+TEST_F(Recorder, ATakeInAGearThatThisCarLacksPlaysInItsTopGear) {
+    useHandMadeTake();
+    const int topGear = int(car->gears.size()) - 1;
+    for (auto& input : recorder.recorded->inputs)
+        input.currentGear = topGear + 3;
+    playAt(0.75f);
+    EXPECT_EQ(car->currentGear, topGear);
+    runFrames(30); // A gear past the car's last would be read every frame.
+    EXPECT_TRUE(recorder.isPlaying);
+}
+
 TEST_F(Recorder, AFramePastTheEndShowsTheLastAndEndsOnceTimeMoves) {
     useHandMadeTake();
     recorder.Play(99);

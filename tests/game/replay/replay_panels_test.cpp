@@ -172,6 +172,32 @@ TEST_F(RecordBox, TheDevelopersKeysRestWithoutTheTesterOverlay) {
     EXPECT_TRUE(front().isFreeCameraOn());
 }
 
+TEST_F(RecordBox, TheFreeCameraDrawsTheSkyUnlessACameraUnderItDoes) {
+    qtx::HiddenInformation::TestHelper::CheckAgent();
+    support::press(*this, Key::H);
+    EXPECT_EQ(front().rigCamComp->clear, Camera::Clear::Sky) << "the cabin's camera draws over it, and no sky";
+    support::press(*this, Key::N);
+
+    Camera& clouds = *front().cloudsCam->cam;
+    clouds.object().setActive(true);
+    clouds.clear = Camera::Clear::Sky;
+    clouds.depth = front().rigCamComp->depth - 1;
+    support::press(*this, Key::H);
+    EXPECT_EQ(front().rigCamComp->clear, Camera::Clear::DepthOnly);
+}
+
+TEST_F(RecordBox, TheLoadKeyOfASceneThatShipsNoTakeKeepsTheLastOne) {
+    qtx::HiddenInformation::TestHelper::CheckAgent();
+    front().startRecord();
+    drive(1s);
+    front().startRecord();
+    const auto take = recorder().recorded;
+    ASSERT_TRUE(take);
+    support::press(*this, Key::J);
+    EXPECT_EQ(recorder().recorded, take);
+    EXPECT_EQ(recorder().Inputs.size(), take->inputs.size());
+}
+
 TEST_F(RecordBox, TheCameraKeysOnlySwapWhenTheOtherViewIsOn) {
     qtx::HiddenInformation::TestHelper::CheckAgent();
     Transform* drivingParent = camera().transform().parent();
