@@ -129,7 +129,10 @@ private:
     int _liveCarsCount = 0;
 };
 
-/// Sets an arena level up: its content, the destroyed-cars bar, the pyramids and the bots.
+/// Sets an arena level up: its content, the destroyed-cars bar, the pyramids and the bots. It is a scenario level like
+/// the others, and starts as they do first (the respawn helper's car, the progress that finishes the level, an intro
+/// flight where the scene has one, which the arena's has not): the arena's own set-up names none of these, but without
+/// them its level would have no respawn and no finish.
 class ArenaScenarioEntryPoint : public ScenarioEntryPoint {
 public:
     engine::Ref<CarSpawner> _carSpawner;

@@ -81,7 +81,9 @@ void gameplayManager::clickGarage() {
 }
 
 void gameplayManager::clickPause() {
-    if (slowMotionTurn::instance->on)
+    // Slow motion is left only when it is on: toggled whenever the time scale is not exactly 1, as in any other slowed
+    // moment (a crash's, a replay's), a pause would turn it on.
+    if (slowMotionTurn::instance && slowMotionTurn::instance->on)
         slowMotionTurn::instance->toggleSlowmotion();
     Audio::setListenerVolume(0);
     SetPause(true);
