@@ -221,11 +221,14 @@ TEST_F(InScenarioScene, TheWreckCountdownReadsTheSecondsLeftToTheNearest) {
     const Text& text = *GameplayUiHolder::Instance->AutoRespawnView->_text;
     engineJoint::instance->engineKilled = true; // As when the engine is torn from its mount.
     std::vector<std::string> shown;
+    std::vector<double> shownAt;
     ASSERT_TRUE(game.runUntil(
         [&] {
             const std::string now = text.object().isActiveInHierarchy() ? text.text() : "";
-            if (!now.empty() && (shown.empty() || shown.back() != now))
+            if (!now.empty() && (shown.empty() || shown.back() != now)) {
                 shown.push_back(now);
+                shownAt.push_back(Time::now());
+            }
             return resets > 0;
         },
         5s));
@@ -233,6 +236,10 @@ TEST_F(InScenarioScene, TheWreckCountdownReadsTheSecondsLeftToTheNearest) {
     for (const std::string& words : shown)
         seconds.push_back(words.substr(words.find("> ") + 2, 2));
     EXPECT_EQ(seconds, (std::vector<std::string>{"03", "02", "01", "00"}));
+    // Rounded, not cut: "03" stands until half a second has gone, and each figure after it for a second.
+    ASSERT_EQ(shownAt.size(), 4u);
+    EXPECT_NEAR(shownAt[1] - shownAt[0], 0.5, 0.05);
+    EXPECT_NEAR(shownAt[2] - shownAt[1], 1, 0.05);
 }
 
 TEST_F(InScenarioScene, AViewZoneWidensTheChaseViewHoldsItAndNarrowsItAgain) {
