@@ -84,7 +84,8 @@ TEST(Duel, TheFirstLevelIsWonByKeepingTheLeadAndCompletesOnce) {
     EXPECT_TRUE(GameplayUiHolder::Instance->BotMarkerView->object().isActive()) << "pointing at the bot";
     EXPECT_FALSE(GameplayUiHolder::Instance->CheckpointMarkerView->object().isActive()) << "the duel has no finish";
     const Enemy& bot = *Object::findAny<Enemy>();
-    float fastest = 0, offItsLane = 0;
+    const RaceWithBotScenarioSlidersView& sliders = *GameplayUiHolder::Instance->RaceWithBotScenarioSlidersView;
+    float fastest = 0, offItsLane = 0, botBudgetLeast = 1;
     ASSERT_TRUE(driveUntil(
         game,
         [&] {
@@ -92,11 +93,13 @@ TEST(Duel, TheFirstLevelIsWonByKeepingTheLeadAndCompletesOnce) {
             fastest = std::max(fastest, kmh);
             if (kmh > 90)
                 offItsLane = std::max(offItsLane, std::abs(bot.transform().position().x - 3));
+            botBudgetLeast = std::min(botBudgetLeast, sliders.sliderBot->value());
             return game.savedProgress() > 0;
         },
         60s));
     EXPECT_GT(fastest, 100) << "the bot raced, from the 72 km/h it started at";
     EXPECT_LT(offItsLane, 0.2f) << "in its own lane all the way";
+    EXPECT_LT(botBudgetLeast, 0.1f) << "the bot's slider ran down to nothing while the player led";
     EXPECT_TRUE(GameplayUiHolder::Instance->RaceWithBotScenatioPanelsView->victory->isActive());
     EXPECT_FALSE(GameplayUiHolder::Instance->RaceWithBotScenarioSlidersView->object().isActive());
     // The player's own budget runs out later still: it must not count against a race that is over.
