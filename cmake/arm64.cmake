@@ -26,4 +26,8 @@ set(ENV{PKG_CONFIG_LIBDIR}
     ${DENTWORKS_SYSROOT}/usr/lib/aarch64-linux-gnu/pkgconfig:${DENTWORKS_SYSROOT}/usr/share/pkgconfig)
 
 # The loader and libraries come from the folder. Under emulation llvmpipe crashes, so Mesa draws with softpipe.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L ${DENTWORKS_SYSROOT} -E GALLIUM_DRIVER=softpipe)
+find_program(DENTWORKS_QEMU qemu-aarch64)
+if(NOT DENTWORKS_QEMU)
+    message(FATAL_ERROR "No qemu-aarch64 to run the tests with: run scripts/arm64-sysroot first")
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${DENTWORKS_QEMU} -L ${DENTWORKS_SYSROOT} -E GALLIUM_DRIVER=softpipe)

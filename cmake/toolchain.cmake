@@ -27,6 +27,8 @@ if(DENTWORKS_HAS_MOLD)
     # page before the writable data, one that no segment maps, when a thread-local variable leads it: the loader
     # then cannot protect it, and the program does not start ("cannot apply additional memory protection").
     add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
+elseif(NOT CMAKE_CROSSCOMPILING)
+    message(STATUS "No mold: linking with the compiler's own linker, which is slower")
 endif()
 add_link_options(-Wl,--as-needed)
 
