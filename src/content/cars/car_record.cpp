@@ -202,11 +202,48 @@ StepParts readStepParts(const Field& field, const CarRecord& car) {
             item["part"].refuse("must be the hood or a door");
         if (part.part.starts_with("door_R") && car.doorLines.size() < 3)
             item["part"].refuse("names a rear door, which a two-door car does not have");
+        if (const Field slide = item["slide"]) {
+            if (!part.part.starts_with("door_R"))
+                item["slide"].refuse("is for a rear door");
+            part.slide = SteppedPart::Slide{slide["out"].number(0, 0.2f), slide["back"].number(0.1f, 1.5f),
+                                            slide["seconds"].number(0.2f, 10)};
+            continue;
+        }
         for (const Field& swing : item["swings"].items(1))
             part.swings.push_back({swing["angle"].number(-120, 120), swing["seconds"].number(0.1f, 30),
                                    swing["delay"].numberOr(0, 0, 30)});
     }
+    if (std::ranges::any_of(steps.parts, [](const SteppedPart& part) { return part.slide.has_value(); }) &&
+        std::ranges::any_of(steps.parts, [](const SteppedPart& part) { return !part.slide; }))
+        field["parts"].refuse("must all swing or all slide");
     return steps;
+}
+
+MotorParts readMotorParts(const Field& field, const CarRecord& car) {
+    static constexpr std::array doors{"door_FL", "door_FR", "door_RL", "door_RR"};
+    MotorParts motors;
+    for (const Field& item : field["parts"].items(1)) {
+        std::string& part = motors.parts.emplace_back(item.text());
+        if (std::ranges::find(doors, part) == doors.end())
+            item.refuse("must be a door");
+        if (part.starts_with("door_R") && car.doorLines.size() < 3)
+            item.refuse("names a rear door, which a two-door car does not have");
+    }
+    motors.speed = field["speed"].numberOr(motors.speed, 10, 200);
+    motors.force = field["force"].numberOr(motors.force, 10, 2000);
+    return motors;
+}
+
+PopUpLights readPopUpLights(const Field& field, const BodyShape& shape) {
+    PopUpLights lights;
+    lights.front = field["front"].number(shape.cowl().x, shape.noseZ());
+    lights.length = field["length"].number(0.08f, 0.4f);
+    lights.inner = field["inner"].number(0.05f, 1);
+    lights.outer = field["outer"].number(lights.inner + 0.1f, 1.2f);
+    lights.depth = field["depth"].numberOr(lights.depth, 0.04f, 0.2f);
+    if (lights.front - lights.length < shape.cowl().x)
+        field["length"].refuse("reaches past the foot of the windscreen");
+    return lights;
 }
 
 CabinLayout readCabin(const Field& field, const BodyShape& shape) {
@@ -259,6 +296,10 @@ CarRecord readRecord(const Field& root) {
                              siren["halfWidth"].number(0.2f, 1)};
     if (const Field steps = root["stepParts"])
         car.stepParts = readStepParts(steps, car);
+    if (const Field motors = root["motorParts"])
+        car.motorParts = readMotorParts(motors, car);
+    if (const Field lights = root["popUpLights"])
+        car.popUpLights = readPopUpLights(lights, car.shape);
     car.cabin = readCabin(root["cabin"], car.shape);
     car.driving = readDriving(root["driving"], car.wheels.radius);
     return car;

@@ -161,22 +161,46 @@ struct SirenBar {
     float halfWidth = 0.5f;
 };
 
-/// A hinged part that the HUD's step button swings from angle to angle, over and over until it is pressed again.
+/// A hinged part that the HUD's step button swings from angle to angle, over and over until it is pressed again, or
+/// a rear door that slides open at one press and shut at the next.
 struct SteppedPart {
     struct Swing {
         float angle = 0;   ///< Degrees open, about the part's hinge.
         float seconds = 1; ///< To get there.
         float delay = 0;   ///< Seconds before it sets off.
     };
+    /// Out from the body, then back along it; shutting goes the same way in reverse.
+    struct Slide {
+        float out = 0.05f; ///< Metres outwards, which take a quarter of the time.
+        float back = 0.8f; ///< Metres rearwards.
+        float seconds = 2; ///< For the whole way.
+    };
 
     std::string part; ///< Its name, as "door_FL".
     std::vector<Swing> swings;
+    std::optional<Slide> slide; ///< In place of swings.
 };
 
-/// Parts that move at a press of the HUD's step button.
+/// Parts that move at a press of the HUD's step button: all swing, or all slide.
 struct StepParts {
     std::array<engine::Color, 2> colors; ///< Of the button: after an even press, then after an odd one.
     std::vector<SteppedPart> parts;
+};
+
+/// Hinged parts that their motors swing open and shut at the HUD's button for them.
+struct MotorParts {
+    std::vector<std::string> parts; ///< As "door_FL".
+    float speed = 60;               ///< Degrees a second.
+    float force = 300;              ///< N m.
+};
+
+/// Headlamps in pods that lie flush in the hood and turn up out of it while the headlights are on.
+struct PopUpLights {
+    float front = 0;     ///< The z of the lids' front edges.
+    float length = 0.2f; ///< Of a lid along the hood; the height of the lamp when it is up.
+    float inner = 0.3f;  ///< The x of a lid's inner edge.
+    float outer = 0.7f;  ///< Of its outer edge.
+    float depth = 0.1f;  ///< Of a pod under its lid.
 };
 
 struct CabinLayout {
@@ -223,6 +247,8 @@ struct CarRecord {
     std::optional<WinchFitting> winch;
     std::optional<SirenBar> siren;
     std::optional<StepParts> stepParts;
+    std::optional<MotorParts> motorParts;
+    std::optional<PopUpLights> popUpLights;
     CabinLayout cabin;
     DrivingRecord driving;
 };

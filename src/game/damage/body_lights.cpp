@@ -88,6 +88,8 @@ void bodyMesh::showBrakeLights() {
 }
 
 void bodyMesh::moveHeadlights() {
+    // Up while the headlights are on, dipped or full.
+    lightsIsOpen.fill(car->lowBeamHeadLightsOn || car->highBeamHeadLightsOn);
     for (std::size_t side = 0; side < movebleLight.size(); ++side) {
         float& angle = lightsOpenValue[side];
         angle = moveTowards(angle, lightsIsOpen[side] ? lightsOpenValueMin : 0, lightsOpenSpeed * Time::delta());

@@ -97,11 +97,12 @@ public:
     std::array<engine::Ref<engine::Transform>, 2> movebleLight;  ///< They turn about x.
     std::array<engine::Ref<engine::MeshRenderer>, 2> lightsRend; ///< Of their lenses,
     int idLightsMat = 0;                                         ///< which are in this slot.
-    MaterialPtr defLightsMat;                                    ///< A dark lens.
-    MaterialPtr openLightsMat;                                   ///< A lit one.
-    float lightsOpenValueMin = 0;                                ///< Degrees when open, of either sign.
-    float lightsOpenSpeed = 175;                                 ///< Degrees a second.
-    std::array<bool, 2> lightsIsOpen{};                          ///< Set it to raise a light.
+    int lightsBodyMat = -1;             ///< The slot of their lids, which wears the body's paint; -1 if they have none.
+    MaterialPtr defLightsMat;           ///< A dark lens.
+    MaterialPtr openLightsMat;          ///< A lit one.
+    float lightsOpenValueMin = 0;       ///< Degrees when open, of either sign.
+    float lightsOpenSpeed = 175;        ///< Degrees a second.
+    std::array<bool, 2> lightsIsOpen{}; ///< Set it to raise a light; it follows the car's headlights.
 
     // Wheels, by their numbers. Unless the template lists them, they are found at start.
     std::vector<engine::Ref<engine::MeshRenderer>> rims, calipers, rubbers;

@@ -114,6 +114,9 @@ void bodyMesh::paintPanels() {
         renders[panel]->setMaterials(std::move(materials));
     }
     renders.at(nMatBody)->setMaterial(glassBodyMat, nMatGlass);
+    if (haveMovebleLights && lightsBodyMat >= 0)
+        for (const Ref<MeshRenderer>& lamp : lightsRend)
+            lamp->setMaterial(bodyMat, lightsBodyMat);
     checkBodyGlassSetup();
 }
 

@@ -229,7 +229,7 @@ TEST_F(Appearance, DiscsGlowFrontFirstAndPopUpLightsShineOnlyWhenOpen) {
         looks.lightsRend[side] = addMesh(Object::create(), nullptr, looks.defLightsMat);
         looks.movebleLight[side] = looks.lightsRend[side]->transform();
     }
-    looks.lightsIsOpen[0] = true;
+    hub().car->lowBeamHeadLightsOn = true;
 
     game.run(200ms);
     EXPECT_EQ(looks.discSeparateWheels[0]->getColor("_EmissionColor"), (Color{2, 1, 1}));
@@ -241,7 +241,11 @@ TEST_F(Appearance, DiscsGlowFrontFirstAndPopUpLightsShineOnlyWhenOpen) {
     game.run(1s);
     EXPECT_NEAR(looks.disc[0]->getColor("_EmissionColor").g, 0.6f, 0.01f);
     EXPECT_EQ(looks.lightsRend[0]->material(), looks.openLightsMat);
-    EXPECT_EQ(looks.lightsRend[1]->material(), looks.defLightsMat);
+    EXPECT_EQ(looks.lightsRend[1]->material(), looks.openLightsMat);
+
+    hub().car->lowBeamHeadLightsOn = false;
+    game.runFrames();
+    EXPECT_EQ(looks.lightsRend[1]->material(), looks.defLightsMat) << "dark as soon as it sets off down";
 }
 
 TEST_F(Appearance, ASoftTyreShowsInTheXrayGoesWithItsWheelAndBurstsOnce) {

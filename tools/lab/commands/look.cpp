@@ -2,6 +2,7 @@
 #include "content/maps/gridmap/gridmap.hpp"
 #include "game/cameras/camera_change.hpp"
 #include "game/cameras/driving_camera.hpp"
+#include "game/hud/headlights_button.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
 #include "lab/command.hpp"
 #include "lab/report.hpp"
@@ -45,9 +46,21 @@ void look(const Options& options) {
     const content::BodyShape& shape = content::carRecord(options.car)->shape;
     const Vec3 middle(0, content::boundsOf(shape.belt).center().y * 0.75f, (shape.noseZ() + shape.tailZ()) / 2);
     const float away = lengthsAway * (shape.noseZ() - shape.tailZ());
-    for (const Angle& angle : angles) {
+    const auto shootFrom = [&](const Angle& angle, std::string_view suffix = "") {
         const Vec3 eye = middle + fromEuler(-angle.elevation, angle.bearing, 0) * Axis::forward * away;
-        report(rig.shoot(fmt::format("car{}_{}", options.car, angle.name), {eye, middle}));
+        report(rig.shoot(fmt::format("car{}_{}{}", options.car, angle.name, suffix), {eye, middle}));
+    };
+    for (const Angle& angle : angles)
+        shootFrom(angle);
+    // A car whose headlamps turn up out of the hood is seen once more with its headlights on, by the HUD's switch.
+    if (content::carRecord(options.car)->popUpLights) {
+        game::HeadlightsButton& lights = *Object::findAny<game::HeadlightsButton>(Inactive::Include);
+        lights.click();
+        rig.run(1);
+        for (const Angle& angle : {angles[0], angles[1], angles[2]})
+            shootFrom(angle, "_lights");
+        lights.click();
+        rig.run(1);
     }
 
     for (int view = 0; view < playerViews; ++view) {

@@ -56,6 +56,8 @@ void buildPlayerCar(Object& root, const CarModel& model) {
     addWinch(car);
     addSiren(car);
     addStepParts(car);
+    addMotorParts(car);
+    addPopUpLights(car);
     wireDamage(car);
     addTankGear(car);
     addFlight(car);

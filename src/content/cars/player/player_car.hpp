@@ -59,6 +59,9 @@ void addXrayInterior(const PlayerCar& car);
 void addWinch(const PlayerCar& car);
 void addSiren(const PlayerCar& car);
 void addStepParts(const PlayerCar& car);
+void addMotorParts(const PlayerCar& car);
+/// Its headlamps as pods in the hood, which the body's appearance turns up while the headlights are on.
+void addPopUpLights(const PlayerCar& car);
 void wireDamage(const PlayerCar& car);
 /// Only for a tank: the turret, the gun and the tracks.
 void addTankGear(const PlayerCar& car);

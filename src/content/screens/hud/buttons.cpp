@@ -8,6 +8,8 @@
 #include "game/hud/features/small_buttons.hpp"
 #include "game/hud/fly_button.hpp"
 #include "game/hud/gameplay_ui_holder.hpp"
+#include "game/hud/headlights_button.hpp"
+#include "game/hud/hinge_motor_button.hpp"
 #include "game/hud/minimap.hpp"
 #include "game/hud/turret_shot_button.hpp"
 #include "game/hud/tween_step_button.hpp"
@@ -149,6 +151,8 @@ void addStepButtonHolder(const Hud& hud) {
     auto& step = button.add<TweenStepButton>();
     step._controllerID = 0;
     row.add<TweenStepButtonRefresher>()._tweenStepButtons = {step};
+    hudButton(row, "Doors", "sensor_door").add<HingeMotorButton>();
+    hudButton(row, "Lights", "highlight").add<HeadlightsButton>();
 }
 
 void addWinchButton(const Hud& hud) {

@@ -23,6 +23,9 @@ void HingeMotorToggle::onDisable() {
 }
 
 void HingeMotorToggle::PlaySystem(int systemIndex) {
+    // A part whose hinge broke has a new one once it is repaired; without it the part would never move again.
+    if (!_hinge && _dj)
+        _hinge = _dj->hinge;
     if (_buttonsLocked || !_hinge || systemIndex < 0 || systemIndex >= GetSystemCount() ||
         _activeSequence[systemIndex].Steps.empty() || _state == MotorState::Resetting)
         return;

@@ -9,6 +9,7 @@ namespace game {
 using namespace engine;
 
 void MoveToggle::onCreate() {
+    _holder = transform().parent();
     _initLocalPos = _latePos = transform().localPosition();
     _initLocalRot = _lateRot = transform().localRotation();
     _latePosSet = true;
@@ -82,10 +83,18 @@ void MoveToggle::onPhysicsStep() {
     const float t = step.Duration > 0 ? std::clamp(_moveTimer / step.Duration, 0.f, 1.f) : 1;
     _latePos = _moveOriginLocal + (_moveTargetLocal - _moveOriginLocal) * step.Curve.evaluate(t);
     _lateRot = transform().localRotation();
-    _rb->setVelocity(Vec3(0));
-    _rb->setAngularVelocity(Vec3(0));
+    holdStill();
     if (t >= 1)
         advance();
+}
+
+// Still is still on what carries it: a part brought to a halt in the world while its car drives on would be dragged
+// along by its hinge, and would brake the car as hard as its own mass allows.
+void MoveToggle::holdStill() {
+    const Rigidbody* carrier =
+        transform().parent() ? transform().parent()->object().getInParents<Rigidbody>() : nullptr;
+    _rb->setVelocity(carrier ? carrier->velocityAt(_rb->worldCenterOfMass()) : Vec3(0));
+    _rb->setAngularVelocity(carrier ? carrier->angularVelocity() : Vec3(0));
 }
 
 void MoveToggle::advance() {
@@ -113,7 +122,9 @@ void MoveToggle::onLateUpdate() {
         _lateRot = transform().localRotation();
         _latePosSet = true;
     }
-    if (_state == MoveState::Idle)
+    // Once the part has come off what it was made on, its pose in that space means nothing: held to it, a torn-off
+    // part would be pinned where those numbers lie in its new space.
+    if (_state == MoveState::Idle || transform().parent() != _holder.get())
         return;
     transform().setLocalPosition(_latePos);
     transform().setLocalRotation(_lateRot);

@@ -13,7 +13,7 @@ class Rigidbody;
 namespace game {
 
 /// Slides its part from target to target, in its parent's space. While it plays or is paused the part is held where
-/// the animation puts it, whatever physics does.
+/// the animation puts it, whatever physics does, until it comes off its parent.
 class MoveToggle final : public StepAnimation {
 public:
     enum class MoveState { Idle, Playing, Paused };
@@ -60,8 +60,10 @@ private:
     /// Takes the current position as the start of the current step.
     void beginMove();
     void advance();
+    void holdStill();
 
     MoveState _state = MoveState::Idle;
+    engine::Ref<engine::Transform> _holder; ///< The parent that it was made under, in whose space it moves.
     engine::Ref<engine::Rigidbody> _rb;
     engine::Vec3 _initLocalPos;
     engine::Quat _initLocalRot;
