@@ -53,7 +53,7 @@ TEST(CarRecords, WhatOnlySomeCarsHaveIsCheckedToo) {
     }
 }
 
-TEST(CarRecords, ATanksAndAWingedCarsSectionsAreCheckedToo) {
+TEST(CarRecords, TheSectionsOfSpecialCarsAreCheckedToo) {
     const struct {
         int car;
         std::string from, to, complaint;
@@ -62,6 +62,13 @@ TEST(CarRecords, ATanksAndAWingedCarsSectionsAreCheckedToo) {
         {78, R"("radius": 0.07)", R"("radius": 0.5)", "tank.gun.radius must be a number from 0.02 to 0.3"},
         {78, R"("bendRadius")", R"("bend")", "tank.track.bendRadius is missing"},
         {77, R"("span": 1.35)", R"("span": 4)", "flight.span must be a number from 0.3 to 3"},
+        {58, R"("part": "door_RL", "slide")", R"("part": "door_FL", "slide")",
+         "stepParts.parts[0].slide is for a rear door"},
+        {58, R"("part": "door_RR", "slide": {"out": 0.05, "back": 0.85, "seconds": 2.2})",
+         R"("part": "door_RR", "swings": [{"angle": 60, "seconds": 1}])",
+         "stepParts.parts must all swing or all slide"},
+        {44, R"("parts": ["door_FL")", R"("parts": ["hood")", "motorParts.parts[0] must be a door"},
+        {47, R"("front": 1.94)", R"("front": 2.5)", "popUpLights.front must be a number from 0.95 to 2.3"},
     };
     for (const auto& [car, from, to, complaint] : cases) {
         const std::string file = "car" + std::to_string(car) + ".json";

@@ -12,6 +12,7 @@
 #include "game/vehicles/parts/steps/move_toggle.hpp"
 #include "support/game.hpp"
 #include "support/interface.hpp"
+#include "support/matchers.hpp"
 
 namespace content {
 namespace {
@@ -74,6 +75,91 @@ TEST_P(PopUpLights, TurnUpAndLightWithTheHeadlightsAndGoBackDarkWithoutThem) {
     EXPECT_EQ(pod.material(2), looks.defLightsMat) << "dark as it sets off down";
     game.run(1s);
     EXPECT_LT(lensForward(), 0.3f);
+}
+
+class SlidingDoors : public MovingParts {};
+INSTANTIATE_TEST_SUITE_P(PeopleCarrier, SlidingDoors, testing::Values(58));
+
+TEST_P(SlidingDoors, SlideOutAndBackAtOnePressAndShutAtTheNextWithoutMovingTheCar) {
+    const Vec3 shut = inCar("door_RR");
+    const Vec3 carAt = support::playerCar().transform().position();
+    support::click("Moving parts");
+    game.run(0.55s);
+    EXPECT_NEAR(inCar("door_RR").x - shut.x, 0.05f, 0.01f) << "out from the body first";
+    EXPECT_NEAR(inCar("door_RR").z, shut.z, 0.03f);
+    game.run(2s);
+    EXPECT_THAT(inCar("door_RR") - shut, support::IsNear(Vec3(0.05f, 0, -0.85f), 0.02f)) << "then back along it";
+    EXPECT_THAT(inCar("door_RL") - inCar("door_RR") * Vec3(-1, 1, 1), support::IsNear(Vec3(0), 0.02f))
+        << "the left door likewise";
+    EXPECT_EQ(part("door_RR").require<MoveToggle>().state(), MoveToggle::MoveState::Idle);
+    game.run(2s);
+    EXPECT_THAT(inCar("door_RR") - shut, support::IsNear(Vec3(0.05f, 0, -0.85f), 0.02f)) << "open, it stays open";
+    EXPECT_LT(distance(support::playerCar().transform().position(), carAt), 0.02f) << "the car stands still";
+    EXPECT_FALSE(part("door_RR").require<doorJoint>().breaked);
+
+    support::click("Moving parts");
+    game.run(2.6s);
+    EXPECT_THAT(inCar("door_RR"), support::IsNear(shut, 0.01f)) << "and shuts at the next press";
+    EXPECT_LT(distance(support::playerCar().transform().position(), carAt), 0.02f);
+}
+
+TEST_P(SlidingDoors, ADoorTornOffWhileSlidingFallsAwayAndARespawnPutsItBackShut) {
+    const Vec3 shut = inCar("door_RR");
+    support::click("Moving parts");
+    game.run(1s);
+    part("door_RR").require<doorJoint>().breakExternal();
+    part("door_RR").transform().setParent(nullptr);
+    Object& door = *Object::findByName("door_RR");
+    const float height = door.transform().position().y;
+    game.run(1s);
+    EXPECT_LT(door.transform().position().y, height - 0.2f) << "no longer held where it was on the car";
+
+    support::click("Respawn");
+    game.run(1s);
+    EXPECT_THAT(inCar("door_RR"), support::IsNear(shut, 0.01f));
+    EXPECT_EQ(part("door_RR").require<MoveToggle>().state(), MoveToggle::MoveState::Idle);
+}
+
+class MotorDoors : public MovingParts {
+protected:
+    static float angle(std::string_view door) { return part(door).require<HingeJoint>().angle(); }
+};
+INSTANTIATE_TEST_SUITE_P(Fastback, MotorDoors, testing::Values(44));
+
+TEST_P(MotorDoors, EachPressOfTheDoorsButtonSendsThemTheOtherWay) {
+    support::click("Doors");
+    game.run(1.5s);
+    for (const char* door : {"door_FL", "door_FR", "door_RL", "door_RR"})
+        EXPECT_NEAR(std::abs(angle(door)), 62, 2) << door << " open to its stop";
+
+    support::click("Doors");
+    game.run(0.3s);
+    EXPECT_NEAR(std::abs(angle("door_FL")), 62 - 0.3f * 70, 4) << "on its way back at the motor's speed";
+    support::click("Doors");
+    game.run(0.3s);
+    EXPECT_GT(std::abs(angle("door_FL")), 62 - 0.3f * 70 + 5) << "a press on the way turns it round";
+    support::click("Doors");
+    game.run(1.5s);
+    EXPECT_NEAR(angle("door_FL"), 0, 1.5f) << "shut";
+}
+
+TEST_P(MotorDoors, TwoQuickPressesSendThemBackShutAndARepairedDoorStillAnswers) {
+    support::click("Doors");
+    game.run(0.5s);
+    support::click("Doors");
+    support::click("Doors");
+    const HingeMotorToggle& motor = part("door_FR").require<HingeMotorToggle>();
+    EXPECT_EQ(motor.state(), HingeMotorToggle::MotorState::Resetting);
+    EXPECT_TRUE(game.runUntil([&] { return motor.state() == HingeMotorToggle::MotorState::Idle; }, 3s));
+    EXPECT_NEAR(angle("door_FR"), 0, 1.5f);
+
+    part("door_FR").require<doorJoint>().breakExternal();
+    support::click("Respawn");
+    game.run(1s);
+    ASSERT_TRUE(Object::findAny<HingeMotorButton>()->opensNext());
+    support::click("Doors");
+    game.run(1.5s);
+    EXPECT_NEAR(std::abs(angle("door_FR")), 62, 2) << "its new hinge is driven too";
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "game/cameras/camera_change.hpp"
 #include "game/cameras/driving_camera.hpp"
 #include "game/hud/headlights_button.hpp"
+#include "game/hud/hinge_motor_button.hpp"
+#include "game/hud/tween_step_button.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/vehicles/car/car_controller.hpp"
 #include "lab/command.hpp"
 #include "lab/report.hpp"
 #include "lab/rig.hpp"
@@ -53,7 +56,8 @@ void look(const Options& options) {
     for (const Angle& angle : angles)
         shootFrom(angle);
     // A car whose headlamps turn up out of the hood is seen once more with its headlights on, by the HUD's switch.
-    if (content::carRecord(options.car)->popUpLights) {
+    const content::CarRecord& record = *content::carRecord(options.car);
+    if (record.popUpLights) {
         game::HeadlightsButton& lights = *Object::findAny<game::HeadlightsButton>(Inactive::Include);
         lights.click();
         rig.run(1);
@@ -61,6 +65,18 @@ void look(const Options& options) {
             shootFrom(angle, "_lights");
         lights.click();
         rig.run(1);
+    }
+
+    // One with moving parts, once more with them moved by their HUD button, as far as they go in a few seconds.
+    if (record.stepParts || record.motorParts) {
+        if (record.stepParts)
+            Object::findAny<game::TweenStepButton>(Inactive::Include)->OnClick();
+        if (record.motorParts)
+            Object::findAny<game::HingeMotorButton>(Inactive::Include)->click();
+        rig.run(2.5f);
+        for (const Angle& angle : {angles[1], angles[2], angles[4]})
+            shootFrom(angle, "_moved");
+        rig.place(rig.car().transform().pose());
     }
 
     for (int view = 0; view < playerViews; ++view) {
