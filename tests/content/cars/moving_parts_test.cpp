@@ -103,6 +103,23 @@ TEST_P(SlidingDoors, SlideOutAndBackAtOnePressAndShutAtTheNextWithoutMovingTheCa
     EXPECT_LT(distance(support::playerCar().transform().position(), carAt), 0.02f);
 }
 
+TEST_P(SlidingDoors, SlidingOnARollingCarTheyKeepUpWithItRatherThanBrakeIt) {
+    QVL_CarControllerV3& car = support::playerCar();
+    const auto speedLostCoasting = [&] {
+        for (Rigidbody* body : car.object().getAllInChildren<Rigidbody>())
+            body->setVelocity(car.transform().forward() * (20 / 3.6f));
+        game.runFrames(2);
+        const float before = length(car.rigid->velocity());
+        game.run(1s);
+        return before - length(car.rigid->velocity());
+    };
+    speedLostCoasting(); // Which also sets the wheels turning.
+    const float coasting = speedLostCoasting();
+    support::click("Moving parts");
+    EXPECT_TRUE(part("door_RR").require<MoveToggle>().IsPlaying());
+    EXPECT_NEAR(speedLostCoasting(), coasting, 0.1f) << "m/s";
+}
+
 TEST_P(SlidingDoors, ADoorTornOffWhileSlidingFallsAwayAndARespawnPutsItBackShut) {
     const Vec3 shut = inCar("door_RR");
     support::click("Moving parts");

@@ -37,6 +37,7 @@ struct Settings {
     int level = 1;
     float seconds = 20;
     std::string size = "1280x720";
+    bool headlights = false;
 };
 Settings settings;
 
@@ -149,6 +150,7 @@ void frames(const Options& options) {
     Screen::setSize(size);
     Graphics& graphics = *Graphics::current();
     graphics.drawsEveryFrame = true;
+    rig->car().lowBeamHeadLightsOn = settings.headlights;
     // The first frames drawn at this size make its targets and the shaders that the scene needs.
     rig->run(warmUpTime);
 
@@ -220,6 +222,7 @@ Command framesCommand() {
                     ->check(CLI::PositiveNumber);
                 command.add_option("--seconds", settings.seconds, "Of driving")->check(CLI::PositiveNumber);
                 command.add_option("--size", settings.size, "Of the window, WIDTHxHEIGHT");
+                command.add_flag("--headlights", settings.headlights, "With the car's headlights on");
             }};
 }
 

@@ -1,5 +1,6 @@
 #include "content/cars/car_record.hpp"
 #include "content/maps/gridmap/gridmap.hpp"
+#include "engine/render/environment.hpp"
 #include "game/cameras/camera_change.hpp"
 #include "game/cameras/driving_camera.hpp"
 #include "game/hud/headlights_button.hpp"
@@ -63,8 +64,22 @@ void look(const Options& options) {
         rig.run(1);
         for (const Angle& angle : {angles[0], angles[1], angles[2]})
             shootFrom(angle, "_lights");
+        // And by night, with them on and then off.
+        std::vector<Object*> days;
+        for (SceneEnvironment* day : Object::findAll<SceneEnvironment>()) {
+            days.push_back(&day->object());
+            day->object().setActive(false);
+        }
+        Object& night = Object::create("Night");
+        addDaylight(night, Daylight::Night);
+        rig.run(0.2f);
+        shootFrom(angles[1], "_lights_night");
         lights.click();
         rig.run(1);
+        shootFrom(angles[1], "_night");
+        night.destroyNow();
+        for (Object* day : days)
+            day->setActive(true);
     }
 
     // One with moving parts, once more with them moved by their HUD button, as far as they go in a few seconds.
