@@ -40,7 +40,16 @@ void HingeMotorButton::bind(QVL_CarControllerV3* car) {
     object().setActive(!motors.empty());
 }
 
+bool HingeMotorButton::goingBack() const {
+    return std::ranges::any_of(motors, [](const Ref<HingeMotorToggle>& motor) {
+        return motor && motor->state() == HingeMotorToggle::MotorState::Resetting;
+    });
+}
+
 void HingeMotorButton::click() {
+    // On their way back they hear nothing.
+    if (goingBack())
+        return;
     for (const Ref<HingeMotorToggle>& motor : motors) {
         if (!motor)
             continue;
@@ -51,7 +60,8 @@ void HingeMotorButton::click() {
             door->hinge->limits = {door->minLimit, door->maxLimit};
         motor->PlaySystem(opensNext_ ? openSystem : shutSystem);
     }
-    opensNext_ = !opensNext_;
+    // Sent back, they end up shut.
+    opensNext_ = goingBack() || !opensNext_;
 }
 
 void HingeMotorButton::onCarReset() {

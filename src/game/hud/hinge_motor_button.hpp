@@ -29,6 +29,8 @@ private:
     void onDestroy() override;
     void onStart() override;
     void bind(QVL_CarControllerV3* car);
+    /// Some part is on its way back to where it started.
+    bool goingBack() const;
     void onCarLoaded(QVL_CarControllerV3& car) { bind(&car); }
     void onCarReset();
 

@@ -169,6 +169,9 @@ TEST_P(MotorDoors, TwoQuickPressesSendThemBackShutAndARepairedDoorStillAnswers) 
     EXPECT_EQ(motor.state(), HingeMotorToggle::MotorState::Resetting);
     EXPECT_TRUE(game.runUntil([&] { return motor.state() == HingeMotorToggle::MotorState::Idle; }, 3s));
     EXPECT_NEAR(angle("door_FR"), 0, 1.5f);
+    support::click("Doors");
+    game.run(1.5s);
+    EXPECT_NEAR(std::abs(angle("door_FR")), 62, 2) << "the next press opens them";
 
     part("door_FR").require<doorJoint>().breakExternal();
     support::click("Respawn");
