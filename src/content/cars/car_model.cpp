@@ -3,6 +3,7 @@
 #include "content/cars/body/cabin.hpp"
 #include "content/cars/body/fittings.hpp"
 #include "content/cars/body/layout.hpp"
+#include "content/cars/body/pop_up_lamps.hpp"
 #include "content/cars/made_once.hpp"
 #include "content/cars/special/tank_shapes.hpp"
 #include "content/cars/special/wing_shape.hpp"
@@ -230,6 +231,7 @@ CarModel generateCar(std::shared_ptr<const CarRecord> record, CarDetail detail) 
         addInnards(model, chassis);
         if (car.bed)
             addLoad(model);
+        model.popUpLamps = popUpLamps(car, model.skin, model.part("hood"));
     }
     return model;
 }

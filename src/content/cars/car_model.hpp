@@ -48,6 +48,14 @@ struct CarLandmarks {
     engine::Pose dials;      ///< The middle of the instruments' face, which is read looking along z.
 };
 
+/// A headlamp that turns up out of the hood. Its `pod` lies closed at its pose, whose x is the line that it turns about
+/// and whose origin lies on that line; turned about x by `openAngle`, it is up and its lamp looks straight ahead.
+struct PopUpLamp {
+    CarPart pod;         ///< The lid (paint), the housing under it (matte) and, on its underside, the lamp (light).
+    CarPart well;        ///< The dark hollow in the hood that it leaves open, at the same pose.
+    float openAngle = 0; ///< Degrees.
+};
+
 /// The shape of a car, as plain data.
 ///
 /// In full detail its parts are "body", "hood", "glass" (the windscreen), "frontBumper", "backBumper", "door_FL",
@@ -59,7 +67,8 @@ struct CarModel {
     CarDetail detail = CarDetail::Full;
     std::vector<CarPart> parts;
     CarLandmarks landmarks;
-    BodySkin skin; ///< For fitting things to the body.
+    BodySkin skin;                     ///< For fitting things to the body.
+    std::vector<PopUpLamp> popUpLamps; ///< Left, then right; only in full detail.
 
     /// Null if the car has no such part.
     const CarPart* find(std::string_view name) const;

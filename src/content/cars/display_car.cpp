@@ -45,6 +45,9 @@ void addDisplayCar(Object& root, const CarModel& model, const CarMaterials& mate
             }
         }
     }
+    // Closed, the pop-up lamps are their lids.
+    for (const PopUpLamp& lamp : model.popUpLamps)
+        addCarPart(root, lamp.pod, materials);
     if (model.detail == CarDetail::Full)
         addPlateText(root, model, toUpper(model.record->model));
     Object& wheels = root.addChild("Wheel Models");
