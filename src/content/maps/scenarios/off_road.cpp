@@ -65,6 +65,7 @@ constexpr float logRadius = 0.15f;
 constexpr float thornSpacing = 4.5f;
 constexpr float thornReach = 1.5f; ///< Metres from the track's edge to a bush's middle.
 constexpr float postSpacing = 30;
+constexpr float lineClear = 1.3f; ///< Metres to either side of a rock field's middle where no rock is big.
 constexpr Rect courseArea{{-660, -680}, {780, 700}}; ///< Where the land is fine for the tracks.
 
 // By the event's order: each place of the run asks a little more, on a narrower track. The tracks lie south of the
@@ -346,7 +347,10 @@ void addRockField(Object& content, const Route& track, float from, float length,
         const float along = from + random.range(0.f, length);
         const float across = random.range(-width / 2, width / 2);
         const Place place = track.at(along, across).moved({0, -0.1f, 0}, random.range(0.f, 360.f));
-        addRock(content, place, random.range(0.5f, 1.1f), random.next());
+        // The big ones, which stop a car dead, lie off the track's middle: a car that keeps to the line bumps over the
+        // rocks there, and the picking of a way is left to the sides.
+        const float size = random.range(0.5f, 1.1f);
+        addRock(content, place, std::abs(across) < lineClear ? std::min(size, 0.7f) : size, random.next());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/modes/scenario/scenario_utils.hpp"
 #include "game/progress/time_limited_events_window.hpp"
 #include "game/state/gameplay/gameplay_manager.hpp"
+#include "game/state/gameplay/reset_button.hpp"
 #include "game/state/save/time_limited_events_data.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "support/course_driver.hpp"
@@ -172,7 +173,10 @@ TEST_F(OffRoadLast, ThornsSendTheCarBackAndTheLastCourseIsWonAfterThem) {
     EXPECT_EQ(savedProgress(game, scenarioName), 9);
 
     CourseDriver again = driverOf(level());
+    int resets = 0;
+    resetButton::OnResetCar.add([&] { ++resets; });
     ASSERT_TRUE(driveToFinish(again, 180s));
+    EXPECT_EQ(resets, 0) << "won in one run along the line, over the rocks in its middle";
     EXPECT_TRUE(ScenarioUtils::IsScenarioCompleted(*game.session().ScenarioArgs->ScenarioData));
     game.run(4s);
     EXPECT_TRUE(isTextVisible("Level complete!"));
