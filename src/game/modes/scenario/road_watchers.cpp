@@ -88,8 +88,17 @@ bool ReverseMovementDetector::IsMovingAwayFromStart() const {
 }
 
 void ReverseMovementDetector::onUpdate() {
-    if (!_active || !_car || metresPerSecond(*_car) < watchedSpeed)
+    if (!_active || !_car)
         return;
+    if (metresPerSecond(*_car) < watchedSpeed) {
+        // A car that stops dead, against a wall say, comes to rest from the wrong way without passing through the
+        // speeds at which the countdown stops. Left running, the countdown respawned a car that stood still, and
+        // whether it did hung on which way the car rocked in its last frame above this speed, and so on the frame rate.
+        // Standing is not driving the wrong way: the countdown waits, and goes on if the car sets off the wrong way.
+        if (_timerPlaytime && _timerPlaytime->Active())
+            _timerPlaytime->PauseTimer();
+        return;
+    }
     const bool isWrongWay = IsMovingAwayFromStart();
     if (_view)
         _view->SetActive(isWrongWay);

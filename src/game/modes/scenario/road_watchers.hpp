@@ -14,7 +14,7 @@ class TimerPlaytime;
 class ReverseMovementDetector : public engine::Component {
 public:
     static constexpr float movingSpeed = 0.15f; ///< m/s; slower is standing still.
-    static constexpr float watchedSpeed = 0.1f; ///< m/s; slower, and the warning is left as it is.
+    static constexpr float watchedSpeed = 0.1f; ///< m/s; slower, and the warning is left as it is, its countdown held.
 
     engine::Ref<engine::Object> _start;
     engine::Ref<TimerPlaytime> _timerPlaytime;     ///< The time the player may drive the wrong way.

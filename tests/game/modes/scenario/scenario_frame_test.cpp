@@ -190,31 +190,51 @@ TEST_F(InScenarioScene, ASkipThatAlsoCompletesTheLevelFinishesItOnce) {
     EXPECT_EQ(Time::scale(), 0) << "the result screen is up";
 }
 
-TEST_F(InScenarioScene, AReloadedWrongWayWarningLeavesNoCountdownToRespawnTheCarAgain) {
-    // The start lies ahead, so that driving on is driving the wrong way.
+/// A wrong-way watch with a countdown of 2 s. Its start lies ahead, so that driving on is driving the wrong way.
+struct WrongWayWatch {
+    TimerPlaytime& countdown = spawn<TimerPlaytime>([](TimerPlaytime& made) { made._timeSec = 2; });
+    // Not a whole number of frames, on which a timer would end without a word.
+    TimerPlaytime& grace = spawn<TimerPlaytime>([](TimerPlaytime& made) { made._timeSec = 0.23f; });
     Object& start = Object::create("Start");
-    start.transform().setPosition(gameplayManager::instance->car->transform().position() + Vec3(0, 0, 500));
-    auto& wrongWay = spawn<TimerPlaytime>();
-    wrongWay._timeSec = 2;
-    auto& grace = spawn<TimerPlaytime>();
-    grace._timeSec = 0.23f; // Not a whole number of frames, on which a timer would end without a word.
-    auto& detector = spawn<ReverseMovementDetector>([&](ReverseMovementDetector& made) {
+    ReverseMovementDetector& detector = spawn<ReverseMovementDetector>([this](ReverseMovementDetector& made) {
+        start.transform().setPosition(gameplayManager::instance->car->transform().position() + Vec3(0, 0, 500));
         made._start = start;
-        made._timerPlaytime = wrongWay;
+        made._timerPlaytime = countdown;
         made._timerInitCouldown = grace;
     });
+};
+
+TEST_F(InScenarioScene, AReloadedWrongWayWarningLeavesNoCountdownToRespawnTheCarAgain) {
+    WrongWayWatch watch;
     InputFeed::key(Key::W, true);
-    ASSERT_TRUE(game.runUntil([&] { return wrongWay.Active(); }, 5s)) << "driving towards the start";
-    EXPECT_TRUE(detector.IsMovingAwayFromStart());
+    ASSERT_TRUE(game.runUntil([&] { return watch.countdown.Active(); }, 5s)) << "driving towards the start";
+    EXPECT_TRUE(watch.detector.IsMovingAwayFromStart());
     InputFeed::key(Key::W, false);
 
     // The player respawns by hand, and the scene's restart reloads the warning.
     resetButton::instance->reset(InterstitialSource::respawn_click, false);
-    detector.Reload();
+    watch.detector.Reload();
     EXPECT_EQ(resets, 1);
-    EXPECT_FALSE(wrongWay.Active());
+    EXPECT_FALSE(watch.countdown.Active());
     game.run(3s);
     EXPECT_EQ(resets, 1) << "no second respawn";
+}
+
+TEST_F(InScenarioScene, AWrongWayCountdownWaitsWhileTheCarStands) {
+    WrongWayWatch watch;
+    Rigidbody& body = *gameplayManager::instance->car->rigid;
+    InputFeed::key(Key::W, true);
+    ASSERT_TRUE(game.runUntil([&] { return watch.countdown.CurrentTime() > 0.5f; }, 5s)) << "driving towards the start";
+    InputFeed::key(Key::W, false);
+    // Held fast, as by a wall: from the wrong way to standing within a frame, with none at a crawl between.
+    body.setKinematic(true);
+    game.runFrames(1);
+    const float held = watch.countdown.CurrentTime();
+    game.run(3s);
+    EXPECT_EQ(resets, 0) << "standing is not driving the wrong way";
+    EXPECT_TRUE(watch.countdown.Active());
+    EXPECT_FLOAT_EQ(watch.countdown.CurrentTime(), held) << "the countdown waits";
+    body.setKinematic(false);
 }
 
 TEST_F(InScenarioScene, TheWreckCountdownReadsTheSecondsLeftToTheNearest) {
