@@ -1,5 +1,6 @@
 #include "game/softbody/collision/render_mesh_collider.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/softbody/collision/soft_collision_checker.hpp"
@@ -15,6 +16,10 @@ namespace {
 using namespace engine;
 
 constexpr float softAboveSpeed = 8; // m/s
+/// Seconds of game time between two shapes of the solid body, whatever the frame rate. The crash is tuned to it: the
+/// pushes of a car that drives into a standing one, and the blows that tear parts off what the car hits, are carried by
+/// the solid body while it still stands where the net was crushed from.
+constexpr double shapePeriod = 1.0 / 60;
 
 } // namespace
 
@@ -32,24 +37,43 @@ void testModifyContacts::init() {
 void testModifyContacts::onStart() {
     col->material = GameContext::Instance->CarsData->hardFrictionMaterial;
     rigid = gameplayManager::instance->car->rigid;
+    shaper_ = softCollisionChecker::instance->colliderRebuilder;
+    shaper_->bentFromSteps = true;
 }
 
-void testModifyContacts::onUpdate() {
+void testModifyContacts::onEnable() {
+    if (shaper_)
+        shaper_->bentFromSteps = true;
+}
+
+/// The solid body takes the shape that the hull's skinner bent a period ago, and the skinner bends the next after the
+/// net as it is now, both on the physics clock rather than once a frame. Once a frame, the shape lagged the net by more
+/// steps the fewer the frames, and a crash dented the car otherwise at 30 frames a second or fewer than at 60.
+void testModifyContacts::followNet() {
+    const double now = Time::physics();
+    if (!shaper_ || now + timeTolerance < nextShapeAt_)
+        return;
+    nextShapeAt_ = std::max(nextShapeAt_ + shapePeriod, now);
     if (softCollisionChecker::instance->penetrating && col->mesh() &&
         std::exchange(meshVersion_, col->mesh()->version()) != col->mesh()->version())
         col->setMesh(col->mesh());
+    shaper_->bendAtOnce();
 }
 
 /// The contacts are judged in every physics step, so the car's motion is taken at each step rather than once a frame:
 /// in a long frame those of its later steps were judged by a speed that the car no longer had, and a car that set off
 /// at a wall within one stopped dead on its solid body instead of crumpling.
 void testModifyContacts::onPhysicsStep() {
+    followNet();
     tUp = rigid->transform().up();
     vel = normalized(rigid->velocity());
     magnitude = rigid->speed();
 }
 
 void testModifyContacts::onDisable() {
+    // The skinner goes back to bending in the frame, since no step bends it now.
+    if (shaper_)
+        shaper_->bentFromSteps = false;
     if (col)
         col->modifyContacts.remove(this, &testModifyContacts::ModificationEvent);
 }

@@ -8,6 +8,8 @@ class MeshFilter;
 
 namespace game {
 
+class fastNode;
+
 /// Lets the car's solid body carry it, but at speed lets walls into it, where only the nodes hold them off.
 class testModifyContacts final : public engine::Component {
 public:
@@ -21,14 +23,17 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
-    void onUpdate() override;
+    void onEnable() override;
     void onPhysicsStep() override;
     void onDisable() override;
 
     void ModificationEvent(engine::Collider& other, std::span<engine::Contact> contacts);
+    void followNet();
 
     engine::Ref<engine::Rigidbody> rigid;
+    engine::Ref<fastNode> shaper_;  ///< The hull's skinner, which bends the mesh that the collider takes.
     std::uint32_t meshVersion_ = 0; ///< Of the collider's snapshot.
+    double nextShapeAt_ = 0;        ///< Physics time.
     // The car as it was at the start of this physics step.
     engine::Vec3 vel; ///< Only its direction.
     engine::Vec3 tUp;

@@ -93,7 +93,7 @@ bool fastNode::isDue() {
 }
 
 void fastNode::onUpdate() {
-    if (skin_ && isDue())
+    if (skin_ && !bentFromSteps && isDue())
         jobsDoing();
 }
 
@@ -128,6 +128,13 @@ void fastNode::lateJobsDoing() {
         updNormals();
     if (filterCol && updCol && !filterCol2)
         filterCol->setMesh(mesh_);
+}
+
+void fastNode::bendAtOnce() {
+    if (!skin_)
+        return;
+    jobsDoing();
+    lateJobsDoing();
 }
 
 void fastNode::forceRedraw() {

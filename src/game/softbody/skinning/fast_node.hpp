@@ -38,6 +38,7 @@ public:
     bool ignoreColSoft = false;        ///< Works while `shouldUpd` is set, not while the hull touches something.
     bool shouldUpd = false;
     bool shouldUpdNormals = false; ///< Fresh normals after every bend.
+    bool bentFromSteps = false;    ///< Bent only by `bendAtOnce`, on the physics clock, never in the frame.
 
     /// Null before the first frame.
     const std::shared_ptr<engine::Mesh>& mesh() const { return mesh_; }
@@ -50,6 +51,8 @@ public:
     void updNormals();
     void overwriteCol2();
     void repair();
+    /// Bends after where the nodes are now, and writes the mesh at once.
+    void bendAtOnce();
 
 protected:
     // What `fastNodeOld` does differently.
