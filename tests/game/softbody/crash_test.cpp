@@ -172,7 +172,7 @@ TEST(Crash, DentsTheCarAsDeeplyAtAnyFrameRate) {
         float kmh;
         float turn;
     };
-    for (const Case& crash : {Case{0, 50, 0}, {0, 50, 20}, {44, 60, 0}, {57, 56, 0}}) {
+    for (const Case& crash : {Case{0, 50, 0}, {0, 50, 20}, {44, 56, 0}, {44, 60, 0}, {57, 56, 0}}) {
         SCOPED_TRACE(testing::Message() << "car " << crash.car << " at " << crash.kmh << " km/h, turned "
                                         << crash.turn);
         const auto dent = [&](float framesASecond) {
