@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace {
@@ -86,28 +88,49 @@ TEST(Lab, ASidePoleLeavesTheLongPickupOnItsWheels) {
     }
 }
 
-TEST(Lab, EveryMapLoadsAndIsDrivenWithinTheDrawingBudget) {
-    support::ChildProcess lab([] { runLab({"tour", "--fps", "30"}); });
+/// Each map and each scenario scene is toured on its own, so that the tours run side by side: drawn in software under
+/// emulation, one level takes more than a minute.
+std::vector<std::string> touredScenes() {
+    std::vector<std::string> scenes;
+    for (const content::FreeroamMap& map : content::freeroamMaps())
+        scenes.emplace_back(map.sceneName);
+    scenes.emplace_back(content::arena::sceneName);
+    for (const content::ScenarioScene& scenario : content::scenarioScenes())
+        if (std::ranges::find(scenes, scenario.sceneName) == scenes.end())
+            scenes.emplace_back(scenario.sceneName);
+    return scenes;
+}
+
+class Tour : public testing::TestWithParam<std::string> {};
+
+TEST_P(Tour, EveryMapLoadsAndIsDrivenWithinTheDrawingBudget) {
+    const std::string& scene = GetParam();
+    support::ChildProcess lab([&] { runLab({"tour", "--fps", "30", "--scene", scene}); });
     ASSERT_EQ(lab.wait(), 0) << lab.output();
 
-    std::vector<std::string> toured;
+    std::size_t toured = 0;
     std::istringstream lines(lab.output());
-    for (std::string line; std::getline(lines, line);) {
+    for (std::string line; std::getline(lines, line); ++toured) {
         const auto report = nlohmann::json::parse(line);
-        const auto scene = report.at("scene").get<std::string>();
-        toured.push_back(scene);
-        EXPECT_EQ(report.at("errors"), 0) << scene;
-        EXPECT_THAT(report.at("triangles").get<int>(), IsBetween(1'000, 150'000)) << scene;
-        EXPECT_THAT(report.at("draw_calls").get<int>(), IsBetween(10, 300)) << scene;
+        EXPECT_EQ(report.at("scene"), scene);
+        EXPECT_EQ(report.at("errors"), 0) << line;
+        EXPECT_THAT(report.at("triangles").get<int>(), IsBetween(1'000, 150'000)) << line;
+        EXPECT_THAT(report.at("draw_calls").get<int>(), IsBetween(10, 300)) << line;
     }
-    std::vector<std::string> maps;
-    for (const content::FreeroamMap& map : content::freeroamMaps())
-        maps.emplace_back(map.sceneName);
-    maps.emplace_back(content::arena::sceneName);
+    std::size_t levels = 0;
     for (const content::ScenarioScene& scenario : content::scenarioScenes())
-        maps.insert(maps.end(), scenario.scenario()->Scenes().size(), scenario.sceneName);
-    EXPECT_EQ(toured, maps) << "every map, and every level of every scenario";
+        if (scenario.sceneName == scene)
+            levels += scenario.scenario()->Scenes().size();
+    EXPECT_EQ(toured, std::max<std::size_t>(levels, 1)) << "a map once, and a scenario scene at each of its levels";
 }
+
+INSTANTIATE_TEST_SUITE_P(Lab, Tour, testing::ValuesIn(touredScenes()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return name;
+                         });
 
 TEST(Lab, TimesFramesThatAreDrawnAsTheGameDrawsThem) {
     struct Case {
